@@ -52,6 +52,26 @@ protected:
         Fim = ToQDate(DiaDoBanco());
         Inicio = Fim.addYears(-1).addDays(1);
     }
+    // One money figure of a company over the period (:i, :f and :empresa
+    // bound, the last day whole), as the reports print money.
+    QString SomaDoPeriodo(const QString& Sql, const QString& Empresa, fb::ParamValues Mais = {}) {
+        Mais.Set(QStringLiteral("i"), QDateTime(Inicio, QTime(0, 0)));
+        Mais.Set(QStringLiteral("f"), QDateTime(Fim, QTime(23, 59, 59, 999)));
+        Mais.Set(QStringLiteral("empresa"), Empresa);
+        const QList<fb::Row> r = Consultar(Sql, Mais);
+        return FormatCurr(QStringLiteral("###,###,##0.00"), Currency(r.value(0).value(0).toDouble()));
+    }
+    // The movement of the company's ledger accounts of some reference codes
+    // over the period, in the nature of an expense: debits less credits.
+    static QString MovimentoNoRazao(const char* Ciccs) {
+        return QStringLiteral(
+                   "select cast(coalesce(sum(iif(d.codigo_cicc in (%1), l.valor, 0) - iif(c.codigo_cicc in (%1), "
+                   "l.valor, 0)), 0) as double precision) from contas_contabeis_lanc l join contas_contabeis_trans t "
+                   "on (t.row_id = l.transacao_id) left join contas_contabeis d on (d.row_id = l.conta_deb_id) "
+                   "left join contas_contabeis c on (c.row_id = l.conta_cred_id) where l.codempresa = "
+                   "cast(:empresa as integer) and t.dt_ocorrencia between :i and :f")
+            .arg(QLatin1String(Ciccs));
+    }
     ~TRelatoriosDemoTest() override {
         QRSetPreviewInterface(nullptr);
         FDm.reset();

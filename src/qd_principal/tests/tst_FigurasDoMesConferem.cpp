@@ -55,13 +55,6 @@ protected:
                                   Currency(l.section(u'|', Campo, Campo).replace(u',', u'.').toDouble()));
         return QString();
     }
-    // One figure of the company over November, as the reports print money.
-    QString Soma(const QString& Sql, const QString& Empresa) {
-        const QList<fb::Row> r = Consultar(Sql, {{QStringLiteral("i"), QDateTime(Inicio, QTime(0, 0))},
-                                                 {QStringLiteral("f"), QDateTime(Fim, QTime(23, 59, 59, 999))},
-                                                 {QStringLiteral("empresa"), Empresa}});
-        return FormatCurr(QStringLiteral("###,###,##0.00"), Currency(r.value(0).value(0).toDouble()));
-    }
     // The reports' actions, whatever the menus of the company show.
     void Mostrar(std::initializer_list<const char*> Acoes) {
         for (const char* a : Acoes) {
@@ -81,18 +74,6 @@ protected:
     QdTeste::TCaixasRoteirizadas Caixas;
     QdTeste::TPastaTemporaria Saida;
 };
-
-// The movement of the company's ledger accounts of some reference codes
-// over the period, in the nature of an expense: debits less credits.
-QString Razao(const char* Ciccs) {
-    return QStringLiteral(
-               "select cast(coalesce(sum(iif(d.codigo_cicc in (%1), l.valor, 0) - iif(c.codigo_cicc in (%1), l.valor, "
-               "0)), 0) as double precision) from contas_contabeis_lanc l join contas_contabeis_trans t on (t.row_id = "
-               "l.transacao_id) left join contas_contabeis d on (d.row_id = l.conta_deb_id) left join "
-               "contas_contabeis c on (c.row_id = l.conta_cred_id) where l.codempresa = cast(:empresa as integer) and "
-               "t.dt_ocorrencia between :i and :f")
-        .arg(QLatin1String(Ciccs));
-}
 
 // The company's expenses by the day they moved, whatever their category.
 const QString DespesasDoMes = QStringLiteral(
@@ -140,7 +121,7 @@ TEST_F(TFigurasDoMesTest, EachCompanysExpenseSummariesAddItsOwnExpenses) {
         SCOPED_TRACE(empresa);
         ASSERT_TRUE(EmpresaAtual->FindByKey(QLatin1String(empresa)));
         Mostrar({"actRelResumoDespesasPorCategorias", "actRelResumoDespesasPorCentrosCusto"});
-        const QString total = Soma(DespesasDoMes, QLatin1String(empresa));
+        const QString total = SomaDoPeriodo(DespesasDoMes, QLatin1String(empresa));
         EXPECT_NE(total, QStringLiteral("0,00"));
         for (const char* acao : {"actRelResumoDespesasPorCategorias", "actRelResumoDespesasPorCentrosCusto"}) {
             SCOPED_TRACE(acao);
@@ -185,7 +166,7 @@ TEST_F(TFigurasDoMesTest, TheIncomeStatementReadsTheLedgerAndTheOtherReportsThei
              "'6.26','6.27','6.28','6.29','6.41'"},
         };
         for (const auto& r : razao) {
-            const QString valor = Soma(Razao(r.Ciccs), empresa);
+            const QString valor = SomaDoPeriodo(MovimentoNoRazao(r.Ciccs), empresa);
             EXPECT_TRUE(dre.contains(QRegularExpression(QStringLiteral("%1\\s+%2\\n").arg(
                 QRegularExpression::escape(QString::fromUtf8(r.Linha)), QRegularExpression::escape(valor)))))
                 << r.Linha << ' ' << valor.toStdString() << '\n' << dre.toStdString();
@@ -218,10 +199,10 @@ TEST_F(TFigurasDoMesTest, TheIncomeStatementReadsTheLedgerAndTheOtherReportsThei
             "i.acodproduto and p.acodempresa = n.acodempresa) left join classes c on (c.acodclasse = p.aclasse) where "
             "n.acodempresa = :empresa and t.atipo = '01' and n.astatus in ('E','T') and i.astatus = 'E' and n.dvenda "
             "between :i and :f");
-        const QString vendido = Soma(
+        const QString vendido = SomaDoPeriodo(
             QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0)), 0) as double precision) ") + itens,
             empresa);
-        const QString devido = Soma(QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0) * "
+        const QString devido = SomaDoPeriodo(QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0) * "
                                                    "coalesce(c.ncomissao_vend, 0) / 100), 0) as double precision) ") +
                                         itens,
                                     empresa);

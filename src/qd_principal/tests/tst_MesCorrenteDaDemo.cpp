@@ -29,29 +29,9 @@ protected:
         Fim = ToQDate(DiaDoBanco());
         Inicio = QDate(Fim.year(), Fim.month(), 1);
     }
-    // One money figure of the company over the month, as the reports print money.
-    QString Soma(const QString& Sql, const QString& Empresa, fb::ParamValues Mais = {}) {
-        Mais.Set(QStringLiteral("i"), QDateTime(Inicio, QTime(0, 0)));
-        Mais.Set(QStringLiteral("f"), QDateTime(Fim, QTime(23, 59, 59, 999)));
-        Mais.Set(QStringLiteral("empresa"), Empresa);
-        const QList<fb::Row> r = Consultar(Sql, Mais);
-        return FormatCurr(QStringLiteral("###,###,##0.00"), Currency(r.value(0).value(0).toDouble()));
-    }
 
     QdTeste::TCaixasRoteirizadas Caixas;
 };
-
-// The movement of the company's ledger accounts of some reference codes over
-// the month, in the nature of an expense: debits less credits.
-QString MovimentoNoRazao(const char* Ciccs) {
-    return QStringLiteral(
-               "select cast(coalesce(sum(iif(d.codigo_cicc in (%1), l.valor, 0) - iif(c.codigo_cicc in (%1), l.valor, "
-               "0)), 0) as double precision) from contas_contabeis_lanc l join contas_contabeis_trans t on (t.row_id = "
-               "l.transacao_id) left join contas_contabeis d on (d.row_id = l.conta_deb_id) left join "
-               "contas_contabeis c on (c.row_id = l.conta_cred_id) where l.codempresa = cast(:empresa as integer) and "
-               "t.dt_ocorrencia between :i and :f")
-        .arg(QLatin1String(Ciccs));
-}
 
 // What the month's regular sales by a registered seller owe at their
 // products' groups' percentages: read from the notes, not the ledger.
@@ -132,7 +112,7 @@ TEST_F(TMesCorrenteTest, EachCompanysStatementAndSalesSummaryShowTheMonth) {
             const QString texto = Textos.value(0);
             for (const TFigura& f : r.Figuras) {
                 SCOPED_TRACE(f.Linha);
-                const QString valor = Soma(f.Sql, empresa);
+                const QString valor = SomaDoPeriodo(f.Sql, empresa);
                 if (!f.SoNaMatriz || empresa == u"1") {
                     EXPECT_NE(valor, QStringLiteral("0,00")) << f.Sql.toStdString();
                 }
@@ -196,10 +176,11 @@ TEST_F(TMesCorrenteTest, EachCompanysBankAccountListsTheMonthsMovements) {
         EXPECT_EQ(FModal.Executados() - antes, 1);
         EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
         const QString movimento =
-            Soma(QStringLiteral("select cast(coalesce(sum(h.valor), 0) as double precision) from historicocontas h "
-                                "join contas c on (c.id = h.conta_id) where c.acodempresa = :empresa and c.nome = "
-                                ":conta and h.datahora between :i and :f"),
-                 QLatin1String(c.Empresa), {{QStringLiteral("conta"), QString::fromLatin1(c.Conta).toUpper()}});
+            SomaDoPeriodo(QStringLiteral("select cast(coalesce(sum(h.valor), 0) as double precision) from "
+                                         "historicocontas h join contas c on (c.id = h.conta_id) where c.acodempresa = "
+                                         ":empresa and c.nome = :conta and h.datahora between :i and :f"),
+                          QLatin1String(c.Empresa),
+                          {{QStringLiteral("conta"), QString::fromLatin1(c.Conta).toUpper()}});
         EXPECT_NE(movimento, QStringLiteral("0,00"));
         EXPECT_EQ(FormatCurr(QStringLiteral("###,###,##0.00"), depositos - retiradas), movimento);
     }
