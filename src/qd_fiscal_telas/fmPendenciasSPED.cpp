@@ -21,14 +21,9 @@ namespace fmPendenciasSPED_impl {
 
 const char* const Titulos[] = {"Documento", "Data", "Registro", "Pendência"};
 
-QString CampoCSV(QString Texto) {
-    // Every column is text: one a spreadsheet would run as a formula goes
-    // behind a quote, as the grids' export writes it.
-    Texto = SemFormulaPlanilha(Texto);
-    if (Texto.contains(u';') || Texto.contains(u'"') || Texto.contains(u'\n') || Texto.contains(u'\r'))
-        Texto = u'"' + Texto.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-    return Texto;
-}
+// Every column is text: one a spreadsheet would run as a formula goes behind
+// a quote, as the grids' export writes it.
+QString CampoCSV(const QString& Texto) { return CelulaDelimitada(SemFormulaPlanilha(Texto)); }
 
 }  // namespace fmPendenciasSPED_impl
 

@@ -74,13 +74,6 @@ QString SqlItens(const TFiltroExportacaoInventario& Filtro) {
     return sql + QStringLiteral("order by i.acodproduto");
 }
 
-QString CampoCSV(const QString& Texto) {
-    if (!Texto.contains(u';') && !Texto.contains(u'"') && !Texto.contains(u'\r') && !Texto.contains(u'\n'))
-        return Texto;
-    QString s = Texto;
-    return u'"' + s.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-}
-
 QString Exportar(int InventarioId, const QString& Pasta, TFormatoExportacaoInventario Formato,
                  const TFiltroExportacaoInventario& Filtro) {
     const QString empresa = CodigoEmpresaAtual();
@@ -137,7 +130,7 @@ QString Exportar(int InventarioId, const QString& Pasta, TFormatoExportacaoInven
         const QChar separador = csv ? u';' : u'|';
         const QChar decimal = FormatSettings.DecimalSeparator;
         const auto campo = [&](const QString& Texto) {
-            return csv ? CampoCSV(SemFormulaPlanilha(Texto)) : SemSeparador(SemFormulaPlanilha(Texto), u'|');
+            return csv ? CelulaDelimitada(SemFormulaPlanilha(Texto)) : SemSeparador(SemFormulaPlanilha(Texto), u'|');
         };
         linhas << QStringList{QStringLiteral("Codigo"), QStringLiteral("Descricao"), QStringLiteral("Quant"),
                               QStringLiteral("Pr. Compra"), QStringLiteral("Pr. Custo"),

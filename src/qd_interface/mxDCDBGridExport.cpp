@@ -77,13 +77,6 @@ public:
 
 QString Escapar(const QString& S) { return S.toHtmlEscaped(); }
 
-QString Aspear(const QString& S, QChar Separador) {
-    if (!S.contains(Separador) && !S.contains(u'"') && !S.contains(u'\r') && !S.contains(u'\n')) return S;
-    QString r = S;
-    r.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + r + u'"';
-}
-
 bool CampoNumerico(TFieldType Tipo) {
     switch (Tipo) {
         case ftSmallint: case ftInteger: case ftWord: case ftFloat: case ftCurrency: case ftBCD: case ftFMTBcd:
@@ -256,7 +249,7 @@ QString TmxDCDBGridExport::TextoDelimitado(QChar Separador, bool Aspas) {
         QStringList linha;
         for (qsizetype i = 0; i < Campos.size(); ++i) {
             const QString c = Dados && !numerica[size_t(i)] ? SemFormulaPlanilha(Campos[i]) : Campos[i];
-            linha << (Aspas ? Aspear(c, Separador) : c);
+            linha << (Aspas ? CelulaDelimitada(c, Separador) : c);
         }
         r += linha.join(Separador) + sLineBreak;
     };

@@ -9,3 +9,7 @@
 // which the spreadsheet shows as text and does not run. Only for text
 // columns: a numeric one, a negative amount included, must stay a number.
 QString SemFormulaPlanilha(const QString& Texto);
+
+// A cell as a delimited file writes it: between double quotes (doubled
+// inside) when it holds the separator, a quote or a line break, else as it is.
+QString CelulaDelimitada(const QString& Texto, QChar Separador = u';');

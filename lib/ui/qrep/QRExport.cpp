@@ -243,11 +243,8 @@ QString QRCsvExportado(const TQRPreparedReport& Report) {
     // spreadsheet; any other text that would start a formula goes behind a
     // quote, as the grids' export writes it.
     static const QRegularExpression numero(QStringLiteral("^[-+]?\\d{1,3}(\\.?\\d{3})*(,\\d+)?%?$"));
-    auto campo = [](QString s) {
-        if (!numero.match(s).hasMatch()) s = SemFormulaPlanilha(s);
-        if (s.contains(u';') || s.contains(u'"') || s.contains(u'\n') || s.contains(u'\r'))
-            s = u'"' + s.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-        return s;
+    auto campo = [](const QString& s) {
+        return CelulaDelimitada(numero.match(s).hasMatch() ? s : SemFormulaPlanilha(s));
     };
     QString s;
     for (const TQRPreparedPage& p : Report.Pages)
