@@ -103,7 +103,9 @@ int TContasPagar::IncluirTituloPagar(const TTituloPagarNovo& Titulo, bool CriarC
     p("id").SetAsInteger(novoId);
     p("documento").SetAsString(Titulo.Documento);
     p("tipo_doc").SetAsString(Titulo.TipoDoc);
-    p("desdobramento").SetAsString(Titulo.Desdobramento.left(1));
+    // Up to the three characters the consoles show: a supplier's "001" and
+    // "002" cut to one would be two titles "0".
+    p("desdobramento").SetAsString(Titulo.Desdobramento.left(3));
     p("fornecedor_id").SetAsInteger(Titulo.FornecedorID);
     p("banco").SetValue(Titulo.Banco);
     p("agencia").SetValue(Titulo.Agencia);

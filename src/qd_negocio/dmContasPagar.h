@@ -13,7 +13,7 @@ class TContas;
 struct TTituloPagarNovo {
     QString TipoDoc;
     QString Documento;
-    QString Desdobramento;  // only its first character is kept
+    QString Desdobramento;  // up to three characters are kept
     int FornecedorID = 0;
     QVariant Banco, Agencia, ContaNo, ChequeNo;
     TDateTime DataEmissao;

@@ -459,7 +459,7 @@ void TGravacaoNotaEntrada::GerarTitulos(TClientDataSet&, int NotaId) {
         TTituloPagarNovo t;
         t.TipoDoc = QStringLiteral("D");
         t.Documento = f("documento").AsString();
-        t.Desdobramento = f("desdobramento").AsString().trimmed().left(1);
+        t.Desdobramento = f("desdobramento").AsString().trimmed();
         t.FornecedorID = fornecedor;
         t.Banco = Banco;
         t.DataEmissao = f("data_emissao").AsDateTime();

@@ -30,7 +30,7 @@ protected:
         TTituloPagarNovo t;
         t.TipoDoc = QStringLiteral("D");
         t.Documento = QStringLiteral("NF123");
-        t.Desdobramento = QStringLiteral("AB");
+        t.Desdobramento = QStringLiteral("A");
         t.FornecedorID = 42;
         t.DataEmissao = EncodeDate(2026, 12, 1);
         t.DataVencto = EncodeDate(2026, 12, 31);
@@ -66,10 +66,12 @@ protected:
 
 // A supplier's first payable creates its account "F/0042" and credits the
 // title's value; the title starts open, in the situation "E", of the current
-// company, with the suffix's first character and without the ledger account
-// outside the ledger personalisation.
+// company, with the suffix's first three characters (a supplier's "001")
+// and without the ledger account outside the ledger personalisation.
 TEST_F(TContasPagarTest, TheFirstPayableOfASupplierCreatesItsAccountWithTheValue) {
-    const int id = Incluir(Titulo(Currency(150.25)), true, true);
+    TTituloPagarNovo t = Titulo(Currency(150.25));
+    t.Desdobramento = QStringLiteral("0012");
+    const int id = Incluir(t, true, true);
     EXPECT_EQ(ContasDoFornecedor(), QStringList{QStringLiteral("F/0042|42|C|150,25")});
     const auto r = Consultar(QStringLiteral("select status, situacao, acodempresa, desdobramento, prioridade, "
                                             "lanc_autom, conta_deb_id, conta_id, observacao from contaspagar "
@@ -79,7 +81,7 @@ TEST_F(TContasPagarTest, TheFirstPayableOfASupplierCreatesItsAccountWithTheValue
     EXPECT_EQ(VarToStr(r[0][0]), QStringLiteral("A"));
     EXPECT_EQ(VarToStr(r[0][1]), QStringLiteral("E"));
     EXPECT_EQ(VarToStr(r[0][2]).trimmed(), QStringLiteral("1"));
-    EXPECT_EQ(VarToStr(r[0][3]), QStringLiteral("A"));
+    EXPECT_EQ(VarToStr(r[0][3]), QStringLiteral("001"));
     EXPECT_EQ(VarToStr(r[0][4]), QStringLiteral("1"));
     EXPECT_EQ(VarToStr(r[0][5]), QStringLiteral("T"));
     EXPECT_TRUE(r[0][6].isNull());

@@ -166,13 +166,13 @@ TEST_F(LanNotaEntTeste, BasePISSemCredito) {
     }
 }
 
-// Three titles in the grid: three payables in grid order, each for the note,
+// Each title in the grid is one payable, in grid order, each for the note,
 // with priority 1, the chosen category and bank, and the note's number.
-TEST_F(LanNotaEntTeste, TresTitulosTresContasAPagar) {
+TEST_F(LanNotaEntTeste, CadaTituloUmaContaAPagar) {
     Executar(QStringLiteral("insert into categoria (acodcategoria, adescricao) values (40, 'COMPRAS')"));
     Executar(QStringLiteral("insert into bancos (acodbanco, adescricao) values ('341', 'ITAU')"));
     Cabecalho();
-    ItemEnt(QStringLiteral("0020"), 3, Currency(100), QStringLiteral("1102"));
+    ItemEnt(QStringLiteral("0020"), 5, Currency(100), QStringLiteral("1102"));
     for (QComboBox* c : {static_cast<QComboBox*>(Ent().dlcbCategoria), static_cast<QComboBox*>(Ent().dlcbBanco)})
         c->setCurrentIndex(0);
     TDataSet& t = Ent().cdsCPCR;
@@ -180,7 +180,7 @@ TEST_F(LanNotaEntTeste, TresTitulosTresContasAPagar) {
         const char* Desdobramento;
         int Dia;
         double Valor;
-    } titulos[] = {{"A", 10, 100}, {"B", 9, 100}, {"", 8, 100}};
+    } titulos[] = {{"A", 10, 100}, {"B", 9, 100}, {"", 8, 100}, {"002", 11, 100}, {"001", 12, 100}};
     for (const auto& r : titulos) {
         t.Append();
         t.FieldByName(QStringLiteral("DOCUMENTO")).SetAsString(QStringLiteral("N000123"));
@@ -198,7 +198,10 @@ TEST_F(LanNotaEntTeste, TresTitulosTresContasAPagar) {
                                     "contaspagar cp, notas n order by cp.id")),
               QString::fromUtf8("N000123:A:10:100:1:40:341:T:7:Duplicata referente a NF No.: 000123:A:D:nota;"
                                 "N000123:B:9:100:1:40:341:T:7:Duplicata referente a NF No.: 000123:A:D:nota;"
-                                "N000123::8:100:1:40:341:T:7:Duplicata referente a NF No.: 000123:A:D:nota"));
+                                "N000123::8:100:1:40:341:T:7:Duplicata referente a NF No.: 000123:A:D:nota;"
+                                // A supplier's XML numbers its instalments "001", "002": both are kept whole.
+                                "N000123:002:11:100:1:40:341:T:7:Duplicata referente a NF No.: 000123:A:D:nota;"
+                                "N000123:001:12:100:1:40:341:T:7:Duplicata referente a NF No.: 000123:A:D:nota"));
     // The header as the inbound insert writes it, the address number included.
     EXPECT_EQ(Linhas(QStringLiteral("select tipo, especie, emitida, limpresso, nnumero, acodfornecedor, "
                                     "coalesce(pedido_id, 0), coalesce(acodcorretor, 0) from notas")),
@@ -208,7 +211,7 @@ TEST_F(LanNotaEntTeste, TresTitulosTresContasAPagar) {
     Ent().edtSerie->setText(QStringLiteral("1"));
     Ent().edtNumNota->setText(QStringLiteral("000123"));
     ASSERT_TRUE(Ent().CarregarNota(7));
-    EXPECT_EQ(Ent().cdsCPCR.RecordCount(), 3);
+    EXPECT_EQ(Ent().cdsCPCR.RecordCount(), 5);
 }
 
 // The cost update divides by the quantity, and for a transfer by the price:
