@@ -83,6 +83,9 @@ public:
     virtual void PesquisarCFOP();
     virtual QString GetSQLTiposNota() = 0;
     virtual void ValidarCabecalho();
+    // An imported file's total (vNF) against the note's: a difference over
+    // one centavo asks; No raises "Operação cancelada pelo usuário".
+    void ConferirTotalDoArquivo();
     virtual void ValidarNumero();
     virtual void ValidarItens();
     virtual bool ExigeCFOPItem() { return true; }

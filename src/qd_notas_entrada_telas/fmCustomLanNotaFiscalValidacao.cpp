@@ -179,8 +179,15 @@ void TfrmCustomLanNotaFiscal::ValidarCabecalho() {
         objeto.ValidarSerie(GetSerie().trimmed().rightJustified(3, u'0'));
         objeto.ValidarNumero(GetNumero().trimmed().rightJustified(9, u'0'));
     }
+    ConferirTotalDoArquivo();
+}
+
+void TfrmCustomLanNotaFiscal::ConferirTotalDoArquivo() {
+    const auto h = [this](const char* Nome) -> TField& { return cdsDados.FieldByName(QLatin1String(Nome)); };
+    // The file's vNF is the note's total (ST, IPI, freight in it), not the
+    // goods': compared with the goods a note with ST would always ask.
     const Currency xml = h("vr_nf_xml").AsCurrency();
-    if (std::fabs(xml.ToDouble()) > 0.001 && std::fabs((h("ntotal").AsCurrency() - xml).ToDouble()) > 0.01 &&
+    if (std::fabs(xml.ToDouble()) > 0.001 && std::fabs((h("valor_contabil").AsCurrency() - xml).ToDouble()) > 0.01 &&
         MessageBox(QString::fromUtf8("O valor total da nota sofreu alteração com diferença superior a R$ 0,01."
                                      "\r\nDeseja continuar mesmo assim?"),
                    QString::fromUtf8("Lançamento de NF-e"), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)

@@ -144,6 +144,36 @@ TEST_F(TImportacaoXMLTest, StValuesComeWithTheirLine) {
               QStringLiteral("40|14|0,72|18"));
 }
 
+// The note's total is compared with the file's vNF, which holds the ST: a
+// file whose total is goods plus ST asks nothing; one whose total the user
+// changed asks before the save.
+TEST_F(TImportacaoXMLTest, TheFileTotalIsComparedWithTheNoteTotal) {
+    const struct {
+        const char* Caso;
+        const char* vNF;
+        bool Pergunta;
+    } casos[] = {
+        {"mercadorias 10,00 + ST 0,72", "10.72", false},
+        {"total do arquivo diferente da nota", "10.90", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Reabrir();
+        TNFe nota;
+        nota.Dets = {Det(1, QStringLiteral("P-200"), QStringLiteral("ARRUELA"), QStringLiteral("2"),
+                         QStringLiteral("5.00"), Icms10)};
+        Ler(nota, QStringLiteral("<vNF>10.00</vNF>"), QStringLiteral("<vNF>%1</vNF>").arg(QLatin1String(c.vNF)));
+        ASSERT_TRUE(Importar());
+        ASSERT_EQ(Ent().Dados().FieldByName(QStringLiteral("valor_contabil")).AsString(), QStringLiteral("10,72"));
+        Mensagens.clear();
+        Respostas = {IDNO};
+        const QString erro = ErroDe([&] { Ent().ConferirTotalDoArquivo(); });
+        const bool perguntou = Mensagens.join(u'\n').contains(QString::fromUtf8("sofreu alteração"));
+        EXPECT_EQ(perguntou, c.Pergunta) << Mensagens.join(u'\n').toStdString();
+        EXPECT_EQ(erro, c.Pergunta ? QString::fromUtf8("Operação cancelada pelo usuário") : QStringLiteral("<nada>"));
+    }
+}
+
 // The titles: instalments of up to three characters kept under the
 // invoice; longer ones (no invoice) lettered by their place, a title with
 // neither number skipped but counted.

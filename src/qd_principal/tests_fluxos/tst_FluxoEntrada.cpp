@@ -142,10 +142,12 @@ TEST_F(TFluxoEntrada, TheSuppliersXmlComesInThroughThePreEntryIntoStockAndPayabl
               QStringLiteral("0|10"));
     Passo(QStringLiteral("itens"));
 
-    // The titles have no category yet and the goods total differs from the
-    // note's (which carries the ST): the user goes on past both questions.
-    Caixas.Responder(IDYES).Responder(IDYES);
+    // The titles have no category yet: the user goes on past the question.
+    // The file's total (goods plus ST) is the note's, so nothing asks about it.
+    Caixas.Responder(IDYES);
     Clicar(tela->MainToolBar, tela->actGravar);
+    for (const QdTeste::TCaixa& c : Caixas.Caixas())
+        EXPECT_FALSE(c.Texto.contains(QString::fromUtf8("sofreu alteração"))) << c.Texto.toStdString();
     EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"));
     Passo(QStringLiteral("gravada"));
     // The note's price becomes the product's, and its cost takes the ST the
@@ -154,9 +156,11 @@ TEST_F(TFluxoEntrada, TheSuppliersXmlComesInThroughThePreEntryIntoStockAndPayabl
     EXPECT_EQ(Custos("100010"), QStringLiteral("1990:213333"));
     EXPECT_EQ(Estoque().toInt(), estoque + 12);
     EXPECT_EQ(Linhas(QStringLiteral("select status from pedidos where id = 18701")), QStringLiteral("B"));
-    EXPECT_EQ(Linhas(QStringLiteral("select documento || '/' || valor_nominal from contaspagar where fornecedor_id = 1 "
-                                    "and documento = '4568' and acodempresa = '1' order by data_vencto")),
-              QStringLiteral("4568/128.00;4568/128.00"));
+    // Each instalment as the file numbers it.
+    EXPECT_EQ(Linhas(QStringLiteral("select documento || '/' || desdobramento || '/' || valor_nominal from contaspagar "
+                                    "where fornecedor_id = 1 and documento = '4568' and acodempresa = '1' order by "
+                                    "data_vencto")),
+              QStringLiteral("4568/001/128.00;4568/002/128.00"));
 
     // The first instalment paid on the payables console, from the payments account.
     const QString pagadora = QString::fromUtf8("nome = 'BANCO ITAÚ C/C 98765-4 (PAGAMENTOS)'");
