@@ -1,5 +1,6 @@
 #include "fmConAvanRecbtoEletr.h"
 
+#include <Variants.h>
 #include <fmCadAdmCartoes.h>
 #include <fmCadClientes.h>
 #include <fmDlgInfoPedidoOS.h>
@@ -296,14 +297,14 @@ void TfmeFiltrosRecbtoEletr::spdFindPedidoClick() {
 void TfmeFiltrosRecbtoEletr::spdFindChaveAcessoClick() {
     IBundlePtr dados;
     if (!TfrmDlgPesquisaNotaSaida::PesquisarPorCliente(dados, QVariant(), 213040) || !dados) return;
-    edtChaveAcesso->SetText(dados->GetString(QStringLiteral("chave_acesso")));
+    edtChaveAcesso->SetText(VarToStr(dados->GetVariant(QStringLiteral("chave_acesso"))).trimmed());
     chkChaveAcesso->setChecked(true);
 }
 
 void TfmeFiltrosRecbtoEletr::spdFindRomaneioClick() {
     IBundlePtr dados;
     if (!TfrmDlgPesquisaNotaSaida::PesquisarPorCliente(dados, QVariant(), 16417) || !dados) return;
-    edtNumRomaneio->SetText(dados->GetString(QStringLiteral("documento")));
+    edtNumRomaneio->SetText(VarToStr(dados->GetVariant(QStringLiteral("documento"))).trimmed());
     chkRomaneio->setChecked(true);
 }
 

@@ -461,7 +461,7 @@ void TfrmCadRMA::PesquisarDocumento(int Indice) {
     if (!escolhido) return;
     TDataSet& d = FRMA->GetDataSet();
     if (d.State() != dsEdit && d.State() != dsInsert) d.Edit();
-    const QString chave = dados->GetString(QStringLiteral("chave_acesso"));
+    const QString chave = VarToStr(dados->GetVariant(QStringLiteral("chave_acesso"))).trimmed();
     switch (Indice) {
         case 0: FRMA->SetChaveAcessoVenda(chave); break;
         case 1: FRMA->SetChaveAcessoEntrada(chave); break;

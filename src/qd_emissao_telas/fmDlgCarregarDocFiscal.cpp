@@ -3,6 +3,7 @@
 #include "fmDlgPesquisaNotas.h"
 #include "uEmissaoEntrada.h"
 
+#include <Variants.h>
 #include <ActnList.h>
 #include <DBGrids.h>
 #include <Dinheiro.h>
@@ -326,14 +327,14 @@ void TfrmDlgCarregarDocFiscal::PesquisarCliente() {
 void TfrmDlgCarregarDocFiscal::PesquisarDocumento() {
     IBundlePtr dados;
     if (!TfrmDlgPesquisaNotaSaida::Pesquisar(dados, 213054)) return;
-    edtCodCliente->setText(dados->GetString(QStringLiteral("acodcliente")));
+    edtCodCliente->setText(VarToStr(dados->GetVariant(QStringLiteral("acodcliente"))).trimmed());
     ClienteDigitado();
-    SetModelo(dados->GetString(QStringLiteral("modelo")));
+    SetModelo(VarToStr(dados->GetVariant(QStringLiteral("modelo"))).trimmed());
     const QString m = Modelo();
     if (m == QStringLiteral("37"))
-        cboNumCaixa->setCurrentText(dados->GetString(QStringLiteral("num_ecf")));
+        cboNumCaixa->setCurrentText(VarToStr(dados->GetVariant(QStringLiteral("num_ecf"))).trimmed());
     else if (m != QStringLiteral("59"))
-        edtNumSerieNF->setText(dados->GetString(QStringLiteral("serie")));
+        edtNumSerieNF->setText(VarToStr(dados->GetVariant(QStringLiteral("serie"))).trimmed());
     if (m != QStringLiteral("37")) cboNumCaixa->setCurrentText(dados->GetString(QStringLiteral("sestacao")));
     edtNumDocumento->setText(dados->GetString(QStringLiteral("documento")));
 }

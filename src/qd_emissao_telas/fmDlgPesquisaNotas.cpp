@@ -100,7 +100,9 @@ void TfrmDlgPesquisaNotasBase::MontarSQL() {
             break;
         case CampoPorChave:
             DefinirParametro(QStringLiteral("chave"), TextoLike(texto));
-            Query1.Condicoes.Add(QStringLiteral("n.chave_acesso like :chave"));
+            // The pattern is the key plus "%": described as the 44-character
+            // column, a whole key would overflow it.
+            Query1.Condicoes.Add(QStringLiteral("n.chave_acesso like cast(:chave as varchar(60))"));
             break;
         default:
             DefinirParametro(QStringLiteral("nome"), TextoLike(texto.toUpper()));

@@ -168,6 +168,7 @@ void TfrmCartaCorrecao::CriarComponentes() {
     Ligar(spdPesquisar, &QToolButton::clicked, this, &TfrmCartaCorrecao::spdPesquisarClick);
     dsCorrecoes.OnDataChange = [this](QObject*, TField*) { AtualizarAcoes(); };
     AtualizarAcoes();
+    SetActiveControl(edtChaveAcesso);
 }
 
 void TfrmCartaCorrecao::CriarAcoes() {
@@ -277,7 +278,7 @@ void TfrmCartaCorrecao::edtChaveAcessoExit() {
 void TfrmCartaCorrecao::spdPesquisarClick() {
     IBundlePtr dados;
     if (!TfrmDlgPesquisaNFe::Pesquisar(dados)) return;
-    edtChaveAcesso->SetText(dados->GetString(QStringLiteral("chave_acesso")));
+    edtChaveAcesso->SetText(VarToStr(dados->GetVariant(QStringLiteral("chave_acesso"))).trimmed());
     CarregarNota();
 }
 

@@ -94,6 +94,9 @@ TEST_F(TPesquisaNotasTest, EachSearchListsTheCurrentCompanysNotesForTheTextAsTyp
         {"injeção não passa", notas, TBase::CampoPorParticipante, QStringLiteral("x' or '1'='1"), {}},
         {"prefixo da chave", notas, TBase::CampoPorChave, QStringLiteral("3526111122233300018155001000000555"),
          {"9001"}},
+        // The whole key plus the "%" the search appends is longer than the column.
+        {"chave inteira", notas, TBase::CampoPorChave, QStringLiteral("35261111222333000181550010000005551000000018"),
+         {"9001"}},
         {"todas, da empresa", notas, TBase::CampoPorNumero, {}, {"9004", "9001", "9002", "9005"}},
         {"NF-e: só com chave", nfe, TBase::CampoPorNumero, {}, {"9004", "9001", "9005"}},
         {"saída: sem o bit do período, todas as datas", saida, TBase::CampoPorParticipante, QStringLiteral("LOJA"),

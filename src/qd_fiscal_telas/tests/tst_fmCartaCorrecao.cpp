@@ -6,6 +6,8 @@
 #include "../../qd_emissao_telas/tests/SefazEmissaoTeste.h"
 
 #include <fmCartaCorrecao.h>
+#include <fmDlgPesquisa.h>
+#include <ztButton.h>
 
 #include <CustomEdit.h>
 #include <DBGrids.h>
@@ -135,6 +137,30 @@ TEST(TfrmCartaCorrecao, KeyCheckRefusesShortKeysBadDigitsAndOtherModels) {
         else
             EXPECT_NO_THROW(TfrmCartaCorrecao::ValidarChaveAcesso(c.Chave));
     }
+}
+
+// The screen opens on the key; a note picked in the search fills the key
+// with its 44 characters and loads it, as typing it would.
+TEST_F(TfrmCartaCorrecaoTest, ANotePickedInTheSearchFillsItsKeyAndLoads) {
+    const QString chave = Nota(1, false);
+    // The search lists the notes of the station's SEFAZ environment.
+    Executar(QStringLiteral("update notas set ambiente = :a"), {{QStringLiteral("a"), int(Config->GetAmbiente())}});
+    FForm.reset(TForm::Create<TfrmCartaCorrecao>());
+    FForm->show();
+    QdTeste::Ativar(FForm.get());
+    EXPECT_EQ(FForm->focusWidget(), FForm->edtChaveAcesso);
+    Modais.Esperar([](TForm& F) {
+        auto& d = dynamic_cast<TfrmDlgPesquisa&>(F);
+        d.btnPesquisar->Click();
+        d.Query1.First();
+        d.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+        return int(d.ModalResult());
+    });
+    FForm->spdPesquisar->click();
+    EXPECT_EQ(Modais.Executados(), 1);
+    EXPECT_EQ(FForm->edtChaveAcesso->Text(), chave);
+    ASSERT_TRUE(FForm->NotaCarregada());
+    EXPECT_EQ(FForm->edtParticipante->Text().section(u'-', 1), QStringLiteral("MARIA DA SILVA"));
 }
 
 // A note recorded here but issued elsewhere has no correction letters of ours.
