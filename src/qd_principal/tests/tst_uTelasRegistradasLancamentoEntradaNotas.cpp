@@ -384,11 +384,11 @@ TEST_F(TTelasLancamentoEntradaNotasTest, TheDemoSupplierNFeIsImportedAndRecorded
     i.Post();
     tela->PageControl1->setCurrentWidget(tela->tsItens);
     FotografarWidget(*tela, QStringLiteral("fmLanNFeEntCompra_xml_1871"));
-    // The goods total differs from the note's (which carries the ST): the
-    // user goes on past the question.
-    Caixas.Responder(IDYES);
+    // The file's total carries the ST, as the note's does: nothing is asked.
     tela->GravarLancamento();
     EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"));
+    for (const QdTeste::TCaixa& c : Caixas.Caixas())
+        EXPECT_FALSE(c.Texto.contains(QString::fromUtf8("sofreu alteração"))) << c.Texto.toStdString();
     EXPECT_EQ(Linha(QStringLiteral("select status from pedidos where id = 18701")), QStringLiteral("B"));
     EXPECT_EQ(Linha(QStringLiteral("select count(*) from contaspagar where fornecedor_id = 1 and documento = '4568'")),
               QStringLiteral("2"));
