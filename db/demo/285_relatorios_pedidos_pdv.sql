@@ -40,10 +40,11 @@ insert into ITEMSPEDIDO (ID, PEDIDO_ID, ITEM_ID, PRODUTO_ID, QTDE, VALORUNIT, DE
                          SERVICO_TERC)
 values (2850501, 28505, 1, '100001', 5, 111.00, 0, 0, 'E', '2', 'F');
 
--- Opening and cash supply count under form "00".
-insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, FLAGS, LINATIVO) values (1900, '00', 'ABERTURA/SUPRIMENTO', 0, 'F');
-insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, FLAGS, LINATIVO) values (1992, '92', 'ABERTURA DE CAIXA', 0, 'F');
-insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, FLAGS, LINATIVO) values (1995, '95', 'SUPRIMENTO DE CAIXA', 0, 'F');
+-- Opening and cash supply count under form "00". The cash desk moves them on
+-- its own: no sale is paid by them, so no list offers them.
+insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, FLAGS, LINATIVO) values (1900, '00', 'ABERTURA/SUPRIMENTO', 0, 'T');
+insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, FLAGS, LINATIVO) values (1992, '92', 'ABERTURA DE CAIXA', 0, 'T');
+insert into FORMAS_PGTO (ID, CODIGO, DESCRICAO, FLAGS, LINATIVO) values (1995, '95', 'SUPRIMENTO DE CAIXA', 0, 'T');
 
 -- Cash movements of the points of sale: the opening, a supply, sales in
 -- cash and by card, a change given, the closing (never counted), a form the

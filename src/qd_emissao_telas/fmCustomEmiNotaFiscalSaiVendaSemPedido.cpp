@@ -283,9 +283,17 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::AfterConstruction() {
                            doc.isEmpty() ? QStringLiteral("O") : doc});
         }
         meios.First();
-        DSFormasPgto.SetDataSet(&meios);
+        FFormasVenda = std::make_unique<TFormasPgto>();
+        FFormasVenda->SomenteAtivos = true;
+        FFormasVenda->OcultarSistema = true;
+        FFormasVenda->FindAll(QStringLiteral("CODIGO"), -1);
+        TDataSet& venda = FFormasVenda->GetDataSet();
+        for (venda.First(); !venda.Eof(); venda.Next())
+            FOferecidas << venda.FieldByName(QStringLiteral("CODIGO")).AsString();
+        venda.First();
+        DSFormasPgto.SetDataSet(&venda);
         dlcbFormaPgto->SetListSource(&DSFormasPgto);
-        if (!meios.IsEmpty()) EscolherFormaPgto(meios.FieldByName(QStringLiteral("CODIGO")).AsString());
+        if (!FOferecidas.isEmpty()) EscolherFormaPgto(FormaOferecida(QString()));
 
         // The current company's deposit accounts ('D') linked to no customer or supplier (8).
         FContas = std::make_unique<TContas>();
@@ -344,8 +352,17 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::PesquisarProduto() {
     cdsItens.FieldByName(QStringLiteral("acodproduto")).SetAsString(dados->GetString(QStringLiteral("codigo")));
 }
 
+// The customer's means when the list offers it, else cash: a sale never
+// starts on a means the list doesn't show.
 void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::AplicarCondicaoPagamento(const QVariant& Pagamento) {
-    EscolherFormaPgto(Meio(VarToStr(Pagamento)) ? VarToStr(Pagamento) : QStringLiteral("00"));
+    EscolherFormaPgto(FormaOferecida(VarToStr(Pagamento)));
+}
+
+QString TfrmCustomEmiNotaFiscalSaiVendaSemPedido::FormaOferecida(const QString& Codigo) const {
+    if (FOferecidas.contains(Codigo)) return Codigo;
+    for (const QString& c : FOferecidas)
+        if (const TMeioPgto* m = Meio(c); m && m->AVista) return c;
+    return FOferecidas.isEmpty() ? QString() : FOferecidas.first();
 }
 
 // ---------------------------------------------------------------------------------------------------------------

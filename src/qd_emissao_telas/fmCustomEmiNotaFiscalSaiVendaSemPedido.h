@@ -104,8 +104,14 @@ protected:
     // The means of Codigo; nullptr when unknown.
     const TMeioPgto* Meio(const QString& Codigo) const;
 
-    std::unique_ptr<TFormasPgto> FFormasPgto;  // every means, by code: the choice list
+    std::unique_ptr<TFormasPgto> FFormasPgto;  // every means, by code: what a payment row may name
+    // The choice list: the active means a sale is paid by, by code (the
+    // system's own, such as change or the cash desk's opening, stay out).
+    std::unique_ptr<TFormasPgto> FFormasVenda;
     TDataSource DSFormasPgto;
+    // Codigo when the list offers it, else the first cash means offered (the
+    // first means when none is cash).
+    QString FormaOferecida(const QString& Codigo) const;
     std::unique_ptr<TContas> FContas;  // the company's deposit accounts linked to nobody
     TDataSource DSContas;
 
@@ -114,6 +120,7 @@ private:
     void LigarEventosSemPedido();
     void Escolher(const char* Campo, const QVariant& Chave);
     QHash<QString, TMeioPgto> FMeios;
+    QStringList FOferecidas;  // the list's codes, in its order
     // The keys chosen in the two lists (FORMA_PGTO, CONTA_ID): one row.
     TClientDataSet cdsEscolhas;
     TDataSource DSEscolhas;

@@ -38,6 +38,7 @@ public:
     using TfrmCustomEmiNotaFiscalSaiVendaSemPedido::BaixarEstoque;
     using TfrmCustomEmiNotaFiscalSaiVendaSemPedido::Validar;
     using TfrmCustomEmiNotaFiscalSaiVendaSemPedido::ValidarCFOPItemUF;
+    using TfrmCustomEmiNotaFiscalSaiVendaSemPedido::AplicarCondicaoPagamento;
 };
 
 class TfrmNFeSemPedidoTeste : public TfrmEmiNFeSaiVendaSemPedido {
@@ -355,6 +356,40 @@ TEST_F(TSemPedidoTest, TheAccountListHoldsOnlyTheCompanysOwnAccounts) {
     for (int i = 0; i < Tela().dlcbContas->count(); ++i) contas << Tela().dlcbContas->itemText(i);
     EXPECT_TRUE(contas.contains(QStringLiteral("CAIXA LOJA"))) << qPrintable(contas.join(u'|'));
     EXPECT_FALSE(contas.contains(QStringLiteral("CAIXA DA FILIAL"))) << qPrintable(contas.join(u'|'));
+}
+
+// The list offers the active means a sale is paid by, by code: not the
+// system's own (change, the cash desk's opening) nor inactive ones. It starts
+// on cash, and on the customer's means when the list offers it.
+TEST_F(TSemPedidoTest, TheMeansListOffersActiveSaleMeansAndStartsOnTheCustomersOrCash) {
+    NovoMeio(QStringLiteral("03"), QStringLiteral("ABERTURA DE CAIXA"), {}, 2);
+    NovoMeio(QStringLiteral("07"), QStringLiteral("VALE ANTIGO"), {}, 4);
+    Executar(QStringLiteral("update formas_pgto set linativo = case codigo when '07' then 'T' else 'F' end"));
+    Executar(QStringLiteral("update formas_pgto set flags = 0 where codigo = '00'"));
+    // "00" is no cash means here: the first cash means offered is "04".
+    EXPECT_EQ(Tela().dlcbFormaPgto->KeyValue().toString(), QStringLiteral("04"));
+    QStringList oferecidas;
+    const int escolhida = Tela().dlcbFormaPgto->currentIndex();
+    for (int i = 0; i < Tela().dlcbFormaPgto->count(); ++i) {
+        Tela().dlcbFormaPgto->setCurrentIndex(i);
+        oferecidas << Tela().dlcbFormaPgto->KeyValue().toString();
+    }
+    Tela().dlcbFormaPgto->setCurrentIndex(escolhida);
+    QStringList esperadas;
+    for (const fb::Row& r : Consultar(QStringLiteral("select codigo from formas_pgto where linativo = 'F' and "
+                                                     "bin_and(flags, 2) = 0 order by codigo")))
+        esperadas << r[0].toString();
+    ASSERT_EQ(esperadas, (QStringList{"00", "02", "04", "05", "06"}));
+    EXPECT_EQ(oferecidas, esperadas);
+    const struct {
+        const char* DoCliente;
+        const char* Escolhida;
+    } casos[] = {{"05", "05"}, {"03", "04"}, {"07", "04"}, {"", "04"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.DoCliente);
+        Tela().AplicarCondicaoPagamento(QString::fromLatin1(c.DoCliente));
+        EXPECT_EQ(Tela().dlcbFormaPgto->KeyValue().toString(), QLatin1String(c.Escolhida));
+    }
 }
 
 // The frame takes instalments only once a term means is on the note.
