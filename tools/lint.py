@@ -44,6 +44,9 @@ tool with no database and no screen (qd-boleto) loads neither the Firebird
 client nor Qt Widgets; a link list that drifts back to bv_core fails it.
 "lint.py --ldd-core PROGRAM" also refuses Qt Gui, for a tool on Qt Core
 alone (qd-nfe-assinar).
+"lint.py --ldd-regras PROGRAM" refuses Qt Widgets and PrintSupport only, for
+the test program of a rules library without screens (tst_<library>_sem_tela):
+the built proof of the link graph's rule.
 """
 import os
 import re
@@ -476,6 +479,7 @@ def qt_link_errors(files):
 # Shared libraries a program built on bv_base alone must not load.
 LDD_FORBIDDEN = (re.compile(r'^libfbclient\.so'), re.compile(r'^libQt6Widgets\.so'))
 LDD_FORBIDDEN_CORE = LDD_FORBIDDEN + (re.compile(r'^libQt6Gui\.so'),)
+LDD_FORBIDDEN_RULES = (re.compile(r'^libQt6Widgets\.so'), re.compile(r'^libQt6PrintSupport\.so'))
 
 
 def ldd_errors(program, forbidden=LDD_FORBIDDEN):
@@ -671,6 +675,8 @@ def main():
         return report(ldd_errors(sys.argv[2]))
     if len(sys.argv) == 3 and sys.argv[1] == '--ldd-core':
         return report(ldd_errors(sys.argv[2], LDD_FORBIDDEN_CORE))
+    if len(sys.argv) == 3 and sys.argv[1] == '--ldd-regras':
+        return report(ldd_errors(sys.argv[2], LDD_FORBIDDEN_RULES))
     errors = []
     files = tracked_files()
     defined = {}
