@@ -13,9 +13,12 @@ Fails on:
   - a question or a form in a rules library or in lib/bv_api (MessageBox,
     MostrarAviso, MostrarInformacao, Confirmar, ShowModal): a box there would
     stop a batch, so its questions go back to the caller (TPergunta);
-  - a rules library (every library under src/ but qd_interface, qd_principal
+  - a rules library under src/ (every library but qd_interface, qd_principal
     and the <name>_telas screen libraries) that links Qt Widgets, Gui or
-    PrintSupport itself, or reaches a widget library through any link;
+    PrintSupport itself; and a rules library there or under lib/platform or
+    lib/bv_api that reaches, through any chain of links in the CMakeLists.txt
+    files (read before any build), a library of widgets (lib/ui, the screens')
+    or a Qt module that brings Qt Widgets (PrintSupport, Charts);
   - a file at the root of the tree that git neither tracks nor ignores (the
     program keeps its state in the user's folders, never in the working one);
   - a library under lib/ or src/ whose folder is not named as its target, or
@@ -224,7 +227,6 @@ def money_errors(f, code):
 SCREEN_LIBS = {'qd_interface', 'qd_principal'}
 # What a rules library may not link itself, and what it may not reach at all.
 RULES_FORBIDDEN_QT = {'Qt6::Widgets', 'Qt6::Gui', 'Qt6::PrintSupport'}
-WIDGET_TARGETS = {'Qt6::Widgets', 'vclforms', 'qrep', 'balv_comp70', 'qdtesting_telas'}
 BOX = re.compile(r'\b(MessageBox|MostrarAviso|MostrarInformacao|Confirmar|ShowModal)\b')
 
 
@@ -525,11 +527,12 @@ def layer_errors():
     errors = []
     with open(os.path.join(ROOT, 'CMakeLists.txt'), encoding='utf-8') as fh:
         folders = ADD_DIR.findall(fh.read())
-    order = {}
+    order, texts = {}, {}
     for folder in folders:
         try:
             with open(os.path.join(ROOT, folder, 'CMakeLists.txt'), encoding='utf-8') as fh:
-                target, deps = library_deps(fh.read())
+                texts[folder] = fh.read()
+            target, deps = library_deps(texts[folder])
         except OSError:
             errors.append(f'{folder}: added by CMakeLists.txt but has no CMakeLists.txt')
             continue
@@ -541,7 +544,7 @@ def layer_errors():
             if dep in order and order[dep][0] >= pos:
                 errors.append(f'{folder}/CMakeLists.txt: {target} links {dep}, which sits above it '
                               f'({order[dep][1]} is added later in CMakeLists.txt)')
-    errors += rules_link_errors(order)
+    errors += rules_link_errors(texts)
     errors += map_errors(order)
     return errors
 
@@ -572,34 +575,91 @@ def map_errors(order):
     return errors
 
 
-def rules_link_errors(order):
-    """A rules library under src/ links no Qt module of the screen, and no
-    library it reaches, however far down, is one of widgets."""
+# What no rules library may reach through any link, however far down: the Qt
+# modules that are (or bring) Qt Widgets, and every library of widgets.
+WIDGET_QT = {'Qt6::Widgets', 'Qt6::PrintSupport', 'Qt6::Charts', 'Qt6::OpenGLWidgets'}
+# Folders whose libraries are rules: the platform and the maker's core API
+# (src/ adds every library but the screens').
+RULES_LIB_FOLDERS = ('lib/platform/', 'lib/bv_api/')
+WIDGET_LIB_FOLDERS = ('lib/ui/', 'lib/testing/qdtesting_telas')
+GRAPH_CALL = re.compile(r'\b(qd_add_library|add_library|target_link_libraries)\s*\(([^)]*)\)', re.S)
+
+
+def link_graph(cmake_texts):
+    """{library: [what it links]} and {library: folder} of the CMakeLists.txt
+    texts given by folder. PUBLIC and PRIVATE links both count: a static
+    library hands either to the program that links it; a qd_add_library's
+    TEST_DEPS are its test program's and do not."""
+    graph, home, links = {}, {}, []
+    for folder, text in cmake_texts.items():
+        text = re.sub(r'#[^\n]*', '', text)
+        for call, args in GRAPH_CALL.findall(text):
+            words = args.split()
+            if not words:
+                continue
+            if call == 'target_link_libraries':
+                links.append((words[0], [w for w in words[1:] if w not in KEYWORDS]))
+                continue
+            graph.setdefault(words[0], [])
+            home[words[0]] = folder
+            if call == 'qd_add_library':
+                section = None
+                for w in words[1:]:
+                    if w in KEYWORDS:
+                        section = w
+                    elif section == 'DEPS':
+                        graph[words[0]].append(w)
+    for target, deps in links:
+        if target in graph:   # a test program's links are its own
+            graph[target] += deps
+    return graph, home
+
+
+def rules_folder(folder):
+    if folder.startswith(RULES_LIB_FOLDERS):
+        return True
+    return folder.startswith('src/') and rules_library(os.path.basename(folder))
+
+
+def widget_folder(folder):
+    return folder.startswith(WIDGET_LIB_FOLDERS) or (folder.startswith('src/') and
+                                                     screen_library(os.path.basename(folder)))
+
+
+def rules_link_errors(cmake_texts):
+    """A rules library (src/ but the screens', lib/platform, lib/bv_api)
+    reaches no library of widgets and no Qt module that brings Qt Widgets
+    through any chain of links; one under src/ links no Qt module of the
+    screen (Gui included) itself."""
+    graph, home = link_graph(cmake_texts)
     errors = []
-    widgets = WIDGET_TARGETS | {t for t in order if t.endswith('_telas') or t in SCREEN_LIBS}
-    for target, (_, folder, deps) in order.items():
-        if not folder.startswith('src/') or not rules_library(target):
+    for target in sorted(graph):
+        folder = home[target]
+        if not rules_folder(folder):
             continue
-        for dep in deps:
-            if dep in RULES_FORBIDDEN_QT:
-                errors.append(f'{folder}/CMakeLists.txt: the rules library {target} links {dep}; '
-                              f'what draws belongs to {target}_telas')
-        seen, path, todo = set(), {}, [(d, target) for d in deps]
+        cmake = f'{folder}/CMakeLists.txt'
+        if folder.startswith('src/'):
+            for dep in graph[target]:
+                if dep in RULES_FORBIDDEN_QT:
+                    errors.append(f'{cmake}: the rules library {target} links {dep}; '
+                                  f'what draws belongs to {target}_telas')
+        via, todo = {target: None}, [target]
         while todo:
-            dep, via = todo.pop()
-            if dep in seen:
-                continue
-            seen.add(dep)
-            path[dep] = via
-            if dep in widgets and dep not in RULES_FORBIDDEN_QT:
-                chain = [dep]
-                while chain[-1] != target:
-                    chain.append(path[chain[-1]])
-                errors.append(f'{folder}/CMakeLists.txt: the rules library {target} reaches the widget library '
-                              f'{dep} ({" <- ".join(chain)})')
-                continue
-            if dep in order:
-                todo += [(d, dep) for d in order[dep][2]]
+            lib = todo.pop(0)
+            for dep in graph.get(lib, ()):
+                if dep in via:
+                    continue
+                via[dep] = lib
+                if dep in WIDGET_QT or (dep in home and widget_folder(home[dep])):
+                    if lib == target and dep in RULES_FORBIDDEN_QT and folder.startswith('src/'):
+                        continue   # said above
+                    chain = [dep]
+                    while via[chain[-1]] is not None:
+                        chain.append(via[chain[-1]])
+                    errors.append(f'{cmake}: the rules library {target} reaches {dep}, which brings Qt Widgets '
+                                  f'({" <- ".join(chain)}); printing and drawing belong to a screen library')
+                elif dep in graph:
+                    todo.append(dep)
     return errors
 
 
