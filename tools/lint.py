@@ -19,6 +19,11 @@ Fails on:
     lib/bv_api that reaches, through any chain of links in the CMakeLists.txt
     files (read before any build), a library of widgets (lib/ui, the screens')
     or a Qt module that brings Qt Widgets (PrintSupport, Charts);
+  - a screen (a unit of a <name>_telas library or of qd_interface) that
+    writes: SQL that inserts, updates or deletes (adjacent literals read as
+    one), ExecSQL, or ApplyUpdates of a dataset it owns (its own query or
+    client dataset, or a client dataset on its own provider); the write
+    belongs to a method of its rules class that the screen calls;
   - a file at the root of the tree that git neither tracks nor ignores (the
     program keeps its state in the user's folders, never in the working one);
   - a library under lib/ or src/ whose folder is not named as its target, or
@@ -663,6 +668,78 @@ def rules_link_errors(cmake_texts):
     return errors
 
 
+# A screen reads, shows and asks; every write goes through its rules library.
+# Screen libraries here are the <name>_telas ones and qd_interface (qd_principal
+# is the hub, whose start-up object keeps the attachment's own rows).
+WRITING_SCREENS = re.compile(r'^src/(qd_\w+_telas|qd_interface)/')
+SQL_WRITE = re.compile(r'\b(?:insert\s+into|delete\s+from|update\s+or\s+insert|merge\s+into|execute\s+procedure'
+                       r'|update\s+[A-Za-z_]\w*\s+set)\b', re.IGNORECASE)
+EXEC_SQL = re.compile(r'(?:\.|->)\s*ExecSQL\s*\(')
+OWNED_DATASET = re.compile(r'\b(TDataSetProvider|TClientDataSet|TIBQuery|TIBDataSet)\s+(\w+)\s*(?:[;{=(]|$)', re.M)
+SET_PROVIDER = re.compile(r'\b(\w+)\s*(?:\.|->)\s*SetProvider\s*\(\s*&?\s*(\w+)\s*\)')
+
+
+def literal_runs(text, notes):
+    """(line, text) of each run of adjacent string literals of code (comments
+    left out), so that a statement split over "delete " "from x" reads whole."""
+    kept = ''.join(' ' if n not in ' \n' else t for t, n in zip(text, notes))
+    runs, last_end = [], None
+    for m in STRING_LITERAL.finditer(kept):
+        body = m.group(0)[1:-1]
+        if last_end is not None and not kept[last_end:m.start()].strip():
+            runs[-1] = (runs[-1][0], runs[-1][1] + body)
+        else:
+            runs.append((kept.count('\n', 0, m.start()) + 1, body))
+        last_end = m.end()
+    return runs
+
+
+def screen_write_errors(unit, texts):
+    """The writes of a screen unit: SQL that writes, ExecSQL, and ApplyUpdates
+    of a dataset the unit owns (its own query, or a client dataset on its own
+    provider). texts is {file: text} of the unit's header and source."""
+    errors = []
+    owned, providers, split = set(), set(), {}
+    for f, text in texts.items():
+        split[f] = split_code(text)
+        for kind, name in OWNED_DATASET.findall(split[f][0]):
+            (providers if kind == 'TDataSetProvider' else owned).add(name)
+    for f, text in texts.items():
+        code, notes = split[f]
+        for no, lit in literal_runs(text, notes):
+            m = SQL_WRITE.search(lit)
+            if m:
+                errors.append(f'{f}:{no}: a screen writes SQL ("{m.group(0)}"): the write belongs to its rules '
+                              'library, which the screen calls')
+        for m in EXEC_SQL.finditer(code):
+            errors.append(f'{f}:{code.count(chr(10), 0, m.start()) + 1}: a screen runs ExecSQL: the write belongs '
+                          'to its rules library, which the screen calls')
+        for client, provider in SET_PROVIDER.findall(code):
+            if provider in providers:
+                owned.add(client)
+    for f, (code, _) in split.items():
+        for name in sorted(owned | providers):
+            for m in re.finditer(r'\b' + name + r'\s*(?:\.|->)\s*ApplyUpdates\s*\(', code):
+                errors.append(f'{f}:{code.count(chr(10), 0, m.start()) + 1}: a screen applies {name}, a dataset '
+                              'of its own: the rules class applies it, in one transaction')
+    return errors
+
+
+def screen_unit_errors(files):
+    units = {}
+    for f in files:
+        if WRITING_SCREENS.match(f) and '/tests' not in f and f.endswith(CODE_EXT):
+            units.setdefault(os.path.splitext(f)[0], []).append(f)
+    errors = []
+    for unit, names in sorted(units.items()):
+        texts = {}
+        for f in names:
+            with open(os.path.join(ROOT, f), encoding='utf-8', errors='replace') as fh:
+                texts[f] = fh.read()
+        errors += screen_write_errors(unit, texts)
+    return errors
+
+
 def root_file_errors():
     """Files at the top of the tree that git neither tracks nor ignores."""
     try:
@@ -779,6 +856,7 @@ def main():
         for name in global_classes(f, text):
             defined.setdefault(name, []).append(f)
     errors += qt_link_errors(files)
+    errors += screen_unit_errors(files)
     errors += layer_errors()
     errors += root_file_errors()
     for name, where in sorted(defined.items()):

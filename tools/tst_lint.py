@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The money rules and the link graph's rule of tools/lint.py on small
-sources: each shape it must refuse, and the neighbours it must let through."""
+"""The money rules, the link graph's rule and the screens' writes of
+tools/lint.py on small sources: each shape it must refuse, and the neighbours
+it must let through."""
 import os
 import sys
 import unittest
@@ -191,6 +192,38 @@ class RulesReachingWidgets(unittest.TestCase):
         erros = self.erros(src__qd_x='qd_add_library(qd_x DEPS bv_core Qt6::Gui)')
         self.assertEqual(len(erros), 1, erros)
         self.assertIn('the rules library qd_x links Qt6::Gui', erros[0])
+
+
+class ScreensThatWrite(unittest.TestCase):
+    def erros(self, cpp, h=''):
+        return lint.screen_write_errors('src/qd_x_telas/fmX', {'src/qd_x_telas/fmX.h': h,
+                                                               'src/qd_x_telas/fmX.cpp': cpp})
+
+    def test_sql_that_writes_and_exec_sql_are_refused(self):
+        for cpp, esperados in (
+                ('q.SQL().SetText(QStringLiteral("delete from produtos_fotos where id = :id"));\nq.ExecSQL();\n',
+                 ('writes SQL ("delete from")', ':2: a screen runs ExecSQL')),
+                ('auto t = QStringLiteral(\n  "update "\n  "titulos set pago = 1");\n', (':2: a screen writes SQL',)),
+                ('FQuery->ExecSQL();\n', ('runs ExecSQL',)),
+                ('s = "INSERT INTO log (x) values (:x)";\n', ('("INSERT INTO")',))):
+            with self.subTest(cpp=cpp):
+                erros = self.erros(cpp)
+                self.assertEqual(len(erros), len(esperados), erros)
+                for e, esperado in zip(erros, esperados):
+                    self.assertIn(esperado, e)
+
+    def test_applying_a_dataset_the_screen_owns_is_refused(self):
+        h = 'class TfrmX {\n    TIBQuery qryDados;\n    TDataSetProvider dspDados{qryDados};\n    TClientDataSet cds;\n};\n'
+        erros = self.erros('cds.SetProvider(&dspDados);\nif (cds.ApplyUpdates(0) != 0) Abort();\n', h)
+        self.assertEqual(len(erros), 1, erros)
+        self.assertIn('fmX.cpp:2: a screen applies cds', erros[0])
+
+    def test_reads_comments_texts_and_the_rules_objects_pass(self):
+        cpp = ('// delete from x, then ExecSQL\n'
+               'q.SQL().SetText(QStringLiteral("select * from produtos where id = :id"));\n'
+               'MessageBox(QStringLiteral("Deseja atualizar o cadastro?"), QStringLiteral("Atualizar"), MB_YESNO);\n'
+               'if (FBizObj->ApplyUpdates() != 0) Abort();\nFTiposNota->Gravar(cdsDados);\n')
+        self.assertEqual(self.erros(cpp), [])
 
 
 if __name__ == '__main__':
