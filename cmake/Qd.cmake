@@ -87,12 +87,17 @@ function(qd_add_tests name)
   file(GLOB nsrc CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests_sem_tela/*.cpp)
   if(nsrc)
     add_executable(tst_${name}_sem_tela ${nsrc})
-    target_link_libraries(tst_${name}_sem_tela PRIVATE qdtesting_nucleo ${A_DEPS} qdtesting)
+    target_link_libraries(tst_${name}_sem_tela PRIVATE qdtesting_nucleo ${A_DEPS} qdtesting_base)
     target_precompile_headers(tst_${name}_sem_tela REUSE_FROM ${A_PCH})
     add_test(NAME tst_${name}_sem_tela COMMAND ${CMAKE_COMMAND} -E env --unset=QT_QPA_PLATFORM
              $<TARGET_FILE:tst_${name}_sem_tela>)
     set_tests_properties(tst_${name}_sem_tela PROPERTIES LABELS ${name} TIMEOUT 900 ENVIRONMENT
                          "QD_SOURCE_DIR=${QD_SOURCE_ROOT};QD_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests_sem_tela;QD_TEMPLATE_DB=${QD_TEMPLATE_DB};${A_ENV}")
+    # Unless its tests link a screen library themselves, the program must load
+    # no Qt Widgets: the root CMakeLists.txt checks it with ldd.
+    if(NOT "${A_DEPS}" MATCHES "_telas|qd_interface|qd_principal")
+      set_property(GLOBAL APPEND PROPERTY QD_PROGRAMAS_SEM_TELA tst_${name}_sem_tela)
+    endif()
   endif()
   file(GLOB tsrc CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT tsrc)

@@ -13,9 +13,17 @@ Fails on:
   - a question or a form in a rules library or in lib/bv_api (MessageBox,
     MostrarAviso, MostrarInformacao, Confirmar, ShowModal): a box there would
     stop a batch, so its questions go back to the caller (TPergunta);
-  - a rules library (every library under src/ but qd_interface, qd_principal
+  - a rules library under src/ (every library but qd_interface, qd_principal
     and the <name>_telas screen libraries) that links Qt Widgets, Gui or
-    PrintSupport itself, or reaches a widget library through any link;
+    PrintSupport itself; and a rules library there or under lib/platform or
+    lib/bv_api that reaches, through any chain of links in the CMakeLists.txt
+    files (read before any build), a library of widgets (lib/ui, the screens')
+    or a Qt module that brings Qt Widgets (PrintSupport, Charts);
+  - a screen (a unit of a <name>_telas library or of qd_interface) that
+    writes: SQL that inserts, updates or deletes (adjacent literals read as
+    one), ExecSQL, or ApplyUpdates of a dataset it owns (its own query or
+    client dataset, or a client dataset on its own provider); the write
+    belongs to a method of its rules class that the screen calls;
   - a file at the root of the tree that git neither tracks nor ignores (the
     program keeps its state in the user's folders, never in the working one);
   - a library under lib/ or src/ whose folder is not named as its target, or
@@ -44,6 +52,9 @@ tool with no database and no screen (qd-boleto) loads neither the Firebird
 client nor Qt Widgets; a link list that drifts back to bv_core fails it.
 "lint.py --ldd-core PROGRAM" also refuses Qt Gui, for a tool on Qt Core
 alone (qd-nfe-assinar).
+"lint.py --ldd-regras PROGRAM" refuses Qt Widgets and PrintSupport only, for
+the test program of a rules library without screens (tst_<library>_sem_tela):
+the built proof of the link graph's rule.
 """
 import os
 import re
@@ -221,7 +232,6 @@ def money_errors(f, code):
 SCREEN_LIBS = {'qd_interface', 'qd_principal'}
 # What a rules library may not link itself, and what it may not reach at all.
 RULES_FORBIDDEN_QT = {'Qt6::Widgets', 'Qt6::Gui', 'Qt6::PrintSupport'}
-WIDGET_TARGETS = {'Qt6::Widgets', 'vclforms', 'qrep', 'balv_comp70', 'qdtesting_telas'}
 BOX = re.compile(r'\b(MessageBox|MostrarAviso|MostrarInformacao|Confirmar|ShowModal)\b')
 
 
@@ -476,6 +486,7 @@ def qt_link_errors(files):
 # Shared libraries a program built on bv_base alone must not load.
 LDD_FORBIDDEN = (re.compile(r'^libfbclient\.so'), re.compile(r'^libQt6Widgets\.so'))
 LDD_FORBIDDEN_CORE = LDD_FORBIDDEN + (re.compile(r'^libQt6Gui\.so'),)
+LDD_FORBIDDEN_RULES = (re.compile(r'^libQt6Widgets\.so'), re.compile(r'^libQt6PrintSupport\.so'))
 
 
 def ldd_errors(program, forbidden=LDD_FORBIDDEN):
@@ -521,11 +532,12 @@ def layer_errors():
     errors = []
     with open(os.path.join(ROOT, 'CMakeLists.txt'), encoding='utf-8') as fh:
         folders = ADD_DIR.findall(fh.read())
-    order = {}
+    order, texts = {}, {}
     for folder in folders:
         try:
             with open(os.path.join(ROOT, folder, 'CMakeLists.txt'), encoding='utf-8') as fh:
-                target, deps = library_deps(fh.read())
+                texts[folder] = fh.read()
+            target, deps = library_deps(texts[folder])
         except OSError:
             errors.append(f'{folder}: added by CMakeLists.txt but has no CMakeLists.txt')
             continue
@@ -537,7 +549,7 @@ def layer_errors():
             if dep in order and order[dep][0] >= pos:
                 errors.append(f'{folder}/CMakeLists.txt: {target} links {dep}, which sits above it '
                               f'({order[dep][1]} is added later in CMakeLists.txt)')
-    errors += rules_link_errors(order)
+    errors += rules_link_errors(texts)
     errors += map_errors(order)
     return errors
 
@@ -568,34 +580,163 @@ def map_errors(order):
     return errors
 
 
-def rules_link_errors(order):
-    """A rules library under src/ links no Qt module of the screen, and no
-    library it reaches, however far down, is one of widgets."""
+# What no rules library may reach through any link, however far down: the Qt
+# modules that are (or bring) Qt Widgets, and every library of widgets.
+WIDGET_QT = {'Qt6::Widgets', 'Qt6::PrintSupport', 'Qt6::Charts', 'Qt6::OpenGLWidgets'}
+# Folders whose libraries are rules: the platform and the maker's core API
+# (src/ adds every library but the screens').
+RULES_LIB_FOLDERS = ('lib/platform/', 'lib/bv_api/')
+WIDGET_LIB_FOLDERS = ('lib/ui/', 'lib/testing/qdtesting_telas')
+GRAPH_CALL = re.compile(r'\b(qd_add_library|add_library|target_link_libraries)\s*\(([^)]*)\)', re.S)
+
+
+def link_graph(cmake_texts):
+    """{library: [what it links]} and {library: folder} of the CMakeLists.txt
+    texts given by folder. PUBLIC and PRIVATE links both count: a static
+    library hands either to the program that links it; a qd_add_library's
+    TEST_DEPS are its test program's and do not."""
+    graph, home, links = {}, {}, []
+    for folder, text in cmake_texts.items():
+        text = re.sub(r'#[^\n]*', '', text)
+        for call, args in GRAPH_CALL.findall(text):
+            words = args.split()
+            if not words:
+                continue
+            if call == 'target_link_libraries':
+                links.append((words[0], [w for w in words[1:] if w not in KEYWORDS]))
+                continue
+            graph.setdefault(words[0], [])
+            home[words[0]] = folder
+            if call == 'qd_add_library':
+                section = None
+                for w in words[1:]:
+                    if w in KEYWORDS:
+                        section = w
+                    elif section == 'DEPS':
+                        graph[words[0]].append(w)
+    for target, deps in links:
+        if target in graph:   # a test program's links are its own
+            graph[target] += deps
+    return graph, home
+
+
+def rules_folder(folder):
+    if folder.startswith(RULES_LIB_FOLDERS):
+        return True
+    return folder.startswith('src/') and rules_library(os.path.basename(folder))
+
+
+def widget_folder(folder):
+    return folder.startswith(WIDGET_LIB_FOLDERS) or (folder.startswith('src/') and
+                                                     screen_library(os.path.basename(folder)))
+
+
+def rules_link_errors(cmake_texts):
+    """A rules library (src/ but the screens', lib/platform, lib/bv_api)
+    reaches no library of widgets and no Qt module that brings Qt Widgets
+    through any chain of links; one under src/ links no Qt module of the
+    screen (Gui included) itself."""
+    graph, home = link_graph(cmake_texts)
     errors = []
-    widgets = WIDGET_TARGETS | {t for t in order if t.endswith('_telas') or t in SCREEN_LIBS}
-    for target, (_, folder, deps) in order.items():
-        if not folder.startswith('src/') or not rules_library(target):
+    for target in sorted(graph):
+        folder = home[target]
+        if not rules_folder(folder):
             continue
-        for dep in deps:
-            if dep in RULES_FORBIDDEN_QT:
-                errors.append(f'{folder}/CMakeLists.txt: the rules library {target} links {dep}; '
-                              f'what draws belongs to {target}_telas')
-        seen, path, todo = set(), {}, [(d, target) for d in deps]
+        cmake = f'{folder}/CMakeLists.txt'
+        if folder.startswith('src/'):
+            for dep in graph[target]:
+                if dep in RULES_FORBIDDEN_QT:
+                    errors.append(f'{cmake}: the rules library {target} links {dep}; '
+                                  f'what draws belongs to {target}_telas')
+        via, todo = {target: None}, [target]
         while todo:
-            dep, via = todo.pop()
-            if dep in seen:
-                continue
-            seen.add(dep)
-            path[dep] = via
-            if dep in widgets and dep not in RULES_FORBIDDEN_QT:
-                chain = [dep]
-                while chain[-1] != target:
-                    chain.append(path[chain[-1]])
-                errors.append(f'{folder}/CMakeLists.txt: the rules library {target} reaches the widget library '
-                              f'{dep} ({" <- ".join(chain)})')
-                continue
-            if dep in order:
-                todo += [(d, dep) for d in order[dep][2]]
+            lib = todo.pop(0)
+            for dep in graph.get(lib, ()):
+                if dep in via:
+                    continue
+                via[dep] = lib
+                if dep in WIDGET_QT or (dep in home and widget_folder(home[dep])):
+                    if lib == target and dep in RULES_FORBIDDEN_QT and folder.startswith('src/'):
+                        continue   # said above
+                    chain = [dep]
+                    while via[chain[-1]] is not None:
+                        chain.append(via[chain[-1]])
+                    errors.append(f'{cmake}: the rules library {target} reaches {dep}, which brings Qt Widgets '
+                                  f'({" <- ".join(chain)}); printing and drawing belong to a screen library')
+                elif dep in graph:
+                    todo.append(dep)
+    return errors
+
+
+# A screen reads, shows and asks; every write goes through its rules library.
+# Screen libraries here are the <name>_telas ones and qd_interface (qd_principal
+# is the hub, whose start-up object keeps the attachment's own rows).
+WRITING_SCREENS = re.compile(r'^src/(qd_\w+_telas|qd_interface)/')
+SQL_WRITE = re.compile(r'\b(?:insert\s+into|delete\s+from|update\s+or\s+insert|merge\s+into|execute\s+procedure'
+                       r'|update\s+[A-Za-z_]\w*\s+set)\b', re.IGNORECASE)
+EXEC_SQL = re.compile(r'(?:\.|->)\s*ExecSQL\s*\(')
+OWNED_DATASET = re.compile(r'\b(TDataSetProvider|TClientDataSet|TIBQuery|TIBDataSet)\s+(\w+)\s*(?:[;{=(]|$)', re.M)
+SET_PROVIDER = re.compile(r'\b(\w+)\s*(?:\.|->)\s*SetProvider\s*\(\s*&?\s*(\w+)\s*\)')
+
+
+def literal_runs(text, notes):
+    """(line, text) of each run of adjacent string literals of code (comments
+    left out), so that a statement split over "delete " "from x" reads whole."""
+    kept = ''.join(' ' if n not in ' \n' else t for t, n in zip(text, notes))
+    runs, last_end = [], None
+    for m in STRING_LITERAL.finditer(kept):
+        body = m.group(0)[1:-1]
+        if last_end is not None and not kept[last_end:m.start()].strip():
+            runs[-1] = (runs[-1][0], runs[-1][1] + body)
+        else:
+            runs.append((kept.count('\n', 0, m.start()) + 1, body))
+        last_end = m.end()
+    return runs
+
+
+def screen_write_errors(unit, texts):
+    """The writes of a screen unit: SQL that writes, ExecSQL, and ApplyUpdates
+    of a dataset the unit owns (its own query, or a client dataset on its own
+    provider). texts is {file: text} of the unit's header and source."""
+    errors = []
+    owned, providers, split = set(), set(), {}
+    for f, text in texts.items():
+        split[f] = split_code(text)
+        for kind, name in OWNED_DATASET.findall(split[f][0]):
+            (providers if kind == 'TDataSetProvider' else owned).add(name)
+    for f, text in texts.items():
+        code, notes = split[f]
+        for no, lit in literal_runs(text, notes):
+            m = SQL_WRITE.search(lit)
+            if m:
+                errors.append(f'{f}:{no}: a screen writes SQL ("{m.group(0)}"): the write belongs to its rules '
+                              'library, which the screen calls')
+        for m in EXEC_SQL.finditer(code):
+            errors.append(f'{f}:{code.count(chr(10), 0, m.start()) + 1}: a screen runs ExecSQL: the write belongs '
+                          'to its rules library, which the screen calls')
+        for client, provider in SET_PROVIDER.findall(code):
+            if provider in providers:
+                owned.add(client)
+    for f, (code, _) in split.items():
+        for name in sorted(owned | providers):
+            for m in re.finditer(r'\b' + name + r'\s*(?:\.|->)\s*ApplyUpdates\s*\(', code):
+                errors.append(f'{f}:{code.count(chr(10), 0, m.start()) + 1}: a screen applies {name}, a dataset '
+                              'of its own: the rules class applies it, in one transaction')
+    return errors
+
+
+def screen_unit_errors(files):
+    units = {}
+    for f in files:
+        if WRITING_SCREENS.match(f) and '/tests' not in f and f.endswith(CODE_EXT):
+            units.setdefault(os.path.splitext(f)[0], []).append(f)
+    errors = []
+    for unit, names in sorted(units.items()):
+        texts = {}
+        for f in names:
+            with open(os.path.join(ROOT, f), encoding='utf-8', errors='replace') as fh:
+                texts[f] = fh.read()
+        errors += screen_write_errors(unit, texts)
     return errors
 
 
@@ -671,6 +812,8 @@ def main():
         return report(ldd_errors(sys.argv[2]))
     if len(sys.argv) == 3 and sys.argv[1] == '--ldd-core':
         return report(ldd_errors(sys.argv[2], LDD_FORBIDDEN_CORE))
+    if len(sys.argv) == 3 and sys.argv[1] == '--ldd-regras':
+        return report(ldd_errors(sys.argv[2], LDD_FORBIDDEN_RULES))
     errors = []
     files = tracked_files()
     defined = {}
@@ -713,6 +856,7 @@ def main():
         for name in global_classes(f, text):
             defined.setdefault(name, []).append(f)
     errors += qt_link_errors(files)
+    errors += screen_unit_errors(files)
     errors += layer_errors()
     errors += root_file_errors()
     for name, where in sorted(defined.items()):

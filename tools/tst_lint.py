@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The money rules of tools/lint.py on small sources: each shape it must
-refuse, and the neighbours it must let through."""
+"""The money rules, the link graph's rule and the screens' writes of
+tools/lint.py on small sources: each shape it must refuse, and the neighbours
+it must let through."""
 import os
 import sys
 import unittest
@@ -149,6 +150,80 @@ class TruncarValorOnMoney(unittest.TestCase):
                      'p = TruncarValor(-3, PesoBruto);'):
             with self.subTest(code=code):
                 self.assertEqual(refusals(code + '\n'), [])
+
+
+class RulesReachingWidgets(unittest.TestCase):
+    """The link graph read from CMakeLists.txt texts, before any build."""
+    LIMPO = {
+        'lib/platform/rtl': 'qd_add_library(rtl DEPS Qt6::Core)',
+        'lib/bv_api/bv_core': 'qd_add_library(bv_core DEPS rtl Qt6::Gui\n  TEST_DEPS Qt6::Widgets qdtesting_telas)',
+        'lib/ui/balv_impressao': '# prints\nqd_add_library(balv_impressao DEPS bv_core Qt6::PrintSupport)',
+        'lib/ui/vclforms': 'qd_add_library(vclforms DEPS rtl Qt6::Widgets)',
+        'src/qd_x': 'qd_add_library(qd_x DEPS bv_core rtl TEST_DEPS vclforms)',
+        'src/qd_x_telas': 'qd_add_library(qd_x_telas DEPS qd_x balv_impressao vclforms)',
+    }
+
+    def erros(self, **trocas):
+        textos = dict(self.LIMPO)
+        textos.update({k.replace('__', '/'): v for k, v in trocas.items()})
+        return lint.rules_link_errors(textos)
+
+    def test_screens_tests_and_the_printing_library_may_reach_widgets(self):
+        self.assertEqual(self.erros(), [])
+
+    def test_a_module_bringing_widgets_low_down_fails_every_rules_library_above_it(self):
+        erros = self.erros(lib__bv_api__bv_core='qd_add_library(bv_core DEPS rtl Qt6::Gui Qt6::PrintSupport)')
+        self.assertEqual(len(erros), 2, erros)
+        self.assertTrue(erros[0].startswith('lib/bv_api/bv_core/CMakeLists.txt: the rules library bv_core reaches '
+                                            'Qt6::PrintSupport'), erros)
+        self.assertIn('(Qt6::PrintSupport <- bv_core <- qd_x)', erros[1])
+
+    def test_a_private_link_and_a_library_of_widgets_count_too(self):
+        for folder, texto, alcancado in (
+                ('lib__platform__rtl', 'qd_add_library(rtl DEPS Qt6::Core)\n'
+                                       'target_link_libraries(rtl PRIVATE Qt6::Charts)', 'Qt6::Charts'),
+                ('src__qd_x', 'qd_add_library(qd_x DEPS bv_core balv_impressao)', 'balv_impressao'),
+                ('src__qd_x', 'qd_add_library(qd_x DEPS bv_core qd_x_telas)', 'qd_x_telas')):
+            with self.subTest(texto=texto):
+                erros = self.erros(**{folder: texto})
+                self.assertTrue(erros and all(f'reaches {alcancado}' in e for e in erros), erros)
+
+    def test_a_rules_library_under_src_links_no_screen_module_itself(self):
+        erros = self.erros(src__qd_x='qd_add_library(qd_x DEPS bv_core Qt6::Gui)')
+        self.assertEqual(len(erros), 1, erros)
+        self.assertIn('the rules library qd_x links Qt6::Gui', erros[0])
+
+
+class ScreensThatWrite(unittest.TestCase):
+    def erros(self, cpp, h=''):
+        return lint.screen_write_errors('src/qd_x_telas/fmX', {'src/qd_x_telas/fmX.h': h,
+                                                               'src/qd_x_telas/fmX.cpp': cpp})
+
+    def test_sql_that_writes_and_exec_sql_are_refused(self):
+        for cpp, esperados in (
+                ('q.SQL().SetText(QStringLiteral("delete from produtos_fotos where id = :id"));\nq.ExecSQL();\n',
+                 ('writes SQL ("delete from")', ':2: a screen runs ExecSQL')),
+                ('auto t = QStringLiteral(\n  "update "\n  "titulos set pago = 1");\n', (':2: a screen writes SQL',)),
+                ('FQuery->ExecSQL();\n', ('runs ExecSQL',)),
+                ('s = "INSERT INTO log (x) values (:x)";\n', ('("INSERT INTO")',))):
+            with self.subTest(cpp=cpp):
+                erros = self.erros(cpp)
+                self.assertEqual(len(erros), len(esperados), erros)
+                for e, esperado in zip(erros, esperados):
+                    self.assertIn(esperado, e)
+
+    def test_applying_a_dataset_the_screen_owns_is_refused(self):
+        h = 'class TfrmX {\n    TIBQuery qryDados;\n    TDataSetProvider dspDados{qryDados};\n    TClientDataSet cds;\n};\n'
+        erros = self.erros('cds.SetProvider(&dspDados);\nif (cds.ApplyUpdates(0) != 0) Abort();\n', h)
+        self.assertEqual(len(erros), 1, erros)
+        self.assertIn('fmX.cpp:2: a screen applies cds', erros[0])
+
+    def test_reads_comments_texts_and_the_rules_objects_pass(self):
+        cpp = ('// delete from x, then ExecSQL\n'
+               'q.SQL().SetText(QStringLiteral("select * from produtos where id = :id"));\n'
+               'MessageBox(QStringLiteral("Deseja atualizar o cadastro?"), QStringLiteral("Atualizar"), MB_YESNO);\n'
+               'if (FBizObj->ApplyUpdates() != 0) Abort();\nFTiposNota->Gravar(cdsDados);\n')
+        self.assertEqual(self.erros(cpp), [])
 
 
 if __name__ == '__main__':

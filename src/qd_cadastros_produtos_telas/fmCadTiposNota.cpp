@@ -10,7 +10,6 @@
 #include <MessageHook.h>
 #include <StdCtrls.h>
 #include <SysUtils.h>
-#include <Variants.h>
 #include <dmConfigEmpresa.h>
 #include <dmConsulta.h>
 #include <dmEmpresas.h>
@@ -38,14 +37,6 @@ QString Texto(const TDataSet& DataSet, const char* Coluna) {
     return !campo || campo->IsNull() ? QString() : campo->AsString().trimmed();
 }
 
-// A delta field that came without a value of its own.
-bool SemValor(const TField& Campo) {
-    const QVariant v = Campo.NewValue();
-    return VarIsClear(v) || v.isNull() || VarToStr(v).trimmed().isEmpty();
-}
-
-bool Alterado(const TField& Campo) { return !VarIsClear(Campo.NewValue()) && Campo.NewValue() != Campo.OldValue(); }
-
 // The kinds of operation, as the type choice shows them.
 const char* const Tipos[][2] = {
     {"01", "VENDA"},
@@ -63,16 +54,6 @@ const char* const Tipos[][2] = {
 const QStringList CSTsEntradaPisCofins =
     QStringLiteral("50,51,52,53,54,55,56,60,61,62,63,64,65,66,67,70,71,72,73,74,75,98,99").split(u',');
 const QStringList CSTsEntradaIPI = QStringLiteral("00,01,02,03,04,05,49").split(u',');
-
-// The checked columns of the audit, in the order their lines are written.
-const struct {
-    const char* Coluna;
-    const char* Rotulo;
-} Marcas[] = {
-    {"lbaixa_estoque", "Atualiza Estoque"},   {"latlz_precocompra", "Atualiza Preço de Compra"},
-    {"latlz_frete", "Atualiza Frete"},        {"latlz_icms", "Atualiza ICMS"},
-    {"latlz_ipi", "Atualiza IPI"},            {"limprime_nobs", "Imprime Observações Fiscais"},
-};
 
 }  // namespace fmCadTiposNota_impl
 
@@ -94,9 +75,6 @@ TfrmCadTiposNota::~TfrmCadTiposNota() {
     cdsDados.BeforePost = nullptr;
     cdsDados.OnReconcileError = nullptr;
     cdsDados.Close();
-    dspDados.BeforeUpdateRecord = nullptr;
-    dspDados.OnGetTableName = nullptr;
-    dspDados.OnUpdateData = nullptr;
 }
 
 void TfrmCadTiposNota::CriarComponentes() {
@@ -109,27 +87,9 @@ void TfrmCadTiposNota::CriarComponentes() {
     edtDescricao->SetMaxLength(50);
     InstalarFiltro(edtDescricao, &TfrmToolBarForm::NomesMaiusculosKeyPress);
 
-    if (FSessao) {
-        for (TIBQuery* q : {&qryDados, &qryCFOP}) {
-            q->SetDatabase(&FSessao->GetDatabase());
-            q->SetTransaction(&FSessao->GetTransaction());
-        }
-    }
-    qryDados.setObjectName(QStringLiteral("qryDados"));
-    qryCFOP.setObjectName(QStringLiteral("qryCFOP"));
+    FCadastro = std::make_unique<TCadastroTiposNota>(FSessao.get());
     cdsDados.setObjectName(QStringLiteral("cdsDados"));
-    qryDados.SQL().SetText(QStringLiteral(
-        "select tn.*, c.descricao descr_class_trib_ibs_cbs from tipos_nota tn left join class_trib_ibs_cbs c on "
-        "(tn.class_trib_ibs_cbs = c.codigo) where tn.id = :id"));
-    qryDados.ParamByName(QStringLiteral("id")).SetDataType(ftInteger);
-    qryCFOP.SQL().SetText(QStringLiteral(
-        "select tnc.tipo_id, tnc.cfop, o.adescnatope descricao from operacoes o inner join tipos_nota_cfops tnc on "
-        "(o.acodnatope = tnc.cfop) where tnc.tipo_id = :id"));
-    qryCFOP.ParamByName(QStringLiteral("id")).SetDataType(ftInteger);
-    dspDados.SetOptions(poIncFieldProps | poPropogateChanges);
-    dspDados.SetUpdateMode(upWhereKeyOnly);
-    dspDados.AddNestedDetail(qryCFOP, QStringLiteral("qryCFOP"));
-    cdsDados.SetProvider(&dspDados);
+    cdsDados.SetProvider(&FCadastro->Provedor());
 
     cdsDados.BeforeOpen = [this](TDataSet&) {
         if (FSessao && !FSessao->GetTransaction().InTransaction()) FSessao->StartTransaction();
@@ -141,22 +101,6 @@ void TfrmCadTiposNota::CriarComponentes() {
     cdsDados.OnReconcileError = [](TClientDataSet&, EReconcileError& E, TUpdateKind, TReconcileAction& Action) {
         MessageBox(E.Message(), QStringLiteral("Erro aplicando as alterações"), MB_OK | MB_ICONWARNING);
         Action = raAbort;
-    };
-    dspDados.BeforeUpdateRecord = [this](QObject*, TDataSet& Src, TDeltaDataSet& Delta, TUpdateKind K, bool&) {
-        dspDadosBeforeUpdateRecord(Src, Delta, K);
-    };
-    dspDados.OnGetTableName = [this](QObject*, TDataSet& D, QString& Tabela) {
-        Tabela = &D == &qryCFOP ? QStringLiteral("TIPOS_NOTA_CFOPS") : QStringLiteral("TIPOS_NOTA");
-    };
-    dspDados.OnUpdateData = [](QObject*, TDeltaDataSet& D) {
-        const TProviderFlags chave = pfInUpdate | pfInWhere | pfInKey;
-        D.FieldByName(QStringLiteral("id")).SetProviderFlags(chave);
-        // Shown beside the code, no column of the table.
-        D.FieldByName(QStringLiteral("descr_class_trib_ibs_cbs")).SetProviderFlags({});
-        TDeltaDataSet& cfops = D.NestedDataSet(QStringLiteral("qryCFOP"));
-        cfops.FieldByName(QStringLiteral("tipo_id")).SetProviderFlags(chave);
-        cfops.FieldByName(QStringLiteral("cfop")).SetProviderFlags(chave);
-        cfops.FieldByName(QStringLiteral("descricao")).SetProviderFlags({});
     };
 
     auto* painel = new QWidget(this);
@@ -347,7 +291,7 @@ void TfrmCadTiposNota::FormCreate() {
     cboCSTCofins->SetItems(cboCSTPis->Items());
     cboCSTCofins->SetValues(cboCSTPis->Values());
     CarregarLista(*cboCSTIbsCbs, QStringLiteral("select * from tbl_cst_ibs_cbs order by codigo"));
-    qryDados.ParamByName(QStringLiteral("id")).SetAsInteger(0);
+    FCadastro->SelecionarTipo(0);
     cdsDados.Open();
     DSDados.SetDataSet(&cdsDados);
     TfrmCad2Flds::FormCreate();
@@ -508,7 +452,7 @@ void TfrmCadTiposNota::edtCodigoExit() {
     bool numero = false;
     const int id = edtCodigo->Text().trimmed().toInt(&numero);
     cdsDados.Close();
-    qryDados.ParamByName(QStringLiteral("id")).SetAsInteger(numero ? id : 0);
+    FCadastro->SelecionarTipo(numero ? id : 0);
     cdsDados.Open();
     if (!cdsDados.IsEmpty()) return;
     cdsDados.Close();
@@ -550,61 +494,11 @@ void TfrmCadTiposNota::Gravar() {
     if (cdsCFOP && EmEdicao(*cdsCFOP)) cdsCFOP->Post();
     ConferirCFOPs();
     if (EmEdicao(cdsDados)) cdsDados.Post();
-    try {
-        if (cdsDados.ApplyUpdates(0) != 0) {
-            // The box told why; the change stays pending on the screen.
-            if (FSessao) FSessao->RollbackRetaining();
-            Abort();
-        }
-        if (FSessao) FSessao->CommitRetaining();
-    } catch (const EAbort&) {
-        throw;
-    } catch (...) {
-        if (FSessao) Guard([this] { FSessao->RollbackRetaining(); });
-        throw;
-    }
+    // The box told why; the change stays pending on the screen.
+    if (!FCadastro->Gravar(cdsDados)) Abort();
     edtCodigo->SetText(cdsDados.FieldByName(QStringLiteral("ID")).AsString());
     edtCodigo->setEnabled(true);
     spdFind->setEnabled(true);
     edtCodigo->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmCadTiposNota::dspDadosBeforeUpdateRecord(TDataSet& SourceDS, TDeltaDataSet& DeltaDS,
-                                                  TUpdateKind UpdateKind) {
-    if (&SourceDS == &qryCFOP) {
-        TField& tipo = DeltaDS.FieldByName(QStringLiteral("tipo_id"));
-        if (UpdateKind == ukInsert && fmCadTiposNota_impl::SemValor(tipo) && DeltaDS.Master()) {
-            const TField& id = DeltaDS.Master()->FieldByName(QStringLiteral("id"));
-            tipo.SetNewValue(VarIsClear(id.NewValue()) ? id.OldValue() : id.NewValue());
-        }
-        return;
-    }
-    if (UpdateKind == ukModify) {
-        AuditarAlteracoes(DeltaDS);
-    } else if (UpdateKind == ukDelete) {
-        // A type's CFOPs go with it; nothing else points at them.
-        TTiposNota::ExcluirCFOPs(DeltaDS.FieldByName(QStringLiteral("id")).OldValue(), FSessao.get());
-    }
-}
-
-void TfrmCadTiposNota::AuditarAlteracoes(TDeltaDataSet& DeltaDS) {
-    const auto antigo = [&](const char* Coluna) { return VarToStr(DeltaDS.FieldByName(QLatin1String(Coluna)).OldValue()); };
-    const auto novo = [&](const char* Coluna) { return VarToStr(DeltaDS.FieldByName(QLatin1String(Coluna)).NewValue()); };
-    const QString id = antigo("id");
-    const QString descricao = antigo("adescricao");
-    const auto de = [&](const char* Coluna) {
-        return QStringLiteral("Cod/Desc: %1-%2  -  de (%3) para (%4)").arg(id, descricao, antigo(Coluna), novo(Coluna));
-    };
-    if (fmCadTiposNota_impl::Alterado(DeltaDS.FieldByName(QStringLiteral("atipo"))))
-        GravarLogSistema(QStringLiteral("Tipos de Nota Alterado (Tipo) ") + de("atipo"), 4, true);
-    for (const auto& m : fmCadTiposNota_impl::Marcas) {
-        if (!fmCadTiposNota_impl::Alterado(DeltaDS.FieldByName(QLatin1String(m.Coluna)))) continue;
-        const QString marcado = novo(m.Coluna).trimmed() == u"T" ? QStringLiteral("Foi Marcado")
-                                                                 : QStringLiteral("Foi Desmarcado");
-        GravarLogSistema(QStringLiteral("Tipos de Nota Alterado (%1) ").arg(QString::fromUtf8(m.Rotulo)) +
-                             QStringLiteral("Cod/Desc: %1-%2  -  %3").arg(id, descricao, marcado),
-                         4, true);
-    }
-    if (fmCadTiposNota_impl::Alterado(DeltaDS.FieldByName(QStringLiteral("adescricao"))))
-        GravarLogSistema(QStringLiteral("Tipos de Nota Alterado (Descrição) ") + de("adescricao"), 4, true);
-}

@@ -2,14 +2,14 @@
 // operation (fixed once the type exists), what posting a note updates, the
 // CFOPs the type takes, the taxes of a sales return's NF-e and the
 // tax-reform parameters. The screen edits its own client dataset in its own
-// transaction; a change of an existing type leaves audit lines.
+// transaction; TCadastroTiposNota reads and writes it (a change of an
+// existing type leaves audit lines).
 #pragma once
 
 #include <DBClient.h>
-#include <IBQuery.h>
-#include <Provider.h>
 #include <fmCad2Flds.h>
 #include <uAppCore.h>
+#include <uCadastroTiposNota.h>
 
 #include <memory>
 
@@ -50,11 +50,9 @@ public:
     TDBEdit* edtDescModOperacao{};
     TDBCheckBox* chkAtualizar{};
 
-    // The screen's data, in lifetime order: the queries, their provider, the
-    // client dataset and its nested CFOP rows.
-    TIBQuery qryDados;
-    TIBQuery qryCFOP;
-    TDataSetProvider dspDados{qryDados};
+    // The screen's data, in lifetime order: the rules' queries and provider,
+    // the client dataset and its nested CFOP rows.
+    std::unique_ptr<TCadastroTiposNota> FCadastro;
     TClientDataSet cdsDados;
     TClientDataSet* cdsCFOP = nullptr;  // owned by cdsDados, its field "qryCFOP"
     TDataSource dsCFOP;
@@ -85,14 +83,11 @@ protected:
     void cdsDadosBeforePost();
     void cdsDadosATIPOValidate();
     void cdsCFOPCFOPValidate(TField& Field);
-    void dspDadosBeforeUpdateRecord(TDataSet& SourceDS, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
 
 private:
     void CriarComponentes();
     QWidget* CriarPaginaGeral();
     QWidget* CriarPaginaReforma();
-    // The audit lines of a changed type, one per changed column.
-    void AuditarAlteracoes(TDeltaDataSet& DeltaDS);
     // Code and description of the query's rows as the choice's items.
     void CarregarLista(TztDbValueCombobox& Lista, const QString& SQL);
     std::unique_ptr<TTiposNota> FTiposNota;

@@ -35,14 +35,6 @@ const QString ChaveOrdem = QStringLiteral("NotificacoesQuindoraOrdenamento");
 const QString ChaveExibicao = QStringLiteral("NotificacoesQuindoraExibicao");
 enum { ExibirTudo = 0, ExibirLidas = 1, ExibirNaoLidas = 2 };
 
-// The count of configurations comes from a sub-select rather than a join
-// grouped by every column: the content is a blob, which the engine does not group.
-const QString Campos = QStringLiteral(
-    "un.id, un.usuario_id, un.nome_notif, un.dh_evento, un.assunto, "
-    "cast(substring(un.conteudo from 1 for 5000) as varchar(5000)) conteudo, un.lido, "
-    "cast((select count(ucn.id) from usuarios_cfg_notif ucn "
-    "where ucn.usuario_id = un.usuario_id and ucn.nome_notif = un.nome_notif) as integer) notif_ativa");
-
 QPointer<TfrmDlgNotificacoes> Unica;
 
 int UsuarioAtual() { return UsuarioLogado ? UsuarioLogado->GetCodigo().toInt() : 0; }
@@ -226,20 +218,11 @@ void TfrmDlgNotificacoes::CriarComponentes() {
     Timer1.setSingleShot(false);
     Ligar(&Timer1, &QTimer::timeout, this, &TfrmDlgNotificacoes::Timer1Timer);
 
-    // Data path: the query in a transaction of its own, read through a
-    // provider into the client table the grid shows.
-    trsNotificacoes.setObjectName(QStringLiteral("trsNotificacoes"));
-    trsNotificacoes.Params().SetText(QStringLiteral("read_committed\nno_rec_version\nwait"));
-    trsNotificacoes.SetAutoStopAction(saRollback);
-    qryNotificacoes.setObjectName(QStringLiteral("qryNotificacoes"));
-    qryNotificacoes.BeforeDelete = [](TDataSet&) { Abort(); };
-    dspNotificacoes.setObjectName(QStringLiteral("dspNotificacoes"));
-    dspNotificacoes.SetUpdateMode(upWhereKeyOnly);
-    dspNotificacoes.SetUpdateTableName(QStringLiteral("USUARIOS_NOTIFICACOES"));
-    dspNotificacoes.BeforeApplyUpdates = [this](QObject*, QVariant&) { trsNotificacoes.SetAutoStopAction(saNone); };
+    // Data path: the inbox's query in a transaction of its own, read through
+    // its provider into the client table the grid shows.
     cdsNotificacoes.setObjectName(QStringLiteral("cdsNotificacoes"));
     cdsNotificacoes.SetPacketRecords(100);
-    cdsNotificacoes.SetProvider(&dspNotificacoes);
+    cdsNotificacoes.SetProvider(&FCaixa.Provedor());
     cdsNotificacoes.AfterOpen = [this](TDataSet&) { AtualizarContador(); };
     cdsNotificacoes.AfterDelete = [this](TDataSet&) { AtualizarContador(); };
     cdsNotificacoes.BeforeScroll = [this](TDataSet&) { Timer1.stop(); };
@@ -273,13 +256,7 @@ void TfrmDlgNotificacoes::FormCreate() {
     cboOrdem->setCurrentIndex(qBound(0, ini.ReadInteger(Secao, ChaveOrdem, 2), 3));
     cboExibicao->setCurrentIndex(qBound(0, ini.ReadInteger(Secao, ChaveExibicao, ExibirTudo), 2));
     TIBDatabase& banco = Connection->Database1;
-    trsNotificacoes.SetDefaultDatabase(&banco);
-    qryNotificacoes.SetDatabase(&banco);
-    qryNotificacoes.SetTransaction(&trsNotificacoes);
-    qryNotificacoes.SQL().Clear();
-    qryNotificacoes.Campos = Campos;
-    qryNotificacoes.Tabelas = QStringLiteral("usuarios_notificacoes un");
-    qryNotificacoes.Ordem = QStringLiteral("un.dh_evento desc");
+    FCaixa.Conectar(banco);
     IBEvents1.SetDatabase(&banco);
     IBEvents1.RegisterEvents();
 }
@@ -310,8 +287,8 @@ void TfrmDlgNotificacoes::Atualizar() {
     }
     const bool marcando = std::exchange(MarcandoLeitura, true);  // opening is not the user moving
     const auto restaurar = qScopeGuard([&] { MarcandoLeitura = marcando; });
-    AbrirConsultaComCondicoes(qryNotificacoes, cdsNotificacoes, condicoes, parametros);
-    if (trsNotificacoes.InTransaction()) trsNotificacoes.Commit();
+    AbrirConsultaComCondicoes(FCaixa.Consulta(), cdsNotificacoes, condicoes, parametros);
+    if (FCaixa.Transacao().InTransaction()) FCaixa.Transacao().Commit();
     cdsNotificacoes.First();
     cboOrdemChange();
 }
@@ -430,17 +407,16 @@ void TfrmDlgNotificacoes::MarcarComoLida() {
         QStringLiteral("Não foi possível marcar a notificação como lida.\r\nErro: %1"));
 }
 
-// Makes Alteracao's change in the inbox's transaction, applies and commits it; any
-// failure rolls it back and raises the validation error of Falha (%1: the reason).
+// Makes Alteracao's change, which the inbox applies and commits; any failure
+// rolls it back and raises the validation error of Falha (%1: the reason).
 void TfrmDlgNotificacoes::Gravar(const std::function<void()>& Alteracao, const QString& Falha) {
     try {
-        if (!trsNotificacoes.InTransaction()) trsNotificacoes.StartTransaction();
-        Alteracao();
-        UltimoErroAplicacao.clear();
-        if (cdsNotificacoes.ApplyUpdates(0) > 0) throw EDatabaseError(UltimoErroAplicacao);
-        trsNotificacoes.Commit();
+        const auto alterar = [&] {
+            Alteracao();
+            UltimoErroAplicacao.clear();
+        };
+        if (!FCaixa.Gravar(cdsNotificacoes, alterar)) throw EDatabaseError(UltimoErroAplicacao);
     } catch (const Exception& E) {
-        if (trsNotificacoes.InTransaction()) trsNotificacoes.Rollback();
         throw uTypes::EValidationError(Falha.arg(E.Message()));
     }
 }

@@ -6,10 +6,8 @@
 #include <ActnList.h>
 #include <DBClient.h>
 #include <Forms.h>
-#include <IBDatabase.h>
 #include <IBEvents.h>
-#include <Provider.h>
-#include <ztIBQuery.h>
+#include <uCaixaNotificacoes.h>
 
 #include <QPointer>
 #include <QString>
@@ -76,9 +74,9 @@ public:
     QMenu* popNotificacoes{};
     QTimer Timer1{this};
 
-    TIBTransaction trsNotificacoes{this};
-    TztIBQuery qryNotificacoes{this};
-    TDataSetProvider dspNotificacoes{qryNotificacoes, this};
+    // The inbox's transaction, query and provider: the rules write what the
+    // window changes.
+    TCaixaNotificacoes FCaixa;
     TClientDataSet cdsNotificacoes{this};
     TDataSource DSNotificacoes{this};
     TIBEvents IBEvents1{this};

@@ -148,13 +148,6 @@ const TPercentual Percentuais[] = {
 const int ItemLancamentoDoItem = 4;  // of cboTipoOrdemRomSep
 const int ItemCodigo = 0, ItemReferencia = 1, ItemCodigoBarras = 2;  // of cboLocalizarProdutosPor
 
-const char* const SelectFormasPgto =
-    "select f.pagamento codigo, f.caixa_id, fp.descricao, case fp.permite_tef when 'T' then 'Sim' else 'Não' end "
-    "permite_tef, case fp.permite_troco when 'T' then 'Sim' else 'Não' end permite_troco, ecf.marca, ecf.modelo, "
-    "ecf.tipo, ecf.num_serie, f.acodecf from formas_pgto fp inner join formpgto f on (fp.codigo = f.pagamento) "
-    "inner join estacoes e on (f.caixa_id = e.id) inner join ecf ecf on (e.ecf_id = ecf.id) where "
-    "(bin_and(fp.flags, 2) = 0) and (f.caixa_id = :id) and (fp.linativo = 'F') order by fp.codigo";
-
 QLabel* Unidade(QWidget* Pai, const QString& Nome, const QString& Texto) {
     return ControlesConfiguracoes::NovoRotulo(Pai, Nome, Texto);
 }
@@ -190,8 +183,7 @@ using namespace uPaginaVendas_impl;
 
 TPaginaVendas::TPaginaVendas(TfrmDlgConfiguracoes& Dialogo)
     : TPaginaConfiguracoes(Dialogo, QStringLiteral("tbsVendas"), QStringLiteral("Configurações relativas ao setor de Vendas"),
-                           true),
-      qryFormasPgto() {
+                           true) {
     CriarPedidos();
     CriarImpressao();
     CriarOutrosGrupos();
@@ -335,17 +327,8 @@ void TPaginaVendas::CriarFormasPgto() {
     };
     Linha(g, DBGrid1);
 
-    qryFormasPgto.setObjectName(QStringLiteral("qryFormasPgto"));
-    const TDBContext ctx = TDBContext::Compartilhado();
-    qryFormasPgto.SetDatabase(ctx.Database);
-    qryFormasPgto.SetTransaction(ctx.Transaction);
-    qryFormasPgto.SQL().SetText(QString::fromUtf8(SelectFormasPgto));
-    qryFormasPgto.AfterOpen = [this](TDataSet&) { qryFormasPgtoAfterOpen(); };
-    dspFormasPgto.setObjectName(QStringLiteral("dspFormasPgto"));
-    dspFormasPgto.SetUpdateMode(upWhereKeyOnly);
-    dspFormasPgto.OnGetTableName = [](QObject*, TDataSet&, QString& Tabela) { Tabela = QStringLiteral("FORMPGTO"); };
     cdsFormasPgto.setObjectName(QStringLiteral("cdsFormasPgto"));
-    cdsFormasPgto.SetProvider(&dspFormasPgto);
+    cdsFormasPgto.SetProvider(&FCodigosECF.Provedor());
     cdsFormasPgto.AfterOpen = [this](TDataSet&) { cdsFormasPgtoAfterOpen(); };
     cdsFormasPgto.BeforeInsert = [](TDataSet&) {
         throw EOperacaoInvalida(QStringLiteral("Não é permitido criar uma nova forma de pagamento nesta opção"));
@@ -579,14 +562,8 @@ void TPaginaVendas::GravarPendencias() {
     if (!cdsFormasPgto.Active()) return;
     if (cdsFormasPgto.State() == dsEdit) cdsFormasPgto.Post();
     if (cdsFormasPgto.ChangeCount() == 0) return;
-    // The shared transaction only reads: the codes go in the save's own.
-    IConnectionSession& sessao = Dialogo().Sessao();
-    TIBTransaction* compartilhada = qryFormasPgto.Transaction();
-    qryFormasPgto.SetTransaction(&sessao.GetTransaction());
-    const int erros = cdsFormasPgto.ApplyUpdates(0);
-    qryFormasPgto.SetTransaction(compartilhada);
-    // The reconcile box has told the user why.
-    if (erros > 0) Abort();
+    // A refused row aborts: the reconcile box has told the user why.
+    FCodigosECF.Gravar(cdsFormasPgto, Dialogo().Sessao());
 }
 
 bool TPaginaVendas::TemPendencias() const {
@@ -729,18 +706,6 @@ void TPaginaVendas::MostrarImpressoraFiscal() {
     for (auto [edit, campo] : {std::pair{edtMarca, "MARCA"}, std::pair{edtModelo, "MODELO"},
                                std::pair{edtTipo, "TIPO"}, std::pair{edtNumSerieEcf, "NUM_SERIE"}})
         edit->SetText(linhas ? cdsFormasPgto.FieldByName(QString::fromLatin1(campo)).AsString() : QString());
-}
-
-void TPaginaVendas::qryFormasPgtoAfterOpen() {
-    for (const auto& campo : qryFormasPgto.Fields()) {
-        const QString nome = campo->FieldName().toUpper();
-        if (nome == QLatin1String("CAIXA_ID") || nome == QLatin1String("CODIGO"))
-            campo->SetProviderFlags(TProviderFlags(pfInKey) | pfInWhere);
-        else if (nome == QLatin1String("ACODECF"))
-            campo->SetProviderFlags(pfInUpdate);
-        else
-            campo->SetProviderFlags({});
-    }
 }
 
 void TPaginaVendas::cdsFormasPgtoAfterOpen() {

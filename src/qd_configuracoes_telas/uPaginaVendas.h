@@ -10,8 +10,7 @@
 
 #include <DB.h>
 #include <DBClient.h>
-#include <IBQuery.h>
-#include <Provider.h>
+#include <uCodigosECFFormasPgto.h>
 
 #include <QString>
 
@@ -118,9 +117,9 @@ public:
     QLabel* lblTipoPreVisualizacaoImagensProduto{};
     QComboBox* cboTipoPreVisualizacaoImagensProduto{};
 
-    // The payment codes of the chosen station (FORMPGTO.ACODECF written back).
-    TIBQuery qryFormasPgto;
-    TDataSetProvider dspFormasPgto{qryFormasPgto};
+    // The payment codes of the chosen station (FORMPGTO.ACODECF written back
+    // by the rules).
+    TCodigosECFFormasPgto FCodigosECF;
     TClientDataSet cdsFormasPgto;
     TDataSource DSFormasPgto;
 
@@ -138,7 +137,6 @@ protected:
     void edtCodVendedorVendasOnLineExit();
     void spdFindVendedorVendasOnLineClick();
     void qryEstacoesAfterScroll();
-    void qryFormasPgtoAfterOpen();
     void cdsFormasPgtoAfterOpen();
 
 private:

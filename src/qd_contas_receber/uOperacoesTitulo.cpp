@@ -15,6 +15,7 @@
 #include <uComissoes.h>
 #include <uContabil.h>
 #include <uQD_Proc.h>
+#include <ztDBUtils.h>
 
 TOperacoesTitulo::TOperacoesTitulo(IConnectionSessionPtr Sessao, TIBQuery& Titulo)
     : FSessao(std::move(Sessao)), FTitulo(Titulo) {}
@@ -84,6 +85,11 @@ void TOperacoesTitulo::Gravar(int Operacao) {
         transacao.AdicionarLancamento(ContaDebitoCtb, ContaCreditoCtb, Valor("VALOR_PAGO"), QString(), true);
         transacao.GravarTransacao();
     }
+}
+
+void TOperacoesTitulo::GravarEdicao() {
+    if (EmEdicao(FTitulo)) FTitulo.Post();
+    FTitulo.ApplyUpdates();
 }
 
 void TOperacoesTitulo::Corrigir(const QVariant& TitularAnterior, Currency ValorAnterior) {

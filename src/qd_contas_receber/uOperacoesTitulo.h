@@ -58,6 +58,10 @@ public:
     void Gravar(int Operacao);
     // The cancelled title deleted, after its log line; the right first.
     void Excluir();
+    // What the dialog changed on the title outside an operation (its
+    // description, its dates) written: the row posted when in edit and
+    // applied. Nothing is committed here; on an error the caller rolls back.
+    void GravarEdicao();
     // The title in edit corrected, before its row is posted: the right
     // first; ERecusaTitulo when settled or its holder is no longer
     // TitularAnterior; the holder's account moves by what the face value

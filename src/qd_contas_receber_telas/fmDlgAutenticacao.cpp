@@ -7,7 +7,7 @@
 #include <dmConfig.h>
 #include <dmConfigImpressoras.h>
 #include <dmEmpresas.h>
-#include <uAppCoreImagens.h>
+#include <uAppCoreImpressao.h>
 #include <uCriptor.h>
 #include <uImpressoraRaw.h>
 #include <ztButton.h>

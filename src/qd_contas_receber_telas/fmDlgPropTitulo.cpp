@@ -725,7 +725,7 @@ void TfrmDlgPropTitulo::btnOkClick() {
             if (EmEdicao(Titulos)) Titulos.Post();
             FAplicando = true;
             const auto fim = qScopeGuard([this] { FAplicando = false; });
-            Titulos.ApplyUpdates();
+            FRegras->GravarEdicao();
         }
         FSessao->CommitRetaining();
     } catch (const ERecusaTitulo& e) {

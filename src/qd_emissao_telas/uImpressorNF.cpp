@@ -16,7 +16,7 @@
 #include <repGenHeader.h>
 #include <uAppCore.h>
 #include <uAppCoreCFOP.h>
-#include <uAppCoreImagens.h>
+#include <uAppCoreImpressao.h>
 #include <uImpressoraRaw.h>
 #include <ztDialogs.h>
 #include <ztFunc.h>

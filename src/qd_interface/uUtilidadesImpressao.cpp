@@ -4,7 +4,7 @@
 #include <QuickRpt.h>
 #include <Servicos.h>
 #include <dmConfig.h>
-#include <uAppCoreImagens.h>
+#include <uAppCoreImpressao.h>
 #include <uImpressoraRaw.h>
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 // Unit uUtilidadesImpressao: the report-printer parts of uUtilidades, which
 // need the report engine: pointing a report at the station's report printer
 // and saving a report as a PDF file. (qd_negocio, where the rest of
-// uUtilidades lives, does not see the engine; bv_core's TUtilitariosImpressao
+// uUtilidades lives, does not see the engine; balv_impressao's TUtilitariosImpressao
 // neither, so SalvarRelatorioPDF is a function of its own here.)
 #pragma once
 

@@ -54,4 +54,4 @@ double ConverterQtdeUnidadeTempo(const QString& Origem, const QString& Destino, 
 void SimNao(bool Valor, QString& Texto);
 
 // TUtilitariosImpressao (the PDF export and the printer look-up with its
-// retry question) belongs to the core library: uAppCoreImagens.h.
+// retry question) belongs to the printing library: balv_impressao's uAppCoreImpressao.h.

@@ -2,21 +2,13 @@
 
 #include "uAppCore.h"
 
-#include <MessageHook.h>
 #include <SysUtils.h>
-#include <uTypes.h>
 
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QMarginsF>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QPrinterInfo>
 #include <QSaveFile>
-
-#include <utility>
 
 namespace uAppCoreImagens_impl {
 
@@ -56,16 +48,6 @@ int Escala(int Lado, int Percentual) {
     return int(produto < 0 ? -inteiro : inteiro);
 }
 
-TUtilitariosImpressao::TListaImpressoras& ListaImpressoras() {
-    static TUtilitariosImpressao::TListaImpressoras lista;
-    return lista;
-}
-
-QStringList NomesImpressoras() {
-    const auto& lista = ListaImpressoras();
-    return lista ? lista() : QPrinterInfo::availablePrinterNames();
-}
-
 }  // namespace uAppCoreImagens_impl
 
 void ComprimirJpeg(const QString& Origem, const QString& Destino, int Qualidade) {
@@ -98,38 +80,4 @@ void RecomprimirJpeg(const QString& Origem, const QString& Destino, int PercTama
     if (qualidade < 0 || qualidade > 100) ComprimirJpeg(Origem, Destino, qualidade);
     RedimensionarJpeg(Origem, Destino, PercTamanho);
     ComprimirJpeg(Destino, Destino, qualidade);
-}
-
-void TUtilitariosImpressao::ExportarPDF(TPaginasPreparadas Relatorio, const QString& NomeArquivo) {
-    QPdfWriter pdf(NomeArquivo);
-    pdf.setResolution(96);  // the report's unit
-    pdf.setPageLayout(QPageLayout(Relatorio.Papel, Relatorio.Orientacao, QMarginsF(0, 0, 0, 0)));
-    QPainter pintor;
-    if (!pintor.begin(&pdf)) throw EFCreateError(Format(QStringLiteral("Cannot create file \"%s\""), {NomeArquivo}));
-    for (qsizetype i = 0; i < Relatorio.Paginas.size(); ++i) {
-        if (i > 0) pdf.newPage();
-        pintor.drawPicture(0, 0, Relatorio.Paginas[i]);
-    }
-    pintor.end();
-}
-
-int TUtilitariosImpressao::IndiceImpressora(const QString& NomeImpressora, const QString& Finalidade,
-                                            const TPergunta& Pergunta) {
-    const QString erro =
-        Format(QString::fromUtf8("Atenção! A impressora p/ impressão de %s não está definida ou é inválida!"),
-               {Finalidade});
-    for (;;) {
-        const QStringList nomes = uAppCoreImagens_impl::NomesImpressoras();
-        for (qsizetype i = 0; i < nomes.size(); ++i)
-            if (nomes[i].compare(NomeImpressora, Qt::CaseInsensitive) == 0) return int(i);
-        // A silent abort would leave a batch without the reason.
-        if (!Pergunta) throw EQDPrintError(erro);
-        if (Pergunta(erro + QStringLiteral(" Tenta novamente?"), QStringLiteral("Erro"), MB_YESNO | MB_ICONERROR) !=
-            IDYES)
-            Abort();
-    }
-}
-
-void TUtilitariosImpressao::SetListaImpressoras(TListaImpressoras Lista) {
-    uAppCoreImagens_impl::ListaImpressoras() = std::move(Lista);
 }

@@ -11,7 +11,7 @@
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
 #include <dmEmpresas.h>
-#include <uAppCoreImagens.h>
+#include <uAppCoreImpressao.h>
 #include <uCriptor.h>
 #include <uImpressoraRaw.h>
 #include <uQD_Proc.h>

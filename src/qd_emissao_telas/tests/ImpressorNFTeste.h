@@ -9,7 +9,7 @@
 #include <QdTelas.h>
 #include <dmConfig.h>
 #include <uAppCore.h>
-#include <uAppCoreImagens.h>
+#include <uAppCoreImpressao.h>
 #include <uImpressorNF.h>
 #include <uImpressoraRaw.h>
 

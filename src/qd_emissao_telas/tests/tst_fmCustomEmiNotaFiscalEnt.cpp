@@ -16,7 +16,7 @@
 #include <uAppCoreExcecoes.h>
 #include <uEmissaoEntrada.h>
 #include <uEventos.h>
-#include <uAppCoreImagens.h>
+#include <uAppCoreImpressao.h>
 #include <uImpressoraRaw.h>
 
 #include <DBGrids.h>

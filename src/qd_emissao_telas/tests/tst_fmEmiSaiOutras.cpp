@@ -17,7 +17,7 @@
 #include <uAppCoreExcecoes.h>
 #include <uEmissaoSaidaOutras.h>
 #include <uQD_Classes.h>
-#include <uAppCoreImagens.h>
+#include <uAppCoreImpressao.h>
 #include <uImpressoraRaw.h>
 #include <ztDBEdits.h>
 
