@@ -17,7 +17,7 @@ Fails on:
 the uTelas file that registers it. "readmes.py --tabela LIB" prints the table of LIB's menu screens (action,
 class, rules class, test) to paste into its README and check by hand: the
 rules classes are the classes of a rules library the screen's unit names,
-the tests the test files that name the class.
+the tests the test files that name the class or include its header.
 """
 import os
 import re
@@ -258,21 +258,30 @@ def rules_in_unit(cls, header, own, index):
     for ident in dict.fromkeys(names):
         if ident == cls or ident not in index:
             continue
-        lib = index[ident][0]
+        lib, header = index[ident]
         if lib.startswith('src/') and not lib.endswith('_telas') and lib not in ('src/qd_interface', HUB):
-            found.append((lib != own, -names.count(ident), ident))
+            found.append((0 if lib == own else 1, -names.count(ident), ident))
+        elif lib == 'lib/bv_api/bv_data' and os.path.basename(header).startswith('dm') \
+                and not header.endswith('/dmConnection.h'):
+            # the data layer's own business objects (numbering), after every subsystem's
+            found.append((2, -names.count(ident), ident))
     found.sort(key=lambda t: t[:2])
     return [i for _, _, i in found[:2]]
 
 
 def tests_naming(cls, s):
-    libs = [s['lib'], HUB]
-    out = []
-    for lib in libs:
+    """The test files that name the class, then those that include its unit's header."""
+    include = re.compile(r'#include\s*[<"]' + re.escape(os.path.basename(s['header'])) + r'[>"]')
+    naming, including = [], []
+    for lib in (s['lib'], HUB):
         for t in tracked(lib + '/tests*/*.cpp'):
-            if re.search(r'\b' + re.escape(cls) + r'\b', read(t)):
-                out.append(t[len(lib) + 1:] if lib == s['lib'] else t[len('src/'):])
-    return out[:2]
+            text = read(t)
+            shown = t[len(lib) + 1:] if lib == s['lib'] else t[len('src/'):]
+            if re.search(r'\b' + re.escape(cls) + r'\b', text):
+                naming.append(shown)
+            elif include.search(text):
+                including.append(shown)
+    return (naming + including)[:2]
 
 
 def table(lib):
