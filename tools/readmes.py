@@ -29,7 +29,7 @@ HUB = 'src/qd_principal'
 MAX_PARAGRAPH = 1000
 
 STRING = re.compile(r'"((?:[^"\\]|\\.)*)"')
-CLASS_DECL = re.compile(r'^\s*(?:(?:class|struct)\s+(T[A-Za-z0-9_]+)\b(?!\s*;)|using\s+(T[A-Za-z0-9_]+)\s*=)', re.M)
+CLASS_DECL = re.compile(r'^\s*(?:(?:class|struct)\s+([TI][A-Za-z0-9_]+)\b(?!\s*;)|using\s+(T[A-Za-z0-9_]+)\s*=)', re.M)
 SCREEN_LIBS = re.compile(r'^(src/qd_[a-z_]+_telas|src/qd_interface|src/qd_principal|lib/ui/[a-z0-9_]+)$')
 TABLE_FIELDS = 13  # TDefAcao: Nome … Tela (10th), Atalho, Imagem, Relatorio (13th)
 
@@ -251,20 +251,26 @@ def rules_classes(cls, s, index):
     return []
 
 
+# Units every screen reads that say nothing of its rules: the settings and the XML tree. They stand last.
+PLUMBING = ('src/qd_configuracoes/dmConfig.h', 'src/qd_configuracoes/dmConfigEmpresa.h', 'src/qd_dfe/KitXmlBase.h')
+
+
 def rules_in_unit(cls, header, own, index):
     """The rules classes a unit names, its own pair's first, then the most named."""
-    names = re.findall(r'\b(T[A-Z][A-Za-z0-9_]*)\b', unit_text(header))
+    names = re.findall(r'\b([TI][A-Z][A-Za-z0-9_]*)\b', unit_text(header))
     found = []
     for ident in dict.fromkeys(names):
         if ident == cls or ident not in index:
             continue
-        lib, header = index[ident]
+        lib, decl = index[ident]
         if lib.startswith('src/') and not lib.endswith('_telas') and lib not in ('src/qd_interface', HUB):
-            found.append((0 if lib == own else 1, -names.count(ident), ident))
-        elif lib == 'lib/bv_api/bv_data' and os.path.basename(header).startswith('dm') \
-                and not header.endswith('/dmConnection.h'):
-            # the data layer's own business objects (numbering), after every subsystem's
-            found.append((2, -names.count(ident), ident))
+            rank = 0 if lib == own else 3 if decl in PLUMBING else 1
+        elif lib == 'lib/bv_api/bv_data' and os.path.basename(decl).startswith('dm') \
+                and os.path.basename(decl) not in ('dmConnection.h', 'dmConsulta.h'):
+            rank = 2  # the data layer's own business objects (numbering)
+        else:
+            continue
+        found.append((rank, -names.count(ident), ident))
     found.sort(key=lambda t: t[:2])
     return [i for _, _, i in found[:2]]
 
