@@ -12,6 +12,8 @@
 #include <Variants.h>
 #include <uVarConst.h>
 #include <uXmlGuardado.h>
+#include <dmConfig.h>
+#include <uQD_Proc.h>
 #include <dmContas.h>
 #include <dmEmpresas.h>
 #include <dmRMA.h>
@@ -1127,10 +1129,10 @@ void GravarNota(TEstadoGravacao& E) {
         "insert into notas (id, acodempresa, especie, tipo, modelo, serie, documento, dvenda, dentsaid, cfop, fin_nfe, "
         "ind_pres, ind_final, frete, acodcliente, acodfornecedor, anomecliente, aendereco, nnumero, abairro, acidade, auf, acep, afone, "
         "cod_municipio, acgc, acgf, astatus, valor_contabil, aobservacao, volumes, npeso_bruto, npeso_liq, tipo_nota_id, "
-        "setor_id, ambiente, acodusuario, emitida, is_venda) "
+        "setor_id, ambiente, acodusuario, emitida, is_venda, sestacao) "
         "values (:id, :empresa, 'N', 'E', '55', :serie, :doc, :dh, :dh, :cfop, '4', '0', :final, '9', :cliente, :fornecedor, :nome, "
         ":end, :num, :bairro, :cidade, :uf, :cep, :fone, :mun, :cgc, :cgf, 'V', :valor, :obs, 0, 0, 0, :tipo, :setor, "
-        ":ambiente, :usuario, 'T', 'F')"));
+        ":ambiente, :usuario, 'T', 'F', :estacao)"));
     Parametro(*n, QStringLiteral("id"), E.NotaId);
     Parametro(*n, QStringLiteral("empresa"), E.Empresa);
     Parametro(*n, QStringLiteral("serie"), QStringLiteral("%1").arg(tipoNota.Serie, 3, 10, QLatin1Char('0')));
@@ -1161,6 +1163,9 @@ void GravarNota(TEstadoGravacao& E) {
     Parametro(*n, QStringLiteral("setor"), E.Setor > 0 ? QVariant(E.Setor) : QVariant());
     Parametro(*n, QStringLiteral("ambiente"), ambiente);
     Parametro(*n, QStringLiteral("usuario"), E.Usuario);
+    // The station that made the note, as every note of the program says; a
+    // batch run without a station's settings leaves it empty.
+    Parametro(*n, QStringLiteral("estacao"), ArquivoConfig.isEmpty() ? QVariant() : QVariant(GetLocalConfig().GetIdEstacao()));
     n->ExecQuery();
 
     auto it = Comando(E.Ctx, QStringLiteral(

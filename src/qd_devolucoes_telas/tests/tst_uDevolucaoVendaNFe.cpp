@@ -95,6 +95,9 @@ TEST_F(DevolucaoVendaNFeTeste, ReturnNoteIsSignedAndValidInBothSchemaPackages) {
     const TResultadoDevolucao r = Devolver(1, QStringLiteral("CLIENTE DEVOLVEU POR DEFEITO"));
     ASSERT_FALSE(r.NFePendente) << r.MotivoPendencia.toStdString() << Estacao.Sefaz.Log().toStdString();
     EXPECT_EQ(Coluna(QStringLiteral("select status from devolucoes where id = %1").arg(r.Id)), QStringLiteral("B"));
+    // The note names the station that made it, as every note does.
+    EXPECT_EQ(Coluna(QStringLiteral("select sestacao from notas where id = %1").arg(r.NotaId)),
+              QString::number(GetLocalConfig().GetIdEstacao()));
 
     const QString xml = TNotas::LerXmlNFe(r.NotaId).trimmed();
     ASSERT_FALSE(xml.isEmpty());
