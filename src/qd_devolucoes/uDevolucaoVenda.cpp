@@ -1006,12 +1006,13 @@ void PrepararTributos(TEstadoGravacao& E) {
     TTipoNotaDevolucao tipoNota = TipoNotaDevolucao(E);
     tipoNota.ProprioNome = E.Dev.ProprioNome.value_or(tipoNota.ProprioNome);
     auto emp = Comando(E.Ctx, QStringLiteral(
-        "select c.auf, p.ambiente from cademp c left join tabparam p on (p.acodempresa = c.acodemp) "
+        "select c.auf, p.ambiente, c.crt from cademp c left join tabparam p on (p.acodempresa = c.acodemp) "
         "where c.acodemp = :e"));
     Parametro(*emp, QStringLiteral("e"), E.Empresa);
     emp->ExecQuery();
     const QString ufEmpresa = emp->Eof() ? QString() : emp->Fields()[0].AsString().trimmed();
     const int ambiente = emp->Eof() || emp->Fields()[1].AsInteger() != 1 ? 2 : 1;
+    const QString crt = emp->Eof() ? QString() : emp->Fields()[2].AsString().trimmed();
     auto cli = Comando(E.Ctx, QStringLiteral("select auf from cliente where acodcliente = :c"));
     Parametro(*cli, QStringLiteral("c"), E.Dev.ClienteId);
     cli->ExecQuery();
@@ -1023,6 +1024,20 @@ void PrepararTributos(TEstadoGravacao& E) {
     const bool reforma = (YearOf(E.Agora) >= 2026 || ambiente == 2) &&
                          (!ConfiguracaoAplicacao ||
                           ConfiguracaoAplicacao->GetBooleanDef(QStringLiteral("fiscal.enviar_tags_reforma_tributaria"), true));
+    // The note carries the groups when its writer sends them: from 2026 for
+    // an issuer of the normal regime (in homologation before), from 2027 for
+    // the Simples Nacional. A note type without its codes would reach SEFAZ
+    // without them; it is refused here, before anything is written.
+    if (reforma && (crt == QLatin1String("3") || YearOf(E.Agora) >= 2027)) {
+        const QString tipo = QStringLiteral("%1 - %2").arg(tipoNota.Id, 2, 10, QLatin1Char('0')).arg(tipoNota.Descricao);
+        const QString preencha = QStringLiteral(". Por favor, preencha o CST IBS/CBS e o cClassTrib no cadastro de "
+                                                "tipos de nota, aba Reforma Tributária");
+        if (tipoNota.CstIbsCbs.isEmpty())
+            throw EValidationError(QStringLiteral("O CST IBS/CBS não foi informado no tipo de nota %1").arg(tipo) + preencha);
+        if (tipoNota.ClassTribIbsCbs.isEmpty())
+            throw EValidationError(QStringLiteral("O cClassTrib IBS/CBS não foi informado no tipo de nota %1").arg(tipo) +
+                                   preencha);
+    }
     TParametrosFiscais parametros = TParametrosFiscais::DaEmpresaAtual();
     parametros.CodEmpresa = E.Empresa;
     parametros.UFEmpresa = ufEmpresa;

@@ -180,3 +180,48 @@ TEST_F(DevolucaoVendaNFeTeste, ReturnNotesCarryTheSaleTaxesInProportion) {
 }
 
 }  // namespace tst_uDevolucaoVendaNFe_impl
+
+namespace tst_uDevolucaoVendaNFe_impl {
+
+// The message of the refusal Acao raises; empty when it raises none.
+template <class F>
+QString Recusa(F&& Acao) {
+    try {
+        Acao();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return {};
+}
+
+// An issuer of the normal regime sends the IBS/CBS groups on a 2026 note: a
+// return whose note type lacks their codes is refused before anything is
+// written, naming the note type and the field; completed, the note carries
+// the groups and follows the 2026 schemas.
+TEST_F(DevolucaoVendaNFeTeste, ANormalRegimeReturnOf2026NeedsTheNoteTypesIbsCbsCodes) {
+    Parametro(QStringLiteral("app_config = 'fiscal.enviar_tags_reforma_tributaria=True'"));
+    const QString preencha = QStringLiteral(". Por favor, preencha o CST IBS/CBS e o cClassTrib no cadastro de tipos de "
+                                            "nota, aba Reforma Tributária");
+    EXPECT_EQ(Recusa([&] { Devolver(1); }),
+              QStringLiteral("Não foi possível gravar a devolução (etapa \"nota fiscal\"): O CST IBS/CBS não foi "
+                             "informado no tipo de nota 03 - DEVOLUCAO DE VENDA") + preencha);
+    Executar(QStringLiteral("update tipos_nota set cst_ibs_cbs = '000' where id = 3"));
+    EXPECT_EQ(Recusa([&] { Devolver(1); }),
+              QStringLiteral("Não foi possível gravar a devolução (etapa \"nota fiscal\"): O cClassTrib IBS/CBS não foi "
+                             "informado no tipo de nota 03 - DEVOLUCAO DE VENDA") + preencha);
+    EXPECT_EQ(Coluna(QStringLiteral("select count(*) from devolucoes")), QStringLiteral("0"));
+    EXPECT_EQ(Coluna(QStringLiteral("select count(*) from notas where fin_nfe = '4'")), QStringLiteral("0"));
+
+    Executar(QStringLiteral("update tipos_nota set class_trib_ibs_cbs = '000001' where id = 3"));
+    const TResultadoDevolucao r = Devolver(1);
+    ASSERT_FALSE(r.NFePendente) << r.MotivoPendencia.toStdString() << Estacao.Sefaz.Log().toStdString();
+    const QString xml = TNotas::LerXmlNFe(r.NotaId).trimmed();
+    const QString ibs = Grupo(xml, QStringLiteral("IBSCBS"));
+    EXPECT_TRUE(ibs.startsWith(QStringLiteral("<IBSCBS><CST>000</CST><cClassTrib>000001</cClassTrib>")))
+        << xml.toStdString();
+    const int ini = xml.indexOf(QStringLiteral("<NFe "));
+    EXPECT_TRUE(SegueEsquemaDe(xml.mid(ini, xml.indexOf(QStringLiteral("</NFe>")) - ini + 6),
+                               QStringLiteral("PL_010_V1.30/nfe_v4.00.xsd")));
+}
+
+}  // namespace tst_uDevolucaoVendaNFe_impl
