@@ -1090,6 +1090,15 @@ void PrepararTributos(TEstadoGravacao& E) {
     }
 }
 
+// A Simples Nacional issuer has no CSOSN for a sale line taxed with tax
+// substitution (10, 70): its return goes back as "outros" (CSOSN 900),
+// which carries the ICMS and substitution the engine gave the line.
+QString CstDaNota(const QString& Cst, bool Simples) {
+    const QString situacao = Cst.mid(1, 2);
+    if (!Simples || (situacao != QLatin1String("10") && situacao != QLatin1String("70"))) return Cst;
+    return Cst.left(1) + QStringLiteral("90");
+}
+
 // The inbound note of the return (finalidade 4), referencing each sale
 // document its lines come from; stored pending ("V"), sent after the commit.
 // It is typed, numbered, placed and sent as the reason's note type and the
@@ -1100,12 +1109,13 @@ void GravarNota(TEstadoGravacao& E) {
     tipoNota.ProprioNome = E.Dev.ProprioNome.value_or(tipoNota.ProprioNome);
     auto emp = Comando(E.Ctx, QStringLiteral(
         "select c.auf, c.acgc, c.arazaosocial, c.aendereco, c.nnumero, c.abairro, c.acidade, c.acep, c.afone, "
-        "c.cod_municipio, c.acgf, p.ambiente from cademp c left join tabparam p on (p.acodempresa = c.acodemp) "
+        "c.cod_municipio, c.acgf, p.ambiente, c.crt from cademp c left join tabparam p on (p.acodempresa = c.acodemp) "
         "where c.acodemp = :e"));
     Parametro(*emp, QStringLiteral("e"), E.Empresa);
     emp->ExecQuery();
     const QString ufEmpresa = emp->Eof() ? QString() : emp->Fields()[0].AsString().trimmed();
     const int ambiente = emp->Eof() || emp->Fields()[11].AsInteger() != 1 ? 2 : 1;
+    const bool simples = !emp->Eof() && emp->Fields()[12].AsString().trimmed() == QLatin1String("1");
     auto cli = Comando(E.Ctx, QStringLiteral(
         "select anome, aendereco, nnumero, abairro, acidade, auf, acep, afone, cod_municipio, acgf "
         "from cliente where acodcliente = :c"));
@@ -1217,7 +1227,7 @@ void GravarNota(TEstadoGravacao& E) {
         Parametro(*it, QStringLiteral("descr"), l.Descricao);
         Parametro(*it, QStringLiteral("un"), l.Unidade.isEmpty() ? QStringLiteral("UN") : l.Unidade);
         Parametro(*it, QStringLiteral("cfop"), cfopLinha);
-        Parametro(*it, QStringLiteral("cst"), lt.Cst);
+        Parametro(*it, QStringLiteral("cst"), CstDaNota(lt.Cst, simples));
         Parametro(*it, QStringLiteral("ncm"), l.Ncm);
         Parametro(*it, QStringLiteral("qtde"), l.Qtde);
         it->ParamByName(QStringLiteral("preco")).SetAsCurrency(l.Preco);

@@ -225,3 +225,37 @@ TEST_F(DevolucaoVendaNFeTeste, ANormalRegimeReturnOf2026NeedsTheNoteTypesIbsCbsC
 }
 
 }  // namespace tst_uDevolucaoVendaNFe_impl
+
+namespace tst_uDevolucaoVendaNFe_impl {
+
+// A Simples Nacional issuer returns lines sold under tax substitution (10,
+// 70) as "outros" (CSOSN 900), on the CFOP each situation takes; the
+// groups are not due before 2027, so a note type without their codes goes.
+TEST_F(DevolucaoVendaNFeTeste, ASimplesIssuerReturnsSubstitutionLinesAsOthers) {
+    Executar(QStringLiteral("update cademp set crt = '1' where acodemp = '1'"));
+    Parametro(QStringLiteral("app_config = 'fiscal.enviar_tags_reforma_tributaria=True'"));
+    Executar(QStringLiteral("update or insert into operacoes (acodnatope, adescnatope) values ('1411', "
+                            "'DEVOLUCAO DE VENDA EM SUBSTITUICAO TRIBUTARIA') matching (acodnatope)"));
+    Executar(QStringLiteral("update motivos_devolucoes set cfop_dentro_subst = '1411', cfop_fora_subst = '2411' "
+                            "where id = 5"));
+    const struct {
+        const char* Cst;
+        const char* Cfop;
+    } casos[] = {{"010", "1202"}, {"070", "1411"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Cst);
+        Executar(QStringLiteral("update notas_items set cst = :c, qtde_dev = 0"), {{QStringLiteral("c"), QString::fromLatin1(c.Cst)}});
+        const TResultadoDevolucao r = Devolver(1);
+        ASSERT_FALSE(r.NFePendente) << r.MotivoPendencia.toStdString();
+        const QString xml = TNotas::LerXmlNFe(r.NotaId).trimmed();
+        EXPECT_TRUE(Grupo(xml, QStringLiteral("ICMS")).startsWith(QStringLiteral("<ICMS><ICMSSN900><orig>0</orig><CSOSN>900</CSOSN>")))
+            << xml.toStdString();
+        EXPECT_TRUE(xml.contains(QStringLiteral("<CFOP>%1</CFOP>").arg(QLatin1String(c.Cfop)))) << xml.toStdString();
+        EXPECT_FALSE(xml.contains(QStringLiteral("<IBSCBS>"))) << xml.toStdString();
+        const int ini = xml.indexOf(QStringLiteral("<NFe "));
+        EXPECT_TRUE(SegueEsquemaDe(xml.mid(ini, xml.indexOf(QStringLiteral("</NFe>")) - ini + 6),
+                                   QStringLiteral("PL_010_V1.30/nfe_v4.00.xsd")));
+    }
+}
+
+}  // namespace tst_uDevolucaoVendaNFe_impl
