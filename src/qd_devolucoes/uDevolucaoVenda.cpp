@@ -1057,6 +1057,11 @@ void PrepararTributos(TEstadoGravacao& E) {
         origem->ExecQuery();
         if (origem->Eof())
             throw EValidationError(QStringLiteral("Item da nota de origem não localizado: Id: %1").arg(l.NotaItemId));
+        // SEFAZ's schema refuses a line without NCM; the operator is told
+        // which product to complete before the note is made.
+        if (l.Ncm.trimmed().isEmpty())
+            throw EValidationError(QStringLiteral("O produto %1 - %2 está sem NCM no cadastro de produtos. Informe o NCM "
+                                                  "do produto e tente novamente").arg(l.Produto, l.Descricao));
         TLinhaTributosDevolucao lt;
         lt.Cfop = E.Motivo.Cfops.DaLinha(interestadual, l.Cst, uDevolucaoVenda::ListaSubstNota);
         lt.Cst = l.Cst.isEmpty() ? QStringLiteral("090") : l.Cst;

@@ -44,8 +44,9 @@ protected:
         Conceder(8, QStringLiteral("MAN_CREDITOS"));
         Logar(8);
         for (int p : {101, 102}) {
-            Executar(QStringLiteral("insert into produtos (acodproduto, acodempresa, adescricao, aunidade, linativo) "
-                                    "values (:p, '1', :d, 'UN', 'F')"),
+            // Hammers, of their NCM: the return's note needs one.
+            Executar(QStringLiteral("insert into produtos (acodproduto, acodempresa, adescricao, aunidade, linativo, "
+                                    "class_fiscal) values (:p, '1', :d, 'UN', 'F', '82052000')"),
                      {{QStringLiteral("p"), p}, {QStringLiteral("d"), QStringLiteral("MARTELO %1").arg(p)}});
             Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) "
                                     "values ('1', :p, 3, 0)"),

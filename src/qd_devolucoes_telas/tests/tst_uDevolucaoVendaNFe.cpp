@@ -259,3 +259,23 @@ TEST_F(DevolucaoVendaNFeTeste, ASimplesIssuerReturnsSubstitutionLinesAsOthers) {
 }
 
 }  // namespace tst_uDevolucaoVendaNFe_impl
+
+namespace tst_uDevolucaoVendaNFe_impl {
+
+// A product without NCM in the registry, sold on a line that kept none,
+// cannot go on the note SEFAZ's schema would refuse: the return is refused
+// in Portuguese, naming the product, whatever the issuer's regime.
+TEST_F(DevolucaoVendaNFeTeste, AProductWithoutNcmIsRefusedBeforeTheNote) {
+    Executar(QStringLiteral("update produtos set class_fiscal = null where acodproduto = '0001'"));
+    Executar(QStringLiteral("update notas_items set cod_ncm = null"));
+    for (const char* crt : {"3", "1"}) {
+        SCOPED_TRACE(crt);
+        Executar(QStringLiteral("update cademp set crt = :c where acodemp = '1'"), {{QStringLiteral("c"), QString::fromLatin1(crt)}});
+        EXPECT_EQ(Recusa([&] { Devolver(1); }),
+                  QStringLiteral("Não foi possível gravar a devolução (etapa \"nota fiscal\"): O produto 0001 - PARAFUSO "
+                                 "está sem NCM no cadastro de produtos. Informe o NCM do produto e tente novamente"));
+        EXPECT_EQ(Coluna(QStringLiteral("select count(*) from devolucoes")), QStringLiteral("0"));
+    }
+}
+
+}  // namespace tst_uDevolucaoVendaNFe_impl
