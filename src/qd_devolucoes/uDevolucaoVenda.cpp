@@ -174,9 +174,12 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
         "n.chave_acesso, n.astatus, n.dvenda, n.acodcliente, n.acgc, n.valor_contabil, ") +
         XmlGuardado::Colunas(QStringLiteral("n.")) + QStringLiteral(", "
         "case p.tipo when 'P' then 'PV' when 'V' then 'DAV' when 'R' then 'OS' end desc_tipo_ped, p.numero num_ped, "
-        "n.fin_cupom, rom.documento documento_vinc "
+        "n.fin_cupom, rom.documento documento_vinc, coalesce(n.acodvendedor, 0) vendedor, v.anome nome_vendedor, "
+        "coalesce(n.acodcorretor, 0) corretor, vc.anome nome_corretor "
         "from notas n left join pedidos p on (n.pedido_id = p.id) "
         "left join notas rom on (n.cupom_id = rom.id and rom.modelo = '00' and rom.fin_cupom = '1') "
+        "left join vendedores v on (v.acodvendedor = n.acodvendedor) "
+        "left join vendedores vc on (vc.acodvendedor = n.acodcorretor) "
         "where n.acodempresa = :empresa and n.tipo = 'S' and %1 "
         "order by case when n.astatus = 'C' then 1 else 0 end, n.id desc").arg(onde));
     Parametro(*q, QStringLiteral("empresa"), Empresa);
@@ -202,6 +205,10 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
     d.Valor = q->FieldByName(QStringLiteral("valor_contabil")).AsCurrency();
     d.TipoPed = q->FieldByName(QStringLiteral("desc_tipo_ped")).AsString().trimmed();
     d.NumPed = q->FieldByName(QStringLiteral("num_ped")).AsInteger();
+    d.Vendedor = q->FieldByName(QStringLiteral("vendedor")).AsInteger();
+    d.NomeVendedor = q->FieldByName(QStringLiteral("nome_vendedor")).AsString().trimmed();
+    d.Corretor = q->FieldByName(QStringLiteral("corretor")).AsInteger();
+    d.NomeCorretor = q->FieldByName(QStringLiteral("nome_corretor")).AsString().trimmed();
     const QString finalidade = q->FieldByName(QStringLiteral("fin_cupom")).AsString().trimmed();
     const QString romaneio = q->FieldByName(QStringLiteral("documento_vinc")).AsString().trimmed();
     const QByteArray xml = XmlGuardado::Ler(q->FieldByName(QStringLiteral("nfe_xml")).Value(),
@@ -354,6 +361,12 @@ TLinhaDevolucao CalcularLinha(const TItemDocVenda& Item, double Qtde, const TDoc
         l.Documento = QStringLiteral("%1 %2/%3")
                           .arg(modelo, numero > 0 ? QString::number(numero) : Doc.Documento.trimmed(), Doc.Serie.trimmed());
     }
+    l.Vendedor = Doc.Vendedor;
+    l.NomeVendedor = Doc.NomeVendedor;
+    l.Corretor = Doc.Corretor;
+    l.NomeCorretor = Doc.NomeCorretor;
+    l.DataVenda = Doc.DVenda;
+    l.Chave = Doc.Chave;
     l.Produto = Item.Produto;
     l.Descricao = Item.Descricao;
     l.Unidade = Item.Unidade;

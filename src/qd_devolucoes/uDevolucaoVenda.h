@@ -84,6 +84,10 @@ struct TDocVenda {
     QString CpfCnpj;  // digits; empty when the sale named nobody
     QString TipoPed;  // "PV", "DAV", "OS" when billed from an order
     int NumPed = 0;
+    // Who sold it: the seller and the broker with their names (code 0 for
+    // none).
+    int Vendedor = 0, Corretor = 0;
+    QString NomeVendedor, NomeCorretor;
     Currency Valor;
     // The payments, split by whether their form may be refunded in money.
     Currency PagRessarcivel, PagNaoRessarcivel;
@@ -111,7 +115,13 @@ struct TLinhaDevolucao {
     Currency PagRessarcivel, PagNaoRessarcivel;
     Currency ComissaoVend, ComissaoCorr;
     TTributosLinha Tributos;  // the sale line's, in proportion to Qtde
-    QString Observacoes;
+    // The sale as the grid shows it beside the line: its seller and broker,
+    // its date and key.
+    int Vendedor = 0, Corretor = 0;
+    QString NomeVendedor, NomeCorretor;
+    TDateTime DataVenda;
+    QString Chave;
+    QString Observacoes;  // the operator's word on this line
 };
 
 // The reason's four CFOPs, by direction (in or out of the company's state)

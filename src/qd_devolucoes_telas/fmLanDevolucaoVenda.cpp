@@ -1,6 +1,7 @@
 #include "fmLanDevolucaoVenda.h"
 
 #include "uBotaoPesquisa.h"
+#include "uTitulosAgrupados.h"
 
 #include <ActnList.h>
 #include <DBClient.h>
@@ -306,14 +307,35 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
 
     v->addWidget(rotulo(QStringLiteral("Itens da Devolução (Ctrl+I)")));
     dbgItems = Grade(painel, "dbgItems",
-                     {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Devolver"),
+                     {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Vendida"),
+                      QStringLiteral("Devolvida"), QStringLiteral("Disponível"), QStringLiteral("Devolver"),
                       QStringLiteral("Preço"), QStringLiteral("Bruto"), QStringLiteral("Desconto"),
                       QStringLiteral("Frete"), QStringLiteral("Sub Total"), QStringLiteral("Ressarcível"),
-                      QStringLiteral("Não Ressarcível"), QStringLiteral("Documento"), QStringLiteral("Vr. Comissão")},
-                     1);
-    dbgItems->setColumnWidth(9, 105);
+                      QStringLiteral("Não Ressarcível"), QStringLiteral("Código"), QStringLiteral("Nome"),
+                      QStringLiteral("Vr. Comissão"), QStringLiteral("Código"), QStringLiteral("Nome"),
+                      QStringLiteral("Vr. Comissão"), QStringLiteral("Documento"), QStringLiteral("Emissão"),
+                      QStringLiteral("Chave de acesso"), QStringLiteral("Observação")},
+                     colDescricao);
+    {
+        auto* titulos = new TTitulosAgrupados(dbgItems);
+        dbgItems->setHorizontalHeader(titulos);
+        const QString produto = QStringLiteral("Identificação do Produto"), qtde = QStringLiteral("Quantidade"),
+                      credito = QStringLiteral("Crédito"), vendedor = QStringLiteral("Vendedor"),
+                      corretor = QStringLiteral("Corretor"), documento = QStringLiteral("Dados do Documento Fiscal ");
+        titulos->SetGrupos({produto, produto, qtde, qtde, qtde, qtde, {}, {}, {}, {}, {}, credito, credito, vendedor,
+                            vendedor, vendedor, corretor, corretor, corretor, documento, documento, documento, {}});
+        titulos->setDefaultSectionSize(78);
+        titulos->setStretchLastSection(true);
+        const std::pair<int, int> larguras[] = {
+            {colCodigo, 70},       {colDescricao, 230},    {colNaoRessarcivel, 112}, {colVendedor, 52},
+            {colNomeVendedor, 170}, {colComissaoVend, 92}, {colCorretor, 52},        {colNomeCorretor, 170},
+            {colComissaoCorr, 92}, {colDocumento, 110},    {colChave, 330},          {colObservacao, 200}};
+        for (const auto& [coluna, largura] : larguras) dbgItems->setColumnWidth(coluna, largura);
+    }
     Ligar(dbgItems, &QTableWidget::cellChanged, this, [this](int Linha, int Coluna) {
-        if (!FMostrando && Coluna == 2) QuantidadeDigitada(Linha, dbgItems->item(Linha, 2)->text());
+        if (FMostrando) return;
+        if (Coluna == colDevolver) QuantidadeDigitada(Linha, dbgItems->item(Linha, colDevolver)->text());
+        if (Coluna == colObservacao) ObservacaoDigitada(Linha, dbgItems->item(Linha, colObservacao)->text());
     });
     v->addWidget(dbgItems, 2);
     auto* rodape = new QHBoxLayout;
@@ -660,6 +682,12 @@ void TfrmLanDevolucaoVenda::QuantidadeDigitada(int Linha, const QString& Texto) 
     MostrarItens();
 }
 
+void TfrmLanDevolucaoVenda::ObservacaoDigitada(int Linha, const QString& Texto) {
+    Linha = IndiceItem(Linha);
+    // As long as the line's column keeps it.
+    if (Linha >= 0) FItens[Linha].Observacoes = Texto.trimmed().left(500);
+}
+
 void TfrmLanDevolucaoVenda::MostrarDocumento() {
     dbgNotasItems->setRowCount(0);
     const auto campo = static_cast<TCampoFiltroItens>(std::max(0, cboFiltroItens->currentIndex()));
@@ -696,7 +724,6 @@ void TfrmLanDevolucaoVenda::MostrarDocumento() {
 
 void TfrmLanDevolucaoVenda::MostrarItens() {
     FMostrando = true;
-    dbgItems->setRowCount(0);
     uDevolucaoVenda::RepartirCredito(FItens);
     Currency total, ress, naoRess;
     for (const TLinhaDevolucao& l : FItens) {
@@ -704,26 +731,82 @@ void TfrmLanDevolucaoVenda::MostrarItens() {
         ress += l.Ressarcivel;
         naoRess += l.NaoRessarcivel;
     }
+    const auto codigo = [](int Codigo) {
+        return Codigo > 0 ? QStringLiteral("%1").arg(Codigo, 5, 10, QLatin1Char('0')) : QString();
+    };
+    // What the seller and the broker give back for the quantity, shown
+    // truncated.
+    const auto comissao = [](Currency Valor) { return TruncarDinheiro(Valor, 2); };
     QList<QVariantList> valores;
     for (const TLinhaDevolucao& l : FItens)
-        valores << QVariantList{l.Produto,        l.Descricao,         Numero(l.Qtde),  Numero(l.Preco),
-                                Numero(l.Bruto),  Numero(l.Desconto),  Numero(l.Frete), Numero(l.Total),
-                                Numero(l.Ressarcivel), Numero(l.NaoRessarcivel), l.Documento,
-                                Numero(l.ComissaoVend + l.ComissaoCorr)};
+        valores << QVariantList{l.Produto,
+                                l.Descricao,
+                                Numero(l.QtdeVendida),
+                                Numero(l.QtdeDevolvida),
+                                Numero(l.QtdeVendida - l.QtdeDevolvida),
+                                Numero(l.Qtde),
+                                Numero(l.Preco),
+                                Numero(l.Bruto),
+                                Numero(l.Desconto),
+                                Numero(l.Frete),
+                                Numero(l.Total),
+                                Numero(l.Ressarcivel),
+                                Numero(l.NaoRessarcivel),
+                                l.Vendedor,
+                                l.NomeVendedor,
+                                Numero(comissao(l.ComissaoVend)),
+                                l.Corretor,
+                                l.NomeCorretor,
+                                Numero(comissao(l.ComissaoCorr)),
+                                l.Documento,
+                                l.DataVenda.Value(),
+                                l.Chave,
+                                l.Observacoes};
     FLinhasItens = FOrdemItens.Ordenar(valores);
-    for (int indice : FLinhasItens) {
-        const TLinhaDevolucao& l = FItens[indice];
-        const int r = dbgItems->rowCount();
-        dbgItems->insertRow(r);
-        const QString cols[] = {l.Produto,           l.Descricao,        Qtde(l.Qtde),
-                                Reais(l.Preco),   Reais(l.Bruto),  Reais(l.Desconto),
-                                Reais(l.Frete),   Reais(l.Total),  Reais(l.Ressarcivel),
-                                Reais(l.NaoRessarcivel), l.Documento,
-                                // What the seller and the broker give back, shown truncated.
-                                Reais(TruncarDinheiro(l.ComissaoVend + l.ComissaoCorr, 2))};
-        for (int c = 0; c < 12; ++c) dbgItems->setItem(r, c, Celula(cols[c], c > 1, c == 2));
+    // The rows are written over, not made again: a cell the operator just
+    // typed in keeps its editor while the line is worked out anew.
+    dbgItems->setRowCount(int(FLinhasItens.size()));
+    for (int r = 0; r < FLinhasItens.size(); ++r) {
+        const TLinhaDevolucao& l = FItens[FLinhasItens[r]];
+        const QString cols[TotalColunasItens] = {
+            l.Produto,
+            l.Descricao,
+            Qtde(l.QtdeVendida),
+            Qtde(l.QtdeDevolvida),
+            Qtde(l.QtdeVendida - l.QtdeDevolvida),
+            Qtde(l.Qtde),
+            Reais(l.Preco),
+            Reais(l.Bruto),
+            Reais(l.Desconto),
+            Reais(l.Frete),
+            Reais(l.Total),
+            Reais(l.Ressarcivel),
+            Reais(l.NaoRessarcivel),
+            codigo(l.Vendedor),
+            l.NomeVendedor,
+            Reais(comissao(l.ComissaoVend)),
+            codigo(l.Corretor),
+            l.NomeCorretor,
+            Reais(comissao(l.ComissaoCorr)),
+            l.Documento,
+            l.DataVenda.Value() > 0 ? FormatDateTime(QStringLiteral("dd/mm/yyyy"), l.DataVenda) : QString(),
+            l.Chave,
+            l.Observacoes};
+        for (int c = 0; c < TotalColunasItens; ++c) {
+            const bool texto = c == colDescricao || c == colNomeVendedor || c == colNomeCorretor || c == colDocumento ||
+                               c == colChave || c == colObservacao || c == colCodigo;
+            QTableWidgetItem* celula = Celula(cols[c], !texto, c == colDevolver || c == colObservacao);
+            if (QTableWidgetItem* atual = dbgItems->item(r, c)) {
+                atual->setText(celula->text());
+                atual->setTextAlignment(Qt::Alignment(celula->textAlignment()));
+                atual->setFlags(celula->flags());
+                delete celula;
+            } else {
+                dbgItems->setItem(r, c, celula);
+            }
+        }
     }
-    lblTotais->setText(QStringLiteral("Sub Total: %1    Ressarcível: %2    Não Ressarcível: %3")
+    lblTotais->setText(QStringLiteral("Sub Total: R$ %1    Ressarcível: R$ %2    Não Ressarcível: R$ %3")
                            .arg(Reais(total), Reais(ress), Reais(naoRess)));
     btnExcluirItem->setEnabled(!FItens.isEmpty());
     FMostrando = false;

@@ -90,6 +90,21 @@ public:
     TAction* actFocoFormasPgto{};
     TAction* actFocoFiltroProdutos{};
 
+    // The columns of the return's grid (dbgItems), by group: the product,
+    // the quantities, the values, the credit, the seller, the broker, the
+    // sale document, and the line's observation.
+    enum ColunaItens {
+        colCodigo, colDescricao,
+        colVendida, colDevolvida, colDisponivel, colDevolver,
+        colPreco, colBruto, colDesconto, colFrete, colSubTotal,
+        colRessarcivel, colNaoRessarcivel,
+        colVendedor, colNomeVendedor, colComissaoVend,
+        colCorretor, colNomeCorretor, colComissaoCorr,
+        colDocumento, colEmissao, colChave,
+        colObservacao,
+        TotalColunasItens
+    };
+
     // Called after a successful save with the return's id (the credit
     // voucher is printed or mailed from there).
     std::function<void(int IdDevolucao)> AoEmitirComprovante;
@@ -124,6 +139,8 @@ public:
     void ExcluirItem();
     // The returned quantity of line Linha changed to Texto.
     void QuantidadeDigitada(int Linha, const QString& Texto);
+    // The observation of line Linha typed.
+    void ObservacaoDigitada(int Linha, const QString& Texto);
 
     // The searches F3 opens: the customer, the reason, the customer's RMA
     // and the customer's sale documents (the chosen one fills the filter;

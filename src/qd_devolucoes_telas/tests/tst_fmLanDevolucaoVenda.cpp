@@ -14,6 +14,7 @@
 #include <fmDlgPesquisaNotas.h>
 #include <fmDlgPesquisaRMA.h>
 #include <fmLanDevolucaoVenda.h>
+#include <uTitulosAgrupados.h>
 #include <ActnList.h>
 #include <ztButton.h>
 
@@ -134,12 +135,12 @@ TEST_F(LanDevolucaoVendaTeste, ReturnTypedAndSavedCallsTheVoucherHook) {
     f->btnAdicionarTodos->click();
     ASSERT_EQ(f->dbgItems->rowCount(), 2);
     // One of the two hammers: 60,00 less 6,00 off plus 2,00 of freight.
-    f->dbgItems->item(0, 2)->setText(QStringLiteral("1"));
-    EXPECT_EQ(f->dbgItems->item(0, 7)->text(), QStringLiteral("56,00"));
+    f->dbgItems->item(0, TfrmLanDevolucaoVenda::colDevolver)->setText(QStringLiteral("1"));
+    EXPECT_EQ(f->dbgItems->item(0, TfrmLanDevolucaoVenda::colSubTotal)->text(), QStringLiteral("56,00"));
     EXPECT_EQ(f->lblTotais->text(),
-              QStringLiteral("Sub Total: 84,00    Ressarcível: 84,00    Não Ressarcível: 0,00"));
+              QStringLiteral("Sub Total: R$ 84,00    Ressarcível: R$ 84,00    Não Ressarcível: R$ 0,00"));
     // Each line names its sale as the operator knows it, not by its row.
-    EXPECT_EQ(Coluna(f->dbgItems, 10), QStringLiteral("NF-e 789/1 NF-e 789/1"));
+    EXPECT_EQ(Coluna(f->dbgItems, TfrmLanDevolucaoVenda::colDocumento), QStringLiteral("NF-e 789/1 NF-e 789/1"));
     FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda"));
 
     int comprovante = 0;
@@ -162,11 +163,11 @@ TEST_F(LanDevolucaoVendaTeste, BadInputIsRefusedInPortugueseAndLosesNothing) {
     auto* f = Preparada();
     f->btnAdicionarTodos->click();
     ASSERT_EQ(f->dbgItems->rowCount(), 2);
-    f->dbgItems->item(0, 2)->setText(QStringLiteral("3"));
+    f->dbgItems->item(0, TfrmLanDevolucaoVenda::colDevolver)->setText(QStringLiteral("3"));
     ASSERT_FALSE(Caixas.Caixas().isEmpty());
     EXPECT_EQ(Caixas.Ultima().Texto,
               QStringLiteral("Quantidade informada inválida: Deve ser menor ou igual a quantidade disponível (2,00)."));
-    EXPECT_EQ(f->dbgItems->item(0, 2)->text(), QStringLiteral("2,000"));
+    EXPECT_EQ(f->dbgItems->item(0, TfrmLanDevolucaoVenda::colDevolver)->text(), QStringLiteral("2,000"));
     // Another station returns the whole sale first: the save is refused and
     // the screen keeps the return as typed.
     Executar(QStringLiteral("update notas_items set qtde_dev = nqtde where nota_id = 900"));
@@ -228,10 +229,12 @@ TEST_F(LanDevolucaoVendaTeste, RmaTypedLoadsItsSaleLineOrIsRefused) {
     EXPECT_EQ(f->cboModeloDocumento->currentIndex(), 2);  // NF-e, by the key's model
     EXPECT_EQ(f->edtFiltroChaveAcesso->text(), tst_fmLanDevolucaoVenda_impl::Chave);
     ASSERT_EQ(f->dbgItems->rowCount(), 1);
-    EXPECT_EQ(f->dbgItems->item(0, 0)->text(), QStringLiteral("101"));
-    EXPECT_EQ(f->dbgItems->item(0, 2)->text(), QStringLiteral("1,000"));
-    // Half of the line's 10,07 of commission (5,035), shown truncated.
-    EXPECT_EQ(f->dbgItems->item(0, 11)->text(), QStringLiteral("5,03"));
+    EXPECT_EQ(f->dbgItems->item(0, TfrmLanDevolucaoVenda::colCodigo)->text(), QStringLiteral("101"));
+    EXPECT_EQ(f->dbgItems->item(0, TfrmLanDevolucaoVenda::colDevolver)->text(), QStringLiteral("1,000"));
+    // Half of the line's commissions, the seller's 10,00 and the broker's
+    // 0,07 (0,035), each shown truncated.
+    EXPECT_EQ(f->dbgItems->item(0, TfrmLanDevolucaoVenda::colComissaoVend)->text(), QStringLiteral("5,00"));
+    EXPECT_EQ(f->dbgItems->item(0, TfrmLanDevolucaoVenda::colComissaoCorr)->text(), QStringLiteral("0,03"));
     FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda_rma"));
     EXPECT_EQ(f->dbgNotasItems->rowCount(), 1);
     EXPECT_EQ(f->Devolucao().RmaId, QVariant(77));
@@ -276,7 +279,7 @@ TEST_F(LanDevolucaoVendaTeste, AnAuthorisedNoteIsPrintedAndMailedAfterTheSave) {
         auto* f = Preparada();
         f->dbgNotasItems->selectRow(0);
         f->btnAdicionar->click();
-        f->dbgItems->item(0, 2)->setText(QStringLiteral("1"));
+        f->dbgItems->item(0, TfrmLanDevolucaoVenda::colDevolver)->setText(QStringLiteral("1"));
         f->EnviarNFe = [Autoriza](int) {
             if (!Autoriza) throw EInvalidOperation(QStringLiteral("Rejeição 225: Falha no Schema XML"));
         };
@@ -577,15 +580,15 @@ TEST_F(LanDevolucaoVendaTeste, TitleClicksSortBothGrids) {
     f->dbgNotasItems->selectRow(0);
     f->btnAdicionar->click();
     f->btnAdicionarTodos->click();
-    EXPECT_EQ(Coluna(f->dbgItems, 0), QStringLiteral("102 101"));
+    EXPECT_EQ(Coluna(f->dbgItems, TfrmLanDevolucaoVenda::colCodigo), QStringLiteral("102 101"));
     // By the value after discount and freight: 28,00 below 112,00.
-    f->dbgItems->horizontalHeader()->sectionClicked(7);
-    EXPECT_EQ(Coluna(f->dbgItems, 7), QStringLiteral("28,00 112,00"));
-    f->dbgItems->item(1, 2)->setText(QStringLiteral("1"));
-    EXPECT_EQ(Coluna(f->dbgItems, 7), QStringLiteral("28,00 56,00"));
-    EXPECT_EQ(Coluna(f->dbgItems, 0), QStringLiteral("102 101"));
-    f->dbgItems->horizontalHeader()->sectionClicked(7);
-    EXPECT_EQ(Coluna(f->dbgItems, 7), QStringLiteral("56,00 28,00"));
+    f->dbgItems->horizontalHeader()->sectionClicked(TfrmLanDevolucaoVenda::colSubTotal);
+    EXPECT_EQ(Coluna(f->dbgItems, TfrmLanDevolucaoVenda::colSubTotal), QStringLiteral("28,00 112,00"));
+    f->dbgItems->item(1, TfrmLanDevolucaoVenda::colDevolver)->setText(QStringLiteral("1"));
+    EXPECT_EQ(Coluna(f->dbgItems, TfrmLanDevolucaoVenda::colSubTotal), QStringLiteral("28,00 56,00"));
+    EXPECT_EQ(Coluna(f->dbgItems, TfrmLanDevolucaoVenda::colCodigo), QStringLiteral("102 101"));
+    f->dbgItems->horizontalHeader()->sectionClicked(TfrmLanDevolucaoVenda::colSubTotal);
+    EXPECT_EQ(Coluna(f->dbgItems, TfrmLanDevolucaoVenda::colSubTotal), QStringLiteral("56,00 28,00"));
     FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda_ordem"));
 }
 
@@ -649,7 +652,7 @@ TEST_F(LanDevolucaoVendaTeste, F3OpensEachFieldsSearch) {
     QTest::keyClick(f->edtNumRMA, Qt::Key_F3);
     EXPECT_EQ(FModal.Executados(), 4);
     EXPECT_EQ(f->Devolucao().RmaId, QVariant(77));
-    EXPECT_EQ(Coluna(f->dbgItems, 0), QStringLiteral("101"));
+    EXPECT_EQ(Coluna(f->dbgItems, TfrmLanDevolucaoVenda::colCodigo), QStringLiteral("101"));
 }
 
 // The product actions take the product of the focused grid's current line;
@@ -878,3 +881,54 @@ TEST_F(LanDevolucaoVendaTeste, TheAdministratorDecidesWhetherTheReturnIssuesItsN
         EXPECT_FALSE(f->chkEmiteNFe->isEnabled());
     }
 }
+
+namespace tst_fmLanDevolucaoVenda_impl {
+
+// Each return line shows what the sale sold, what earlier returns took and
+// what is left, the sale's seller and broker with their names, under the
+// captions of their groups; the observation typed on the line is saved
+// with it.
+TEST_F(LanDevolucaoVendaTeste, TheReturnGridShowsTheQuantitiesTheSellersAndTheLinesWord) {
+    Executar(QStringLiteral("insert into vendedores (acodvendedor, anome) values (31, 'JOAO VENDEDOR')"));
+    Executar(QStringLiteral("insert into vendedores (acodvendedor, anome) values (32, 'PEDRO CORRETOR')"));
+    Executar(QStringLiteral("update notas set acodvendedor = 31, acodcorretor = 32 where id = 900"));
+    Executar(QStringLiteral("update notas_items set qtde_dev = 0.5 where id = 9001"));
+    auto* f = Preparada();
+    f->dbgNotasItems->selectRow(0);
+    f->btnAdicionar->click();
+    ASSERT_EQ(f->dbgItems->rowCount(), 1);
+    using F = TfrmLanDevolucaoVenda;
+    const auto celula = [&](int Coluna) { return f->dbgItems->item(0, Coluna)->text(); };
+    EXPECT_EQ(QStringList({celula(F::colVendida), celula(F::colDevolvida), celula(F::colDisponivel),
+                           celula(F::colDevolver)}),
+              QStringList({QStringLiteral("2,000"), QStringLiteral("0,500"), QStringLiteral("1,500"),
+                           QStringLiteral("1,500")}));
+    EXPECT_EQ(QStringList({celula(F::colVendedor), celula(F::colNomeVendedor), celula(F::colCorretor),
+                           celula(F::colNomeCorretor)}),
+              QStringList({QStringLiteral("00031"), QStringLiteral("JOAO VENDEDOR"), QStringLiteral("00032"),
+                           QStringLiteral("PEDRO CORRETOR")}));
+    EXPECT_EQ(celula(F::colEmissao), QStringLiteral("10/12/2026"));
+    EXPECT_EQ(celula(F::colChave), Chave);
+    auto* titulos = qobject_cast<TTitulosAgrupados*>(f->dbgItems->horizontalHeader());
+    ASSERT_TRUE(titulos);
+    const std::pair<int, const char*> grupos[] = {
+        {F::colCodigo, "Identificação do Produto"}, {F::colVendida, "Quantidade"}, {F::colDevolver, "Quantidade"},
+        {F::colRessarcivel, "Crédito"},            {F::colNomeVendedor, "Vendedor"}, {F::colComissaoCorr, "Corretor"},
+        {F::colChave, "Dados do Documento Fiscal "}, {F::colSubTotal, ""}};
+    for (const auto& [coluna, grupo] : grupos) EXPECT_EQ(titulos->Grupo(coluna), QString::fromUtf8(grupo)) << coluna;
+    // Only the quantity and the observation are typed on the line.
+    for (int c = 0; c < F::TotalColunasItens; ++c)
+        EXPECT_EQ(bool(f->dbgItems->item(0, c)->flags() & Qt::ItemIsEditable), c == F::colDevolver || c == F::colObservacao)
+            << c;
+    f->dbgItems->item(0, F::colObservacao)->setText(QStringLiteral("CAIXA AMASSADA"));
+    f->dbgItems->item(0, F::colDevolver)->setText(QStringLiteral("1"));
+    EXPECT_EQ(celula(F::colObservacao), QStringLiteral("CAIXA AMASSADA"));
+    f->AoEmitirComprovante = [](int) {};
+    f->actDataSetPost->Execute();
+    ASSERT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação executada com sucesso"));
+    EXPECT_EQ(Linhas(QStringLiteral("select nota_item_id, cast(nqtde as double precision), observacoes from "
+                                    "devolucoes_items")),
+              QStringLiteral("9001:1:CAIXA AMASSADA"));
+}
+
+}  // namespace tst_fmLanDevolucaoVenda_impl

@@ -108,7 +108,7 @@ TEST_F(TTelasDevolucoesVendaTest, MariasNFCeIsReturnedAndItsRefusedNoteStaysPend
     f->btnAdicionarTodos->click();
     // 31,50 + 58,30, half of it paid in cash.
     EXPECT_EQ(f->lblTotais->text(),
-              QStringLiteral("Sub Total: 89,80    Ressarcível: 44,90    Não Ressarcível: 44,90"));
+              QStringLiteral("Sub Total: R$ 89,80    Ressarcível: R$ 44,90    Não Ressarcível: R$ 44,90"));
     FotografarWidget(*f, QStringLiteral("demo_lan_devolucao_venda"));
 
     f->EnviarNFe = [](int) { throw EInvalidOperation(QStringLiteral("Rejeição 539: Duplicidade de NF-e")); };

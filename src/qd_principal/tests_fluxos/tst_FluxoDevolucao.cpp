@@ -143,7 +143,7 @@ TEST_F(TFluxoDevolucao, MariasPaintComesBackAsStockAReturnNFeAndHerWholeCredit) 
     QTest::mouseClick(tela->btnAdicionarTodos, Qt::LeftButton);
     ASSERT_EQ(tela->Itens().size(), 1);
     EXPECT_EQ(tela->lblTotais->text(),
-              QString::fromUtf8("Sub Total: 150,00    Ressarcível: 49,99    Não Ressarcível: 100,01"));
+              QString::fromUtf8("Sub Total: R$ 150,00    Ressarcível: R$ 49,99    Não Ressarcível: R$ 100,01"));
     // A word for the note, typed on its page.
     Aba(tela->pgcGeral, tela->memObservacoes);
     tela->memObservacoes->setFocus();
