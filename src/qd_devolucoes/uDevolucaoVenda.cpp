@@ -453,7 +453,10 @@ namespace {
 const char* const SqlMotivos =
     "select id, codigo, descricao, coalesce(setor_id, 0), gera_credito, emite_nfe, exige_rma, cfop_dentro_trib, "
     "cfop_fora_trib, estorna_comissao, cancela_solicit_compra, cfop_dentro_subst, cfop_fora_subst, "
-    "(select t.emitir_dev_proprio_nome from tipos_nota t where t.id = motivos_devolucoes.tipo_nota_id) "
+    "(select t.emitir_dev_proprio_nome from tipos_nota t where t.id = motivos_devolucoes.tipo_nota_id), "
+    "coalesce(tipo_nota_id, 0), (select t.adescricao from tipos_nota t where t.id = motivos_devolucoes.tipo_nota_id), "
+    "(select s.nome from setores_emp s where s.id = motivos_devolucoes.setor_id and (s.acodempresa = :empresa or "
+    "s.acodempresa is null)) "
     "from motivos_devolucoes where (acodempresa = :empresa or acodempresa is null) ";
 
 TMotivoDevolucaoVenda LerMotivo(const TIBSQL* q) {
@@ -472,6 +475,9 @@ TMotivoDevolucaoVenda LerMotivo(const TIBSQL* q) {
     m.EstornaComissao = q->Fields()[9].AsString().trimmed() == QLatin1String("T");
     m.CancelaSolicitCompra = q->Fields()[10].AsString().trimmed() == QLatin1String("T");
     m.ProprioNome = q->Fields()[13].AsString().trimmed() != QLatin1String("F");
+    m.TipoNotaId = q->Fields()[14].AsInteger();
+    m.DescricaoTipoNota = q->Fields()[15].AsString().trimmed();
+    m.NomeSetor = q->Fields()[16].AsString().trimmed();
     return m;
 }
 
@@ -497,6 +503,38 @@ QList<TMotivoDevolucaoVenda> Motivos(TDBContext Ctx, const QString& Empresa) {
     QList<TMotivoDevolucaoVenda> r;
     for (q->ExecQuery(); !q->Eof(); q->Next()) r << LerMotivo(q.get());
     return r;
+}
+
+QString DicaDoMotivo(const TMotivoDevolucaoVenda& M) {
+    const auto sim = [](bool Valor) { return Valor ? QStringLiteral("Sim") : QStringLiteral("Não"); };
+    QStringList linhas{QStringLiteral("Descrição do Motivo da Devolução"), QString(),
+                       QStringLiteral("Configurações do Motivo de Devolução"),
+                       QStringLiteral("Emite NF-e: %1").arg(sim(M.EmiteNFe)),
+                       QStringLiteral("Gera Crédito: %1").arg(sim(M.GeraCredito)),
+                       QStringLiteral("Estorna Comissão: %1").arg(sim(M.EstornaComissao)),
+                       QStringLiteral("Cancela Solicitação de Compra: %1").arg(sim(M.CancelaSolicitCompra)),
+                       QStringLiteral("Exige RMA: %1").arg(sim(M.ExigeRMA))};
+    if (!M.NomeSetor.isEmpty())
+        linhas << QStringLiteral("Setor: %1 - %2").arg(M.SetorId, 2, 10, QLatin1Char('0')).arg(M.NomeSetor);
+    if (M.TipoNotaId > 0)
+        linhas << QStringLiteral("Tipo de Nota: %1 - %2").arg(M.TipoNotaId, 2, 10, QLatin1Char('0')).arg(M.DescricaoTipoNota);
+    return linhas.join(QStringLiteral("\r\n"));
+}
+
+const TMotivoDevolucaoVenda* MotivoDoCodigo(const QList<TMotivoDevolucaoVenda>& Motivos, const QString& Codigo) {
+    const QString c = Codigo.trimmed();
+    if (c.isEmpty()) return nullptr;
+    bool numero = false;
+    const int n = c.toInt(&numero);
+    for (const TMotivoDevolucaoVenda& m : Motivos)
+        if (m.Codigo == c) return &m;
+    // "2" is the reason "02": the code is typed as a number.
+    if (numero)
+        for (const TMotivoDevolucaoVenda& m : Motivos) {
+            bool ok = false;
+            if (m.Codigo.toInt(&ok) == n && ok) return &m;
+        }
+    return nullptr;
 }
 
 QStringList AvisosDoMotivo(const TMotivoDevolucaoVenda& M) {

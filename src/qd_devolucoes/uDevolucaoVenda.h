@@ -146,6 +146,9 @@ struct TMotivoDevolucaoVenda {
     // name (its registry's default when unset).
     bool ProprioNome = true;
     TCfopsMotivo Cfops;
+    // Its note type and stock sector, named as the screen's hint shows them.
+    int TipoNotaId = 0;
+    QString DescricaoTipoNota, NomeSetor;
 };
 
 struct TDevolucaoVenda {
@@ -231,6 +234,12 @@ QList<TMotivoDevolucaoVenda> Motivos(TDBContext Ctx, const QString& Empresa);
 // The confirmations a reason asks when it is chosen, in order: what it will
 // not do for this return (credit, commission reversal, purchase requests).
 QStringList AvisosDoMotivo(const TMotivoDevolucaoVenda& Motivo);
+// The reason's settings as the hint of its description lists them (lines
+// joined by CR LF).
+QString DicaDoMotivo(const TMotivoDevolucaoVenda& Motivo);
+// The reason of Motivos whose code is Codigo (leading zeros aside); null
+// for none.
+const TMotivoDevolucaoVenda* MotivoDoCodigo(const QList<TMotivoDevolucaoVenda>& Motivos, const QString& Codigo);
 
 // The active customer with the digits of CpfCnpj (punctuation ignored): its
 // code and name; code 0 when none.

@@ -68,12 +68,17 @@ protected:
                                 "(9002, 900, 2, '102', 1, 30, 30, 3, 1, 0, 'E', 'UN')"));
         Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) values (1, 900, '00', 150)"));
     }
+    // The reason's code typed and the field left.
+    static void Motivo(TfrmLanDevolucaoVenda* F, const QString& Codigo) {
+        F->edtCodMotivo->setText(Codigo);
+        Q_EMIT F->edtCodMotivo->editingFinished();
+    }
     // Customer, reason and the NF-e by its key, as the operator fills them.
     TfrmLanDevolucaoVenda* Preparada() {
         auto* f = Abrir<TfrmLanDevolucaoVenda>();
         f->edtCpfCnpj->setText(QStringLiteral("529.982.247-25"));
         f->ClienteDigitado();
-        f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(5));
+        Motivo(f, QStringLiteral("5"));
         f->cboModeloDocumento->setCurrentIndex(2);
         f->cboCampoDocFiscal->setCurrentIndex(0);
         f->edtFiltroChaveAcesso->setText(Chave);
@@ -203,7 +208,7 @@ TEST_F(LanDevolucaoVendaTeste, RmaTypedLoadsItsSaleLineOrIsRefused) {
     auto* f = Abrir<TfrmLanDevolucaoVenda>();
     f->edtCpfCnpj->setText(QStringLiteral("529.982.247-25"));
     f->ClienteDigitado();
-    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(5));
+    Motivo(f, QStringLiteral("5"));
     const struct {
         const char* Numero;
         const char* Recusa;
@@ -356,7 +361,7 @@ TEST_F(LanDevolucaoVendaTeste, APackingSlipIsSearchedByNumberSeriesAndCashDesk) 
     ASSERT_TRUE(f);
     f->edtCpfCnpj->setText(QStringLiteral("529.982.247-25"));
     f->ClienteDigitado();
-    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(5));
+    Motivo(f, QStringLiteral("5"));
     f->cboModeloDocumento->setCurrentIndex(4);
     EXPECT_TRUE(f->edtNumCx->isVisible());
     EXPECT_FALSE(f->edtFiltroChaveAcesso->isVisible());
@@ -429,7 +434,7 @@ TEST_F(LanDevolucaoVendaTeste, TheModelChoosesTheFieldAndTheSearchReadsOnlyIt) {
     }
     f->edtCpfCnpj->setText(QStringLiteral("529.982.247-25"));
     f->ClienteDigitado();
-    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(5));
+    Motivo(f, QStringLiteral("5"));
     // The NF-e 789 of series 1 with a key half typed before, and the other way round.
     const struct {
         int Campo;
@@ -628,9 +633,10 @@ TEST_F(LanDevolucaoVendaTeste, F3OpensEachFieldsSearch) {
     QTest::keyClick(f->edtCpfCnpj, Qt::Key_F3);
     EXPECT_EQ(f->edtNomeCliente->text(), QStringLiteral("MARIA DA SILVA"));
     Escolher<TfrmDlgPesquisaMotivosDevolucoes>(-1, QString(), "codigo", QStringLiteral("5"));
-    f->cboMotivo->setFocus();
-    QTest::keyClick(f->cboMotivo, Qt::Key_F3);
-    EXPECT_EQ(f->cboMotivo->currentData().toInt(), 5);
+    f->edtCodMotivo->setFocus();
+    QTest::keyClick(f->edtCodMotivo, Qt::Key_F3);
+    EXPECT_EQ(f->MotivoId(), 5);
+    EXPECT_EQ(f->edtDescricaoMotivo->text(), QStringLiteral("DEFEITO"));
     Escolher<TfrmDlgPesquisaNotaSaida>(-1, QString(), "id", 900);
     // The number field chosen before: the note's key takes the search back.
     f->cboCampoDocFiscal->setCurrentIndex(1);
@@ -746,7 +752,7 @@ TEST_F(LanDevolucaoVendaTeste, VoucherBoxesTakeTheCompanysChoiceUnderTheirRight)
     Executar(QStringLiteral("update motivos_devolucoes set gera_credito = 'F' where id = 5"));
     f = Abrir<TfrmLanDevolucaoVenda>();
     Caixas.Responder(IDYES);
-    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(5));
+    Motivo(f, QStringLiteral("5"));
     EXPECT_FALSE(f->chkImprimirSaldo->isEnabled());
     EXPECT_FALSE(f->chkMascararCPFCNPJ->isEnabled());
 }
@@ -774,20 +780,21 @@ TEST_F(LanDevolucaoVendaTeste, AReasonThatLeavesWorkUndoneAsksEachPoint) {
                             "gera_credito, emite_nfe, exige_rma, estorna_comissao, cancela_solicit_compra) values "
                             "(6, '1', '6', 'TROCA', 3, 'F', 'F', 'F', 'F', 'F')"));
     auto* f = Abrir<TfrmLanDevolucaoVenda>();
-    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(5));
+    Motivo(f, QStringLiteral("5"));
     EXPECT_TRUE(Caixas.Caixas().isEmpty());
     Caixas.Responder(IDYES).Responder(IDNO);
-    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(6));
+    Motivo(f, QStringLiteral("6"));
     ASSERT_EQ(Caixas.Caixas().size(), 2);
     EXPECT_EQ(Caixas.Caixas()[0],
               (QdTeste::TCaixa{QStringLiteral("Atenção! O motivo de devolução informado está configurado p/ NÃO ESTORNAR a "
                                               "comissão do vendedor e NÃO GERAR CRÉDITO p/ o cliente. Confirma?"),
                                QStringLiteral("Devolução de vendas"), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2}));
-    EXPECT_EQ(f->cboMotivo->currentData().toInt(), 5);
+    EXPECT_EQ(f->MotivoId(), 5);
+    EXPECT_EQ(f->edtCodMotivo->text(), QStringLiteral("5"));
     Caixas.Limpar();
     Caixas.Responder(IDYES).Responder(IDYES);
-    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(6));
-    EXPECT_EQ(f->cboMotivo->currentData().toInt(), 6);
+    Motivo(f, QStringLiteral("6"));
+    EXPECT_EQ(f->MotivoId(), 6);
 }
 
 // A CPF nobody registered offers, as the operator leaves the field, to
@@ -929,6 +936,57 @@ TEST_F(LanDevolucaoVendaTeste, TheReturnGridShowsTheQuantitiesTheSellersAndTheLi
     EXPECT_EQ(Linhas(QStringLiteral("select nota_item_id, cast(nqtde as double precision), observacoes from "
                                     "devolucoes_items")),
               QStringLiteral("9001:1:CAIXA AMASSADA"));
+}
+
+}  // namespace tst_fmLanDevolucaoVenda_impl
+
+namespace tst_fmLanDevolucaoVenda_impl {
+
+// The reason is typed by its code (leading zeros aside): its description
+// shows with its settings in the hint; an unknown code is refused and the
+// reason in force stays; a reason that gives no credit hides the credit's
+// columns.
+TEST_F(LanDevolucaoVendaTeste, TheReasonIsTypedByItsCodeAndShowsItsSettings) {
+    Executar(QStringLiteral("update or insert into setores_emp (id, nome, acodempresa) values (3, 'LOJA', '1') matching (id)"));
+    Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao) values (3, '03', "
+                            "'DEVOLUCAO DE VENDA') matching (id)"));
+    Executar(QStringLiteral("update motivos_devolucoes set tipo_nota_id = 3, emite_nfe = 'T' where id = 5"));
+    Executar(QStringLiteral("insert into motivos_devolucoes (id, acodempresa, codigo, descricao, setor_id, "
+                            "gera_credito, emite_nfe, exige_rma, estorna_comissao, cancela_solicit_compra) values "
+                            "(6, '1', '06', 'TROCA', 3, 'F', 'F', 'T', 'T', 'T')"));
+    auto* f = Abrir<TfrmLanDevolucaoVenda>();
+    Motivo(f, QStringLiteral("5"));
+    EXPECT_EQ(f->MotivoId(), 5);
+    EXPECT_EQ(f->edtDescricaoMotivo->text(), QStringLiteral("DEFEITO"));
+    EXPECT_EQ(f->edtDescricaoMotivo->toolTip(),
+              QStringLiteral("Descrição do Motivo da Devolução\r\n\r\nConfigurações do Motivo de Devolução\r\n"
+                             "Emite NF-e: Sim\r\nGera Crédito: Sim\r\nEstorna Comissão: Sim\r\n"
+                             "Cancela Solicitação de Compra: Sim\r\nExige RMA: Não\r\nSetor: 03 - LOJA\r\n"
+                             "Tipo de Nota: 03 - DEVOLUCAO DE VENDA"));
+    EXPECT_EQ(f->edtCodMotivo->toolTip(), QStringLiteral("Código do Motivo da Devolução"));
+    EXPECT_FALSE(f->dbgItems->isColumnHidden(TfrmLanDevolucaoVenda::colRessarcivel));
+    f->edtCodMotivo->setText(QStringLiteral("77"));
+    try {
+        f->MotivoDigitado();
+        ADD_FAILURE() << "unknown reason taken";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Motivo não cadastrado"));
+    }
+    EXPECT_EQ(f->MotivoId(), 5);
+    EXPECT_EQ(f->edtDescricaoMotivo->text(), QStringLiteral("DEFEITO"));
+    // "6" is the reason "06"; it gives no credit, confirmed.
+    Caixas.Responder(IDYES);
+    Motivo(f, QStringLiteral("6"));
+    EXPECT_EQ(f->MotivoId(), 6);
+    EXPECT_EQ(f->edtCodMotivo->text(), QStringLiteral("06"));
+    EXPECT_TRUE(f->edtDescricaoMotivo->toolTip().endsWith(QStringLiteral("Exige RMA: Sim\r\nSetor: 03 - LOJA")))
+        << f->edtDescricaoMotivo->toolTip().toStdString();
+    EXPECT_TRUE(f->dbgItems->isColumnHidden(TfrmLanDevolucaoVenda::colRessarcivel));
+    EXPECT_TRUE(f->dbgItems->isColumnHidden(TfrmLanDevolucaoVenda::colNaoRessarcivel));
+    Motivo(f, QString());
+    EXPECT_EQ(f->MotivoId(), 0);
+    EXPECT_TRUE(f->edtDescricaoMotivo->text().isEmpty());
+    EXPECT_FALSE(f->dbgItems->isColumnHidden(TfrmLanDevolucaoVenda::colRessarcivel));
 }
 
 }  // namespace tst_fmLanDevolucaoVenda_impl

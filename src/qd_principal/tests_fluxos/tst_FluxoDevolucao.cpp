@@ -69,7 +69,23 @@ protected:
                   F.edtNomeCliente->fontMetrics().horizontalAdvance(F.edtNomeCliente->text()));
         // The demo's reasons keep the purchase requests open: confirmed.
         Caixas.Responder(IDYES);
-        Escolher(F.cboMotivo, QStringLiteral("02 - DESISTENCIA DA COMPRA"));
+        Digitar(F.edtCodMotivo, QStringLiteral("02"));
+        Sair(F.edtCodMotivo);
+        EXPECT_EQ(F.edtDescricaoMotivo->text(), QStringLiteral("DESISTENCIA DA COMPRA"));
+    }
+    // Gravar clicked: the voucher's destination is asked once the return is
+    // saved, and its PDF written (the program opens it).
+    void GravarComComprovantePdf(TfrmLanDevolucaoVenda& F, QdTeste::TModalRoteirizado& Modal) {
+        Modal.Esperar([&](TForm& D) {
+            auto* d = dynamic_cast<TfrmDlgEscolheDestinoComprovanteCreditoDev*>(&D);
+            if (!d) return int(mrCancel);
+            if (d->chkImpressoraTermica->isChecked()) QTest::keyClick(d->chkImpressoraTermica, Qt::Key_Space);
+            if (!d->chkImprimirPDF->isChecked()) QTest::keyClick(d->chkImprimirPDF, Qt::Key_Space);
+            if (d->chkEnviarEmail->isChecked()) QTest::keyClick(d->chkEnviarEmail, Qt::Key_Space);
+            QTest::mouseClick(D.findChild<QAbstractButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+            return int(D.ModalResult());
+        });
+        Clicar(F.tbSalvar);
     }
     // The NF-e found by its number and series.
     void Pesquisar(TfrmLanDevolucaoVenda& F, const QString& Numero) {
