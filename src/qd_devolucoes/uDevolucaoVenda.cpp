@@ -12,6 +12,8 @@
 #include <Variants.h>
 #include <uVarConst.h>
 #include <uXmlGuardado.h>
+#include <dmConfig.h>
+#include <uQD_Proc.h>
 #include <dmContas.h>
 #include <dmEmpresas.h>
 #include <dmRMA.h>
@@ -172,9 +174,12 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
         "n.chave_acesso, n.astatus, n.dvenda, n.acodcliente, n.acgc, n.valor_contabil, ") +
         XmlGuardado::Colunas(QStringLiteral("n.")) + QStringLiteral(", "
         "case p.tipo when 'P' then 'PV' when 'V' then 'DAV' when 'R' then 'OS' end desc_tipo_ped, p.numero num_ped, "
-        "n.fin_cupom, rom.documento documento_vinc "
+        "n.fin_cupom, rom.documento documento_vinc, coalesce(n.acodvendedor, 0) vendedor, v.anome nome_vendedor, "
+        "coalesce(n.acodcorretor, 0) corretor, vc.anome nome_corretor "
         "from notas n left join pedidos p on (n.pedido_id = p.id) "
         "left join notas rom on (n.cupom_id = rom.id and rom.modelo = '00' and rom.fin_cupom = '1') "
+        "left join vendedores v on (v.acodvendedor = n.acodvendedor) "
+        "left join vendedores vc on (vc.acodvendedor = n.acodcorretor) "
         "where n.acodempresa = :empresa and n.tipo = 'S' and %1 "
         "order by case when n.astatus = 'C' then 1 else 0 end, n.id desc").arg(onde));
     Parametro(*q, QStringLiteral("empresa"), Empresa);
@@ -200,6 +205,10 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
     d.Valor = q->FieldByName(QStringLiteral("valor_contabil")).AsCurrency();
     d.TipoPed = q->FieldByName(QStringLiteral("desc_tipo_ped")).AsString().trimmed();
     d.NumPed = q->FieldByName(QStringLiteral("num_ped")).AsInteger();
+    d.Vendedor = q->FieldByName(QStringLiteral("vendedor")).AsInteger();
+    d.NomeVendedor = q->FieldByName(QStringLiteral("nome_vendedor")).AsString().trimmed();
+    d.Corretor = q->FieldByName(QStringLiteral("corretor")).AsInteger();
+    d.NomeCorretor = q->FieldByName(QStringLiteral("nome_corretor")).AsString().trimmed();
     const QString finalidade = q->FieldByName(QStringLiteral("fin_cupom")).AsString().trimmed();
     const QString romaneio = q->FieldByName(QStringLiteral("documento_vinc")).AsString().trimmed();
     const QByteArray xml = XmlGuardado::Ler(q->FieldByName(QStringLiteral("nfe_xml")).Value(),
@@ -352,6 +361,12 @@ TLinhaDevolucao CalcularLinha(const TItemDocVenda& Item, double Qtde, const TDoc
         l.Documento = QStringLiteral("%1 %2/%3")
                           .arg(modelo, numero > 0 ? QString::number(numero) : Doc.Documento.trimmed(), Doc.Serie.trimmed());
     }
+    l.Vendedor = Doc.Vendedor;
+    l.NomeVendedor = Doc.NomeVendedor;
+    l.Corretor = Doc.Corretor;
+    l.NomeCorretor = Doc.NomeCorretor;
+    l.DataVenda = Doc.DVenda;
+    l.Chave = Doc.Chave;
     l.Produto = Item.Produto;
     l.Descricao = Item.Descricao;
     l.Unidade = Item.Unidade;
@@ -438,7 +453,10 @@ namespace {
 const char* const SqlMotivos =
     "select id, codigo, descricao, coalesce(setor_id, 0), gera_credito, emite_nfe, exige_rma, cfop_dentro_trib, "
     "cfop_fora_trib, estorna_comissao, cancela_solicit_compra, cfop_dentro_subst, cfop_fora_subst, "
-    "(select t.emitir_dev_proprio_nome from tipos_nota t where t.id = motivos_devolucoes.tipo_nota_id) "
+    "(select t.emitir_dev_proprio_nome from tipos_nota t where t.id = motivos_devolucoes.tipo_nota_id), "
+    "coalesce(tipo_nota_id, 0), (select t.adescricao from tipos_nota t where t.id = motivos_devolucoes.tipo_nota_id), "
+    "(select s.nome from setores_emp s where s.id = motivos_devolucoes.setor_id and (s.acodempresa = :empresa or "
+    "s.acodempresa is null)) "
     "from motivos_devolucoes where (acodempresa = :empresa or acodempresa is null) ";
 
 TMotivoDevolucaoVenda LerMotivo(const TIBSQL* q) {
@@ -457,6 +475,9 @@ TMotivoDevolucaoVenda LerMotivo(const TIBSQL* q) {
     m.EstornaComissao = q->Fields()[9].AsString().trimmed() == QLatin1String("T");
     m.CancelaSolicitCompra = q->Fields()[10].AsString().trimmed() == QLatin1String("T");
     m.ProprioNome = q->Fields()[13].AsString().trimmed() != QLatin1String("F");
+    m.TipoNotaId = q->Fields()[14].AsInteger();
+    m.DescricaoTipoNota = q->Fields()[15].AsString().trimmed();
+    m.NomeSetor = q->Fields()[16].AsString().trimmed();
     return m;
 }
 
@@ -482,6 +503,38 @@ QList<TMotivoDevolucaoVenda> Motivos(TDBContext Ctx, const QString& Empresa) {
     QList<TMotivoDevolucaoVenda> r;
     for (q->ExecQuery(); !q->Eof(); q->Next()) r << LerMotivo(q.get());
     return r;
+}
+
+QString DicaDoMotivo(const TMotivoDevolucaoVenda& M) {
+    const auto sim = [](bool Valor) { return Valor ? QStringLiteral("Sim") : QStringLiteral("Não"); };
+    QStringList linhas{QStringLiteral("Descrição do Motivo da Devolução"), QString(),
+                       QStringLiteral("Configurações do Motivo de Devolução"),
+                       QStringLiteral("Emite NF-e: %1").arg(sim(M.EmiteNFe)),
+                       QStringLiteral("Gera Crédito: %1").arg(sim(M.GeraCredito)),
+                       QStringLiteral("Estorna Comissão: %1").arg(sim(M.EstornaComissao)),
+                       QStringLiteral("Cancela Solicitação de Compra: %1").arg(sim(M.CancelaSolicitCompra)),
+                       QStringLiteral("Exige RMA: %1").arg(sim(M.ExigeRMA))};
+    if (!M.NomeSetor.isEmpty())
+        linhas << QStringLiteral("Setor: %1 - %2").arg(M.SetorId, 2, 10, QLatin1Char('0')).arg(M.NomeSetor);
+    if (M.TipoNotaId > 0)
+        linhas << QStringLiteral("Tipo de Nota: %1 - %2").arg(M.TipoNotaId, 2, 10, QLatin1Char('0')).arg(M.DescricaoTipoNota);
+    return linhas.join(QStringLiteral("\r\n"));
+}
+
+const TMotivoDevolucaoVenda* MotivoDoCodigo(const QList<TMotivoDevolucaoVenda>& Motivos, const QString& Codigo) {
+    const QString c = Codigo.trimmed();
+    if (c.isEmpty()) return nullptr;
+    bool numero = false;
+    const int n = c.toInt(&numero);
+    for (const TMotivoDevolucaoVenda& m : Motivos)
+        if (m.Codigo == c) return &m;
+    // "2" is the reason "02": the code is typed as a number.
+    if (numero)
+        for (const TMotivoDevolucaoVenda& m : Motivos) {
+            bool ok = false;
+            if (m.Codigo.toInt(&ok) == n && ok) return &m;
+        }
+    return nullptr;
 }
 
 QStringList AvisosDoMotivo(const TMotivoDevolucaoVenda& M) {
@@ -1004,12 +1057,13 @@ void PrepararTributos(TEstadoGravacao& E) {
     TTipoNotaDevolucao tipoNota = TipoNotaDevolucao(E);
     tipoNota.ProprioNome = E.Dev.ProprioNome.value_or(tipoNota.ProprioNome);
     auto emp = Comando(E.Ctx, QStringLiteral(
-        "select c.auf, p.ambiente from cademp c left join tabparam p on (p.acodempresa = c.acodemp) "
+        "select c.auf, p.ambiente, c.crt from cademp c left join tabparam p on (p.acodempresa = c.acodemp) "
         "where c.acodemp = :e"));
     Parametro(*emp, QStringLiteral("e"), E.Empresa);
     emp->ExecQuery();
     const QString ufEmpresa = emp->Eof() ? QString() : emp->Fields()[0].AsString().trimmed();
     const int ambiente = emp->Eof() || emp->Fields()[1].AsInteger() != 1 ? 2 : 1;
+    const QString crt = emp->Eof() ? QString() : emp->Fields()[2].AsString().trimmed();
     auto cli = Comando(E.Ctx, QStringLiteral("select auf from cliente where acodcliente = :c"));
     Parametro(*cli, QStringLiteral("c"), E.Dev.ClienteId);
     cli->ExecQuery();
@@ -1021,6 +1075,20 @@ void PrepararTributos(TEstadoGravacao& E) {
     const bool reforma = (YearOf(E.Agora) >= 2026 || ambiente == 2) &&
                          (!ConfiguracaoAplicacao ||
                           ConfiguracaoAplicacao->GetBooleanDef(QStringLiteral("fiscal.enviar_tags_reforma_tributaria"), true));
+    // The note carries the groups when its writer sends them: from 2026 for
+    // an issuer of the normal regime (in homologation before), from 2027 for
+    // the Simples Nacional. A note type without its codes would reach SEFAZ
+    // without them; it is refused here, before anything is written.
+    if (reforma && (crt == QLatin1String("3") || YearOf(E.Agora) >= 2027)) {
+        const QString tipo = QStringLiteral("%1 - %2").arg(tipoNota.Id, 2, 10, QLatin1Char('0')).arg(tipoNota.Descricao);
+        const QString preencha = QStringLiteral(". Por favor, preencha o CST IBS/CBS e o cClassTrib no cadastro de "
+                                                "tipos de nota, aba Reforma Tributária");
+        if (tipoNota.CstIbsCbs.isEmpty())
+            throw EValidationError(QStringLiteral("O CST IBS/CBS não foi informado no tipo de nota %1").arg(tipo) + preencha);
+        if (tipoNota.ClassTribIbsCbs.isEmpty())
+            throw EValidationError(QStringLiteral("O cClassTrib IBS/CBS não foi informado no tipo de nota %1").arg(tipo) +
+                                   preencha);
+    }
     TParametrosFiscais parametros = TParametrosFiscais::DaEmpresaAtual();
     parametros.CodEmpresa = E.Empresa;
     parametros.UFEmpresa = ufEmpresa;
@@ -1040,6 +1108,11 @@ void PrepararTributos(TEstadoGravacao& E) {
         origem->ExecQuery();
         if (origem->Eof())
             throw EValidationError(QStringLiteral("Item da nota de origem não localizado: Id: %1").arg(l.NotaItemId));
+        // SEFAZ's schema refuses a line without NCM; the operator is told
+        // which product to complete before the note is made.
+        if (l.Ncm.trimmed().isEmpty())
+            throw EValidationError(QStringLiteral("O produto %1 - %2 está sem NCM no cadastro de produtos. Informe o NCM "
+                                                  "do produto e tente novamente").arg(l.Produto, l.Descricao));
         TLinhaTributosDevolucao lt;
         lt.Cfop = E.Motivo.Cfops.DaLinha(interestadual, l.Cst, uDevolucaoVenda::ListaSubstNota);
         lt.Cst = l.Cst.isEmpty() ? QStringLiteral("090") : l.Cst;
@@ -1073,6 +1146,15 @@ void PrepararTributos(TEstadoGravacao& E) {
     }
 }
 
+// A Simples Nacional issuer has no CSOSN for a sale line taxed with tax
+// substitution (10, 70): its return goes back as "outros" (CSOSN 900),
+// which carries the ICMS and substitution the engine gave the line.
+QString CstDaNota(const QString& Cst, bool Simples) {
+    const QString situacao = Cst.mid(1, 2);
+    if (!Simples || (situacao != QLatin1String("10") && situacao != QLatin1String("70"))) return Cst;
+    return Cst.left(1) + QStringLiteral("90");
+}
+
 // The inbound note of the return (finalidade 4), referencing each sale
 // document its lines come from; stored pending ("V"), sent after the commit.
 // It is typed, numbered, placed and sent as the reason's note type and the
@@ -1083,12 +1165,13 @@ void GravarNota(TEstadoGravacao& E) {
     tipoNota.ProprioNome = E.Dev.ProprioNome.value_or(tipoNota.ProprioNome);
     auto emp = Comando(E.Ctx, QStringLiteral(
         "select c.auf, c.acgc, c.arazaosocial, c.aendereco, c.nnumero, c.abairro, c.acidade, c.acep, c.afone, "
-        "c.cod_municipio, c.acgf, p.ambiente from cademp c left join tabparam p on (p.acodempresa = c.acodemp) "
+        "c.cod_municipio, c.acgf, p.ambiente, c.crt from cademp c left join tabparam p on (p.acodempresa = c.acodemp) "
         "where c.acodemp = :e"));
     Parametro(*emp, QStringLiteral("e"), E.Empresa);
     emp->ExecQuery();
     const QString ufEmpresa = emp->Eof() ? QString() : emp->Fields()[0].AsString().trimmed();
     const int ambiente = emp->Eof() || emp->Fields()[11].AsInteger() != 1 ? 2 : 1;
+    const bool simples = !emp->Eof() && emp->Fields()[12].AsString().trimmed() == QLatin1String("1");
     auto cli = Comando(E.Ctx, QStringLiteral(
         "select anome, aendereco, nnumero, abairro, acidade, auf, acep, afone, cod_municipio, acgf "
         "from cliente where acodcliente = :c"));
@@ -1127,10 +1210,10 @@ void GravarNota(TEstadoGravacao& E) {
         "insert into notas (id, acodempresa, especie, tipo, modelo, serie, documento, dvenda, dentsaid, cfop, fin_nfe, "
         "ind_pres, ind_final, frete, acodcliente, acodfornecedor, anomecliente, aendereco, nnumero, abairro, acidade, auf, acep, afone, "
         "cod_municipio, acgc, acgf, astatus, valor_contabil, aobservacao, volumes, npeso_bruto, npeso_liq, tipo_nota_id, "
-        "setor_id, ambiente, acodusuario, emitida, is_venda) "
+        "setor_id, ambiente, acodusuario, emitida, is_venda, sestacao) "
         "values (:id, :empresa, 'N', 'E', '55', :serie, :doc, :dh, :dh, :cfop, '4', '0', :final, '9', :cliente, :fornecedor, :nome, "
         ":end, :num, :bairro, :cidade, :uf, :cep, :fone, :mun, :cgc, :cgf, 'V', :valor, :obs, 0, 0, 0, :tipo, :setor, "
-        ":ambiente, :usuario, 'T', 'F')"));
+        ":ambiente, :usuario, 'T', 'F', :estacao)"));
     Parametro(*n, QStringLiteral("id"), E.NotaId);
     Parametro(*n, QStringLiteral("empresa"), E.Empresa);
     Parametro(*n, QStringLiteral("serie"), QStringLiteral("%1").arg(tipoNota.Serie, 3, 10, QLatin1Char('0')));
@@ -1161,6 +1244,9 @@ void GravarNota(TEstadoGravacao& E) {
     Parametro(*n, QStringLiteral("setor"), E.Setor > 0 ? QVariant(E.Setor) : QVariant());
     Parametro(*n, QStringLiteral("ambiente"), ambiente);
     Parametro(*n, QStringLiteral("usuario"), E.Usuario);
+    // The station that made the note, as every note of the program says; a
+    // batch run without a station's settings leaves it empty.
+    Parametro(*n, QStringLiteral("estacao"), ArquivoConfig.isEmpty() ? QVariant() : QVariant(GetLocalConfig().GetIdEstacao()));
     n->ExecQuery();
 
     auto it = Comando(E.Ctx, QStringLiteral(
@@ -1197,7 +1283,7 @@ void GravarNota(TEstadoGravacao& E) {
         Parametro(*it, QStringLiteral("descr"), l.Descricao);
         Parametro(*it, QStringLiteral("un"), l.Unidade.isEmpty() ? QStringLiteral("UN") : l.Unidade);
         Parametro(*it, QStringLiteral("cfop"), cfopLinha);
-        Parametro(*it, QStringLiteral("cst"), lt.Cst);
+        Parametro(*it, QStringLiteral("cst"), CstDaNota(lt.Cst, simples));
         Parametro(*it, QStringLiteral("ncm"), l.Ncm);
         Parametro(*it, QStringLiteral("qtde"), l.Qtde);
         it->ParamByName(QStringLiteral("preco")).SetAsCurrency(l.Preco);

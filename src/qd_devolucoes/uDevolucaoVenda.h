@@ -84,6 +84,10 @@ struct TDocVenda {
     QString CpfCnpj;  // digits; empty when the sale named nobody
     QString TipoPed;  // "PV", "DAV", "OS" when billed from an order
     int NumPed = 0;
+    // Who sold it: the seller and the broker with their names (code 0 for
+    // none).
+    int Vendedor = 0, Corretor = 0;
+    QString NomeVendedor, NomeCorretor;
     Currency Valor;
     // The payments, split by whether their form may be refunded in money.
     Currency PagRessarcivel, PagNaoRessarcivel;
@@ -111,7 +115,13 @@ struct TLinhaDevolucao {
     Currency PagRessarcivel, PagNaoRessarcivel;
     Currency ComissaoVend, ComissaoCorr;
     TTributosLinha Tributos;  // the sale line's, in proportion to Qtde
-    QString Observacoes;
+    // The sale as the grid shows it beside the line: its seller and broker,
+    // its date and key.
+    int Vendedor = 0, Corretor = 0;
+    QString NomeVendedor, NomeCorretor;
+    TDateTime DataVenda;
+    QString Chave;
+    QString Observacoes;  // the operator's word on this line
 };
 
 // The reason's four CFOPs, by direction (in or out of the company's state)
@@ -136,6 +146,9 @@ struct TMotivoDevolucaoVenda {
     // name (its registry's default when unset).
     bool ProprioNome = true;
     TCfopsMotivo Cfops;
+    // Its note type and stock sector, named as the screen's hint shows them.
+    int TipoNotaId = 0;
+    QString DescricaoTipoNota, NomeSetor;
 };
 
 struct TDevolucaoVenda {
@@ -221,6 +234,12 @@ QList<TMotivoDevolucaoVenda> Motivos(TDBContext Ctx, const QString& Empresa);
 // The confirmations a reason asks when it is chosen, in order: what it will
 // not do for this return (credit, commission reversal, purchase requests).
 QStringList AvisosDoMotivo(const TMotivoDevolucaoVenda& Motivo);
+// The reason's settings as the hint of its description lists them (lines
+// joined by CR LF).
+QString DicaDoMotivo(const TMotivoDevolucaoVenda& Motivo);
+// The reason of Motivos whose code is Codigo (leading zeros aside); null
+// for none.
+const TMotivoDevolucaoVenda* MotivoDoCodigo(const QList<TMotivoDevolucaoVenda>& Motivos, const QString& Codigo);
 
 // The active customer with the digits of CpfCnpj (punctuation ignored): its
 // code and name; code 0 when none.

@@ -1,6 +1,7 @@
 #include "fmLanDevolucaoVenda.h"
 
 #include "uBotaoPesquisa.h"
+#include "uTitulosAgrupados.h"
 
 #include <ActnList.h>
 #include <DBClient.h>
@@ -148,9 +149,13 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     // The customer's whole name shows: the strip's spare width is his.
     edtNomeCliente->setMinimumWidth(260);
     g->setColumnStretch(1, 1);
-    cboMotivo = new QComboBox(painel);
-    cboMotivo->setObjectName(QStringLiteral("cboMotivo"));
-    cboMotivo->setMinimumWidth(220);
+    edtCodMotivo = edicao("edtCodMotivo", 50, 10);
+    edtCodMotivo->setToolTip(QStringLiteral("Código do Motivo da Devolução"));
+    edtCodMotivo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,10}")), edtCodMotivo));
+    edtDescricaoMotivo = edicao("edtDescricaoMotivo", 0, 0);
+    edtDescricaoMotivo->setReadOnly(true);
+    edtDescricaoMotivo->setFocusPolicy(Qt::NoFocus);
+    edtDescricaoMotivo->setMinimumWidth(190);
     g->addWidget(rotulo(QStringLiteral("CPF / CNPJ")), 0, 0);
     edtFone = edicao("edtFone", 130, 0);
     edtFone->setReadOnly(true);
@@ -176,10 +181,18 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     nome->addWidget(edtNomeCliente, 1);
     nome->addWidget(edtFone);
     g->addLayout(nome, 1, 1);
-    g->addLayout(ComBotao(cboMotivo, spdFindMotivo), 1, 2);
+    {
+        auto* motivo = new QHBoxLayout;
+        motivo->setSpacing(2);
+        motivo->addWidget(edtCodMotivo);
+        motivo->addWidget(spdFindMotivo);
+        motivo->addWidget(edtDescricaoMotivo, 1);
+        g->addLayout(motivo, 1, 2);
+    }
     g->addLayout(ComBotao(edtNumRMA, spdFindRMA), 1, 3);
     Ligar(edtCpfCnpj, &QLineEdit::editingFinished, this, [this] { ClienteDigitado(true); });
     Ligar(edtNumRMA, &QLineEdit::editingFinished, this, [this] { RmaDigitado(); });
+    Ligar(edtCodMotivo, &QLineEdit::editingFinished, this, [this] { MotivoDigitado(); });
 
     cboModeloDocumento = new QComboBox(painel);
     cboModeloDocumento->setObjectName(QStringLiteral("cboModeloDocumento"));
@@ -306,14 +319,35 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
 
     v->addWidget(rotulo(QStringLiteral("Itens da Devolução (Ctrl+I)")));
     dbgItems = Grade(painel, "dbgItems",
-                     {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Devolver"),
+                     {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Vendida"),
+                      QStringLiteral("Devolvida"), QStringLiteral("Disponível"), QStringLiteral("Devolver"),
                       QStringLiteral("Preço"), QStringLiteral("Bruto"), QStringLiteral("Desconto"),
                       QStringLiteral("Frete"), QStringLiteral("Sub Total"), QStringLiteral("Ressarcível"),
-                      QStringLiteral("Não Ressarcível"), QStringLiteral("Documento"), QStringLiteral("Vr. Comissão")},
-                     1);
-    dbgItems->setColumnWidth(9, 105);
+                      QStringLiteral("Não Ressarcível"), QStringLiteral("Código"), QStringLiteral("Nome"),
+                      QStringLiteral("Vr. Comissão"), QStringLiteral("Código"), QStringLiteral("Nome"),
+                      QStringLiteral("Vr. Comissão"), QStringLiteral("Documento"), QStringLiteral("Emissão"),
+                      QStringLiteral("Chave de acesso"), QStringLiteral("Observação")},
+                     colDescricao);
+    {
+        auto* titulos = new TTitulosAgrupados(dbgItems);
+        dbgItems->setHorizontalHeader(titulos);
+        const QString produto = QStringLiteral("Identificação do Produto"), qtde = QStringLiteral("Quantidade"),
+                      credito = QStringLiteral("Crédito"), vendedor = QStringLiteral("Vendedor"),
+                      corretor = QStringLiteral("Corretor"), documento = QStringLiteral("Dados do Documento Fiscal ");
+        titulos->SetGrupos({produto, produto, qtde, qtde, qtde, qtde, {}, {}, {}, {}, {}, credito, credito, vendedor,
+                            vendedor, vendedor, corretor, corretor, corretor, documento, documento, documento, {}});
+        titulos->setDefaultSectionSize(78);
+        titulos->setStretchLastSection(true);
+        const std::pair<int, int> larguras[] = {
+            {colCodigo, 70},       {colDescricao, 230},    {colNaoRessarcivel, 112}, {colVendedor, 52},
+            {colNomeVendedor, 170}, {colComissaoVend, 92}, {colCorretor, 52},        {colNomeCorretor, 170},
+            {colComissaoCorr, 92}, {colDocumento, 110},    {colChave, 330},          {colObservacao, 200}};
+        for (const auto& [coluna, largura] : larguras) dbgItems->setColumnWidth(coluna, largura);
+    }
     Ligar(dbgItems, &QTableWidget::cellChanged, this, [this](int Linha, int Coluna) {
-        if (!FMostrando && Coluna == 2) QuantidadeDigitada(Linha, dbgItems->item(Linha, 2)->text());
+        if (FMostrando) return;
+        if (Coluna == colDevolver) QuantidadeDigitada(Linha, dbgItems->item(Linha, colDevolver)->text());
+        if (Coluna == colObservacao) ObservacaoDigitada(Linha, dbgItems->item(Linha, colObservacao)->text());
     });
     v->addWidget(dbgItems, 2);
     auto* rodape = new QHBoxLayout;
@@ -412,41 +446,6 @@ void TfrmLanDevolucaoVenda::FormCreate() {
     chkMascararCPFCNPJ->setEnabled(FConfiguraComprovante);
     FMotivos = uDevolucaoVenda::Motivos(TDBContext::Compartilhado(), CodigoEmpresaAtual());
     FRegra = uDevolucaoVenda::RegraArredondamento(TDBContext::Compartilhado(), CodigoEmpresaAtual());
-    cboMotivo->clear();
-    cboMotivo->addItem(QString(), 0);
-    for (const TMotivoDevolucaoVenda& m : FMotivos)
-        cboMotivo->addItem(QStringLiteral("%1 - %2").arg(m.Codigo, m.Descricao), m.Id);
-    // Each reason brings its note type's recipient, for the operator to keep
-    // or change on "Configurações".
-    // A reason that will not do all of a return's work is confirmed, each
-    // point in turn; a "Não" puts the previous reason back.
-    Ligar(cboMotivo, &QComboBox::currentIndexChanged, this, [this] {
-        const int id = cboMotivo->currentData().toInt();
-        bool proprio = true, nfe = false, credito = true;
-        for (const TMotivoDevolucaoVenda& m : FMotivos) {
-            if (m.Id != id) continue;
-            proprio = m.ProprioNome, nfe = m.EmiteNFe, credito = m.GeraCredito;
-            for (const QString& aviso : uDevolucaoVenda::AvisosDoMotivo(m))
-                if (MessageBox(aviso, QStringLiteral("Devolução de vendas"),
-                               MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
-                    const QSignalBlocker bloqueio(cboMotivo);
-                    cboMotivo->setCurrentIndex(FIndiceMotivo);
-                    return;
-                }
-        }
-        FIndiceMotivo = cboMotivo->currentIndex();
-        chkEmiteNFeProprioNome->setChecked(id > 0 && proprio);
-        {
-            // The reason's choice, which the administrator may overturn.
-            const QSignalBlocker bloqueio(chkEmiteNFe);
-            chkEmiteNFe->setChecked(id > 0 && nfe);
-        }
-        chkEmiteNFe->setEnabled(id > 0);
-        chkEmiteNFeProprioNome->setEnabled(nfe);
-        // A reason that gives no credit has no balance to print.
-        chkImprimirSaldo->setEnabled(FConfiguraComprovante && credito);
-        chkMascararCPFCNPJ->setEnabled(FConfiguraComprovante && credito);
-    });
     chkEmiteNFeProprioNome->setEnabled(false);
     // The recipient is a question only for a return that issues its note.
     Ligar(chkEmiteNFe, &QCheckBox::toggled, chkEmiteNFeProprioNome, [this](bool Emite) {
@@ -485,7 +484,9 @@ void TfrmLanDevolucaoVenda::NovaDevolucao() {
     edtCpfCnpj->clear();
     edtNomeCliente->clear();
     edtFone->clear();
-    cboMotivo->setCurrentIndex(0);
+    edtCodMotivo->clear();
+    FMotivoId = 0;
+    AplicarMotivo(nullptr);
     edtFiltroChaveAcesso->clear();
     edtFiltroNumDocumento->clear();
     memObservacoes->clear();
@@ -532,7 +533,7 @@ void TfrmLanDevolucaoVenda::RmaDigitado() {
     }
     if (!FClienteId && !edtCpfCnpj->text().trimmed().isEmpty()) ClienteDigitado();
     const uDevolucaoVenda::TRmaDevolucao rma = uDevolucaoVenda::ConferirRMA(
-        TDBContext::Compartilhado(), CodigoEmpresaAtual(), numero.toLongLong(), FClienteId, cboMotivo->currentData().toInt());
+        TDBContext::Compartilhado(), CodigoEmpresaAtual(), numero.toLongLong(), FClienteId, FMotivoId);
     if (rma.Id == FRmaId) return;
     FRmaId = rma.Id;
     EscolherModelo(rma.Modelo());
@@ -554,7 +555,7 @@ void TfrmLanDevolucaoVenda::RmaDigitado() {
 }
 
 void TfrmLanDevolucaoVenda::PesquisarDocumento() {
-    if (cboMotivo->currentData().toInt() <= 0)
+    if (FMotivoId <= 0)
         throw uAppCore::ERecNotFoundError(QStringLiteral("Informe o motivo da devolução e tente novamente"));
     if (!FClienteId) ClienteDigitado();
     if (!FClienteId) throw uAppCore::EValidationError(QStringLiteral("Informe um CPF ou CNPJ válido e tente novamente"));
@@ -660,6 +661,12 @@ void TfrmLanDevolucaoVenda::QuantidadeDigitada(int Linha, const QString& Texto) 
     MostrarItens();
 }
 
+void TfrmLanDevolucaoVenda::ObservacaoDigitada(int Linha, const QString& Texto) {
+    Linha = IndiceItem(Linha);
+    // As long as the line's column keeps it.
+    if (Linha >= 0) FItens[Linha].Observacoes = Texto.trimmed().left(500);
+}
+
 void TfrmLanDevolucaoVenda::MostrarDocumento() {
     dbgNotasItems->setRowCount(0);
     const auto campo = static_cast<TCampoFiltroItens>(std::max(0, cboFiltroItens->currentIndex()));
@@ -696,7 +703,6 @@ void TfrmLanDevolucaoVenda::MostrarDocumento() {
 
 void TfrmLanDevolucaoVenda::MostrarItens() {
     FMostrando = true;
-    dbgItems->setRowCount(0);
     uDevolucaoVenda::RepartirCredito(FItens);
     Currency total, ress, naoRess;
     for (const TLinhaDevolucao& l : FItens) {
@@ -704,26 +710,82 @@ void TfrmLanDevolucaoVenda::MostrarItens() {
         ress += l.Ressarcivel;
         naoRess += l.NaoRessarcivel;
     }
+    const auto codigo = [](int Codigo) {
+        return Codigo > 0 ? QStringLiteral("%1").arg(Codigo, 5, 10, QLatin1Char('0')) : QString();
+    };
+    // What the seller and the broker give back for the quantity, shown
+    // truncated.
+    const auto comissao = [](Currency Valor) { return TruncarDinheiro(Valor, 2); };
     QList<QVariantList> valores;
     for (const TLinhaDevolucao& l : FItens)
-        valores << QVariantList{l.Produto,        l.Descricao,         Numero(l.Qtde),  Numero(l.Preco),
-                                Numero(l.Bruto),  Numero(l.Desconto),  Numero(l.Frete), Numero(l.Total),
-                                Numero(l.Ressarcivel), Numero(l.NaoRessarcivel), l.Documento,
-                                Numero(l.ComissaoVend + l.ComissaoCorr)};
+        valores << QVariantList{l.Produto,
+                                l.Descricao,
+                                Numero(l.QtdeVendida),
+                                Numero(l.QtdeDevolvida),
+                                Numero(l.QtdeVendida - l.QtdeDevolvida),
+                                Numero(l.Qtde),
+                                Numero(l.Preco),
+                                Numero(l.Bruto),
+                                Numero(l.Desconto),
+                                Numero(l.Frete),
+                                Numero(l.Total),
+                                Numero(l.Ressarcivel),
+                                Numero(l.NaoRessarcivel),
+                                l.Vendedor,
+                                l.NomeVendedor,
+                                Numero(comissao(l.ComissaoVend)),
+                                l.Corretor,
+                                l.NomeCorretor,
+                                Numero(comissao(l.ComissaoCorr)),
+                                l.Documento,
+                                l.DataVenda.Value(),
+                                l.Chave,
+                                l.Observacoes};
     FLinhasItens = FOrdemItens.Ordenar(valores);
-    for (int indice : FLinhasItens) {
-        const TLinhaDevolucao& l = FItens[indice];
-        const int r = dbgItems->rowCount();
-        dbgItems->insertRow(r);
-        const QString cols[] = {l.Produto,           l.Descricao,        Qtde(l.Qtde),
-                                Reais(l.Preco),   Reais(l.Bruto),  Reais(l.Desconto),
-                                Reais(l.Frete),   Reais(l.Total),  Reais(l.Ressarcivel),
-                                Reais(l.NaoRessarcivel), l.Documento,
-                                // What the seller and the broker give back, shown truncated.
-                                Reais(TruncarDinheiro(l.ComissaoVend + l.ComissaoCorr, 2))};
-        for (int c = 0; c < 12; ++c) dbgItems->setItem(r, c, Celula(cols[c], c > 1, c == 2));
+    // The rows are written over, not made again: a cell the operator just
+    // typed in keeps its editor while the line is worked out anew.
+    dbgItems->setRowCount(int(FLinhasItens.size()));
+    for (int r = 0; r < FLinhasItens.size(); ++r) {
+        const TLinhaDevolucao& l = FItens[FLinhasItens[r]];
+        const QString cols[TotalColunasItens] = {
+            l.Produto,
+            l.Descricao,
+            Qtde(l.QtdeVendida),
+            Qtde(l.QtdeDevolvida),
+            Qtde(l.QtdeVendida - l.QtdeDevolvida),
+            Qtde(l.Qtde),
+            Reais(l.Preco),
+            Reais(l.Bruto),
+            Reais(l.Desconto),
+            Reais(l.Frete),
+            Reais(l.Total),
+            Reais(l.Ressarcivel),
+            Reais(l.NaoRessarcivel),
+            codigo(l.Vendedor),
+            l.NomeVendedor,
+            Reais(comissao(l.ComissaoVend)),
+            codigo(l.Corretor),
+            l.NomeCorretor,
+            Reais(comissao(l.ComissaoCorr)),
+            l.Documento,
+            l.DataVenda.Value() > 0 ? FormatDateTime(QStringLiteral("dd/mm/yyyy"), l.DataVenda) : QString(),
+            l.Chave,
+            l.Observacoes};
+        for (int c = 0; c < TotalColunasItens; ++c) {
+            const bool texto = c == colDescricao || c == colNomeVendedor || c == colNomeCorretor || c == colDocumento ||
+                               c == colChave || c == colObservacao || c == colCodigo;
+            QTableWidgetItem* celula = Celula(cols[c], !texto, c == colDevolver || c == colObservacao);
+            if (QTableWidgetItem* atual = dbgItems->item(r, c)) {
+                atual->setText(celula->text());
+                atual->setTextAlignment(Qt::Alignment(celula->textAlignment()));
+                atual->setFlags(celula->flags());
+                delete celula;
+            } else {
+                dbgItems->setItem(r, c, celula);
+            }
+        }
     }
-    lblTotais->setText(QStringLiteral("Sub Total: %1    Ressarcível: %2    Não Ressarcível: %3")
+    lblTotais->setText(QStringLiteral("Sub Total: R$ %1    Ressarcível: R$ %2    Não Ressarcível: R$ %3")
                            .arg(Reais(total), Reais(ress), Reais(naoRess)));
     btnExcluirItem->setEnabled(!FItens.isEmpty());
     FMostrando = false;
@@ -734,7 +796,7 @@ TDevolucaoVenda TfrmLanDevolucaoVenda::Devolucao() const {
     d.Empresa = CodigoEmpresaAtual();
     d.ClienteId = FClienteId;
     d.CpfCnpj = edtCpfCnpj->text();
-    d.MotivoId = cboMotivo->currentData().toInt();
+    d.MotivoId = FMotivoId;
     if (d.MotivoId > 0) d.ProprioNome = chkEmiteNFeProprioNome->isChecked();
     if (d.MotivoId > 0 && FDecideNFe) d.EmiteNFe = chkEmiteNFe->isChecked();
     if (FRmaId) d.RmaId = FRmaId;
@@ -799,7 +861,7 @@ bool TfrmLanDevolucaoVenda::ImprimirSaldo() const { return chkImprimirSaldo->isC
 bool TfrmLanDevolucaoVenda::MascararCpfCnpj() const { return chkMascararCPFCNPJ->isChecked(); }
 
 bool TfrmLanDevolucaoVenda::Digitada() const {
-    return !FItens.isEmpty() || FRmaId || !edtCpfCnpj->text().trimmed().isEmpty() || cboMotivo->currentIndex() > 0 ||
+    return !FItens.isEmpty() || FRmaId || !edtCpfCnpj->text().trimmed().isEmpty() || FMotivoId > 0 || !edtCodMotivo->text().trimmed().isEmpty() ||
            !edtNumRMA->text().trimmed().isEmpty() || !memObservacoes->toPlainText().trimmed().isEmpty();
 }
 
@@ -952,9 +1014,67 @@ void TfrmLanDevolucaoVenda::PesquisarCliente() {
 void TfrmLanDevolucaoVenda::PesquisarMotivo() {
     IBundlePtr dados;
     if (!TfrmDlgPesquisaMotivosDevolucoes::Pesquisar(dados)) return;
-    const QString codigo = dados->GetString(QStringLiteral("codigo"));
+    edtCodMotivo->setText(dados->GetString(QStringLiteral("codigo")).trimmed());
+    MotivoDigitado();
+}
+
+void TfrmLanDevolucaoVenda::MotivoDigitado() {
+    // The confirmations take the focus from the field, which finishes its
+    // editing again: the reason is looked at once.
+    if (FConferindoMotivo) return;
+    const QString codigo = edtCodMotivo->text().trimmed();
+    const TMotivoDevolucaoVenda* atual = nullptr;
     for (const TMotivoDevolucaoVenda& m : FMotivos)
-        if (m.Codigo == codigo) cboMotivo->setCurrentIndex(cboMotivo->findData(m.Id));
+        if (m.Id == FMotivoId) atual = &m;
+    if (atual && uDevolucaoVenda::MotivoDoCodigo({*atual}, codigo)) return;  // the same reason
+    if (codigo.isEmpty()) {
+        FMotivoId = 0;
+        AplicarMotivo(nullptr);
+        return;
+    }
+    const TMotivoDevolucaoVenda* m = uDevolucaoVenda::MotivoDoCodigo(FMotivos, codigo);
+    if (!m) {
+        // One registered since the screen opened.
+        FMotivos = uDevolucaoVenda::Motivos(TDBContext::Compartilhado(), CodigoEmpresaAtual());
+        for (const TMotivoDevolucaoVenda& r : FMotivos)
+            if (r.Id == FMotivoId) atual = &r;
+        m = uDevolucaoVenda::MotivoDoCodigo(FMotivos, codigo);
+    }
+    if (!m) throw uAppCore::ERecNotFoundError(QStringLiteral("Motivo não cadastrado"));
+    FConferindoMotivo = true;
+    auto fim = qScopeGuard([this] { FConferindoMotivo = false; });
+    // A reason that will not do all of a return's work is confirmed, each
+    // point in turn; a "Não" puts the previous reason back.
+    for (const QString& aviso : uDevolucaoVenda::AvisosDoMotivo(*m))
+        if (MessageBox(aviso, QStringLiteral("Devolução de vendas"), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
+            edtCodMotivo->setText(atual ? atual->Codigo : QString());
+            return;
+        }
+    FMotivoId = m->Id;
+    edtCodMotivo->setText(m->Codigo);
+    AplicarMotivo(m);
+}
+
+void TfrmLanDevolucaoVenda::AplicarMotivo(const TMotivoDevolucaoVenda* Motivo) {
+    edtDescricaoMotivo->setText(Motivo ? Motivo->Descricao : QString());
+    edtDescricaoMotivo->setToolTip(Motivo ? uDevolucaoVenda::DicaDoMotivo(*Motivo) : QString());
+    // Each reason brings its note type's recipient, for the operator to keep
+    // or change on "Configurações".
+    chkEmiteNFeProprioNome->setChecked(Motivo && Motivo->ProprioNome);
+    {
+        // The reason's choice, which the administrator may overturn.
+        const QSignalBlocker bloqueio(chkEmiteNFe);
+        chkEmiteNFe->setChecked(Motivo && Motivo->EmiteNFe);
+    }
+    chkEmiteNFe->setEnabled(Motivo);
+    chkEmiteNFeProprioNome->setEnabled(Motivo && Motivo->EmiteNFe);
+    // A reason that gives no credit has no balance to print, nor credit to
+    // show on the lines.
+    const bool credito = !Motivo || Motivo->GeraCredito;
+    chkImprimirSaldo->setEnabled(FConfiguraComprovante && credito);
+    chkMascararCPFCNPJ->setEnabled(FConfiguraComprovante && credito);
+    dbgItems->setColumnHidden(colRessarcivel, !credito);
+    dbgItems->setColumnHidden(colNaoRessarcivel, !credito);
 }
 
 void TfrmLanDevolucaoVenda::PesquisarRMA() {
@@ -1079,7 +1199,7 @@ void TfrmLanDevolucaoVenda::FormKeyDown(Word& Key, TShiftState Shift) {
     if (Key == VK_F3 && Shift == 0) {
         void (TfrmLanDevolucaoVenda::*busca)() =
             foco == edtCpfCnpj  ? &TfrmLanDevolucaoVenda::PesquisarCliente
-            : foco == cboMotivo ? &TfrmLanDevolucaoVenda::PesquisarMotivo
+            : foco == edtCodMotivo ? &TfrmLanDevolucaoVenda::PesquisarMotivo
             : foco == edtNumRMA ? &TfrmLanDevolucaoVenda::PesquisarRMA
             : foco == edtFiltroChaveAcesso || foco == edtFiltroNumDocumento || foco == cboFiltroNumSerie ||
                     foco == cboFiltroNumSerie->lineEdit()

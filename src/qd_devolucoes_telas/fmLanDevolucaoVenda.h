@@ -35,7 +35,10 @@ public:
 
     QLineEdit* edtCpfCnpj{};
     QLineEdit* edtNomeCliente{};
-    QComboBox* cboMotivo{};
+    // "Motivo da devolução": its code, typed or found by F3, and its
+    // description with the reason's settings in the hint.
+    QLineEdit* edtCodMotivo{};
+    QLineEdit* edtDescricaoMotivo{};
     QLineEdit* edtNumRMA{};
     QComboBox* cboModeloDocumento{};
     // "Tipo de Campo": the document named by its key (0) or by its number,
@@ -90,6 +93,21 @@ public:
     TAction* actFocoFormasPgto{};
     TAction* actFocoFiltroProdutos{};
 
+    // The columns of the return's grid (dbgItems), by group: the product,
+    // the quantities, the values, the credit, the seller, the broker, the
+    // sale document, and the line's observation.
+    enum ColunaItens {
+        colCodigo, colDescricao,
+        colVendida, colDevolvida, colDisponivel, colDevolver,
+        colPreco, colBruto, colDesconto, colFrete, colSubTotal,
+        colRessarcivel, colNaoRessarcivel,
+        colVendedor, colNomeVendedor, colComissaoVend,
+        colCorretor, colNomeCorretor, colComissaoCorr,
+        colDocumento, colEmissao, colChave,
+        colObservacao,
+        TotalColunasItens
+    };
+
     // Called after a successful save with the return's id (the credit
     // voucher is printed or mailed from there).
     std::function<void(int IdDevolucao)> AoEmitirComprovante;
@@ -105,6 +123,11 @@ public:
     // OferecerCadastro: an unknown CPF/CNPJ offers to register the customer
     // (as the operator leaves the field); otherwise it is refused.
     void ClienteDigitado(bool OferecerCadastro = false);
+    // The reason's code typed: the reason found, each thing it will not do
+    // confirmed, its settings taken; "Motivo não cadastrado" for an unknown
+    // code, which keeps the reason in force. A blank code clears it.
+    void MotivoDigitado();
+    int MotivoId() const { return FMotivoId; }
     // The RMA number typed: the RMA checked against the customer and the
     // reason; when it names its sale, that sale is found and the RMA's
     // product line put in the return, one unit.
@@ -124,6 +147,8 @@ public:
     void ExcluirItem();
     // The returned quantity of line Linha changed to Texto.
     void QuantidadeDigitada(int Linha, const QString& Texto);
+    // The observation of line Linha typed.
+    void ObservacaoDigitada(int Linha, const QString& Texto);
 
     // The searches F3 opens: the customer, the reason, the customer's RMA
     // and the customer's sale documents (the chosen one fills the filter;
@@ -163,7 +188,11 @@ protected:
 private:
     // Whether the operator typed anything of a return.
     bool Digitada() const;
-    int FIndiceMotivo = 0;  // the reason confirmed last
+    int FMotivoId = 0;  // the reason in force, 0 for none
+    bool FConferindoMotivo = false;
+    // The reason's settings on the screen: its description and hint, the
+    // recipient and NF-e choices, the credit's boxes and columns.
+    void AplicarMotivo(const TMotivoDevolucaoVenda* Motivo);
     bool FOferecendoCadastro = false;
     bool FConfiguraComprovante = false;  // the user's right CMP_CRD_CFG_IMP
     bool FDecideNFe = false;             // the user of code 0

@@ -375,6 +375,9 @@ void PreencherMercadoria(TDetCollectionItem& Det, TBaseProdutos& Produto, TNotas
     const QString situacao = cst.mid(1, 2);
 
     if (NFe.Emit.CRT == TCRT::c1) {
+        // SEFAZ's schema wants the NCM of every item, whatever the regime.
+        if (ncm.isEmpty())
+            throw uAppCore::EValidationError(Format(QStringLiteral("Código NCM do produto %s não informado"), {codigo}));
         PreencherICMSSimples(L, Det, situacao, codigo, cest, F.Config, Somas);
         Det.imposto.PIS.CST = TCSTPIS::c99;
         Det.imposto.COFINS.CST = TCSTCofins::c99;

@@ -14,6 +14,7 @@
 #include <fmDlgPesquisaNotas.h>
 #include <fmDlgPesquisaRMA.h>
 #include <fmLanDevolucaoVenda.h>
+#include <uTitulosAgrupados.h>
 #include <ActnList.h>
 #include <ztButton.h>
 
@@ -44,8 +45,9 @@ protected:
         Conceder(8, QStringLiteral("MAN_CREDITOS"));
         Logar(8);
         for (int p : {101, 102}) {
-            Executar(QStringLiteral("insert into produtos (acodproduto, acodempresa, adescricao, aunidade, linativo) "
-                                    "values (:p, '1', :d, 'UN', 'F')"),
+            // Hammers, of their NCM: the return's note needs one.
+            Executar(QStringLiteral("insert into produtos (acodproduto, acodempresa, adescricao, aunidade, linativo, "
+                                    "class_fiscal) values (:p, '1', :d, 'UN', 'F', '82052000')"),
                      {{QStringLiteral("p"), p}, {QStringLiteral("d"), QStringLiteral("MARTELO %1").arg(p)}});
             Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) "
                                     "values ('1', :p, 3, 0)"),
@@ -66,12 +68,17 @@ protected:
                                 "(9002, 900, 2, '102', 1, 30, 30, 3, 1, 0, 'E', 'UN')"));
         Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) values (1, 900, '00', 150)"));
     }
+    // The reason's code typed and the field left.
+    static void Motivo(TfrmLanDevolucaoVenda* F, const QString& Codigo) {
+        F->edtCodMotivo->setText(Codigo);
+        Q_EMIT F->edtCodMotivo->editingFinished();
+    }
     // Customer, reason and the NF-e by its key, as the operator fills them.
     TfrmLanDevolucaoVenda* Preparada() {
         auto* f = Abrir<TfrmLanDevolucaoVenda>();
         f->edtCpfCnpj->setText(QStringLiteral("529.982.247-25"));
         f->ClienteDigitado();
-        f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(5));
+        Motivo(f, QStringLiteral("5"));
         f->cboModeloDocumento->setCurrentIndex(2);
         f->cboCampoDocFiscal->setCurrentIndex(0);
         f->edtFiltroChaveAcesso->setText(Chave);
@@ -133,12 +140,12 @@ TEST_F(LanDevolucaoVendaTeste, ReturnTypedAndSavedCallsTheVoucherHook) {
     f->btnAdicionarTodos->click();
     ASSERT_EQ(f->dbgItems->rowCount(), 2);
     // One of the two hammers: 60,00 less 6,00 off plus 2,00 of freight.
-    f->dbgItems->item(0, 2)->setText(QStringLiteral("1"));
-    EXPECT_EQ(f->dbgItems->item(0, 7)->text(), QStringLiteral("56,00"));
+    f->dbgItems->item(0, TfrmLanDevolucaoVenda::colDevolver)->setText(QStringLiteral("1"));
+    EXPECT_EQ(f->dbgItems->item(0, TfrmLanDevolucaoVenda::colSubTotal)->text(), QStringLiteral("56,00"));
     EXPECT_EQ(f->lblTotais->text(),
-              QStringLiteral("Sub Total: 84,00    Ressarcível: 84,00    Não Ressarcível: 0,00"));
+              QStringLiteral("Sub Total: R$ 84,00    Ressarcível: R$ 84,00    Não Ressarcível: R$ 0,00"));
     // Each line names its sale as the operator knows it, not by its row.
-    EXPECT_EQ(Coluna(f->dbgItems, 10), QStringLiteral("NF-e 789/1 NF-e 789/1"));
+    EXPECT_EQ(Coluna(f->dbgItems, TfrmLanDevolucaoVenda::colDocumento), QStringLiteral("NF-e 789/1 NF-e 789/1"));
     FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda"));
 
     int comprovante = 0;
@@ -161,11 +168,11 @@ TEST_F(LanDevolucaoVendaTeste, BadInputIsRefusedInPortugueseAndLosesNothing) {
     auto* f = Preparada();
     f->btnAdicionarTodos->click();
     ASSERT_EQ(f->dbgItems->rowCount(), 2);
-    f->dbgItems->item(0, 2)->setText(QStringLiteral("3"));
+    f->dbgItems->item(0, TfrmLanDevolucaoVenda::colDevolver)->setText(QStringLiteral("3"));
     ASSERT_FALSE(Caixas.Caixas().isEmpty());
     EXPECT_EQ(Caixas.Ultima().Texto,
               QStringLiteral("Quantidade informada inválida: Deve ser menor ou igual a quantidade disponível (2,00)."));
-    EXPECT_EQ(f->dbgItems->item(0, 2)->text(), QStringLiteral("2,000"));
+    EXPECT_EQ(f->dbgItems->item(0, TfrmLanDevolucaoVenda::colDevolver)->text(), QStringLiteral("2,000"));
     // Another station returns the whole sale first: the save is refused and
     // the screen keeps the return as typed.
     Executar(QStringLiteral("update notas_items set qtde_dev = nqtde where nota_id = 900"));
@@ -201,7 +208,7 @@ TEST_F(LanDevolucaoVendaTeste, RmaTypedLoadsItsSaleLineOrIsRefused) {
     auto* f = Abrir<TfrmLanDevolucaoVenda>();
     f->edtCpfCnpj->setText(QStringLiteral("529.982.247-25"));
     f->ClienteDigitado();
-    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(5));
+    Motivo(f, QStringLiteral("5"));
     const struct {
         const char* Numero;
         const char* Recusa;
@@ -227,10 +234,12 @@ TEST_F(LanDevolucaoVendaTeste, RmaTypedLoadsItsSaleLineOrIsRefused) {
     EXPECT_EQ(f->cboModeloDocumento->currentIndex(), 2);  // NF-e, by the key's model
     EXPECT_EQ(f->edtFiltroChaveAcesso->text(), tst_fmLanDevolucaoVenda_impl::Chave);
     ASSERT_EQ(f->dbgItems->rowCount(), 1);
-    EXPECT_EQ(f->dbgItems->item(0, 0)->text(), QStringLiteral("101"));
-    EXPECT_EQ(f->dbgItems->item(0, 2)->text(), QStringLiteral("1,000"));
-    // Half of the line's 10,07 of commission (5,035), shown truncated.
-    EXPECT_EQ(f->dbgItems->item(0, 11)->text(), QStringLiteral("5,03"));
+    EXPECT_EQ(f->dbgItems->item(0, TfrmLanDevolucaoVenda::colCodigo)->text(), QStringLiteral("101"));
+    EXPECT_EQ(f->dbgItems->item(0, TfrmLanDevolucaoVenda::colDevolver)->text(), QStringLiteral("1,000"));
+    // Half of the line's commissions, the seller's 10,00 and the broker's
+    // 0,07 (0,035), each shown truncated.
+    EXPECT_EQ(f->dbgItems->item(0, TfrmLanDevolucaoVenda::colComissaoVend)->text(), QStringLiteral("5,00"));
+    EXPECT_EQ(f->dbgItems->item(0, TfrmLanDevolucaoVenda::colComissaoCorr)->text(), QStringLiteral("0,03"));
     FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda_rma"));
     EXPECT_EQ(f->dbgNotasItems->rowCount(), 1);
     EXPECT_EQ(f->Devolucao().RmaId, QVariant(77));
@@ -275,7 +284,7 @@ TEST_F(LanDevolucaoVendaTeste, AnAuthorisedNoteIsPrintedAndMailedAfterTheSave) {
         auto* f = Preparada();
         f->dbgNotasItems->selectRow(0);
         f->btnAdicionar->click();
-        f->dbgItems->item(0, 2)->setText(QStringLiteral("1"));
+        f->dbgItems->item(0, TfrmLanDevolucaoVenda::colDevolver)->setText(QStringLiteral("1"));
         f->EnviarNFe = [Autoriza](int) {
             if (!Autoriza) throw EInvalidOperation(QStringLiteral("Rejeição 225: Falha no Schema XML"));
         };
@@ -352,7 +361,7 @@ TEST_F(LanDevolucaoVendaTeste, APackingSlipIsSearchedByNumberSeriesAndCashDesk) 
     ASSERT_TRUE(f);
     f->edtCpfCnpj->setText(QStringLiteral("529.982.247-25"));
     f->ClienteDigitado();
-    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(5));
+    Motivo(f, QStringLiteral("5"));
     f->cboModeloDocumento->setCurrentIndex(4);
     EXPECT_TRUE(f->edtNumCx->isVisible());
     EXPECT_FALSE(f->edtFiltroChaveAcesso->isVisible());
@@ -425,7 +434,7 @@ TEST_F(LanDevolucaoVendaTeste, TheModelChoosesTheFieldAndTheSearchReadsOnlyIt) {
     }
     f->edtCpfCnpj->setText(QStringLiteral("529.982.247-25"));
     f->ClienteDigitado();
-    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(5));
+    Motivo(f, QStringLiteral("5"));
     // The NF-e 789 of series 1 with a key half typed before, and the other way round.
     const struct {
         int Campo;
@@ -576,15 +585,15 @@ TEST_F(LanDevolucaoVendaTeste, TitleClicksSortBothGrids) {
     f->dbgNotasItems->selectRow(0);
     f->btnAdicionar->click();
     f->btnAdicionarTodos->click();
-    EXPECT_EQ(Coluna(f->dbgItems, 0), QStringLiteral("102 101"));
+    EXPECT_EQ(Coluna(f->dbgItems, TfrmLanDevolucaoVenda::colCodigo), QStringLiteral("102 101"));
     // By the value after discount and freight: 28,00 below 112,00.
-    f->dbgItems->horizontalHeader()->sectionClicked(7);
-    EXPECT_EQ(Coluna(f->dbgItems, 7), QStringLiteral("28,00 112,00"));
-    f->dbgItems->item(1, 2)->setText(QStringLiteral("1"));
-    EXPECT_EQ(Coluna(f->dbgItems, 7), QStringLiteral("28,00 56,00"));
-    EXPECT_EQ(Coluna(f->dbgItems, 0), QStringLiteral("102 101"));
-    f->dbgItems->horizontalHeader()->sectionClicked(7);
-    EXPECT_EQ(Coluna(f->dbgItems, 7), QStringLiteral("56,00 28,00"));
+    f->dbgItems->horizontalHeader()->sectionClicked(TfrmLanDevolucaoVenda::colSubTotal);
+    EXPECT_EQ(Coluna(f->dbgItems, TfrmLanDevolucaoVenda::colSubTotal), QStringLiteral("28,00 112,00"));
+    f->dbgItems->item(1, TfrmLanDevolucaoVenda::colDevolver)->setText(QStringLiteral("1"));
+    EXPECT_EQ(Coluna(f->dbgItems, TfrmLanDevolucaoVenda::colSubTotal), QStringLiteral("28,00 56,00"));
+    EXPECT_EQ(Coluna(f->dbgItems, TfrmLanDevolucaoVenda::colCodigo), QStringLiteral("102 101"));
+    f->dbgItems->horizontalHeader()->sectionClicked(TfrmLanDevolucaoVenda::colSubTotal);
+    EXPECT_EQ(Coluna(f->dbgItems, TfrmLanDevolucaoVenda::colSubTotal), QStringLiteral("56,00 28,00"));
     FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda_ordem"));
 }
 
@@ -624,9 +633,10 @@ TEST_F(LanDevolucaoVendaTeste, F3OpensEachFieldsSearch) {
     QTest::keyClick(f->edtCpfCnpj, Qt::Key_F3);
     EXPECT_EQ(f->edtNomeCliente->text(), QStringLiteral("MARIA DA SILVA"));
     Escolher<TfrmDlgPesquisaMotivosDevolucoes>(-1, QString(), "codigo", QStringLiteral("5"));
-    f->cboMotivo->setFocus();
-    QTest::keyClick(f->cboMotivo, Qt::Key_F3);
-    EXPECT_EQ(f->cboMotivo->currentData().toInt(), 5);
+    f->edtCodMotivo->setFocus();
+    QTest::keyClick(f->edtCodMotivo, Qt::Key_F3);
+    EXPECT_EQ(f->MotivoId(), 5);
+    EXPECT_EQ(f->edtDescricaoMotivo->text(), QStringLiteral("DEFEITO"));
     Escolher<TfrmDlgPesquisaNotaSaida>(-1, QString(), "id", 900);
     // The number field chosen before: the note's key takes the search back.
     f->cboCampoDocFiscal->setCurrentIndex(1);
@@ -648,7 +658,7 @@ TEST_F(LanDevolucaoVendaTeste, F3OpensEachFieldsSearch) {
     QTest::keyClick(f->edtNumRMA, Qt::Key_F3);
     EXPECT_EQ(FModal.Executados(), 4);
     EXPECT_EQ(f->Devolucao().RmaId, QVariant(77));
-    EXPECT_EQ(Coluna(f->dbgItems, 0), QStringLiteral("101"));
+    EXPECT_EQ(Coluna(f->dbgItems, TfrmLanDevolucaoVenda::colCodigo), QStringLiteral("101"));
 }
 
 // The product actions take the product of the focused grid's current line;
@@ -742,7 +752,7 @@ TEST_F(LanDevolucaoVendaTeste, VoucherBoxesTakeTheCompanysChoiceUnderTheirRight)
     Executar(QStringLiteral("update motivos_devolucoes set gera_credito = 'F' where id = 5"));
     f = Abrir<TfrmLanDevolucaoVenda>();
     Caixas.Responder(IDYES);
-    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(5));
+    Motivo(f, QStringLiteral("5"));
     EXPECT_FALSE(f->chkImprimirSaldo->isEnabled());
     EXPECT_FALSE(f->chkMascararCPFCNPJ->isEnabled());
 }
@@ -770,20 +780,21 @@ TEST_F(LanDevolucaoVendaTeste, AReasonThatLeavesWorkUndoneAsksEachPoint) {
                             "gera_credito, emite_nfe, exige_rma, estorna_comissao, cancela_solicit_compra) values "
                             "(6, '1', '6', 'TROCA', 3, 'F', 'F', 'F', 'F', 'F')"));
     auto* f = Abrir<TfrmLanDevolucaoVenda>();
-    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(5));
+    Motivo(f, QStringLiteral("5"));
     EXPECT_TRUE(Caixas.Caixas().isEmpty());
     Caixas.Responder(IDYES).Responder(IDNO);
-    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(6));
+    Motivo(f, QStringLiteral("6"));
     ASSERT_EQ(Caixas.Caixas().size(), 2);
     EXPECT_EQ(Caixas.Caixas()[0],
               (QdTeste::TCaixa{QStringLiteral("Atenção! O motivo de devolução informado está configurado p/ NÃO ESTORNAR a "
                                               "comissão do vendedor e NÃO GERAR CRÉDITO p/ o cliente. Confirma?"),
                                QStringLiteral("Devolução de vendas"), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2}));
-    EXPECT_EQ(f->cboMotivo->currentData().toInt(), 5);
+    EXPECT_EQ(f->MotivoId(), 5);
+    EXPECT_EQ(f->edtCodMotivo->text(), QStringLiteral("5"));
     Caixas.Limpar();
     Caixas.Responder(IDYES).Responder(IDYES);
-    f->cboMotivo->setCurrentIndex(f->cboMotivo->findData(6));
-    EXPECT_EQ(f->cboMotivo->currentData().toInt(), 6);
+    Motivo(f, QStringLiteral("6"));
+    EXPECT_EQ(f->MotivoId(), 6);
 }
 
 // A CPF nobody registered offers, as the operator leaves the field, to
@@ -877,3 +888,105 @@ TEST_F(LanDevolucaoVendaTeste, TheAdministratorDecidesWhetherTheReturnIssuesItsN
         EXPECT_FALSE(f->chkEmiteNFe->isEnabled());
     }
 }
+
+namespace tst_fmLanDevolucaoVenda_impl {
+
+// Each return line shows what the sale sold, what earlier returns took and
+// what is left, the sale's seller and broker with their names, under the
+// captions of their groups; the observation typed on the line is saved
+// with it.
+TEST_F(LanDevolucaoVendaTeste, TheReturnGridShowsTheQuantitiesTheSellersAndTheLinesWord) {
+    Executar(QStringLiteral("insert into vendedores (acodvendedor, anome) values (31, 'JOAO VENDEDOR')"));
+    Executar(QStringLiteral("insert into vendedores (acodvendedor, anome) values (32, 'PEDRO CORRETOR')"));
+    Executar(QStringLiteral("update notas set acodvendedor = 31, acodcorretor = 32 where id = 900"));
+    Executar(QStringLiteral("update notas_items set qtde_dev = 0.5 where id = 9001"));
+    auto* f = Preparada();
+    f->dbgNotasItems->selectRow(0);
+    f->btnAdicionar->click();
+    ASSERT_EQ(f->dbgItems->rowCount(), 1);
+    using F = TfrmLanDevolucaoVenda;
+    const auto celula = [&](int Coluna) { return f->dbgItems->item(0, Coluna)->text(); };
+    EXPECT_EQ(QStringList({celula(F::colVendida), celula(F::colDevolvida), celula(F::colDisponivel),
+                           celula(F::colDevolver)}),
+              QStringList({QStringLiteral("2,000"), QStringLiteral("0,500"), QStringLiteral("1,500"),
+                           QStringLiteral("1,500")}));
+    EXPECT_EQ(QStringList({celula(F::colVendedor), celula(F::colNomeVendedor), celula(F::colCorretor),
+                           celula(F::colNomeCorretor)}),
+              QStringList({QStringLiteral("00031"), QStringLiteral("JOAO VENDEDOR"), QStringLiteral("00032"),
+                           QStringLiteral("PEDRO CORRETOR")}));
+    EXPECT_EQ(celula(F::colEmissao), QStringLiteral("10/12/2026"));
+    EXPECT_EQ(celula(F::colChave), Chave);
+    auto* titulos = qobject_cast<TTitulosAgrupados*>(f->dbgItems->horizontalHeader());
+    ASSERT_TRUE(titulos);
+    const std::pair<int, const char*> grupos[] = {
+        {F::colCodigo, "Identificação do Produto"}, {F::colVendida, "Quantidade"}, {F::colDevolver, "Quantidade"},
+        {F::colRessarcivel, "Crédito"},            {F::colNomeVendedor, "Vendedor"}, {F::colComissaoCorr, "Corretor"},
+        {F::colChave, "Dados do Documento Fiscal "}, {F::colSubTotal, ""}};
+    for (const auto& [coluna, grupo] : grupos) EXPECT_EQ(titulos->Grupo(coluna), QString::fromUtf8(grupo)) << coluna;
+    // Only the quantity and the observation are typed on the line.
+    for (int c = 0; c < F::TotalColunasItens; ++c)
+        EXPECT_EQ(bool(f->dbgItems->item(0, c)->flags() & Qt::ItemIsEditable), c == F::colDevolver || c == F::colObservacao)
+            << c;
+    f->dbgItems->item(0, F::colObservacao)->setText(QStringLiteral("CAIXA AMASSADA"));
+    f->dbgItems->item(0, F::colDevolver)->setText(QStringLiteral("1"));
+    EXPECT_EQ(celula(F::colObservacao), QStringLiteral("CAIXA AMASSADA"));
+    f->AoEmitirComprovante = [](int) {};
+    f->actDataSetPost->Execute();
+    ASSERT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação executada com sucesso"));
+    EXPECT_EQ(Linhas(QStringLiteral("select nota_item_id, cast(nqtde as double precision), observacoes from "
+                                    "devolucoes_items")),
+              QStringLiteral("9001:1:CAIXA AMASSADA"));
+}
+
+}  // namespace tst_fmLanDevolucaoVenda_impl
+
+namespace tst_fmLanDevolucaoVenda_impl {
+
+// The reason is typed by its code (leading zeros aside): its description
+// shows with its settings in the hint; an unknown code is refused and the
+// reason in force stays; a reason that gives no credit hides the credit's
+// columns.
+TEST_F(LanDevolucaoVendaTeste, TheReasonIsTypedByItsCodeAndShowsItsSettings) {
+    Executar(QStringLiteral("update or insert into setores_emp (id, nome, acodempresa) values (3, 'LOJA', '1') matching (id)"));
+    Executar(QStringLiteral("update or insert into tipos_nota (id, atipo, adescricao) values (3, '03', "
+                            "'DEVOLUCAO DE VENDA') matching (id)"));
+    Executar(QStringLiteral("update motivos_devolucoes set tipo_nota_id = 3, emite_nfe = 'T' where id = 5"));
+    Executar(QStringLiteral("insert into motivos_devolucoes (id, acodempresa, codigo, descricao, setor_id, "
+                            "gera_credito, emite_nfe, exige_rma, estorna_comissao, cancela_solicit_compra) values "
+                            "(6, '1', '06', 'TROCA', 3, 'F', 'F', 'T', 'T', 'T')"));
+    auto* f = Abrir<TfrmLanDevolucaoVenda>();
+    Motivo(f, QStringLiteral("5"));
+    EXPECT_EQ(f->MotivoId(), 5);
+    EXPECT_EQ(f->edtDescricaoMotivo->text(), QStringLiteral("DEFEITO"));
+    EXPECT_EQ(f->edtDescricaoMotivo->toolTip(),
+              QStringLiteral("Descrição do Motivo da Devolução\r\n\r\nConfigurações do Motivo de Devolução\r\n"
+                             "Emite NF-e: Sim\r\nGera Crédito: Sim\r\nEstorna Comissão: Sim\r\n"
+                             "Cancela Solicitação de Compra: Sim\r\nExige RMA: Não\r\nSetor: 03 - LOJA\r\n"
+                             "Tipo de Nota: 03 - DEVOLUCAO DE VENDA"));
+    EXPECT_EQ(f->edtCodMotivo->toolTip(), QStringLiteral("Código do Motivo da Devolução"));
+    EXPECT_FALSE(f->dbgItems->isColumnHidden(TfrmLanDevolucaoVenda::colRessarcivel));
+    f->edtCodMotivo->setText(QStringLiteral("77"));
+    try {
+        f->MotivoDigitado();
+        ADD_FAILURE() << "unknown reason taken";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Motivo não cadastrado"));
+    }
+    EXPECT_EQ(f->MotivoId(), 5);
+    EXPECT_EQ(f->edtDescricaoMotivo->text(), QStringLiteral("DEFEITO"));
+    // "6" is the reason "06"; it gives no credit, confirmed.
+    Caixas.Responder(IDYES);
+    Motivo(f, QStringLiteral("6"));
+    EXPECT_EQ(f->MotivoId(), 6);
+    EXPECT_EQ(f->edtCodMotivo->text(), QStringLiteral("06"));
+    EXPECT_TRUE(f->edtDescricaoMotivo->toolTip().endsWith(QStringLiteral("Exige RMA: Sim\r\nSetor: 03 - LOJA")))
+        << f->edtDescricaoMotivo->toolTip().toStdString();
+    EXPECT_TRUE(f->dbgItems->isColumnHidden(TfrmLanDevolucaoVenda::colRessarcivel));
+    EXPECT_TRUE(f->dbgItems->isColumnHidden(TfrmLanDevolucaoVenda::colNaoRessarcivel));
+    Motivo(f, QString());
+    EXPECT_EQ(f->MotivoId(), 0);
+    EXPECT_TRUE(f->edtDescricaoMotivo->text().isEmpty());
+    EXPECT_FALSE(f->dbgItems->isColumnHidden(TfrmLanDevolucaoVenda::colRessarcivel));
+}
+
+}  // namespace tst_fmLanDevolucaoVenda_impl

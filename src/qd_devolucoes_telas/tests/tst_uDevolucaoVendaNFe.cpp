@@ -95,6 +95,9 @@ TEST_F(DevolucaoVendaNFeTeste, ReturnNoteIsSignedAndValidInBothSchemaPackages) {
     const TResultadoDevolucao r = Devolver(1, QStringLiteral("CLIENTE DEVOLVEU POR DEFEITO"));
     ASSERT_FALSE(r.NFePendente) << r.MotivoPendencia.toStdString() << Estacao.Sefaz.Log().toStdString();
     EXPECT_EQ(Coluna(QStringLiteral("select status from devolucoes where id = %1").arg(r.Id)), QStringLiteral("B"));
+    // The note names the station that made it, as every note does.
+    EXPECT_EQ(Coluna(QStringLiteral("select sestacao from notas where id = %1").arg(r.NotaId)),
+              QString::number(GetLocalConfig().GetIdEstacao()));
 
     const QString xml = TNotas::LerXmlNFe(r.NotaId).trimmed();
     ASSERT_FALSE(xml.isEmpty());
@@ -173,6 +176,105 @@ TEST_F(DevolucaoVendaNFeTeste, ReturnNotesCarryTheSaleTaxesInProportion) {
         const int ini = xml.indexOf(QStringLiteral("<NFe "));
         EXPECT_TRUE(SegueEsquemaDe(xml.mid(ini, xml.indexOf(QStringLiteral("</NFe>")) - ini + 6),
                                    QStringLiteral("nfe_v4.00.xsd")));
+    }
+}
+
+}  // namespace tst_uDevolucaoVendaNFe_impl
+
+namespace tst_uDevolucaoVendaNFe_impl {
+
+// The message of the refusal Acao raises; empty when it raises none.
+template <class F>
+QString Recusa(F&& Acao) {
+    try {
+        Acao();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return {};
+}
+
+// An issuer of the normal regime sends the IBS/CBS groups on a 2026 note: a
+// return whose note type lacks their codes is refused before anything is
+// written, naming the note type and the field; completed, the note carries
+// the groups and follows the 2026 schemas.
+TEST_F(DevolucaoVendaNFeTeste, ANormalRegimeReturnOf2026NeedsTheNoteTypesIbsCbsCodes) {
+    Parametro(QStringLiteral("app_config = 'fiscal.enviar_tags_reforma_tributaria=True'"));
+    const QString preencha = QStringLiteral(". Por favor, preencha o CST IBS/CBS e o cClassTrib no cadastro de tipos de "
+                                            "nota, aba Reforma Tributária");
+    EXPECT_EQ(Recusa([&] { Devolver(1); }),
+              QStringLiteral("Não foi possível gravar a devolução (etapa \"nota fiscal\"): O CST IBS/CBS não foi "
+                             "informado no tipo de nota 03 - DEVOLUCAO DE VENDA") + preencha);
+    Executar(QStringLiteral("update tipos_nota set cst_ibs_cbs = '000' where id = 3"));
+    EXPECT_EQ(Recusa([&] { Devolver(1); }),
+              QStringLiteral("Não foi possível gravar a devolução (etapa \"nota fiscal\"): O cClassTrib IBS/CBS não foi "
+                             "informado no tipo de nota 03 - DEVOLUCAO DE VENDA") + preencha);
+    EXPECT_EQ(Coluna(QStringLiteral("select count(*) from devolucoes")), QStringLiteral("0"));
+    EXPECT_EQ(Coluna(QStringLiteral("select count(*) from notas where fin_nfe = '4'")), QStringLiteral("0"));
+
+    Executar(QStringLiteral("update tipos_nota set class_trib_ibs_cbs = '000001' where id = 3"));
+    const TResultadoDevolucao r = Devolver(1);
+    ASSERT_FALSE(r.NFePendente) << r.MotivoPendencia.toStdString() << Estacao.Sefaz.Log().toStdString();
+    const QString xml = TNotas::LerXmlNFe(r.NotaId).trimmed();
+    const QString ibs = Grupo(xml, QStringLiteral("IBSCBS"));
+    EXPECT_TRUE(ibs.startsWith(QStringLiteral("<IBSCBS><CST>000</CST><cClassTrib>000001</cClassTrib>")))
+        << xml.toStdString();
+    const int ini = xml.indexOf(QStringLiteral("<NFe "));
+    EXPECT_TRUE(SegueEsquemaDe(xml.mid(ini, xml.indexOf(QStringLiteral("</NFe>")) - ini + 6),
+                               QStringLiteral("PL_010_V1.30/nfe_v4.00.xsd")));
+}
+
+}  // namespace tst_uDevolucaoVendaNFe_impl
+
+namespace tst_uDevolucaoVendaNFe_impl {
+
+// A Simples Nacional issuer returns lines sold under tax substitution (10,
+// 70) as "outros" (CSOSN 900), on the CFOP each situation takes; the
+// groups are not due before 2027, so a note type without their codes goes.
+TEST_F(DevolucaoVendaNFeTeste, ASimplesIssuerReturnsSubstitutionLinesAsOthers) {
+    Executar(QStringLiteral("update cademp set crt = '1' where acodemp = '1'"));
+    Parametro(QStringLiteral("app_config = 'fiscal.enviar_tags_reforma_tributaria=True'"));
+    Executar(QStringLiteral("update or insert into operacoes (acodnatope, adescnatope) values ('1411', "
+                            "'DEVOLUCAO DE VENDA EM SUBSTITUICAO TRIBUTARIA') matching (acodnatope)"));
+    Executar(QStringLiteral("update motivos_devolucoes set cfop_dentro_subst = '1411', cfop_fora_subst = '2411' "
+                            "where id = 5"));
+    const struct {
+        const char* Cst;
+        const char* Cfop;
+    } casos[] = {{"010", "1202"}, {"070", "1411"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Cst);
+        Executar(QStringLiteral("update notas_items set cst = :c, qtde_dev = 0"), {{QStringLiteral("c"), QString::fromLatin1(c.Cst)}});
+        const TResultadoDevolucao r = Devolver(1);
+        ASSERT_FALSE(r.NFePendente) << r.MotivoPendencia.toStdString();
+        const QString xml = TNotas::LerXmlNFe(r.NotaId).trimmed();
+        EXPECT_TRUE(Grupo(xml, QStringLiteral("ICMS")).startsWith(QStringLiteral("<ICMS><ICMSSN900><orig>0</orig><CSOSN>900</CSOSN>")))
+            << xml.toStdString();
+        EXPECT_TRUE(xml.contains(QStringLiteral("<CFOP>%1</CFOP>").arg(QLatin1String(c.Cfop)))) << xml.toStdString();
+        EXPECT_FALSE(xml.contains(QStringLiteral("<IBSCBS>"))) << xml.toStdString();
+        const int ini = xml.indexOf(QStringLiteral("<NFe "));
+        EXPECT_TRUE(SegueEsquemaDe(xml.mid(ini, xml.indexOf(QStringLiteral("</NFe>")) - ini + 6),
+                                   QStringLiteral("PL_010_V1.30/nfe_v4.00.xsd")));
+    }
+}
+
+}  // namespace tst_uDevolucaoVendaNFe_impl
+
+namespace tst_uDevolucaoVendaNFe_impl {
+
+// A product without NCM in the registry, sold on a line that kept none,
+// cannot go on the note SEFAZ's schema would refuse: the return is refused
+// in Portuguese, naming the product, whatever the issuer's regime.
+TEST_F(DevolucaoVendaNFeTeste, AProductWithoutNcmIsRefusedBeforeTheNote) {
+    Executar(QStringLiteral("update produtos set class_fiscal = null where acodproduto = '0001'"));
+    Executar(QStringLiteral("update notas_items set cod_ncm = null"));
+    for (const char* crt : {"3", "1"}) {
+        SCOPED_TRACE(crt);
+        Executar(QStringLiteral("update cademp set crt = :c where acodemp = '1'"), {{QStringLiteral("c"), QString::fromLatin1(crt)}});
+        EXPECT_EQ(Recusa([&] { Devolver(1); }),
+                  QStringLiteral("Não foi possível gravar a devolução (etapa \"nota fiscal\"): O produto 0001 - PARAFUSO "
+                                 "está sem NCM no cadastro de produtos. Informe o NCM do produto e tente novamente"));
+        EXPECT_EQ(Coluna(QStringLiteral("select count(*) from devolucoes")), QStringLiteral("0"));
     }
 }
 

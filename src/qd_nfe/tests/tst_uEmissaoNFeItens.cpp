@@ -183,7 +183,7 @@ TEST_F(TEmissaoNFeItensTest, EachCSTOfSimplesNacionalGetsItsCSOSN) {
         EXPECT_EQ(Preenchidos(det), c.Campos);
         EXPECT_EQ(det.imposto.ICMS.vCredICMSSN, c.Credito);
         EXPECT_EQ(e->Somas.vCredSN, c.Credito);
-        // Simples Nacional: no FCP text, no NCM check, PIS and COFINS 99 without values.
+        // Simples Nacional: no FCP text, PIS and COFINS 99 without values.
         EXPECT_EQ(det.infAdProd, QStringLiteral("M6 ZINCADO"));
         EXPECT_EQ(det.imposto.PIS.CST, TCSTPIS::c99);
         EXPECT_EQ(det.imposto.PIS.vPIS, Currency());
@@ -242,6 +242,10 @@ TEST_F(TEmissaoNFeItensTest, BadLinesStopWithTheirMessage) {
          TCRT::c3,
          {{QStringLiteral("cod_ncm"), QVariant()}},
          QStringLiteral("Código NCM do produto 0001 não informado. Impossível obter o CST PIS/COFINS")},
+        {"sem NCM no Simples",
+         TCRT::c1,
+         {{QStringLiteral("cod_ncm"), QVariant()}},
+         QStringLiteral("Código NCM do produto 0001 não informado")},
         {"serviço sem ISS",
          TCRT::c3,
          {{QStringLiteral("acodproduto"), QStringLiteral("0002")}},

@@ -59,9 +59,10 @@ protected:
         f->ClienteDigitado();
         // The demo's reasons leave the purchase requests open: confirmed.
         Caixas.Responder(IDYES);
-        f->cboMotivo->setCurrentIndex(f->cboMotivo->findText(QStringLiteral("02 - DESISTENCIA DA COMPRA")));
+        f->edtCodMotivo->setText(QStringLiteral("02"));
+        f->MotivoDigitado();
         Caixas.Limpar();
-        return f->cboMotivo->currentIndex() > 0 ? f : nullptr;
+        return f->MotivoId() > 0 ? f : nullptr;
     }
     std::unique_ptr<Tdm1> FDm;
     QdTeste::TCaixasRoteirizadas Caixas;
@@ -81,12 +82,12 @@ TEST_F(TTelasDevolucoesVendaTest, MariasNFCeIsReturnedAndItsRefusedNoteStaysPend
     f->edtCpfCnpj->setText(QStringLiteral("529.982.247-25"));
     f->ClienteDigitado();
     EXPECT_EQ(f->edtNomeCliente->text(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
-    const int motivo = f->cboMotivo->findText(QStringLiteral("02 - DESISTENCIA DA COMPRA"));
-    ASSERT_GE(motivo, 0);
     // The demo's reasons leave the purchase requests open: the operator is
     // asked, and confirms.
     Caixas.Responder(IDYES);
-    f->cboMotivo->setCurrentIndex(motivo);
+    f->edtCodMotivo->setText(QStringLiteral("02"));
+    f->MotivoDigitado();
+    EXPECT_EQ(f->edtDescricaoMotivo->text(), QStringLiteral("DESISTENCIA DA COMPRA"));
     EXPECT_EQ(Caixas.Ultima().Texto,
               QStringLiteral("Atenção! O motivo de devolução informado está configurado p/ NÃO CANCELAR as "
                              "solicitações de compras abertas vinculadas aos itens. Confirma?"));
@@ -108,7 +109,7 @@ TEST_F(TTelasDevolucoesVendaTest, MariasNFCeIsReturnedAndItsRefusedNoteStaysPend
     f->btnAdicionarTodos->click();
     // 31,50 + 58,30, half of it paid in cash.
     EXPECT_EQ(f->lblTotais->text(),
-              QStringLiteral("Sub Total: 89,80    Ressarcível: 44,90    Não Ressarcível: 44,90"));
+              QStringLiteral("Sub Total: R$ 89,80    Ressarcível: R$ 44,90    Não Ressarcível: R$ 44,90"));
     FotografarWidget(*f, QStringLiteral("demo_lan_devolucao_venda"));
 
     f->EnviarNFe = [](int) { throw EInvalidOperation(QStringLiteral("Rejeição 539: Duplicidade de NF-e")); };

@@ -15,7 +15,12 @@
 #include <dmUsuarios.h>
 #include <fmDlgEscolheDestinoComprovanteCreditoDev.h>
 #include <fmDlgManCredito.h>
+#include <NfeCoreXml.h>
+#include <QdTesting.h>
+#include <dmNotas.h>
+#include <fmEmiNFeSaiVenda.h>
 #include <fmLanDevolucaoVenda.h>
+#include <uCreditos.h>
 #include <uFichaKardex.h>
 #include <ztButton.h>
 
@@ -69,7 +74,23 @@ protected:
                   F.edtNomeCliente->fontMetrics().horizontalAdvance(F.edtNomeCliente->text()));
         // The demo's reasons keep the purchase requests open: confirmed.
         Caixas.Responder(IDYES);
-        Escolher(F.cboMotivo, QStringLiteral("02 - DESISTENCIA DA COMPRA"));
+        Digitar(F.edtCodMotivo, QStringLiteral("02"));
+        Sair(F.edtCodMotivo);
+        EXPECT_EQ(F.edtDescricaoMotivo->text(), QStringLiteral("DESISTENCIA DA COMPRA"));
+    }
+    // Gravar clicked: the voucher's destination is asked once the return is
+    // saved, and its PDF written (the program opens it).
+    void GravarComComprovantePdf(TfrmLanDevolucaoVenda& F, QdTeste::TModalRoteirizado& Modal) {
+        Modal.Esperar([&](TForm& D) {
+            auto* d = dynamic_cast<TfrmDlgEscolheDestinoComprovanteCreditoDev*>(&D);
+            if (!d) return int(mrCancel);
+            if (d->chkImpressoraTermica->isChecked()) QTest::keyClick(d->chkImpressoraTermica, Qt::Key_Space);
+            if (!d->chkImprimirPDF->isChecked()) QTest::keyClick(d->chkImprimirPDF, Qt::Key_Space);
+            if (d->chkEnviarEmail->isChecked()) QTest::keyClick(d->chkEnviarEmail, Qt::Key_Space);
+            QTest::mouseClick(D.findChild<QAbstractButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+            return int(D.ModalResult());
+        });
+        Clicar(F.tbSalvar);
     }
     // The NF-e found by its number and series.
     void Pesquisar(TfrmLanDevolucaoVenda& F, const QString& Numero) {
@@ -116,6 +137,31 @@ void MenuDaLinha(QTableWidget* Grade, int Linha, const QString& Legenda) {
     EXPECT_TRUE(clicado) << "the line's menu has no " << Legenda.toStdString();
 }
 
+// Text typed into the grid's cell as the user does: the cell clicked, F2,
+// the text over the old one, Enter.
+bool DigitarNaCelula(QTableWidget* Grade, int Linha, int Coluna, const QString& Texto) {
+    QTableWidgetItem* item = Grade->item(Linha, Coluna);
+    if (!item) return false;
+    Grade->scrollToItem(item);
+    const QRect onde = Grade->visualItemRect(item);
+    Grade->setFocus();
+    QTest::mouseClick(Grade->viewport(), Qt::LeftButton, {}, onde.center());
+    QTest::keyClick(Grade, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!editor) return false;
+    editor->selectAll();
+    QTest::keyClicks(editor, Texto);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// The text of the first element Nome of Xml (without its tags).
+QString Elemento(const QString& Xml, const QString& Nome) {
+    const QRegularExpression e(QStringLiteral("<%1(?: [^>]*)?>([^<]*)</%1>").arg(Nome));
+    return e.match(Xml).captured(1);
+}
+
 }  // namespace tst_FluxoDevolucao_impl
 
 using namespace tst_FluxoDevolucao_impl;
@@ -143,7 +189,7 @@ TEST_F(TFluxoDevolucao, MariasPaintComesBackAsStockAReturnNFeAndHerWholeCredit) 
     QTest::mouseClick(tela->btnAdicionarTodos, Qt::LeftButton);
     ASSERT_EQ(tela->Itens().size(), 1);
     EXPECT_EQ(tela->lblTotais->text(),
-              QString::fromUtf8("Sub Total: 150,00    Ressarcível: 49,99    Não Ressarcível: 100,01"));
+              QString::fromUtf8("Sub Total: R$ 150,00    Ressarcível: R$ 49,99    Não Ressarcível: R$ 100,01"));
     // A word for the note, typed on its page.
     Aba(tela->pgcGeral, tela->memObservacoes);
     tela->memObservacoes->setFocus();
@@ -293,4 +339,198 @@ TEST_F(TFluxoDevolucao, MariasPaintComesBackAsStockAReturnNFeAndHerWholeCredit) 
     EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("MARIA APARECIDA DOS SANTOS\\s+1\\s+0\\s+\\d+.*DEV\\. No\\.: ") +
                                                   numero + QStringLiteral(", Vda: \\(NF-e-2881-1"))))
         << texto.toStdString();
+}
+
+// Maria's DAV 16100 is invoiced on the sale screen as an NF-e the fake SEFAZ
+// authorises; she brings back 8 of its 20 screws. The return, typed by keys
+// and clicks, is saved with a word on its line; its NF-e is authorised and
+// follows the 2026 schemas with the product's NCM, the reason's CFOP and the
+// sale's key; the credit is the screws' value to the centavo, and pays part
+// of her next purchase at the register.
+TEST_F(TFluxoDevolucao, PartOfAnInvoicedSaleComesBackOnAnAuthorisedNoteAndItsCreditPaysTheNextSale) {
+    const auto creditoAntes = Credito();
+    ASSERT_TRUE(Entrar(QStringLiteral("0"), QStringLiteral("admin")));
+    auto* venda = Abrir<TfrmEmiNFeSaiVenda>("actEmiNFeVenda");
+    ASSERT_TRUE(venda);
+    QLineEdit* pedido = Campo(venda, "edtNumPed");
+    ASSERT_TRUE(pedido);
+    Digitar(pedido, QStringLiteral("16100"));
+    Sair(pedido);
+    Clicar(venda->MainToolBar, venda->actEmitir);
+    ASSERT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação executada com sucesso")) << Estacao.Sefaz.Log().toStdString();
+    Caixas.Limpar();
+    const QList<fb::Row> vendida = Consultar(QStringLiteral(
+        "select n.id, n.chave_acesso, n.num_protocolo from notas n join pedidos p on (p.id = n.pedido_id) where "
+        "p.numero = 16100 and p.tipo = 'V' and p.acodempresa = '1' and n.modelo = '55' and n.astatus = 'E'"));
+    ASSERT_EQ(vendida.size(), 1);
+    const int notaVenda = vendida[0][0].toInt();
+    const QString chaveVenda = vendida[0][1].toString().trimmed();
+    ASSERT_EQ(chaveVenda.size(), 44);
+    ASSERT_FALSE(vendida[0][2].toString().trimmed().isEmpty()) << "the sale's NF-e is not authorised";
+
+    auto* tela = Abrir<TfrmLanDevolucaoVenda>("actAbrirLanDevolucaoVenda");
+    ASSERT_TRUE(tela);
+    Cliente(*tela);
+    Caixas.Limpar();
+    // The sale named by its key.
+    Escolher(tela->cboModeloDocumento, QStringLiteral("Nota Fiscal Eletrônica (NF-e)"));
+    Escolher(tela->cboCampoDocFiscal, QStringLiteral("Chave de acesso"));
+    Digitar(tela->edtFiltroChaveAcesso, chaveVenda);
+    QTest::mouseClick(tela->btnPesquisarCupom, Qt::LeftButton);
+    ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    ASSERT_EQ(tela->dbgNotasItems->rowCount(), 2);
+    int parafusos = -1;
+    for (int r = 0; r < tela->dbgNotasItems->rowCount(); ++r)
+        if (tela->dbgNotasItems->item(r, 1)->text() == QLatin1String("900001")) parafusos = r;
+    ASSERT_GE(parafusos, 0);
+    QTest::mouseClick(tela->dbgNotasItems->viewport(), Qt::LeftButton, {},
+                      tela->dbgNotasItems->visualItemRect(tela->dbgNotasItems->item(parafusos, 1)).center());
+    QTest::mouseClick(tela->btnAdicionar, Qt::LeftButton);
+    ASSERT_EQ(tela->Itens().size(), 1) << Caixas.Ultima().Texto.toStdString();
+    using F = TfrmLanDevolucaoVenda;
+    ASSERT_TRUE(DigitarNaCelula(tela->dbgItems, 0, F::colDevolver, QStringLiteral("8")));
+    ASSERT_TRUE(DigitarNaCelula(tela->dbgItems, 0, F::colObservacao, QStringLiteral("SOBRARAM NA OBRA")));
+    ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    const auto celula = [&](int Coluna) { return tela->dbgItems->item(0, Coluna)->text(); };
+    EXPECT_EQ(QStringList({celula(F::colVendida), celula(F::colDevolvida), celula(F::colDisponivel),
+                           celula(F::colDevolver)}),
+              QStringList({QStringLiteral("20,000"), QStringLiteral("0,000"), QStringLiteral("20,000"),
+                           QStringLiteral("8,000")}));
+    EXPECT_EQ(celula(F::colNomeVendedor), Linhas(QStringLiteral("select v.anome from notas n join vendedores v on "
+                                                                "(v.acodvendedor = n.acodvendedor) where n.id = :n"),
+                                                 {{QStringLiteral("n"), notaVenda}}));
+    EXPECT_EQ(tela->lblTotais->text(), QString::fromUtf8("Sub Total: R$ 2,80    Ressarcível: R$ 2,80    Não Ressarcível: R$ 0,00"));
+    // The sale's date as the shop writes it, dd/mm/aaaa.
+    const QList<fb::Row> dia = Consultar(QStringLiteral("select extract(day from dvenda), extract(month from dvenda), "
+                                                        "extract(year from dvenda) from notas where id = :n"),
+                                         {{QStringLiteral("n"), notaVenda}});
+    EXPECT_EQ(celula(F::colEmissao), QStringLiteral("%1/%2/%3")
+                                         .arg(dia[0][0].toInt(), 2, 10, QLatin1Char('0'))
+                                         .arg(dia[0][1].toInt(), 2, 10, QLatin1Char('0'))
+                                         .arg(dia[0][2].toInt()));
+    EXPECT_EQ(celula(F::colChave), chaveVenda);
+    tela->dbgItems->scrollToItem(tela->dbgItems->item(0, 0));
+    Passo(QStringLiteral("devolucao_parcial"));
+    // The seller's, the broker's and the sale document's columns, scrolled to.
+    tela->dbgItems->scrollToItem(tela->dbgItems->item(0, F::colObservacao));
+    Passo(QStringLiteral("devolucao_parcial_documento"));
+    tela->dbgItems->scrollToItem(tela->dbgItems->item(0, 0));
+
+    QdTeste::TModalRoteirizado modal;
+    QdTeste::TShellRoteirizado shell;
+    GravarComComprovantePdf(*tela, modal);
+    EXPECT_EQ(modal.Executados(), 1) << Caixas.Ultima().Texto.toStdString();
+    ASSERT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação executada com sucesso"))
+        << Caixas.Ultima().Texto.toStdString() << "\n" << Estacao.Sefaz.Log().toStdString();
+    Passo(QStringLiteral("devolucao_parcial_gravada"));
+
+    const QList<fb::Row> devolucao = Consultar(QStringLiteral(
+        "select d.id, d.nota_id, d.status, n.num_protocolo, n.sestacao, i.observacoes from devolucoes d join notas n "
+        "on (n.id = d.nota_id) join devolucoes_items i on (i.devolucao_id = d.id) where d.acodempresa = '1' and "
+        "i.nota_id = :venda"),
+        {{QStringLiteral("venda"), notaVenda}});
+    ASSERT_EQ(devolucao.size(), 1) << Estacao.Sefaz.Log().toStdString();
+    const int id = devolucao[0][0].toInt();
+    const int nota = devolucao[0][1].toInt();
+    EXPECT_EQ(devolucao[0][2].toString().trimmed(), QStringLiteral("B"));
+    EXPECT_FALSE(devolucao[0][3].toString().trimmed().isEmpty()) << "the return's NF-e is not authorised";
+    // The station that made the note, as the station's settings name it.
+    EXPECT_EQ(devolucao[0][4].toInt(), GetLocalConfig().GetIdEstacao());
+    EXPECT_EQ(devolucao[0][5].toString().trimmed(), QStringLiteral("SOBRARAM NA OBRA"));
+
+    // The note as SEFAZ received it, against the schemas of 2026.
+    const QString xml = TNotas::LerXmlNFe(nota).trimmed();
+    const int ini = xml.indexOf(QStringLiteral("<NFe "));
+    const int fim = xml.indexOf(QStringLiteral("</NFe>"));
+    ASSERT_TRUE(ini >= 0 && fim > ini) << xml.toStdString();
+    const QString nfe = xml.mid(ini, fim - ini + 6);
+    TArquivoXml arquivo;
+    arquivo.Carregar(nfe);
+    arquivo.DefinirPastaSchemas(QdTeste::PastaEsquemas() + QStringLiteral("/PL_010_V1.30"));
+    QList<TErroEsquema> erros;
+    QStringList queixas;
+    const bool valida = arquivo.Validar(erros);
+    for (const TErroEsquema& e : erros) queixas << e.Mensagem;
+    EXPECT_TRUE(valida) << queixas.join(u'\n').toStdString();
+    EXPECT_EQ(Elemento(nfe, QStringLiteral("finNFe")), QStringLiteral("4"));
+    EXPECT_EQ(Elemento(nfe, QStringLiteral("refNFe")), chaveVenda);
+    EXPECT_EQ(Elemento(nfe, QStringLiteral("cProd")), QStringLiteral("900001"));
+    EXPECT_EQ(Elemento(nfe, QStringLiteral("qCom")).toDouble(), 8.0);
+    // The product's NCM as registered, and the reason's CFOP for the sale
+    // line's ICMS situation within the state.
+    EXPECT_EQ(Elemento(nfe, QStringLiteral("NCM")),
+              Linhas(QStringLiteral("select trim(class_fiscal) from produtos where acodproduto = '900001' and "
+                                    "acodempresa = '1'")));
+    EXPECT_EQ(Elemento(nfe, QStringLiteral("CFOP")),
+              Linhas(QStringLiteral("select case when substring(i.cst from 2 for 2) in ('60', '70') then "
+                                    "m.cfop_dentro_subst else m.cfop_dentro_trib end from notas_items i, "
+                                    "motivos_devolucoes m where i.nota_id = :n and i.acodproduto = '900001' and "
+                                    "m.codigo = '02' and m.acodempresa = '1'"),
+                    {{QStringLiteral("n"), notaVenda}}));
+    // The demo's company is of the Simples Nacional, whose notes carry the
+    // IBS/CBS groups from 2027: none on this one.
+    ASSERT_EQ(Linhas(QStringLiteral("select crt from cademp where acodemp = '1'")), QStringLiteral("1"));
+    EXPECT_FALSE(nfe.contains(QStringLiteral("<IBSCBS>"))) << nfe.toStdString();
+
+    // The credit: 8 of the sale line's 20 at its value after discount and
+    // with its freight, to the centavo.
+    const QList<fb::Row> linha = Consultar(QStringLiteral(
+        "select cast(nsubtotal * 100 as bigint), cast(coalesce(nvalordesc, 0) * 100 as bigint), "
+        "cast(coalesce(vr_frete, 0) * 100 as bigint), cast(nqtde * 1000 as bigint) from notas_items where nota_id = "
+        ":n and acodproduto = "
+        "'900001'"),
+        {{QStringLiteral("n"), notaVenda}});
+    ASSERT_EQ(linha.size(), 1);
+    const qint64 esperado = std::llround(double(linha[0][0].toLongLong() - linha[0][1].toLongLong() +
+                                                linha[0][2].toLongLong()) *
+                                         8000.0 / double(linha[0][3].toLongLong()));
+    EXPECT_EQ(esperado, 280);
+    EXPECT_EQ(Linhas(QStringLiteral("select cast(sum(valor) * 100 as bigint) from creditos_lanc where devolucao_id = :d"),
+                     {{QStringLiteral("d"), id}}),
+              QString::number(esperado));
+    const auto creditoDepois = Credito();
+    EXPECT_EQ(creditoDepois.first - creditoAntes.first, esperado);
+    EXPECT_EQ(creditoDepois.second - creditoAntes.second, esperado);  // paid in cash: all refundable
+
+    // Her next purchase at the register: the register authorises the
+    // credit as payment and spends it, as the programs sharing the
+    // database do.
+    Executar(QStringLiteral("insert into creditos_autz (id, cpf_cnpj, codigo, valor, status) values ((select "
+                            "coalesce(max(id), 0) + 1 from creditos_autz), '52998224725', 'DV16100', :v, 'A')"),
+             {{QStringLiteral("v"), esperado / 100.0}});
+    {
+        IConnectionSessionPtr s = Connection->NovaSessao();
+        s->StartTransaction();
+        TCreditos(s->Contexto())
+            .EfetuarPagamento(QStringLiteral("52998224725"), QStringLiteral("DV16100"), QStringLiteral("10"),
+                              Currency::FromUnits(esperado * 100));
+        s->Commit();
+    }
+    EXPECT_EQ(Credito().first, creditoAntes.first);
+    // The credit screen from the menu shows her balance back where it was,
+    // with the use among her movements.
+    const QLocale real(QLocale::Portuguese, QLocale::Brazil);
+    bool viu = false;
+    modal.Esperar([&](TForm& D) {
+        auto* d = dynamic_cast<TfrmDlgManCredito*>(&D);
+        if (!d) return int(mrCancel);
+        Digitar(d->edtCpfCnpj, QStringLiteral("52998224725"));
+        Sair(d->edtCpfCnpj);
+        EXPECT_EQ(d->edtSaldo->text(), real.toString(creditoAntes.first / 100.0, 'f', 2));
+        QTest::mouseClick(d->btnPesquisar, Qt::LeftButton);
+        QStringList linhas;
+        for (int l = 0; l < d->grdMovimentos->rowCount(); ++l) {
+            QStringList c;
+            for (int k = 0; k < d->grdMovimentos->columnCount(); ++k)
+                if (d->grdMovimentos->item(l, k)) c << d->grdMovimentos->item(l, k)->text();
+            linhas << c.join(u' ');
+        }
+        const QString valor = real.toString(esperado / 100.0, 'f', 2);
+        EXPECT_GE(linhas.filter(valor).size(), 2) << linhas.join(u'\n').toStdString();
+        Passo(QStringLiteral("credito_usado"), D);
+        viu = true;
+        return int(mrCancel);
+    });
+    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirManCreditos"))->Execute());
+    EXPECT_TRUE(viu);
 }
