@@ -133,6 +133,28 @@ struct TFilhos {
     }
 };
 
+// The totals C100 and its C190 lines share (VL_BC_ICMS, VL_ICMS,
+// VL_BC_ICMS_ST, VL_ICMS_ST, VL_IPI), to the cent.
+struct TTotaisAnaliticos {
+    static constexpr int Quantos = 5;
+    static constexpr const char* Nomes[Quantos] = {"Base de cálculo do ICMS", "ICMS", "Base de cálculo do ICMS ST",
+                                                   "ICMS ST", "IPI"};
+    Currency Valores[Quantos];
+    void Somar(IConsulta& Grupo) {
+        const char* campos[Quantos] = {"vr_base_icms", "vr_icms", "vr_base_icms_st", "vr_icms_st", "vr_ipi"};
+        for (int i = 0; i < Quantos; ++i)
+            Valores[i] += Centavos(Dinheiro(Grupo, campos[i]));
+    }
+    // What the staged note itself says.
+    static TTotaisAnaliticos DaNota(IConsulta& Nota) {
+        TTotaisAnaliticos t;
+        const char* campos[Quantos] = {"vr_base_icms", "vr_icms", "vr_base_icms_st", "vr_icms_st", "vr_ipi"};
+        for (int i = 0; i < Quantos; ++i)
+            t.Valores[i] = Centavos(Dinheiro(Nota, campos[i]));
+        return t;
+    }
+};
+
 QString SomenteZeros(QString Texto) {
     // "12,000000" → "12", "1,500000" → "1,5": the factor as short as it is exact.
     if (Texto.contains(u',')) {
@@ -966,11 +988,35 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
                    "nota_id");
     const bool c101 = Vigente(QStringLiteral("C101"), FDataInicio);
     const bool abatimento = Vigente(QStringLiteral("C170.VL_ABAT_NT"), FDataInicio);
+    // The tax numbers a third party's key must carry: its CNPJ, or its CPF
+    // as the key writes it (fourteen digits, zeros on the left).
+    QHash<QString, QStringList> documentosParticipante;
+    {
+        IConsultaPtr p = Abrir(QStringLiteral("select codigo, cnpj, cpf from tbl_tmp_sped_participantes"));
+        p->Open();
+        for (p->First(); !p->Eof(); p->Next()) {
+            QStringList d;
+            // A number that does not check is refused by 0150 on its own.
+            const QString cnpj = Digitos(Texto(*p, "cnpj")), cpf = Digitos(Texto(*p, "cpf"));
+            if (TCNPJ::EhValido(cnpj, true))
+                d << cnpj;
+            if (TCPF::EhValido(cpf, true))
+                d << cpf.rightJustified(14, u'0');
+            documentosParticipante.insert(Texto(*p, "codigo"), d);
+        }
+    }
     for (q->First(); !q->Eof(); q->Next()) {
         IConsulta& n = *q;
         const int id = Inteiro(n, "id");
         const QString modelo = Texto(n, "modelo");
-        const QString serie = T(n, "serie");
+        const QString chaveNota = Texto(n, "chave_acesso").trimmed();
+        const bool eletronica = modelo == u"55" || modelo == u"65";
+        const bool chaveValida = eletronica && ChaveAcessoValida(chaveNota);
+        // An electronic note's series is the one its key carries: a note
+        // saved without one takes the key's (series 0 is "000" there).
+        QString serie = T(n, "serie");
+        if (serie.isEmpty() && chaveValida)
+            serie = chaveNota.mid(22, 3);
         Notificar(QStringLiteral("Gerando o registro C100 - Nota fiscal: %1-%2-%3-%4")
                       .arg(Texto(n, "documento"), Texto(n, "tipo"), modelo, serie));
         QString situacao = Texto(n, "cod_sit");
@@ -986,15 +1032,36 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
         auto pendencia = [&](const QString& Registro, const QString& Descricao) {
             Pendencia(documento, emissao, Registro, Descricao);
         };
-        if ((modelo == u"55" || nfce) && situacao != u"04") {
-            const QString chaveNota = Texto(n, "chave_acesso").trimmed();
+        if (eletronica && situacao != u"04") {
             if (chaveNota.isEmpty())
                 pendencia(QStringLiteral("C100"), QString::fromUtf8("Chave de acesso não informada."));
-            else if (!ChaveAcessoValida(chaveNota))
+            else if (!chaveValida)
                 pendencia(QStringLiteral("C100"),
                           QString::fromUtf8("Chave de acesso %1 inválida: não tem 44 dígitos ou o dígito "
                                             "verificador não confere.")
                               .arg(chaveNota));
+        }
+        if (chaveValida) {
+            // The validator reads the series and the issuer out of the key:
+            // the note must say the same.
+            bool numerica = false;
+            const int serieNota = serie.toInt(&numerica);
+            if (!numerica || serieNota != chaveNota.mid(22, 3).toInt())
+                pendencia(QStringLiteral("C100"),
+                          QString::fromUtf8("Série \"%1\" difere da série %2 da chave de acesso %3.")
+                              .arg(serie, chaveNota.mid(22, 3), chaveNota));
+            const QString cnpjChave = chaveNota.mid(6, 14);
+            const bool propria = Texto(n, "e_emitente") == u"0";
+            const QStringList emitente =
+                propria ? QStringList{FEmpresa.CNPJ.rightJustified(14, u'0')}
+                        : documentosParticipante.value(Texto(n, "cod_part"));
+            // A participant without a valid tax number is refused by 0150 already.
+            if (!emitente.isEmpty() && !emitente.contains(cnpjChave))
+                pendencia(QStringLiteral("C100"),
+                          QString::fromUtf8("A chave de acesso %1 traz o CNPJ %2, que não é o do emitente (%3).")
+                              .arg(chaveNota, cnpjChave,
+                                   propria ? QString::fromUtf8("a própria empresa, %1").arg(emitente.first())
+                                           : emitente.join(QStringLiteral(" / "))));
         }
         const QStringList chave = {T(n, "tipo"), T(n, "e_emitente")};
         const QString chaveAcesso = modelo == u"55" || nfce ? T(n, "chave_acesso", 44) : QString();
@@ -1006,8 +1073,25 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
             if (serie >= u"890" && serie <= u"899")
                 situacao = QStringLiteral("08");
             auto st = [&](const char* c) { return nfce ? QString() : V(n, c); };
+            // The document's totals are what its analytic records add up to,
+            // as the validator checks them; a note whose own totals say
+            // otherwise disagrees with its lines and is refused below.
             Currency somaOperacoes;
-            grupos.ParaCada(id, [&](IConsulta& g) { somaOperacoes += Centavos(Dinheiro(g, "vr_operacao")); });
+            TTotaisAnaliticos soma;
+            grupos.ParaCada(id, [&](IConsulta& g) {
+                somaOperacoes += Centavos(Dinheiro(g, "vr_operacao"));
+                soma.Somar(g);
+            });
+            const TTotaisAnaliticos nota = TTotaisAnaliticos::DaNota(n);
+            // A note without analytic records is refused on its own below;
+            // an NFC-e tells neither ST nor IPI.
+            const int comparados = !grupos.Faixas.contains(id) ? 0 : nfce ? 2 : TTotaisAnaliticos::Quantos;
+            for (int i = 0; i < comparados; ++i)
+                if (nota.Valores[i] != soma.Valores[i])
+                    pendencia(QStringLiteral("C100"),
+                              QString::fromUtf8("%1 da nota %2 difere da soma dos registros analíticos (C190) %3.")
+                                  .arg(QString::fromUtf8(TTotaisAnaliticos::Nomes[i]), Valor(nota.Valores[i]),
+                                       Valor(soma.Valores[i])));
             // IND_FRT is required: a note without a freight mode had none ("9").
             const QString frete = T(n, "tipo_frete", 1);
             Escrever(QStringLiteral("C100"),
@@ -1016,8 +1100,10 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
                                          Valor(somaOperacoes), QStringLiteral("0"), V(n, "vr_desc"),
                                          V(n, "vr_abat_nt"), V(n, "vr_merc"), frete.isEmpty() ? QStringLiteral("9") : frete,
                                          V(n, "vr_frete"), V(n, "vr_seguro"), V(n, "vr_outras_desp"),
-                                         V(n, "vr_base_icms"), V(n, "vr_icms"), st("vr_base_icms_st"),
-                                         st("vr_icms_st"), st("vr_ipi"), st("vr_pis"), st("vr_cofins"),
+                                         Valor(soma.Valores[0]), Valor(soma.Valores[1]),
+                                         nfce ? QString() : Valor(soma.Valores[2]),
+                                         nfce ? QString() : Valor(soma.Valores[3]),
+                                         nfce ? QString() : Valor(soma.Valores[4]), st("vr_pis"), st("vr_cofins"),
                                          st("vr_pis_st"), st("vr_cofins_st")});
             comC101 = comC190 = true;
             itensNota = Texto(n, "e_emitente") == u"1" && !nfce;

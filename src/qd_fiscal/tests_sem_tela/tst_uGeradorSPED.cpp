@@ -167,7 +167,7 @@ const QList<TCasoRegistros>& Casos() {
              static_cast<TRegistrosTest&>(t).Item(10, 2, "0002", 2, 100, "020", "1403", 12);
          },
          {QStringLiteral("|C100|0|1|27|55|00|1|501|35261211222333000181550010000000000000000501|10122026|"
-                         "11122026|210,01|0|0,00|0,00|300,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
+                         "11122026|210,01|0|0,00|0,00|300,00|9|0,00|0,00|0,00|210,01|25,80|0,00|0,00|0,00|0,00|0,00|"
                          "0,00|0,00|"),
           QStringLiteral("|C170|1|0001||3,00000|UN|10,01|0,00|0|000|1102||10,01|18,00|1,80|0,00|0,00|0,00||||0,00|"
                          "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
@@ -191,7 +191,7 @@ const QList<TCasoRegistros>& Casos() {
                  "update notas_items set nvalordesc = 1, nvalorliquido = nvalorliquido - 1 where id = 1302"));
          },
          {QStringLiteral("|C100|0|1|27|55|00|1|504|35261211222333000181550010000000000000000504|10122026|"
-                         "11122026|19,02|0|0,00|0,00|19,02|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
+                         "11122026|19,02|0|0,00|0,00|19,02|9|0,00|0,00|0,00|20,02|3,60|0,00|0,00|0,00|0,00|0,00|"
                          "0,00|0,00|"),
           QStringLiteral("|C170|1|0001||3,00000|UN|10,01|0,00|0|000|1102||10,01|18,00|1,80|0,00|0,00|0,00||||0,00|"
                          "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
@@ -209,7 +209,7 @@ const QList<TCasoRegistros>& Casos() {
              x.Executar(QStringLiteral("update notas_items set nvalorliquido = null where nota_id = 18"));
          },
          {QStringLiteral("|C100|0|1|27|55|00|1|509|35261211222333000181550010000000000000000509|10122026|"
-                         "11122026|40,00|0|0,00|0,00|40,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
+                         "11122026|40,00|0|0,00|0,00|40,00|9|0,00|0,00|0,00|40,00|7,20|0,00|0,00|0,00|0,00|0,00|"
                          "0,00|0,00|"),
           QStringLiteral("|C170|1|0001||2,00000|UN|40,00|0,00|0|000|1102||40,00|18,00|7,20|0,00|0,00|0,00||||0,00|"
                          "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
@@ -235,7 +235,7 @@ const QList<TCasoRegistros>& Casos() {
              static_cast<TRegistrosTest&>(t).Item(14, 1, "0001", 1, 50, "000", "5102", 18);
          },
          {QStringLiteral("|C100|1|0|15|55|00|1|505|35261211222333000181550010000000000000000505|10122026|11122026|"
-                         "50,00|0|0,00|0,00|50,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|")},
+                         "50,00|0|0,00|0,00|50,00|9|0,00|0,00|0,00|50,00|9,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|")},
          {QStringLiteral("C170")}},
         {"EntradaEmitidaPelaEmpresaEPropria",
          [](TGeradorSPEDTest& t) {
@@ -243,7 +243,7 @@ const QList<TCasoRegistros>& Casos() {
              static_cast<TRegistrosTest&>(t).Item(15, 1, "0001", 1, 50, "000", "1202", 18);
          },
          {QStringLiteral("|C100|0|0|27|55|00|1|506|35261211222333000181550010000000000000000506|10122026|11122026|"
-                         "50,00|0|0,00|0,00|50,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|")},
+                         "50,00|0|0,00|0,00|50,00|9|0,00|0,00|0,00|50,00|9,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|")},
          {QStringLiteral("C170")}},
         // The company's denied note keeps its key; a voided block is one
         // line per number, without a key; a supplier's denied note is not told.
@@ -277,7 +277,7 @@ const QList<TCasoRegistros>& Casos() {
              x.Executar(QStringLiteral("update notas set fin_nfe = '2' where id = 19"));
          },
          {QStringLiteral("|C100|1|0|15|55|06|1|510|35261211222333000181550010000000000000000510|10122026|11122026|"
-                         "10,00|0|0,00|0,00|10,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
+                         "10,00|0|0,00|0,00|10,00|9|0,00|0,00|0,00|10,00|1,80|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
           QStringLiteral("|C190|000|5102|18,00|10,00|10,00|1,80|0,00|0,00|0,00|0,00||"),
           QStringLiteral("|E110|1,80|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|1,80|0,00|1,80|0,00|0,00|")},
          {QStringLiteral("C170")}},
@@ -289,7 +289,7 @@ const QList<TCasoRegistros>& Casos() {
              x.Executar(QStringLiteral("update notas set fin_nfe = '2' where id = 20"));
          },
          {QStringLiteral("|C100|0|1|27|55|07|1|511|35261211222333000181550010000000000000000511|10122026|11122026|"
-                         "20,00|0|0,00|0,00|20,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
+                         "20,00|0|0,00|0,00|20,00|9|0,00|0,00|0,00|20,00|3,60|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
           QStringLiteral("|C170|1|0001||1,00000|UN|20,00|0,00|0|000|1102||20,00|18,00|3,60|0,00|0,00|0,00||||0,00|"
                          "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
           QStringLiteral("|C190|000|1102|18,00|20,00|20,00|3,60|0,00|0,00|0,00|0,00||"),
@@ -321,7 +321,7 @@ const QList<TCasoRegistros>& Casos() {
              static_cast<TRegistrosTest&>(t).Item(12, 1, "0001", 1, 50, "000", "5102", 18);
          },
          {QStringLiteral("|C100|1|0||65|00|1|503|35261211222333000181550010000000000000000503|10122026|11122026|"
-                         "50,00|0|0,00|0,00|50,00|9|0,00|0,00|0,00|0,00|0,00||||||||"),
+                         "50,00|0|0,00|0,00|50,00|9|0,00|0,00|0,00|50,00|9,00||||||||"),
           QStringLiteral("|C190|000|5102|18,00|50,00|50,00|9,00|0,00|0,00|0,00|0,00||"),
           QStringLiteral("|E116|000|9,00|31122026|046-2|||||122026|")},
          {QStringLiteral("C170")}},
@@ -360,6 +360,19 @@ const QList<TCasoRegistros>& Casos() {
           QStringLiteral("|9900|C400|1|"), QStringLiteral("|9900|C405|1|"), QStringLiteral("|9900|C460|1|"),
           QStringLiteral("|9900|C470|1|"), QStringLiteral("|9900|C490|1|")},
          {QStringLiteral("C100")}},
+        // An NF-e saved without its series has the one its key carries.
+        {"SerieDaChave",
+         [](TGeradorSPEDTest& t) {
+             auto& r = static_cast<TRegistrosTest&>(t);
+             r.Nota(14, "S", "55", "E", 505, "T", 50);
+             r.Item(14, 1, "0001", 1, 50, "000", "5102", 18);
+             r.Executar(QStringLiteral("update notas set serie = null, chave_acesso = "
+                                       "'35261211222333000181550000000005011123456789' where id = 14"));
+         },
+         {QStringLiteral("|C100|1|0|15|55|00|000|505|35261211222333000181550000000005011123456789|10122026|"
+                         "11122026|50,00|0|0,00|0,00|50,00|9|0,00|0,00|0,00|50,00|9,00|0,00|0,00|0,00|0,00|0,00|"
+                         "0,00|0,00|")},
+         {}},
         {"Conhecimento",
          [](TGeradorSPEDTest& t) {
              static_cast<TRegistrosTest&>(t).Executar(QStringLiteral(
@@ -606,13 +619,16 @@ struct TCasoPendencia {
 class TPendenciasTest : public TGeradorSPEDTest, public ::testing::WithParamInterface<int> {
 public:
     using TGeradorSPEDTest::Executar;
+    using TGeradorSPEDTest::Parametros;
     using TGeradorSPEDTest::Item;
     using TGeradorSPEDTest::Nota;
-    // A supplier's note of December with a valid key and one sound item.
-    void NotaBoa(int Id = 30, const char* Chave = "35261211222333000181550010000005011123456785") {
+    // A supplier's note of December with a valid key of its own CNPJ, its
+    // totals those of its one sound item.
+    void NotaBoa(int Id = 30, const char* Chave = "35261204252011000110550010000005011123456781") {
         Nota(Id, "E", "55", "E", 501, "F", 100);
         Item(Id, 1, "0001", 1, 100, "000", "1102", 18);
-        Executar(QStringLiteral("update notas set chave_acesso = :k where id = :i"),
+        Executar(QStringLiteral("update notas set chave_acesso = :k, base_icms_normal = 100, vr_icms_normal = 18 "
+                                "where id = :i"),
                  {{QStringLiteral("k"), QString::fromLatin1(Chave)}, {QStringLiteral("i"), Id}});
     }
 };
@@ -628,27 +644,29 @@ const QList<TCasoPendencia>& CasosPendencias() {
          },
          {QString::fromUtf8("C100: Chave de acesso não informada.")}},
         {"ChaveComDigitoErrado",
-         [t](TGeradorSPEDTest& x) { t(x).NotaBoa(30, "35261211222333000181550010000005011123456784"); },
-         {QString::fromUtf8("C100: Chave de acesso 35261211222333000181550010000005011123456784 inválida: não tem "
+         [t](TGeradorSPEDTest& x) { t(x).NotaBoa(30, "35261204252011000110550010000005011123456784"); },
+         {QString::fromUtf8("C100: Chave de acesso 35261204252011000110550010000005011123456784 inválida: não tem "
                             "44 dígitos ou o dígito verificador não confere.")}},
-        {"ItemSemCSTNemCFOP",
+        // The supplier's note whose key carries the company's own CNPJ.
+        {"ChaveComCNPJDeOutroEmitente",
+         [t](TGeradorSPEDTest& x) { t(x).NotaBoa(30, "35261211222333000181550010000005011123456785"); },
+         {QString::fromUtf8("C100: A chave de acesso 35261211222333000181550010000005011123456785 traz o CNPJ "
+                            "11222333000181, que não é o do emitente (04252011000110).")}},
+        {"SerieDiferenteDaChave",
+         [t](TGeradorSPEDTest& x) { t(x).NotaBoa(30, "35261204252011000110550020000005011123456788"); },
+         {QString::fromUtf8("C100: Série \"1\" difere da série 002 da chave de acesso")}},
+        {"ICMSDaNotaDiferenteDosItens",
          [t](TGeradorSPEDTest& x) {
              t(x).NotaBoa();
-             t(x).Executar(QStringLiteral("update notas_items set cst = '', cfop = '' where nota_id = 30"));
+             t(x).Executar(QStringLiteral("update notas set vr_icms_normal = 17.99 where id = 30"));
          },
-         {QString::fromUtf8("C190: Item sem CST do ICMS"), QString::fromUtf8("C190: Item sem CFOP")}},
-        {"NotaSemItensAtivos",
+         {QString::fromUtf8("C100: ICMS da nota 17,99 difere da soma dos registros analíticos (C190) 18,00.")}},
+        {"BaseDaNotaSemValor",
          [t](TGeradorSPEDTest& x) {
              t(x).NotaBoa();
-             t(x).Executar(QStringLiteral("update notas_items set astatus = 'C' where nota_id = 30"));
+             t(x).Executar(QStringLiteral("update notas set base_icms_normal = null where id = 30"));
          },
-         {QString::fromUtf8("C190: Nota sem registro analítico (C190)")}},
-        {"ValorDoDocumentoDiferenteDosItens",
-         [t](TGeradorSPEDTest& x) {
-             t(x).NotaBoa();
-             t(x).Executar(QStringLiteral("update notas set valor_contabil = 100.01 where id = 30"));
-         },
-         {QString::fromUtf8("C100: Valor do documento 100,01 difere da soma dos valores das operações dos itens "
+         {QString::fromUtf8("C100: Base de cálculo do ICMS da nota 0,00 difere da soma dos registros analíticos "
                             "(C190) 100,00.")}},
         {"FornecedorComCNPJInvalido",
          [t](TGeradorSPEDTest& x) {
