@@ -1228,6 +1228,123 @@ QStringList Analitico(IConsulta& g, bool ComReducao) {
 const char* const SomasAnaliticas =
     "sum(ni.vr_liq) vr_operacao, sum(ni.vr_base_icms) vr_base_icms, sum(ni.vr_icms) vr_icms ";
 
+// One analytic group of a consumer document made without its item lines.
+struct TGrupoAnalitico {
+    QString CST, CFOP;
+    double Aliquota = 0;
+    Currency Operacao, Base, ICMS;
+    QStringList Campos() const {
+        return {CST, CFOP, SPED::Numero(Aliquota, 2), Valor(Operacao), Valor(Base), Valor(ICMS), QString()};
+    }
+};
+using TGruposAnaliticos = QMap<QString, TGrupoAnalitico>;
+
+void Acumular(TGruposAnaliticos& Grupos, const TGrupoAnalitico& G) {
+    const QString chave = G.CST + u'|' + G.CFOP + u'|' + SPED::Numero(G.Aliquota, 2);
+    auto it = Grupos.find(chave);
+    if (it == Grupos.end()) {
+        Grupos.insert(chave, G);
+        return;
+    }
+    it->Operacao += G.Operacao;
+    it->Base += G.Base;
+    it->ICMS += G.ICMS;
+}
+
+void Acumular(TGruposAnaliticos& Grupos, IConsulta& Linha) {
+    TGrupoAnalitico g{T(Linha, "cst", 3), CFOP(Linha, "cfop").left(4), Numero(Linha, "npercicms"),
+                      Centavos(Dinheiro(Linha, "vr_operacao")), Centavos(Dinheiro(Linha, "vr_base_icms")),
+                      Centavos(Dinheiro(Linha, "vr_icms"))};
+    Acumular(Grupos, g);
+}
+
+// A Z reduction's partial totaliser as an analytic group, when it is one of
+// sales: "01T1800" taxed at 18 % (CST 000), "F1" charged before by
+// substitution (CST 060, CFOP 5405), "I1" exempt (040), "N1" not taxed (041).
+// Cancellations, discounts, additions and services are no group of C490.
+bool GrupoDoTotalizador(const QString& Codigo, Currency Acumulado, TGrupoAnalitico& G) {
+    G = {};
+    G.Operacao = G.Base = Centavos(Acumulado);
+    G.CFOP = QStringLiteral("5102");
+    if (Codigo.size() == 7 && Codigo[2] == u'T') {
+        bool ok = false;
+        const int centesimos = Codigo.mid(3, 4).toInt(&ok);
+        if (!ok)
+            return false;
+        G.CST = QStringLiteral("000");
+        G.Aliquota = centesimos / 100.0;
+        // The tax in exact units of the amount, then to the cent.
+        G.ICMS = Centavos(Currency::FromUnits(Acumulado.Units() * centesimos / 10000));
+        return true;
+    }
+    if (Codigo.size() != 2 || !Codigo[1].isDigit())
+        return false;
+    G.Base = {};
+    switch (Codigo[0].unicode()) {
+        case u'F':
+            G.CST = QStringLiteral("060");
+            G.CFOP = QStringLiteral("5405");
+            return true;
+        case u'I':
+            G.CST = QStringLiteral("040");
+            return true;
+        case u'N':
+            G.CST = QStringLiteral("041");
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The analytic groups a consumer document without item lines tells by its
+// own totals: the exempt (040), not taxed (041) and other (090) amounts, and
+// the rest taxed at the rate its ICMS gives (000). Without a CFOP of four
+// digits, or with an amount no total classifies, it tells none.
+QList<TGrupoAnalitico> GruposDaNota(IConsulta& Nota) {
+    const QString cfop = CFOP(Nota, "cfop");
+    if (cfop.size() != 4)
+        return {};
+    QList<TGrupoAnalitico> grupos;
+    Currency resto = Centavos(Dinheiro(Nota, "valor_contabil"));
+    const struct {
+        const char* Campo;
+        const char* CST;
+    } partes[] = {{"base_isentas", "040"}, {"base_nao_trib_icms", "041"}, {"base_outras", "090"}};
+    for (const auto& p : partes) {
+        const Currency v = Centavos(Dinheiro(Nota, p.Campo));
+        if (v == Currency())
+            continue;
+        grupos.append({QLatin1String(p.CST), cfop, 0, v, {}, {}});
+        resto -= v;
+    }
+    const Currency base = Centavos(Dinheiro(Nota, "base_icms_normal"));
+    const Currency icms = Centavos(Dinheiro(Nota, "vr_icms_normal"));
+    if (base > Currency()) {
+        const double aliquota = std::round(icms.ToDouble() * 10000.0 / base.ToDouble()) / 100.0;
+        grupos.append({QStringLiteral("000"), cfop, aliquota, resto, base, icms});
+    } else if (resto != Currency() || icms != Currency()) {
+        return {};
+    }
+    return grupos;
+}
+
+QString SemAnalitico(const char* Registro) {
+    return QString::fromUtf8("CF-e sem registro analítico (%1): não tem itens, e seus totais não dizem a situação "
+                             "tributária (CFOP da nota, base e ICMS, ou valores isentos, não tributados e outros).")
+        .arg(QLatin1String(Registro));
+}
+
+// The totals GruposDaNota reads, of the regular consumer documents of a
+// staging table that have no regular item line.
+QString TotaisSemItens(const char* Tabela) {
+    return QStringLiteral(
+               "select n.id, n.cfop, n.valor_contabil, n.base_icms_normal, n.vr_icms_normal, n.base_isentas, "
+               "n.base_nao_trib_icms, n.base_outras from notas n inner join %1 c on (c.id = n.id) "
+               "where c.cod_sit in ('00', '01') and not exists (select 1 from notas_items ni "
+               "where ni.nota_id = n.id and ni.astatus = 'E') order by n.id")
+        .arg(QLatin1String(Tabela));
+}
+
 }  // namespace
 
 void TGeradorArquivoSPED_0203::GerarRegistroC350() {
@@ -1460,10 +1577,26 @@ void TGeradorArquivoSPED_0203::GerarRegistroC400() {
                                   V(i, "vr_pis"), V(i, "vr_cofins")});
                     });
                 });
-            grupos.ParaCada(rz, [&](IConsulta& g) {
-                Escrever(QStringLiteral("C490"), Analitico(g, false));
-                FTotalDebitos += Centavos(Dinheiro(g, "vr_icms"));
-            });
+            // The day's analytic records from its coupons' lines; coupons
+            // saved without lines are told by the reduction's own totalisers.
+            TGruposAnaliticos analiticos;
+            grupos.ParaCada(rz, [&](IConsulta& g) { Acumular(analiticos, g); });
+            if (analiticos.isEmpty())
+                totalizadores.ParaCada(rz, [&](IConsulta& t) {
+                    TGrupoAnalitico g;
+                    if (GrupoDoTotalizador(Texto(t, "cod_totalizador").trimmed(), Dinheiro(t, "vr_acumulado"), g))
+                        Acumular(analiticos, g);
+                });
+            if (analiticos.isEmpty())
+                Pendencia(QString::fromUtf8("Redução Z %1 (ECF %2)")
+                              .arg(QString::number(Inteiro(z, "cont_reducao_z")), Texto(e, "num_serie").trimmed()),
+                          ToQDate(DataHora(z, "dt_mov")), QStringLiteral("C490"),
+                          QString::fromUtf8("Redução Z sem registro analítico (C490): seus cupons não têm itens e "
+                                            "ela não tem totalizadores de venda."));
+            for (const TGrupoAnalitico& g : std::as_const(analiticos)) {
+                Escrever(QStringLiteral("C490"), g.Campos());
+                FTotalDebitos += g.ICMS;
+            }
         });
     }
 }
@@ -1478,6 +1611,7 @@ void TGeradorArquivoSPED_0203::GerarRegistroC800() {
                                         "group by 1, 2, 3, 4 order by 1, 2, 3, 4")
                              .arg(QLatin1String(SomasAnaliticas))),
                    "nota_id");
+    TFilhos totais(Abrir(TotaisSemItens("tbl_tmp_sped_cfe")), "id");
     const bool contribuicoes = Ligado("sped.documentos.cfe_efd_informada");
     for (q->First(); !q->Eof(); q->Next()) {
         IConsulta& c = *q;
@@ -1505,15 +1639,28 @@ void TGeradorArquivoSPED_0203::GerarRegistroC800() {
         Escrever(QStringLiteral("C800"), campos);
         if (!regular)
             continue;
+        const QString documento =
+            QString::fromUtf8("CF-e %1 (SAT %2)").arg(Texto(c, "documento"), Texto(c, "num_serie_sat"));
+        bool analitico = false;
         grupos.ParaCada(Inteiro(c, "id"), [&](IConsulta& g) {
+            analitico = true;
             if (T(g, "cst", 3).trimmed().isEmpty() || CFOP(g, "cfop").size() != 4)
-                Pendencia(QString::fromUtf8("CF-e %1 (SAT %2)").arg(Texto(c, "documento"), Texto(c, "num_serie_sat")),
-                          ToQDate(DataHora(c, "dt_emissao")), QStringLiteral("C850"),
+                Pendencia(documento, ToQDate(DataHora(c, "dt_emissao")), QStringLiteral("C850"),
                           QString::fromUtf8("Item sem CST do ICMS ou com CFOP \"%1\" inválido (CST \"%2\").")
                               .arg(Texto(g, "cfop").trimmed(), T(g, "cst", 3)));
             Escrever(QStringLiteral("C850"), Analitico(g, false));
             FTotalDebitos += Centavos(Dinheiro(g, "vr_icms"));
         });
+        // A receipt saved without lines is told by its own totals.
+        totais.ParaCada(Inteiro(c, "id"), [&](IConsulta& t) {
+            for (const TGrupoAnalitico& g : GruposDaNota(t)) {
+                analitico = true;
+                Escrever(QStringLiteral("C850"), g.Campos());
+                FTotalDebitos += g.ICMS;
+            }
+        });
+        if (!analitico)
+            Pendencia(documento, ToQDate(DataHora(c, "dt_emissao")), QStringLiteral("C850"), SemAnalitico("C850"));
     }
 }
 
@@ -1523,8 +1670,28 @@ void TGeradorArquivoSPED_0203::GerarRegistroC860() {
         "select c.num_serie_sat, cast(c.dt_emissao as date) dia, min(c.documento) doc_ini, max(c.documento) doc_fin "
         "from tbl_tmp_sped_cfe c group by 1, 2 order by 1, 2"));
     q->Open();
+    // The receipts saved without lines, by equipment and day, told by their own totals.
+    IConsultaPtr semItens = Abrir(TotaisSemItens("tbl_tmp_sped_cfe").replace(
+        QStringLiteral("select n.id,"), QStringLiteral("select n.documento, c.num_serie_sat, "
+                                                       "cast(c.dt_emissao as date) dia, n.id,")));
+    semItens->Open();
     for (q->First(); !q->Eof(); q->Next()) {
         IConsulta& r = *q;
+        const QString sat = Texto(r, "num_serie_sat").trimmed();
+        const QDate dia = ToQDate(DataHora(r, "dia"));
+        // NR_SAT is required: each receipt of a summary without it is named.
+        if (sat.isEmpty()) {
+            IConsultaPtr c = Abrir(QStringLiteral(
+                                       "select documento from tbl_tmp_sped_cfe where trim(coalesce(num_serie_sat, '')) = '' "
+                                       "and cast(dt_emissao as date) = :dia order by documento"),
+                                   false);
+            c->ParamByName(QStringLiteral("dia")).SetAsDateTime(DataHora(r, "dia"));
+            c->Open();
+            for (c->First(); !c->Eof(); c->Next())
+                Pendencia(QString::fromUtf8("CF-e %1 (SAT )").arg(Texto(*c, "documento")), dia,
+                          QStringLiteral("C860"),
+                          QString::fromUtf8("CF-e sem o número de série do equipamento SAT (NR_SAT)."));
+        }
         Escrever(QStringLiteral("C860"), {QStringLiteral("59"), T(r, "num_serie_sat", 9), D(r, "dia"),
                                           T(r, "doc_ini", 6), T(r, "doc_fin", 6)});
         IConsultaPtr g = Abrir(QStringLiteral("select ni.cst, ni.cfop, ni.npercicms, %1 from notas_items ni "
@@ -1537,10 +1704,24 @@ void TGeradorArquivoSPED_0203::GerarRegistroC860() {
         g->ParamByName(QStringLiteral("sat")).SetAsString(Texto(r, "num_serie_sat"));
         g->ParamByName(QStringLiteral("dia")).SetAsDateTime(DataHora(r, "dia"));
         g->Open();
+        TGruposAnaliticos analiticos;
+        for (g->First(); !g->Eof(); g->Next())
+            Acumular(analiticos, *g);
+        for (semItens->First(); !semItens->Eof(); semItens->Next()) {
+            IConsulta& t = *semItens;
+            if (Texto(t, "num_serie_sat").trimmed() != sat || ToQDate(DataHora(t, "dia")) != dia)
+                continue;
+            const QList<TGrupoAnalitico> grupos = GruposDaNota(t);
+            if (grupos.isEmpty())
+                Pendencia(QString::fromUtf8("CF-e %1 (SAT %2)").arg(Texto(t, "documento"), sat), dia,
+                          QStringLiteral("C890"), SemAnalitico("C890"));
+            for (const TGrupoAnalitico& x : grupos)
+                Acumular(analiticos, x);
+        }
         // The receipts' tax is settled in E110 like that of any other sale.
-        for (g->First(); !g->Eof(); g->Next()) {
-            Escrever(QStringLiteral("C890"), Analitico(*g, false));
-            FTotalDebitos += Centavos(Dinheiro(*g, "vr_icms"));
+        for (const TGrupoAnalitico& x : std::as_const(analiticos)) {
+            Escrever(QStringLiteral("C890"), x.Campos());
+            FTotalDebitos += x.ICMS;
         }
     }
 }

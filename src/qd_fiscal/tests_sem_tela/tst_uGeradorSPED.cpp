@@ -360,6 +360,54 @@ const QList<TCasoRegistros>& Casos() {
           QStringLiteral("|9900|C400|1|"), QStringLiteral("|9900|C405|1|"), QStringLiteral("|9900|C460|1|"),
           QStringLiteral("|9900|C470|1|"), QStringLiteral("|9900|C490|1|")},
          {QStringLiteral("C100")}},
+        // Coupons saved without lines: the reduction's sales totalisers give
+        // C490 (taxed at their rate, substitution), never its cancellations.
+        {"ReducaoZSemItensPelosTotalizadores",
+         [](TGeradorSPEDTest& t) {
+             auto& r = static_cast<TRegistrosTest&>(t);
+             r.Executar(QStringLiteral("insert into ecf (id, modelo, num_serie, num_seq) values (1, 'MP-4000', "
+                                       "'BE0001', 3)"));
+             r.Executar(QStringLiteral("insert into ecf_rz (id, ecf_id, dt_mov, cont_ordem_op, cont_reducao_z, "
+                                       "cont_reinicio_op, vr_venda_bruta_dia, vr_gt) values (1, 1, '2026-12-10', 55, 12, "
+                                       "1, 129.95, 5129.95)"));
+             for (const char* d : {"insert into ecf_rz_det values (1, '01T1800', 124.95)",
+                                   "insert into ecf_rz_det values (1, 'F1', 5)",
+                                   "insert into ecf_rz_det values (1, 'Can-T', 9.89)"})
+                 r.Executar(QLatin1String(d));
+             r.Nota(14, "S", "37", "E", 901, "T", 129.95);
+             r.Executar(QStringLiteral("update notas set rz_id = 1 where id = 14"));
+         },
+         {QStringLiteral("|C490|000|5102|18,00|124,95|124,95|22,49||"),
+          QStringLiteral("|C490|060|5405|0,00|5,00|0,00|0,00||"),
+          QStringLiteral("|E110|22,49|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|22,49|0,00|22,49|0,00|0,00|"),
+          QStringLiteral("|9900|C490|2|")},
+         {QStringLiteral("C470")}},
+        // A receipt saved without lines: its own totals by situation.
+        {"CFeSemItensPelosTotais",
+         [](TGeradorSPEDTest& t) {
+             auto& r = static_cast<TRegistrosTest&>(t);
+             r.Nota(13, "S", "59", "E", 504, "T", 30);
+             r.Executar(QStringLiteral("update notas set numero_serie_ecf = '900003877', base_icms_normal = 20, "
+                                       "vr_icms_normal = 3.6, base_isentas = 10 where id = 13"));
+         },
+         {QStringLiteral("|C850|040|5102|0,00|10,00|0,00|0,00||"),
+          QStringLiteral("|C850|000|5102|18,00|20,00|20,00|3,60||"),
+          QStringLiteral("|E110|3,60|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|3,60|0,00|3,60|0,00|0,00|")},
+         {}},
+        {"CFeSemItensPorEquipamentoPerfilB",
+         [](TGeradorSPEDTest& t) {
+             auto& r = static_cast<TRegistrosTest&>(t);
+             r.Parametros.SetString(QStringLiteral("sped.perfil"), QStringLiteral("B"));
+             r.Nota(35, "S", "59", "E", 801, "T", 30);
+             r.Item(35, 1, "0001", 3, 10, "000", "5102", 18);
+             r.Nota(36, "S", "59", "E", 802, "T", 12.5);
+             r.Executar(QStringLiteral("update notas set base_outras = 12.5 where id = 36"));
+             r.Executar(QStringLiteral("update notas set numero_serie_ecf = '900003877' where modelo = '59'"));
+         },
+         {QStringLiteral("|C860|59|900003877|10122026|801|802|"),
+          QStringLiteral("|C890|000|5102|18,00|30,00|30,00|5,40||"),
+          QStringLiteral("|C890|090|5102|0,00|12,50|0,00|0,00||")},
+         {}},
         // An NF-e saved without its series has the one its key carries.
         {"SerieDaChave",
          [](TGeradorSPEDTest& t) {
@@ -631,6 +679,22 @@ public:
                                 "where id = :i"),
                  {{QStringLiteral("k"), QString::fromLatin1(Chave)}, {QStringLiteral("i"), Id}});
     }
+    // A receipt of the company with its key; without lines unless Item is called.
+    void CFe(const char* Status = "E", const char* SAT = "900003877") {
+        Nota(31, "S", "59", Status, 601, "T", 30);
+        Executar(QStringLiteral("update notas set numero_serie_ecf = :s, chave_acesso = "
+                                "'35261211222333000181590009000038770006011233' where id = 31"),
+                 {{QStringLiteral("s"), SAT ? QVariant(QString::fromLatin1(SAT)) : QVariant()}});
+    }
+    // A fiscal printer's Z reduction of 10/12 with one coupon of 20,00, no line.
+    void ReducaoZ() {
+        Executar(QStringLiteral("insert into ecf (id, modelo, num_serie, num_seq) values (1, 'MP-4000', 'BE0001', 3)"));
+        Executar(QStringLiteral("insert into ecf_rz (id, ecf_id, dt_mov, cont_ordem_op, cont_reducao_z, "
+                                "cont_reinicio_op, vr_venda_bruta_dia, vr_gt) values (1, 1, '2026-12-10', 55, 12, 1, "
+                                "20, 5020)"));
+        Nota(14, "S", "37", "E", 901, "T", 20);
+        Executar(QStringLiteral("update notas set rz_id = 1 where id = 14"));
+    }
 };
 
 const QList<TCasoPendencia>& CasosPendencias() {
@@ -667,6 +731,56 @@ const QList<TCasoPendencia>& CasosPendencias() {
              t(x).Executar(QStringLiteral("update notas set base_icms_normal = null where id = 30"));
          },
          {QString::fromUtf8("C100: Base de cálculo do ICMS da nota 0,00 difere da soma dos registros analíticos "
+                            "(C190) 100,00.")}},
+        // Consumer documents without lines and without the totals that would
+        // tell their analytic records.
+        {"ReducaoZSemItensNemTotalizadores",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).ReducaoZ();
+         },
+         {QString::fromUtf8("C490: Redução Z sem registro analítico (C490)")}},
+        {"CFeSemItensNemTotais",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).CFe();
+         },
+         {QString::fromUtf8("C850: CF-e sem registro analítico (C850)")}},
+        {"CFeSemItensNemTotaisPerfilB",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).CFe();
+             t(x).Parametros.SetString(QStringLiteral("sped.perfil"), QStringLiteral("B"));
+         },
+         {QString::fromUtf8("C890: CF-e sem registro analítico (C890)")}},
+        {"CFeSemNumeroDoSAT",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).CFe("E", nullptr);
+             t(x).Item(31, 1, "0001", 3, 10, "000", "5102", 18);
+             t(x).Parametros.SetString(QStringLiteral("sped.perfil"), QStringLiteral("B"));
+         },
+         {QString::fromUtf8("C860: CF-e sem o número de série do equipamento SAT (NR_SAT).")}},
+        {"ItemSemCSTNemCFOP",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).Executar(QStringLiteral("update notas_items set cst = '', cfop = '' where nota_id = 30"));
+         },
+         // A line without a situation has no own ICMS: the note's differs.
+         {QString::fromUtf8("C190: Item sem CST do ICMS"), QString::fromUtf8("C190: Item sem CFOP"),
+          QString::fromUtf8("C100: ICMS da nota 18,00 difere")}},
+        {"NotaSemItensAtivos",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).Executar(QStringLiteral("update notas_items set astatus = 'C' where nota_id = 30"));
+         },
+         {QString::fromUtf8("C190: Nota sem registro analítico (C190)")}},
+        {"ValorDoDocumentoDiferenteDosItens",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).Executar(QStringLiteral("update notas set valor_contabil = 100.01 where id = 30"));
+         },
+         {QString::fromUtf8("C100: Valor do documento 100,01 difere da soma dos valores das operações dos itens "
                             "(C190) 100,00.")}},
         {"FornecedorComCNPJInvalido",
          [t](TGeradorSPEDTest& x) {
@@ -740,8 +854,12 @@ TEST_P(TPendenciasTest, DocumentoRecusadoPeloValidadorEListado) {
         ASSERT_NE(it, p.end()) << e.toStdString() << "\nfound:\n" << achadas.join(u'\n').toStdString();
         // A note's finding names the note and its date; a receipt's, the
         // receipt and its equipment.
-        if (it->Registro == u"C800" || it->Registro == u"C850") {
+        if (it->Registro == u"C800" || it->Registro == u"C850" || it->Registro == u"C890") {
             EXPECT_EQ(it->Documento, QString::fromUtf8("CF-e 601 (SAT 900003877)"));
+        } else if (it->Registro == u"C860") {
+            EXPECT_EQ(it->Documento, QString::fromUtf8("CF-e 601 (SAT )"));
+        } else if (it->Registro == u"C490") {
+            EXPECT_EQ(it->Documento, QString::fromUtf8("Redução Z 12 (ECF BE0001)"));
         } else if (it->Registro.startsWith(u'C')) {
             EXPECT_EQ(it->Documento, QString::fromUtf8("Nota 501 (modelo 55, série 1)"));
         }
