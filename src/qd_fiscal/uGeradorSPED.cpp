@@ -65,23 +65,31 @@ const char* const ColunasNotas =
     "vr_contabil, vr_desc, vr_abat_nt, vr_merc, tipo_frete, vr_frete, vr_seguro, vr_outras_desp, vr_base_icms, "
     "vr_icms, vr_base_icms_st, vr_icms_st, vr_ipi, vr_pis, vr_cofins, vr_pis_st, vr_cofins_st)";
 
+// A note's number: a paper note of model 01, 1B or 04 typed in after it was
+// written by hand carries the form's number, the one the document shows; an
+// electronic note, the number of its key.
 const char* const ValoresNotas =
-    "n.serie, n.documento, n.modelo, n.chave_acesso, n.dvenda, n.dentsaid, n.valor_contabil, n.nvalordesc, 0, "
+    "n.serie, case when n.modelo in ('01','1B','04') and n.num_nf_manual is not null then n.num_nf_manual "
+    "else n.documento end, n.modelo, n.chave_acesso, n.dvenda, n.dentsaid, n.valor_contabil, n.nvalordesc, 0, "
     "(coalesce(n.ntotal, 0) - coalesce(n.ntotdescit, 0)), n.frete, n.valor_frete, n.valor_seguro, "
     "n.outras_despesas, n.base_icms_normal, n.vr_icms_normal, n.base_icms_subst, n.vr_icms_subst, n.valor_ipi, "
     "0, 0, 0, 0 ";
 
-// Consumer notes, told in C300/C350 and never in C100: the model 02 notes and
-// the exits written by hand on a form, which carry the form's own number.
+// Consumer notes, told in C300/C350 and never in C100: the Guia Prático
+// keeps those groups for model 02, the model 02 notes and the exits written
+// by hand on a consumer form that were typed in without a model. A note of a
+// model C100 tells (01, 1B, 04, 55, 65) goes there, hand-written or not.
 const char* const NotaConsumidor =
-    "(n.modelo = '02' or (n.tipo = 'S' and n.num_nf_manual is not null))";
+    "(n.modelo = '02' or (n.tipo = 'S' and n.num_nf_manual is not null "
+    "and coalesce(n.modelo, '') not in ('01','1B','04','55','65')))";
 // A consumer note's number: a model 02 note's own, else the form's.
 const char* const NumeroConsumidor = "case when n.modelo = '02' then n.documento else n.num_nf_manual end";
 // The model 02 notes and the hand-written ones are summarised apart: each
 // group is numbered by its own sequence.
 const char* const ConsumidorModelo02 = "n.modelo = '02'";
 const char* const ConsumidorManual =
-    "coalesce(n.modelo, '') <> '02' and n.tipo = 'S' and n.num_nf_manual is not null";
+    "coalesce(n.modelo, '') not in ('02','01','1B','04','55','65') and n.tipo = 'S' "
+    "and n.num_nf_manual is not null";
 
 const char* const ColunasParticipantes =
     "(codigo, nome, tipo, cod_pais, endereco, bairro, numero, cod_municipio, ie, cnpj, cpf, inscr_suframa)";
@@ -585,7 +593,6 @@ void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QS
                                 "where n.acodempresa = :empresa and n.tipo = 'S' "
                                 "and n.dvenda between :dt_ini and :dt_fin "
                                 "and n.modelo in ('01','1B','04','55','65') and n.astatus in ('E','T','C','M','D') "
-                                "and n.num_nf_manual is null "
                                 "and not exists (select 1 from tbl_tmp_sped_notas t where t.id = n.id)")
                      .arg(QLatin1String(ColunasNotas), emitenteSaida, situacaoSaida, QLatin1String(ValoresNotas)));
         Executar(QStringLiteral(
@@ -595,7 +602,7 @@ void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QS
                      "cl.inscr_suframa from cliente cl where exists (select 1 from notas n "
                      "where n.acodcliente = cl.acodcliente and n.acodempresa = :empresa and n.tipo = 'S' "
                      "and n.dvenda between :dt_ini and :dt_fin and n.astatus in ('E','T') "
-                     "and n.modelo in ('01','1B','04','55') and n.num_nf_manual is null) "
+                     "and n.modelo in ('01','1B','04','55')) "
                      "and not exists (select 1 from tbl_tmp_sped_participantes p "
                      "where p.codigo = '1' || cl.acodcliente)")
                      .arg(QLatin1String(ColunasParticipantes)));

@@ -1013,9 +1013,11 @@ TEST_F(TGeradorSPEDTest, ReducaoZComTotalizadoresEItensPorTributacao) {
         << grupo.join(u'\n').toStdString();
 }
 
-// Consumer notes on two companies: the model 02 notes and the exits written
-// by hand on a form (a number of their own) of the company, each once, under
-// its own number; the second company's notes of the same day nowhere.
+// Consumer notes on two companies: the Guia Prático keeps C300 and C350 for
+// model 02, so only the model 02 notes go there; an exit of model 01 or 55
+// written by hand on a form (a number of its own) is a C100 like any other,
+// a model 01 one under the form's number. Each once; the second company's
+// notes of the same day nowhere.
 class TNotasConsumidorTest : public TGeradorSPEDTest {
 protected:
     TNotasConsumidorTest() {
@@ -1026,7 +1028,7 @@ protected:
         Nota(51, "S", "02", "E", 701, "T", 40);         // model 02: its own number
         Item(51, 1, "0001", 2, 20, "000", "5102", 18);
         Nota(52, "S", "02", "C", 702, "T", 10);
-        Nota(53, "S", "01", "E", 602, "T", 60);         // hand-written: the form's number
+        Nota(53, "S", "01", "E", 602, "T", 60);         // hand-written model 01: C100, the form's number
         Item(53, 1, "0002", 3, 20, "000", "5102", 12);
         Nota(54, "S", "55", "T", 603, "T", 30);
         Item(54, 1, "0002", 1, 30, "000", "5102", 12);
@@ -1057,14 +1059,16 @@ protected:
 
 TEST_F(TNotasConsumidorTest, PerfilAUmaVezCadaNoC100OuNoC350) {
     const QStringList linhas = Gerar();
-    EXPECT_EQ(Numeros(linhas, QStringLiteral("C100"), 7), (QStringList{QStringLiteral("601"), QStringLiteral("501")}))
+    // 45 and 48 are the model 01 forms' numbers, not the notes' (602 and
+    // 604); the NF-e keeps the number of its key.
+    EXPECT_EQ(Numeros(linhas, QStringLiteral("C100"), 7),
+              (QStringList{QStringLiteral("601"), QStringLiteral("45"), QStringLiteral("603"), QStringLiteral("48"),
+                           QStringLiteral("501")}))
         << linhas.join(u'\n').toStdString();
-    // Sold ones only, by day and number: 45 and 47 are the forms' numbers,
-    // not the notes' (602 and 603).
-    EXPECT_EQ(Numeros(linhas, QStringLiteral("C350"), 3),
-              (QStringList{QStringLiteral("45"), QStringLiteral("47"), QStringLiteral("701")}));
-    EXPECT_TRUE(linhas.contains(QStringLiteral("|C350|D||45|10122026||60,00|60,00|0,00|0,00|0,00||")));
-    EXPECT_TRUE(linhas.contains(QStringLiteral("|C390|000|5102|12,00|60,00|60,00|7,20|0,00||")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|C100|1|0|15|01|00|1|45||10122026|11122026|60,00|0|0,00|0,00|60,00|9|"
+                                               "0,00|0,00|0,00|60,00|7,20|0,00|0,00|0,00|0,00|0,00|0,00|0,00|")))
+        << linhas.join(u'\n').toStdString();
+    EXPECT_EQ(Numeros(linhas, QStringLiteral("C350"), 3), (QStringList{QStringLiteral("701")}));
     EXPECT_TRUE(linhas.contains(QStringLiteral("|C001|0|")));
 }
 
@@ -1078,13 +1082,11 @@ TEST_F(TNotasConsumidorTest, PerfilBResumeCadaSequenciaComSeusNumeros) {
     EXPECT_EQ(grupo, (QStringList{QStringLiteral("|C300|02|1||701|702|10122026|40,00|0,00|0,00||"),
                                   QStringLiteral("|C310|702|"),
                                   QStringLiteral("|C320|000|5102|18,00|40,00|40,00|7,20|0,00||"),
-                                  QStringLiteral("|C321|0001|2,000|UN|40,00|0,00|40,00|7,20|0,00|0,00|"),
-                                  QStringLiteral("|C300|02|D||45|48|10122026|90,00|0,00|0,00||"),
-                                  QStringLiteral("|C310|48|"),
-                                  QStringLiteral("|C320|000|5102|12,00|90,00|90,00|10,80|0,00||"),
-                                  QStringLiteral("|C321|0002|4,000|UN|90,00|0,00|90,00|10,80|0,00|0,00|")}))
+                                  QStringLiteral("|C321|0001|2,000|UN|40,00|0,00|40,00|7,20|0,00|0,00|")}))
         << grupo.join(u'\n').toStdString();
-    EXPECT_EQ(Numeros(linhas, QStringLiteral("C100"), 7), (QStringList{QStringLiteral("601"), QStringLiteral("501")}));
+    EXPECT_EQ(Numeros(linhas, QStringLiteral("C100"), 7),
+              (QStringList{QStringLiteral("601"), QStringLiteral("45"), QStringLiteral("603"), QStringLiteral("48"),
+                           QStringLiteral("501")}));
 }
 
 // Which lines a partial totaliser covers; a taxed code without a rate is refused.

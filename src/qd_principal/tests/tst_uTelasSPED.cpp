@@ -182,8 +182,9 @@ TEST_F(TTelasSPEDTest, OArquivoDoMesDeDemonstracaoPassaNaVerificacao) {
         // The demo month has notes, coupons, receipts, a freight bill and an inventory.
         for (const char* r : {"|C100|", "|C190|", "|C400|", "|C800|", "|D100|", "|H010|", "|0150|", "|0200|"})
             EXPECT_TRUE(linhas.join(u'\n').contains(QLatin1String(r))) << r;
-        // The consumer notes: the model 02 note and the hand-written one under
-        // the form's number, neither in C100; the branch's hand-written note not at all.
+        // The consumer notes: the model 02 note in C350; the model 1 note
+        // written by hand is a C100 under the form's number; the branch's
+        // hand-written note not at all.
         QStringList consumidor, numerosC100;
         for (const QString& l : linhas) {
             if (l.startsWith(QStringLiteral("|C350|")))
@@ -191,8 +192,10 @@ TEST_F(TTelasSPEDTest, OArquivoDoMesDeDemonstracaoPassaNaVerificacao) {
             if (l.startsWith(QStringLiteral("|C100|")))
                 numerosC100 << l.section(u'|', 8, 8);
         }
-        EXPECT_EQ(consumidor, (QStringList{QStringLiteral("412"), QStringLiteral("158")}));
+        EXPECT_EQ(consumidor, (QStringList{QStringLiteral("412")}));
+        EXPECT_TRUE(numerosC100.contains(QStringLiteral("158")));
         EXPECT_FALSE(numerosC100.contains(QStringLiteral("30702")));
+        EXPECT_FALSE(numerosC100.contains(QStringLiteral("159")));
         EXPECT_FALSE(numerosC100.contains(QStringLiteral("30703")));
     }
 }
