@@ -1704,27 +1704,37 @@ void TGeradorArquivoSPED_0203::GerarRegistroC860() {
         IConsultaPtr g = Abrir(QStringLiteral("select ni.cst, ni.cfop, ni.npercicms, %1 from notas_items ni "
                                               "inner join tbl_tmp_sped_cfe c on (c.id = ni.nota_id) "
                                               "where c.cod_sit = '00' and ni.astatus = 'E' "
-                                              "and c.num_serie_sat = :sat and cast(c.dt_emissao as date) = :dia "
+                                              "and coalesce(trim(c.num_serie_sat), '') = :sat "
+                                              "and cast(c.dt_emissao as date) = :dia "
                                               "group by 1, 2, 3 order by 1, 2, 3")
                                    .arg(QLatin1String(SomasAnaliticas)),
                                false);
-        g->ParamByName(QStringLiteral("sat")).SetAsString(Texto(r, "num_serie_sat"));
+        g->ParamByName(QStringLiteral("sat")).SetAsString(sat);
         g->ParamByName(QStringLiteral("dia")).SetAsDateTime(DataHora(r, "dia"));
         g->Open();
         TGruposAnaliticos analiticos;
         for (g->First(); !g->Eof(); g->Next())
             Acumular(analiticos, *g);
+        bool recusado = false;
         for (semItens->First(); !semItens->Eof(); semItens->Next()) {
             IConsulta& t = *semItens;
             if (Texto(t, "num_serie_sat").trimmed() != sat || ToQDate(DataHora(t, "dia")) != dia)
                 continue;
             const QList<TGrupoAnalitico> grupos = GruposDaNota(t);
-            if (grupos.isEmpty())
+            if (grupos.isEmpty()) {
+                recusado = true;
                 Pendencia(QString::fromUtf8("CF-e %1 (SAT %2)").arg(Texto(t, "documento"), sat), dia,
                           QStringLiteral("C890"), SemAnalitico("C890"));
+            }
             for (const TGrupoAnalitico& x : grupos)
                 Acumular(analiticos, x);
         }
+        // A day of cancelled receipts only still needs its summary's analytic record.
+        if (analiticos.isEmpty() && !recusado)
+            Pendencia(QString::fromUtf8("CF-e %1 a %2 (SAT %3)").arg(Texto(r, "doc_ini"), Texto(r, "doc_fin"), sat),
+                      dia, QStringLiteral("C890"),
+                      QString::fromUtf8("Resumo do equipamento SAT sem registro analítico (C890): nenhum CF-e "
+                                        "regular no dia."));
         // The receipts' tax is settled in E110 like that of any other sale.
         for (const TGrupoAnalitico& x : std::as_const(analiticos)) {
             Escrever(QStringLiteral("C890"), x.Campos());

@@ -753,6 +753,13 @@ const QList<TCasoPendencia>& CasosPendencias() {
              t(x).Parametros.SetString(QStringLiteral("sped.perfil"), QStringLiteral("B"));
          },
          {QString::fromUtf8("C890: CF-e sem registro analítico (C890)")}},
+        {"CFeSoCanceladoNoDiaPerfilB",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).CFe("C");
+             t(x).Parametros.SetString(QStringLiteral("sped.perfil"), QStringLiteral("B"));
+         },
+         {QString::fromUtf8("C890: Resumo do equipamento SAT sem registro analítico (C890)")}},
         {"CFeSemNumeroDoSAT",
          [t](TGeradorSPEDTest& x) {
              t(x).NotaBoa();
@@ -854,7 +861,11 @@ TEST_P(TPendenciasTest, DocumentoRecusadoPeloValidadorEListado) {
         ASSERT_NE(it, p.end()) << e.toStdString() << "\nfound:\n" << achadas.join(u'\n').toStdString();
         // A note's finding names the note and its date; a receipt's, the
         // receipt and its equipment.
-        if (it->Registro == u"C800" || it->Registro == u"C850" || it->Registro == u"C890") {
+        if (it->Registro == u"C890") {
+            EXPECT_TRUE(it->Documento.startsWith(QStringLiteral("CF-e 601 ")) &&
+                        it->Documento.endsWith(QStringLiteral("(SAT 900003877)")))
+                << it->Documento.toStdString();
+        } else if (it->Registro == u"C800" || it->Registro == u"C850") {
             EXPECT_EQ(it->Documento, QString::fromUtf8("CF-e 601 (SAT 900003877)"));
         } else if (it->Registro == u"C860") {
             EXPECT_EQ(it->Documento, QString::fromUtf8("CF-e 601 (SAT )"));
