@@ -1,9 +1,10 @@
 -- Consumer notes of December for the EFD: a model 02 note from the counter
--- book, and a note the shop wrote by hand on its pre-printed series D form
--- while the system was down (typed in afterwards as a model 1 note, the
--- form's number beside the system's). Both go to C350 under their own
--- numbers and never to C100. The branch wrote one by hand that same day: it
--- belongs to its own file only.
+-- book, and a note the shop wrote by hand on a pre-printed form while the
+-- system was down (typed in afterwards as a model 1 note, the form's number
+-- beside the system's). The model 02 note goes to C350 under its number; the
+-- model 1 note, as the Guia Prático keeps C350 for model 02, to C100 under
+-- the form's number. The branch wrote one by hand that same day: it belongs
+-- to its own file only.
 insert into NOTAS (ID, ACODEMPRESA, TIPO, TIPO_NOTA_ID, MODELO, ESPECIE, SERIE, DOCUMENTO, SESTACAO, ASTATUS,
                    EMITIDA, DVENDA, DENTSAID, ACODCLIENTE, ANOMECLIENTE, AUF, CFOP, SETOR_ID, VALOR_CONTABIL, NTOTAL)
 values (30701, '1', 'S', 1, '02', 'N', 'D', 412, 1, 'E', 'T', '2026-12-16 09:30:00', '2026-12-16 09:30:00', 1,

@@ -65,23 +65,31 @@ const char* const ColunasNotas =
     "vr_contabil, vr_desc, vr_abat_nt, vr_merc, tipo_frete, vr_frete, vr_seguro, vr_outras_desp, vr_base_icms, "
     "vr_icms, vr_base_icms_st, vr_icms_st, vr_ipi, vr_pis, vr_cofins, vr_pis_st, vr_cofins_st)";
 
+// A note's number: a paper note of model 01, 1B or 04 typed in after it was
+// written by hand carries the form's number, the one the document shows; an
+// electronic note, the number of its key.
 const char* const ValoresNotas =
-    "n.serie, n.documento, n.modelo, n.chave_acesso, n.dvenda, n.dentsaid, n.valor_contabil, n.nvalordesc, 0, "
+    "n.serie, case when n.modelo in ('01','1B','04') and n.num_nf_manual is not null then n.num_nf_manual "
+    "else n.documento end, n.modelo, n.chave_acesso, n.dvenda, n.dentsaid, n.valor_contabil, n.nvalordesc, 0, "
     "(coalesce(n.ntotal, 0) - coalesce(n.ntotdescit, 0)), n.frete, n.valor_frete, n.valor_seguro, "
     "n.outras_despesas, n.base_icms_normal, n.vr_icms_normal, n.base_icms_subst, n.vr_icms_subst, n.valor_ipi, "
     "0, 0, 0, 0 ";
 
-// Consumer notes, told in C300/C350 and never in C100: the model 02 notes and
-// the exits written by hand on a form, which carry the form's own number.
+// Consumer notes, told in C300/C350 and never in C100: the Guia Prático
+// keeps those groups for model 02, the model 02 notes and the exits written
+// by hand on a consumer form that were typed in without a model. A note of a
+// model C100 tells (01, 1B, 04, 55, 65) goes there, hand-written or not.
 const char* const NotaConsumidor =
-    "(n.modelo = '02' or (n.tipo = 'S' and n.num_nf_manual is not null))";
+    "(n.modelo = '02' or (n.tipo = 'S' and n.num_nf_manual is not null "
+    "and coalesce(n.modelo, '') not in ('01','1B','04','55','65')))";
 // A consumer note's number: a model 02 note's own, else the form's.
 const char* const NumeroConsumidor = "case when n.modelo = '02' then n.documento else n.num_nf_manual end";
 // The model 02 notes and the hand-written ones are summarised apart: each
 // group is numbered by its own sequence.
 const char* const ConsumidorModelo02 = "n.modelo = '02'";
 const char* const ConsumidorManual =
-    "coalesce(n.modelo, '') <> '02' and n.tipo = 'S' and n.num_nf_manual is not null";
+    "coalesce(n.modelo, '') not in ('02','01','1B','04','55','65') and n.tipo = 'S' "
+    "and n.num_nf_manual is not null";
 
 const char* const ColunasParticipantes =
     "(codigo, nome, tipo, cod_pais, endereco, bairro, numero, cod_municipio, ie, cnpj, cpf, inscr_suframa)";
@@ -130,6 +138,28 @@ struct TFilhos {
         d.SetRecNo(it->first + 1);
         for (int i = 0; i < it->second; ++i, d.Next())
             Fazer(*Q);
+    }
+};
+
+// The totals C100 and its C190 lines share (VL_BC_ICMS, VL_ICMS,
+// VL_BC_ICMS_ST, VL_ICMS_ST, VL_IPI), to the cent.
+struct TTotaisAnaliticos {
+    static constexpr int Quantos = 5;
+    static constexpr const char* Nomes[Quantos] = {"Base de cálculo do ICMS", "ICMS", "Base de cálculo do ICMS ST",
+                                                   "ICMS ST", "IPI"};
+    Currency Valores[Quantos];
+    void Somar(IConsulta& Grupo) {
+        const char* campos[Quantos] = {"vr_base_icms", "vr_icms", "vr_base_icms_st", "vr_icms_st", "vr_ipi"};
+        for (int i = 0; i < Quantos; ++i)
+            Valores[i] += Centavos(Dinheiro(Grupo, campos[i]));
+    }
+    // What the staged note itself says.
+    static TTotaisAnaliticos DaNota(IConsulta& Nota) {
+        TTotaisAnaliticos t;
+        const char* campos[Quantos] = {"vr_base_icms", "vr_icms", "vr_base_icms_st", "vr_icms_st", "vr_ipi"};
+        for (int i = 0; i < Quantos; ++i)
+            t.Valores[i] = Centavos(Dinheiro(Nota, campos[i]));
+        return t;
     }
 };
 
@@ -563,7 +593,6 @@ void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QS
                                 "where n.acodempresa = :empresa and n.tipo = 'S' "
                                 "and n.dvenda between :dt_ini and :dt_fin "
                                 "and n.modelo in ('01','1B','04','55','65') and n.astatus in ('E','T','C','M','D') "
-                                "and n.num_nf_manual is null "
                                 "and not exists (select 1 from tbl_tmp_sped_notas t where t.id = n.id)")
                      .arg(QLatin1String(ColunasNotas), emitenteSaida, situacaoSaida, QLatin1String(ValoresNotas)));
         Executar(QStringLiteral(
@@ -573,7 +602,7 @@ void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QS
                      "cl.inscr_suframa from cliente cl where exists (select 1 from notas n "
                      "where n.acodcliente = cl.acodcliente and n.acodempresa = :empresa and n.tipo = 'S' "
                      "and n.dvenda between :dt_ini and :dt_fin and n.astatus in ('E','T') "
-                     "and n.modelo in ('01','1B','04','55') and n.num_nf_manual is null) "
+                     "and n.modelo in ('01','1B','04','55')) "
                      "and not exists (select 1 from tbl_tmp_sped_participantes p "
                      "where p.codigo = '1' || cl.acodcliente)")
                      .arg(QLatin1String(ColunasParticipantes)));
@@ -966,11 +995,35 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
                    "nota_id");
     const bool c101 = Vigente(QStringLiteral("C101"), FDataInicio);
     const bool abatimento = Vigente(QStringLiteral("C170.VL_ABAT_NT"), FDataInicio);
+    // The tax numbers a third party's key must carry: its CNPJ, or its CPF
+    // as the key writes it (fourteen digits, zeros on the left).
+    QHash<QString, QStringList> documentosParticipante;
+    {
+        IConsultaPtr p = Abrir(QStringLiteral("select codigo, cnpj, cpf from tbl_tmp_sped_participantes"));
+        p->Open();
+        for (p->First(); !p->Eof(); p->Next()) {
+            QStringList d;
+            // A number that does not check is refused by 0150 on its own.
+            const QString cnpj = Digitos(Texto(*p, "cnpj")), cpf = Digitos(Texto(*p, "cpf"));
+            if (TCNPJ::EhValido(cnpj, true))
+                d << cnpj;
+            if (TCPF::EhValido(cpf, true))
+                d << cpf.rightJustified(14, u'0');
+            documentosParticipante.insert(Texto(*p, "codigo"), d);
+        }
+    }
     for (q->First(); !q->Eof(); q->Next()) {
         IConsulta& n = *q;
         const int id = Inteiro(n, "id");
         const QString modelo = Texto(n, "modelo");
-        const QString serie = T(n, "serie");
+        const QString chaveNota = Texto(n, "chave_acesso").trimmed();
+        const bool eletronica = modelo == u"55" || modelo == u"65";
+        const bool chaveValida = eletronica && ChaveAcessoValida(chaveNota);
+        // An electronic note's series is the one its key carries: a note
+        // saved without one takes the key's (series 0 is "000" there).
+        QString serie = T(n, "serie");
+        if (serie.isEmpty() && chaveValida)
+            serie = chaveNota.mid(22, 3);
         Notificar(QStringLiteral("Gerando o registro C100 - Nota fiscal: %1-%2-%3-%4")
                       .arg(Texto(n, "documento"), Texto(n, "tipo"), modelo, serie));
         QString situacao = Texto(n, "cod_sit");
@@ -986,15 +1039,36 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
         auto pendencia = [&](const QString& Registro, const QString& Descricao) {
             Pendencia(documento, emissao, Registro, Descricao);
         };
-        if ((modelo == u"55" || nfce) && situacao != u"04") {
-            const QString chaveNota = Texto(n, "chave_acesso").trimmed();
+        if (eletronica && situacao != u"04") {
             if (chaveNota.isEmpty())
                 pendencia(QStringLiteral("C100"), QString::fromUtf8("Chave de acesso não informada."));
-            else if (!ChaveAcessoValida(chaveNota))
+            else if (!chaveValida)
                 pendencia(QStringLiteral("C100"),
                           QString::fromUtf8("Chave de acesso %1 inválida: não tem 44 dígitos ou o dígito "
                                             "verificador não confere.")
                               .arg(chaveNota));
+        }
+        if (chaveValida) {
+            // The validator reads the series and the issuer out of the key:
+            // the note must say the same.
+            bool numerica = false;
+            const int serieNota = serie.toInt(&numerica);
+            if (!numerica || serieNota != chaveNota.mid(22, 3).toInt())
+                pendencia(QStringLiteral("C100"),
+                          QString::fromUtf8("Série \"%1\" difere da série %2 da chave de acesso %3.")
+                              .arg(serie, chaveNota.mid(22, 3), chaveNota));
+            const QString cnpjChave = chaveNota.mid(6, 14);
+            const bool propria = Texto(n, "e_emitente") == u"0";
+            const QStringList emitente =
+                propria ? QStringList{FEmpresa.CNPJ.rightJustified(14, u'0')}
+                        : documentosParticipante.value(Texto(n, "cod_part"));
+            // A participant without a valid tax number is refused by 0150 already.
+            if (!emitente.isEmpty() && !emitente.contains(cnpjChave))
+                pendencia(QStringLiteral("C100"),
+                          QString::fromUtf8("A chave de acesso %1 traz o CNPJ %2, que não é o do emitente (%3).")
+                              .arg(chaveNota, cnpjChave,
+                                   propria ? QString::fromUtf8("a própria empresa, %1").arg(emitente.first())
+                                           : emitente.join(QStringLiteral(" / "))));
         }
         const QStringList chave = {T(n, "tipo"), T(n, "e_emitente")};
         const QString chaveAcesso = modelo == u"55" || nfce ? T(n, "chave_acesso", 44) : QString();
@@ -1006,8 +1080,25 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
             if (serie >= u"890" && serie <= u"899")
                 situacao = QStringLiteral("08");
             auto st = [&](const char* c) { return nfce ? QString() : V(n, c); };
+            // The document's totals are what its analytic records add up to,
+            // as the validator checks them; a note whose own totals say
+            // otherwise disagrees with its lines and is refused below.
             Currency somaOperacoes;
-            grupos.ParaCada(id, [&](IConsulta& g) { somaOperacoes += Centavos(Dinheiro(g, "vr_operacao")); });
+            TTotaisAnaliticos soma;
+            grupos.ParaCada(id, [&](IConsulta& g) {
+                somaOperacoes += Centavos(Dinheiro(g, "vr_operacao"));
+                soma.Somar(g);
+            });
+            const TTotaisAnaliticos nota = TTotaisAnaliticos::DaNota(n);
+            // A note without analytic records is refused on its own below;
+            // an NFC-e tells neither ST nor IPI.
+            const int comparados = !grupos.Faixas.contains(id) ? 0 : nfce ? 2 : TTotaisAnaliticos::Quantos;
+            for (int i = 0; i < comparados; ++i)
+                if (nota.Valores[i] != soma.Valores[i])
+                    pendencia(QStringLiteral("C100"),
+                              QString::fromUtf8("%1 da nota %2 difere da soma dos registros analíticos (C190) %3.")
+                                  .arg(QString::fromUtf8(TTotaisAnaliticos::Nomes[i]), Valor(nota.Valores[i]),
+                                       Valor(soma.Valores[i])));
             // IND_FRT is required: a note without a freight mode had none ("9").
             const QString frete = T(n, "tipo_frete", 1);
             Escrever(QStringLiteral("C100"),
@@ -1016,8 +1107,10 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
                                          Valor(somaOperacoes), QStringLiteral("0"), V(n, "vr_desc"),
                                          V(n, "vr_abat_nt"), V(n, "vr_merc"), frete.isEmpty() ? QStringLiteral("9") : frete,
                                          V(n, "vr_frete"), V(n, "vr_seguro"), V(n, "vr_outras_desp"),
-                                         V(n, "vr_base_icms"), V(n, "vr_icms"), st("vr_base_icms_st"),
-                                         st("vr_icms_st"), st("vr_ipi"), st("vr_pis"), st("vr_cofins"),
+                                         Valor(soma.Valores[0]), Valor(soma.Valores[1]),
+                                         nfce ? QString() : Valor(soma.Valores[2]),
+                                         nfce ? QString() : Valor(soma.Valores[3]),
+                                         nfce ? QString() : Valor(soma.Valores[4]), st("vr_pis"), st("vr_cofins"),
                                          st("vr_pis_st"), st("vr_cofins_st")});
             comC101 = comC190 = true;
             itensNota = Texto(n, "e_emitente") == u"1" && !nfce;
@@ -1141,6 +1234,123 @@ QStringList Analitico(IConsulta& g, bool ComReducao) {
 
 const char* const SomasAnaliticas =
     "sum(ni.vr_liq) vr_operacao, sum(ni.vr_base_icms) vr_base_icms, sum(ni.vr_icms) vr_icms ";
+
+// One analytic group of a consumer document made without its item lines.
+struct TGrupoAnalitico {
+    QString CST, CFOP;
+    double Aliquota = 0;
+    Currency Operacao, Base, ICMS;
+    QStringList Campos() const {
+        return {CST, CFOP, SPED::Numero(Aliquota, 2), Valor(Operacao), Valor(Base), Valor(ICMS), QString()};
+    }
+};
+using TGruposAnaliticos = QMap<QString, TGrupoAnalitico>;
+
+void Acumular(TGruposAnaliticos& Grupos, const TGrupoAnalitico& G) {
+    const QString chave = G.CST + u'|' + G.CFOP + u'|' + SPED::Numero(G.Aliquota, 2);
+    auto it = Grupos.find(chave);
+    if (it == Grupos.end()) {
+        Grupos.insert(chave, G);
+        return;
+    }
+    it->Operacao += G.Operacao;
+    it->Base += G.Base;
+    it->ICMS += G.ICMS;
+}
+
+void Acumular(TGruposAnaliticos& Grupos, IConsulta& Linha) {
+    TGrupoAnalitico g{T(Linha, "cst", 3), CFOP(Linha, "cfop").left(4), Numero(Linha, "npercicms"),
+                      Centavos(Dinheiro(Linha, "vr_operacao")), Centavos(Dinheiro(Linha, "vr_base_icms")),
+                      Centavos(Dinheiro(Linha, "vr_icms"))};
+    Acumular(Grupos, g);
+}
+
+// A Z reduction's partial totaliser as an analytic group, when it is one of
+// sales: "01T1800" taxed at 18 % (CST 000), "F1" charged before by
+// substitution (CST 060, CFOP 5405), "I1" exempt (040), "N1" not taxed (041).
+// Cancellations, discounts, additions and services are no group of C490.
+bool GrupoDoTotalizador(const QString& Codigo, Currency Acumulado, TGrupoAnalitico& G) {
+    G = {};
+    G.Operacao = G.Base = Centavos(Acumulado);
+    G.CFOP = QStringLiteral("5102");
+    if (Codigo.size() == 7 && Codigo[2] == u'T') {
+        bool ok = false;
+        const int centesimos = Codigo.mid(3, 4).toInt(&ok);
+        if (!ok)
+            return false;
+        G.CST = QStringLiteral("000");
+        G.Aliquota = centesimos / 100.0;
+        // The tax in exact units of the amount, then to the cent.
+        G.ICMS = Centavos(Currency::FromUnits(Acumulado.Units() * centesimos / 10000));
+        return true;
+    }
+    if (Codigo.size() != 2 || !Codigo[1].isDigit())
+        return false;
+    G.Base = {};
+    switch (Codigo[0].unicode()) {
+        case u'F':
+            G.CST = QStringLiteral("060");
+            G.CFOP = QStringLiteral("5405");
+            return true;
+        case u'I':
+            G.CST = QStringLiteral("040");
+            return true;
+        case u'N':
+            G.CST = QStringLiteral("041");
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The analytic groups a consumer document without item lines tells by its
+// own totals: the exempt (040), not taxed (041) and other (090) amounts, and
+// the rest taxed at the rate its ICMS gives (000). Without a CFOP of four
+// digits, or with an amount no total classifies, it tells none.
+QList<TGrupoAnalitico> GruposDaNota(IConsulta& Nota) {
+    const QString cfop = CFOP(Nota, "cfop");
+    if (cfop.size() != 4)
+        return {};
+    QList<TGrupoAnalitico> grupos;
+    Currency resto = Centavos(Dinheiro(Nota, "valor_contabil"));
+    const struct {
+        const char* Campo;
+        const char* CST;
+    } partes[] = {{"base_isentas", "040"}, {"base_nao_trib_icms", "041"}, {"base_outras", "090"}};
+    for (const auto& p : partes) {
+        const Currency v = Centavos(Dinheiro(Nota, p.Campo));
+        if (v == Currency())
+            continue;
+        grupos.append({QLatin1String(p.CST), cfop, 0, v, {}, {}});
+        resto -= v;
+    }
+    const Currency base = Centavos(Dinheiro(Nota, "base_icms_normal"));
+    const Currency icms = Centavos(Dinheiro(Nota, "vr_icms_normal"));
+    if (base > Currency()) {
+        const double aliquota = std::round(icms.ToDouble() * 10000.0 / base.ToDouble()) / 100.0;
+        grupos.append({QStringLiteral("000"), cfop, aliquota, resto, base, icms});
+    } else if (resto != Currency() || icms != Currency()) {
+        return {};
+    }
+    return grupos;
+}
+
+QString SemAnalitico(const char* Registro) {
+    return QString::fromUtf8("CF-e sem registro analítico (%1): não tem itens, e seus totais não dizem a situação "
+                             "tributária (CFOP da nota, base e ICMS, ou valores isentos, não tributados e outros).")
+        .arg(QLatin1String(Registro));
+}
+
+// The totals GruposDaNota reads, of the regular consumer documents of a
+// staging table that have no regular item line.
+QString TotaisSemItens(const char* Tabela) {
+    return QStringLiteral(
+               "select n.id, n.cfop, n.valor_contabil, n.base_icms_normal, n.vr_icms_normal, n.base_isentas, "
+               "n.base_nao_trib_icms, n.base_outras from notas n inner join %1 c on (c.id = n.id) "
+               "where c.cod_sit in ('00', '01') and not exists (select 1 from notas_items ni "
+               "where ni.nota_id = n.id and ni.astatus = 'E') order by n.id")
+        .arg(QLatin1String(Tabela));
+}
 
 }  // namespace
 
@@ -1374,10 +1584,26 @@ void TGeradorArquivoSPED_0203::GerarRegistroC400() {
                                   V(i, "vr_pis"), V(i, "vr_cofins")});
                     });
                 });
-            grupos.ParaCada(rz, [&](IConsulta& g) {
-                Escrever(QStringLiteral("C490"), Analitico(g, false));
-                FTotalDebitos += Centavos(Dinheiro(g, "vr_icms"));
-            });
+            // The day's analytic records from its coupons' lines; coupons
+            // saved without lines are told by the reduction's own totalisers.
+            TGruposAnaliticos analiticos;
+            grupos.ParaCada(rz, [&](IConsulta& g) { Acumular(analiticos, g); });
+            if (analiticos.isEmpty())
+                totalizadores.ParaCada(rz, [&](IConsulta& t) {
+                    TGrupoAnalitico g;
+                    if (GrupoDoTotalizador(Texto(t, "cod_totalizador").trimmed(), Dinheiro(t, "vr_acumulado"), g))
+                        Acumular(analiticos, g);
+                });
+            if (analiticos.isEmpty())
+                Pendencia(QString::fromUtf8("Redução Z %1 (ECF %2)")
+                              .arg(QString::number(Inteiro(z, "cont_reducao_z")), Texto(e, "num_serie").trimmed()),
+                          ToQDate(DataHora(z, "dt_mov")), QStringLiteral("C490"),
+                          QString::fromUtf8("Redução Z sem registro analítico (C490): seus cupons não têm itens e "
+                                            "ela não tem totalizadores de venda."));
+            for (const TGrupoAnalitico& g : std::as_const(analiticos)) {
+                Escrever(QStringLiteral("C490"), g.Campos());
+                FTotalDebitos += g.ICMS;
+            }
         });
     }
 }
@@ -1392,6 +1618,7 @@ void TGeradorArquivoSPED_0203::GerarRegistroC800() {
                                         "group by 1, 2, 3, 4 order by 1, 2, 3, 4")
                              .arg(QLatin1String(SomasAnaliticas))),
                    "nota_id");
+    TFilhos totais(Abrir(TotaisSemItens("tbl_tmp_sped_cfe")), "id");
     const bool contribuicoes = Ligado("sped.documentos.cfe_efd_informada");
     for (q->First(); !q->Eof(); q->Next()) {
         IConsulta& c = *q;
@@ -1419,15 +1646,28 @@ void TGeradorArquivoSPED_0203::GerarRegistroC800() {
         Escrever(QStringLiteral("C800"), campos);
         if (!regular)
             continue;
+        const QString documento =
+            QString::fromUtf8("CF-e %1 (SAT %2)").arg(Texto(c, "documento"), Texto(c, "num_serie_sat"));
+        bool analitico = false;
         grupos.ParaCada(Inteiro(c, "id"), [&](IConsulta& g) {
+            analitico = true;
             if (T(g, "cst", 3).trimmed().isEmpty() || CFOP(g, "cfop").size() != 4)
-                Pendencia(QString::fromUtf8("CF-e %1 (SAT %2)").arg(Texto(c, "documento"), Texto(c, "num_serie_sat")),
-                          ToQDate(DataHora(c, "dt_emissao")), QStringLiteral("C850"),
+                Pendencia(documento, ToQDate(DataHora(c, "dt_emissao")), QStringLiteral("C850"),
                           QString::fromUtf8("Item sem CST do ICMS ou com CFOP \"%1\" inválido (CST \"%2\").")
                               .arg(Texto(g, "cfop").trimmed(), T(g, "cst", 3)));
             Escrever(QStringLiteral("C850"), Analitico(g, false));
             FTotalDebitos += Centavos(Dinheiro(g, "vr_icms"));
         });
+        // A receipt saved without lines is told by its own totals.
+        totais.ParaCada(Inteiro(c, "id"), [&](IConsulta& t) {
+            for (const TGrupoAnalitico& g : GruposDaNota(t)) {
+                analitico = true;
+                Escrever(QStringLiteral("C850"), g.Campos());
+                FTotalDebitos += g.ICMS;
+            }
+        });
+        if (!analitico)
+            Pendencia(documento, ToQDate(DataHora(c, "dt_emissao")), QStringLiteral("C850"), SemAnalitico("C850"));
     }
 }
 
@@ -1437,24 +1677,68 @@ void TGeradorArquivoSPED_0203::GerarRegistroC860() {
         "select c.num_serie_sat, cast(c.dt_emissao as date) dia, min(c.documento) doc_ini, max(c.documento) doc_fin "
         "from tbl_tmp_sped_cfe c group by 1, 2 order by 1, 2"));
     q->Open();
+    // The receipts saved without lines, by equipment and day, told by their own totals.
+    IConsultaPtr semItens = Abrir(TotaisSemItens("tbl_tmp_sped_cfe").replace(
+        QStringLiteral("select n.id,"), QStringLiteral("select n.documento, c.num_serie_sat, "
+                                                       "cast(c.dt_emissao as date) dia, n.id,")));
+    semItens->Open();
     for (q->First(); !q->Eof(); q->Next()) {
         IConsulta& r = *q;
+        const QString sat = Texto(r, "num_serie_sat").trimmed();
+        const QDate dia = ToQDate(DataHora(r, "dia"));
+        // NR_SAT is required: each receipt of a summary without it is named.
+        if (sat.isEmpty()) {
+            IConsultaPtr c = Abrir(QStringLiteral(
+                                       "select documento from tbl_tmp_sped_cfe where trim(coalesce(num_serie_sat, '')) = '' "
+                                       "and cast(dt_emissao as date) = :dia order by documento"),
+                                   false);
+            c->ParamByName(QStringLiteral("dia")).SetAsDateTime(DataHora(r, "dia"));
+            c->Open();
+            for (c->First(); !c->Eof(); c->Next())
+                Pendencia(QString::fromUtf8("CF-e %1 (SAT )").arg(Texto(*c, "documento")), dia,
+                          QStringLiteral("C860"),
+                          QString::fromUtf8("CF-e sem o número de série do equipamento SAT (NR_SAT)."));
+        }
         Escrever(QStringLiteral("C860"), {QStringLiteral("59"), T(r, "num_serie_sat", 9), D(r, "dia"),
                                           T(r, "doc_ini", 6), T(r, "doc_fin", 6)});
         IConsultaPtr g = Abrir(QStringLiteral("select ni.cst, ni.cfop, ni.npercicms, %1 from notas_items ni "
                                               "inner join tbl_tmp_sped_cfe c on (c.id = ni.nota_id) "
                                               "where c.cod_sit = '00' and ni.astatus = 'E' "
-                                              "and c.num_serie_sat = :sat and cast(c.dt_emissao as date) = :dia "
+                                              "and coalesce(trim(c.num_serie_sat), '') = :sat "
+                                              "and cast(c.dt_emissao as date) = :dia "
                                               "group by 1, 2, 3 order by 1, 2, 3")
                                    .arg(QLatin1String(SomasAnaliticas)),
                                false);
-        g->ParamByName(QStringLiteral("sat")).SetAsString(Texto(r, "num_serie_sat"));
+        g->ParamByName(QStringLiteral("sat")).SetAsString(sat);
         g->ParamByName(QStringLiteral("dia")).SetAsDateTime(DataHora(r, "dia"));
         g->Open();
+        TGruposAnaliticos analiticos;
+        for (g->First(); !g->Eof(); g->Next())
+            Acumular(analiticos, *g);
+        bool recusado = false;
+        for (semItens->First(); !semItens->Eof(); semItens->Next()) {
+            IConsulta& t = *semItens;
+            if (Texto(t, "num_serie_sat").trimmed() != sat || ToQDate(DataHora(t, "dia")) != dia)
+                continue;
+            const QList<TGrupoAnalitico> grupos = GruposDaNota(t);
+            if (grupos.isEmpty()) {
+                recusado = true;
+                Pendencia(QString::fromUtf8("CF-e %1 (SAT %2)").arg(Texto(t, "documento"), sat), dia,
+                          QStringLiteral("C890"), SemAnalitico("C890"));
+            }
+            for (const TGrupoAnalitico& x : grupos)
+                Acumular(analiticos, x);
+        }
+        // A day of cancelled receipts only still needs its summary's analytic record.
+        if (analiticos.isEmpty() && !recusado)
+            Pendencia(QString::fromUtf8("CF-e %1 a %2 (SAT %3)").arg(Texto(r, "doc_ini"), Texto(r, "doc_fin"), sat),
+                      dia, QStringLiteral("C890"),
+                      QString::fromUtf8("Resumo do equipamento SAT sem registro analítico (C890): nenhum CF-e "
+                                        "regular no dia."));
         // The receipts' tax is settled in E110 like that of any other sale.
-        for (g->First(); !g->Eof(); g->Next()) {
-            Escrever(QStringLiteral("C890"), Analitico(*g, false));
-            FTotalDebitos += Centavos(Dinheiro(*g, "vr_icms"));
+        for (const TGrupoAnalitico& x : std::as_const(analiticos)) {
+            Escrever(QStringLiteral("C890"), x.Campos());
+            FTotalDebitos += x.ICMS;
         }
     }
 }

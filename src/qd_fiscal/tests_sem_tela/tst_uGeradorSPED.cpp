@@ -167,7 +167,7 @@ const QList<TCasoRegistros>& Casos() {
              static_cast<TRegistrosTest&>(t).Item(10, 2, "0002", 2, 100, "020", "1403", 12);
          },
          {QStringLiteral("|C100|0|1|27|55|00|1|501|35261211222333000181550010000000000000000501|10122026|"
-                         "11122026|210,01|0|0,00|0,00|300,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
+                         "11122026|210,01|0|0,00|0,00|300,00|9|0,00|0,00|0,00|210,01|25,80|0,00|0,00|0,00|0,00|0,00|"
                          "0,00|0,00|"),
           QStringLiteral("|C170|1|0001||3,00000|UN|10,01|0,00|0|000|1102||10,01|18,00|1,80|0,00|0,00|0,00||||0,00|"
                          "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
@@ -191,7 +191,7 @@ const QList<TCasoRegistros>& Casos() {
                  "update notas_items set nvalordesc = 1, nvalorliquido = nvalorliquido - 1 where id = 1302"));
          },
          {QStringLiteral("|C100|0|1|27|55|00|1|504|35261211222333000181550010000000000000000504|10122026|"
-                         "11122026|19,02|0|0,00|0,00|19,02|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
+                         "11122026|19,02|0|0,00|0,00|19,02|9|0,00|0,00|0,00|20,02|3,60|0,00|0,00|0,00|0,00|0,00|"
                          "0,00|0,00|"),
           QStringLiteral("|C170|1|0001||3,00000|UN|10,01|0,00|0|000|1102||10,01|18,00|1,80|0,00|0,00|0,00||||0,00|"
                          "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
@@ -209,7 +209,7 @@ const QList<TCasoRegistros>& Casos() {
              x.Executar(QStringLiteral("update notas_items set nvalorliquido = null where nota_id = 18"));
          },
          {QStringLiteral("|C100|0|1|27|55|00|1|509|35261211222333000181550010000000000000000509|10122026|"
-                         "11122026|40,00|0|0,00|0,00|40,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
+                         "11122026|40,00|0|0,00|0,00|40,00|9|0,00|0,00|0,00|40,00|7,20|0,00|0,00|0,00|0,00|0,00|"
                          "0,00|0,00|"),
           QStringLiteral("|C170|1|0001||2,00000|UN|40,00|0,00|0|000|1102||40,00|18,00|7,20|0,00|0,00|0,00||||0,00|"
                          "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
@@ -235,7 +235,7 @@ const QList<TCasoRegistros>& Casos() {
              static_cast<TRegistrosTest&>(t).Item(14, 1, "0001", 1, 50, "000", "5102", 18);
          },
          {QStringLiteral("|C100|1|0|15|55|00|1|505|35261211222333000181550010000000000000000505|10122026|11122026|"
-                         "50,00|0|0,00|0,00|50,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|")},
+                         "50,00|0|0,00|0,00|50,00|9|0,00|0,00|0,00|50,00|9,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|")},
          {QStringLiteral("C170")}},
         {"EntradaEmitidaPelaEmpresaEPropria",
          [](TGeradorSPEDTest& t) {
@@ -243,7 +243,7 @@ const QList<TCasoRegistros>& Casos() {
              static_cast<TRegistrosTest&>(t).Item(15, 1, "0001", 1, 50, "000", "1202", 18);
          },
          {QStringLiteral("|C100|0|0|27|55|00|1|506|35261211222333000181550010000000000000000506|10122026|11122026|"
-                         "50,00|0|0,00|0,00|50,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|")},
+                         "50,00|0|0,00|0,00|50,00|9|0,00|0,00|0,00|50,00|9,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|")},
          {QStringLiteral("C170")}},
         // The company's denied note keeps its key; a voided block is one
         // line per number, without a key; a supplier's denied note is not told.
@@ -277,7 +277,7 @@ const QList<TCasoRegistros>& Casos() {
              x.Executar(QStringLiteral("update notas set fin_nfe = '2' where id = 19"));
          },
          {QStringLiteral("|C100|1|0|15|55|06|1|510|35261211222333000181550010000000000000000510|10122026|11122026|"
-                         "10,00|0|0,00|0,00|10,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
+                         "10,00|0|0,00|0,00|10,00|9|0,00|0,00|0,00|10,00|1,80|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
           QStringLiteral("|C190|000|5102|18,00|10,00|10,00|1,80|0,00|0,00|0,00|0,00||"),
           QStringLiteral("|E110|1,80|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|1,80|0,00|1,80|0,00|0,00|")},
          {QStringLiteral("C170")}},
@@ -289,7 +289,7 @@ const QList<TCasoRegistros>& Casos() {
              x.Executar(QStringLiteral("update notas set fin_nfe = '2' where id = 20"));
          },
          {QStringLiteral("|C100|0|1|27|55|07|1|511|35261211222333000181550010000000000000000511|10122026|11122026|"
-                         "20,00|0|0,00|0,00|20,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
+                         "20,00|0|0,00|0,00|20,00|9|0,00|0,00|0,00|20,00|3,60|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
           QStringLiteral("|C170|1|0001||1,00000|UN|20,00|0,00|0|000|1102||20,00|18,00|3,60|0,00|0,00|0,00||||0,00|"
                          "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
           QStringLiteral("|C190|000|1102|18,00|20,00|20,00|3,60|0,00|0,00|0,00|0,00||"),
@@ -321,7 +321,7 @@ const QList<TCasoRegistros>& Casos() {
              static_cast<TRegistrosTest&>(t).Item(12, 1, "0001", 1, 50, "000", "5102", 18);
          },
          {QStringLiteral("|C100|1|0||65|00|1|503|35261211222333000181550010000000000000000503|10122026|11122026|"
-                         "50,00|0|0,00|0,00|50,00|9|0,00|0,00|0,00|0,00|0,00||||||||"),
+                         "50,00|0|0,00|0,00|50,00|9|0,00|0,00|0,00|50,00|9,00||||||||"),
           QStringLiteral("|C190|000|5102|18,00|50,00|50,00|9,00|0,00|0,00|0,00|0,00||"),
           QStringLiteral("|E116|000|9,00|31122026|046-2|||||122026|")},
          {QStringLiteral("C170")}},
@@ -360,6 +360,67 @@ const QList<TCasoRegistros>& Casos() {
           QStringLiteral("|9900|C400|1|"), QStringLiteral("|9900|C405|1|"), QStringLiteral("|9900|C460|1|"),
           QStringLiteral("|9900|C470|1|"), QStringLiteral("|9900|C490|1|")},
          {QStringLiteral("C100")}},
+        // Coupons saved without lines: the reduction's sales totalisers give
+        // C490 (taxed at their rate, substitution), never its cancellations.
+        {"ReducaoZSemItensPelosTotalizadores",
+         [](TGeradorSPEDTest& t) {
+             auto& r = static_cast<TRegistrosTest&>(t);
+             r.Executar(QStringLiteral("insert into ecf (id, modelo, num_serie, num_seq) values (1, 'MP-4000', "
+                                       "'BE0001', 3)"));
+             r.Executar(QStringLiteral("insert into ecf_rz (id, ecf_id, dt_mov, cont_ordem_op, cont_reducao_z, "
+                                       "cont_reinicio_op, vr_venda_bruta_dia, vr_gt) values (1, 1, '2026-12-10', 55, 12, "
+                                       "1, 129.95, 5129.95)"));
+             for (const char* d : {"insert into ecf_rz_det values (1, '01T1800', 124.95)",
+                                   "insert into ecf_rz_det values (1, 'F1', 5)",
+                                   "insert into ecf_rz_det values (1, 'Can-T', 9.89)"})
+                 r.Executar(QLatin1String(d));
+             r.Nota(14, "S", "37", "E", 901, "T", 129.95);
+             r.Executar(QStringLiteral("update notas set rz_id = 1 where id = 14"));
+         },
+         {QStringLiteral("|C490|000|5102|18,00|124,95|124,95|22,49||"),
+          QStringLiteral("|C490|060|5405|0,00|5,00|0,00|0,00||"),
+          QStringLiteral("|E110|22,49|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|22,49|0,00|22,49|0,00|0,00|"),
+          QStringLiteral("|9900|C490|2|")},
+         {QStringLiteral("C470")}},
+        // A receipt saved without lines: its own totals by situation.
+        {"CFeSemItensPelosTotais",
+         [](TGeradorSPEDTest& t) {
+             auto& r = static_cast<TRegistrosTest&>(t);
+             r.Nota(13, "S", "59", "E", 504, "T", 30);
+             r.Executar(QStringLiteral("update notas set numero_serie_ecf = '900003877', base_icms_normal = 20, "
+                                       "vr_icms_normal = 3.6, base_isentas = 10 where id = 13"));
+         },
+         {QStringLiteral("|C850|040|5102|0,00|10,00|0,00|0,00||"),
+          QStringLiteral("|C850|000|5102|18,00|20,00|20,00|3,60||"),
+          QStringLiteral("|E110|3,60|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|3,60|0,00|3,60|0,00|0,00|")},
+         {}},
+        {"CFeSemItensPorEquipamentoPerfilB",
+         [](TGeradorSPEDTest& t) {
+             auto& r = static_cast<TRegistrosTest&>(t);
+             r.Parametros.SetString(QStringLiteral("sped.perfil"), QStringLiteral("B"));
+             r.Nota(35, "S", "59", "E", 801, "T", 30);
+             r.Item(35, 1, "0001", 3, 10, "000", "5102", 18);
+             r.Nota(36, "S", "59", "E", 802, "T", 12.5);
+             r.Executar(QStringLiteral("update notas set base_outras = 12.5 where id = 36"));
+             r.Executar(QStringLiteral("update notas set numero_serie_ecf = '900003877' where modelo = '59'"));
+         },
+         {QStringLiteral("|C860|59|900003877|10122026|801|802|"),
+          QStringLiteral("|C890|000|5102|18,00|30,00|30,00|5,40||"),
+          QStringLiteral("|C890|090|5102|0,00|12,50|0,00|0,00||")},
+         {}},
+        // An NF-e saved without its series has the one its key carries.
+        {"SerieDaChave",
+         [](TGeradorSPEDTest& t) {
+             auto& r = static_cast<TRegistrosTest&>(t);
+             r.Nota(14, "S", "55", "E", 505, "T", 50);
+             r.Item(14, 1, "0001", 1, 50, "000", "5102", 18);
+             r.Executar(QStringLiteral("update notas set serie = null, chave_acesso = "
+                                       "'35261211222333000181550000000005011123456789' where id = 14"));
+         },
+         {QStringLiteral("|C100|1|0|15|55|00|000|505|35261211222333000181550000000005011123456789|10122026|"
+                         "11122026|50,00|0|0,00|0,00|50,00|9|0,00|0,00|0,00|50,00|9,00|0,00|0,00|0,00|0,00|0,00|"
+                         "0,00|0,00|")},
+         {}},
         {"Conhecimento",
          [](TGeradorSPEDTest& t) {
              static_cast<TRegistrosTest&>(t).Executar(QStringLiteral(
@@ -606,14 +667,33 @@ struct TCasoPendencia {
 class TPendenciasTest : public TGeradorSPEDTest, public ::testing::WithParamInterface<int> {
 public:
     using TGeradorSPEDTest::Executar;
+    using TGeradorSPEDTest::Parametros;
     using TGeradorSPEDTest::Item;
     using TGeradorSPEDTest::Nota;
-    // A supplier's note of December with a valid key and one sound item.
-    void NotaBoa(int Id = 30, const char* Chave = "35261211222333000181550010000005011123456785") {
+    // A supplier's note of December with a valid key of its own CNPJ, its
+    // totals those of its one sound item.
+    void NotaBoa(int Id = 30, const char* Chave = "35261204252011000110550010000005011123456781") {
         Nota(Id, "E", "55", "E", 501, "F", 100);
         Item(Id, 1, "0001", 1, 100, "000", "1102", 18);
-        Executar(QStringLiteral("update notas set chave_acesso = :k where id = :i"),
+        Executar(QStringLiteral("update notas set chave_acesso = :k, base_icms_normal = 100, vr_icms_normal = 18 "
+                                "where id = :i"),
                  {{QStringLiteral("k"), QString::fromLatin1(Chave)}, {QStringLiteral("i"), Id}});
+    }
+    // A receipt of the company with its key; without lines unless Item is called.
+    void CFe(const char* Status = "E", const char* SAT = "900003877") {
+        Nota(31, "S", "59", Status, 601, "T", 30);
+        Executar(QStringLiteral("update notas set numero_serie_ecf = :s, chave_acesso = "
+                                "'35261211222333000181590009000038770006011233' where id = 31"),
+                 {{QStringLiteral("s"), SAT ? QVariant(QString::fromLatin1(SAT)) : QVariant()}});
+    }
+    // A fiscal printer's Z reduction of 10/12 with one coupon of 20,00, no line.
+    void ReducaoZ() {
+        Executar(QStringLiteral("insert into ecf (id, modelo, num_serie, num_seq) values (1, 'MP-4000', 'BE0001', 3)"));
+        Executar(QStringLiteral("insert into ecf_rz (id, ecf_id, dt_mov, cont_ordem_op, cont_reducao_z, "
+                                "cont_reinicio_op, vr_venda_bruta_dia, vr_gt) values (1, 1, '2026-12-10', 55, 12, 1, "
+                                "20, 5020)"));
+        Nota(14, "S", "37", "E", 901, "T", 20);
+        Executar(QStringLiteral("update notas set rz_id = 1 where id = 14"));
     }
 };
 
@@ -628,15 +708,74 @@ const QList<TCasoPendencia>& CasosPendencias() {
          },
          {QString::fromUtf8("C100: Chave de acesso não informada.")}},
         {"ChaveComDigitoErrado",
-         [t](TGeradorSPEDTest& x) { t(x).NotaBoa(30, "35261211222333000181550010000005011123456784"); },
-         {QString::fromUtf8("C100: Chave de acesso 35261211222333000181550010000005011123456784 inválida: não tem "
+         [t](TGeradorSPEDTest& x) { t(x).NotaBoa(30, "35261204252011000110550010000005011123456784"); },
+         {QString::fromUtf8("C100: Chave de acesso 35261204252011000110550010000005011123456784 inválida: não tem "
                             "44 dígitos ou o dígito verificador não confere.")}},
+        // The supplier's note whose key carries the company's own CNPJ.
+        {"ChaveComCNPJDeOutroEmitente",
+         [t](TGeradorSPEDTest& x) { t(x).NotaBoa(30, "35261211222333000181550010000005011123456785"); },
+         {QString::fromUtf8("C100: A chave de acesso 35261211222333000181550010000005011123456785 traz o CNPJ "
+                            "11222333000181, que não é o do emitente (04252011000110).")}},
+        {"SerieDiferenteDaChave",
+         [t](TGeradorSPEDTest& x) { t(x).NotaBoa(30, "35261204252011000110550020000005011123456788"); },
+         {QString::fromUtf8("C100: Série \"1\" difere da série 002 da chave de acesso")}},
+        {"ICMSDaNotaDiferenteDosItens",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).Executar(QStringLiteral("update notas set vr_icms_normal = 17.99 where id = 30"));
+         },
+         {QString::fromUtf8("C100: ICMS da nota 17,99 difere da soma dos registros analíticos (C190) 18,00.")}},
+        {"BaseDaNotaSemValor",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).Executar(QStringLiteral("update notas set base_icms_normal = null where id = 30"));
+         },
+         {QString::fromUtf8("C100: Base de cálculo do ICMS da nota 0,00 difere da soma dos registros analíticos "
+                            "(C190) 100,00.")}},
+        // Consumer documents without lines and without the totals that would
+        // tell their analytic records.
+        {"ReducaoZSemItensNemTotalizadores",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).ReducaoZ();
+         },
+         {QString::fromUtf8("C490: Redução Z sem registro analítico (C490)")}},
+        {"CFeSemItensNemTotais",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).CFe();
+         },
+         {QString::fromUtf8("C850: CF-e sem registro analítico (C850)")}},
+        {"CFeSemItensNemTotaisPerfilB",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).CFe();
+             t(x).Parametros.SetString(QStringLiteral("sped.perfil"), QStringLiteral("B"));
+         },
+         {QString::fromUtf8("C890: CF-e sem registro analítico (C890)")}},
+        {"CFeSoCanceladoNoDiaPerfilB",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).CFe("C");
+             t(x).Parametros.SetString(QStringLiteral("sped.perfil"), QStringLiteral("B"));
+         },
+         {QString::fromUtf8("C890: Resumo do equipamento SAT sem registro analítico (C890)")}},
+        {"CFeSemNumeroDoSAT",
+         [t](TGeradorSPEDTest& x) {
+             t(x).NotaBoa();
+             t(x).CFe("E", nullptr);
+             t(x).Item(31, 1, "0001", 3, 10, "000", "5102", 18);
+             t(x).Parametros.SetString(QStringLiteral("sped.perfil"), QStringLiteral("B"));
+         },
+         {QString::fromUtf8("C860: CF-e sem o número de série do equipamento SAT (NR_SAT).")}},
         {"ItemSemCSTNemCFOP",
          [t](TGeradorSPEDTest& x) {
              t(x).NotaBoa();
              t(x).Executar(QStringLiteral("update notas_items set cst = '', cfop = '' where nota_id = 30"));
          },
-         {QString::fromUtf8("C190: Item sem CST do ICMS"), QString::fromUtf8("C190: Item sem CFOP")}},
+         // A line without a situation has no own ICMS: the note's differs.
+         {QString::fromUtf8("C190: Item sem CST do ICMS"), QString::fromUtf8("C190: Item sem CFOP"),
+          QString::fromUtf8("C100: ICMS da nota 18,00 difere")}},
         {"NotaSemItensAtivos",
          [t](TGeradorSPEDTest& x) {
              t(x).NotaBoa();
@@ -722,8 +861,16 @@ TEST_P(TPendenciasTest, DocumentoRecusadoPeloValidadorEListado) {
         ASSERT_NE(it, p.end()) << e.toStdString() << "\nfound:\n" << achadas.join(u'\n').toStdString();
         // A note's finding names the note and its date; a receipt's, the
         // receipt and its equipment.
-        if (it->Registro == u"C800" || it->Registro == u"C850") {
+        if (it->Registro == u"C890") {
+            EXPECT_TRUE(it->Documento.startsWith(QStringLiteral("CF-e 601 ")) &&
+                        it->Documento.endsWith(QStringLiteral("(SAT 900003877)")))
+                << it->Documento.toStdString();
+        } else if (it->Registro == u"C800" || it->Registro == u"C850") {
             EXPECT_EQ(it->Documento, QString::fromUtf8("CF-e 601 (SAT 900003877)"));
+        } else if (it->Registro == u"C860") {
+            EXPECT_EQ(it->Documento, QString::fromUtf8("CF-e 601 (SAT )"));
+        } else if (it->Registro == u"C490") {
+            EXPECT_EQ(it->Documento, QString::fromUtf8("Redução Z 12 (ECF BE0001)"));
         } else if (it->Registro.startsWith(u'C')) {
             EXPECT_EQ(it->Documento, QString::fromUtf8("Nota 501 (modelo 55, série 1)"));
         }
@@ -877,9 +1024,11 @@ TEST_F(TGeradorSPEDTest, ReducaoZComTotalizadoresEItensPorTributacao) {
         << grupo.join(u'\n').toStdString();
 }
 
-// Consumer notes on two companies: the model 02 notes and the exits written
-// by hand on a form (a number of their own) of the company, each once, under
-// its own number; the second company's notes of the same day nowhere.
+// Consumer notes on two companies: the Guia Prático keeps C300 and C350 for
+// model 02, so only the model 02 notes go there; an exit of model 01 or 55
+// written by hand on a form (a number of its own) is a C100 like any other,
+// a model 01 one under the form's number. Each once; the second company's
+// notes of the same day nowhere.
 class TNotasConsumidorTest : public TGeradorSPEDTest {
 protected:
     TNotasConsumidorTest() {
@@ -890,7 +1039,7 @@ protected:
         Nota(51, "S", "02", "E", 701, "T", 40);         // model 02: its own number
         Item(51, 1, "0001", 2, 20, "000", "5102", 18);
         Nota(52, "S", "02", "C", 702, "T", 10);
-        Nota(53, "S", "01", "E", 602, "T", 60);         // hand-written: the form's number
+        Nota(53, "S", "01", "E", 602, "T", 60);         // hand-written model 01: C100, the form's number
         Item(53, 1, "0002", 3, 20, "000", "5102", 12);
         Nota(54, "S", "55", "T", 603, "T", 30);
         Item(54, 1, "0002", 1, 30, "000", "5102", 12);
@@ -921,14 +1070,16 @@ protected:
 
 TEST_F(TNotasConsumidorTest, PerfilAUmaVezCadaNoC100OuNoC350) {
     const QStringList linhas = Gerar();
-    EXPECT_EQ(Numeros(linhas, QStringLiteral("C100"), 7), (QStringList{QStringLiteral("601"), QStringLiteral("501")}))
+    // 45 and 48 are the model 01 forms' numbers, not the notes' (602 and
+    // 604); the NF-e keeps the number of its key.
+    EXPECT_EQ(Numeros(linhas, QStringLiteral("C100"), 7),
+              (QStringList{QStringLiteral("601"), QStringLiteral("45"), QStringLiteral("603"), QStringLiteral("48"),
+                           QStringLiteral("501")}))
         << linhas.join(u'\n').toStdString();
-    // Sold ones only, by day and number: 45 and 47 are the forms' numbers,
-    // not the notes' (602 and 603).
-    EXPECT_EQ(Numeros(linhas, QStringLiteral("C350"), 3),
-              (QStringList{QStringLiteral("45"), QStringLiteral("47"), QStringLiteral("701")}));
-    EXPECT_TRUE(linhas.contains(QStringLiteral("|C350|D||45|10122026||60,00|60,00|0,00|0,00|0,00||")));
-    EXPECT_TRUE(linhas.contains(QStringLiteral("|C390|000|5102|12,00|60,00|60,00|7,20|0,00||")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|C100|1|0|15|01|00|1|45||10122026|11122026|60,00|0|0,00|0,00|60,00|9|"
+                                               "0,00|0,00|0,00|60,00|7,20|0,00|0,00|0,00|0,00|0,00|0,00|0,00|")))
+        << linhas.join(u'\n').toStdString();
+    EXPECT_EQ(Numeros(linhas, QStringLiteral("C350"), 3), (QStringList{QStringLiteral("701")}));
     EXPECT_TRUE(linhas.contains(QStringLiteral("|C001|0|")));
 }
 
@@ -942,13 +1093,11 @@ TEST_F(TNotasConsumidorTest, PerfilBResumeCadaSequenciaComSeusNumeros) {
     EXPECT_EQ(grupo, (QStringList{QStringLiteral("|C300|02|1||701|702|10122026|40,00|0,00|0,00||"),
                                   QStringLiteral("|C310|702|"),
                                   QStringLiteral("|C320|000|5102|18,00|40,00|40,00|7,20|0,00||"),
-                                  QStringLiteral("|C321|0001|2,000|UN|40,00|0,00|40,00|7,20|0,00|0,00|"),
-                                  QStringLiteral("|C300|02|D||45|48|10122026|90,00|0,00|0,00||"),
-                                  QStringLiteral("|C310|48|"),
-                                  QStringLiteral("|C320|000|5102|12,00|90,00|90,00|10,80|0,00||"),
-                                  QStringLiteral("|C321|0002|4,000|UN|90,00|0,00|90,00|10,80|0,00|0,00|")}))
+                                  QStringLiteral("|C321|0001|2,000|UN|40,00|0,00|40,00|7,20|0,00|0,00|")}))
         << grupo.join(u'\n').toStdString();
-    EXPECT_EQ(Numeros(linhas, QStringLiteral("C100"), 7), (QStringList{QStringLiteral("601"), QStringLiteral("501")}));
+    EXPECT_EQ(Numeros(linhas, QStringLiteral("C100"), 7),
+              (QStringList{QStringLiteral("601"), QStringLiteral("45"), QStringLiteral("603"), QStringLiteral("48"),
+                           QStringLiteral("501")}));
 }
 
 // Which lines a partial totaliser covers; a taxed code without a rate is refused.

@@ -154,8 +154,9 @@ TEST_F(TfrmDlgGerarSPED_SINTEGRATest, PendenciasAntesDeGravarOArquivo) {
     Executar(QStringLiteral("insert into fornecedor (acodfornecedor, arazaosocial, atipo, acgc, cod_pais, "
                             "cod_municipio) values (7, 'DISTRIBUIDORA SUL', 'J', '04252011000110', '1058', '3550308')"));
     Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, especie, modelo, serie, documento, astatus, "
-                            "emitida, dvenda, dentsaid, acodfornecedor, cfop, valor_contabil, ntotal) values (30, '1', "
-                            "'E', 'N', '55', '1', 501, 'E', 'F', '2026-12-10', '2026-12-11', 7, '1102', 100, 100)"));
+                            "emitida, dvenda, dentsaid, acodfornecedor, cfop, valor_contabil, ntotal, base_icms_normal, "
+                            "vr_icms_normal) values (30, '1', 'E', 'N', '55', '1', 501, 'E', 'F', '2026-12-10', "
+                            "'2026-12-11', 7, '1102', 100, 100, 100, 18)"));
     Executar(QStringLiteral("insert into notas_items (id, nota_id, item_id, acodproduto, acodempresa, aunidade, nqtde, "
                             "npreco, nsubtotal, nvalorliquido, vr_liq, cst, cfop, vr_base_icms, npercicms, vr_icms, "
                             "astatus) values (3001, 30, 1, '0001', '1', 'UN', 1, 100, 100, 100, 100, '000', '1102', "

@@ -15,6 +15,8 @@
 #include <dmMainFormController.h>
 #include <dmUsuarios.h>
 #include <fmDlgGerarSPED_SINTEGRA.h>
+#include <uEmpresaAtual.h>
+#include <uGeradorSPED.h>
 #include <frPeriodo.h>
 #include <ztButton.h>
 #include <ztCheckBox.h>
@@ -25,9 +27,13 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace tst_uTelasSPED_impl {
 
@@ -182,8 +188,9 @@ TEST_F(TTelasSPEDTest, OArquivoDoMesDeDemonstracaoPassaNaVerificacao) {
         // The demo month has notes, coupons, receipts, a freight bill and an inventory.
         for (const char* r : {"|C100|", "|C190|", "|C400|", "|C800|", "|D100|", "|H010|", "|0150|", "|0200|"})
             EXPECT_TRUE(linhas.join(u'\n').contains(QLatin1String(r))) << r;
-        // The consumer notes: the model 02 note and the hand-written one under
-        // the form's number, neither in C100; the branch's hand-written note not at all.
+        // The consumer notes: the model 02 note in C350; the model 1 note
+        // written by hand is a C100 under the form's number; the branch's
+        // hand-written note not at all.
         QStringList consumidor, numerosC100;
         for (const QString& l : linhas) {
             if (l.startsWith(QStringLiteral("|C350|")))
@@ -191,9 +198,164 @@ TEST_F(TTelasSPEDTest, OArquivoDoMesDeDemonstracaoPassaNaVerificacao) {
             if (l.startsWith(QStringLiteral("|C100|")))
                 numerosC100 << l.section(u'|', 8, 8);
         }
-        EXPECT_EQ(consumidor, (QStringList{QStringLiteral("412"), QStringLiteral("158")}));
+        EXPECT_EQ(consumidor, (QStringList{QStringLiteral("412")}));
+        EXPECT_TRUE(numerosC100.contains(QStringLiteral("158")));
         EXPECT_FALSE(numerosC100.contains(QStringLiteral("30702")));
+        EXPECT_FALSE(numerosC100.contains(QStringLiteral("159")));
         EXPECT_FALSE(numerosC100.contains(QStringLiteral("30703")));
+    }
+}
+
+// The ICMS of a month's documents summed straight from the notes, apart from
+// the generator: each regular line's own tax (a situation that carries it:
+// 00, 10, 20, 51, 70, 90) of the notes, the consumer documents' lines, the
+// taxed totalisers of the Z reductions whose coupons were saved without
+// lines, the receipts saved without lines by their own ICMS, and the freight
+// bills' ICMS; a CFOP of 1, 2 or 3 is a credit, any other a debit.
+struct TSomaIcms {
+    qint64 Debitos = 0, Creditos = 0;
+};
+using TConsultar = std::function<QList<fb::Row>(const QString&, const fb::ParamValues&)>;
+TSomaIcms SomaIcmsDasNotas(const TConsultar& Consultar, const QString& Empresa, QDate Inicio, QDate Fim) {
+    const fb::ParamValues p = {{QStringLiteral("e"), Empresa},
+                               {QStringLiteral("i"), QDateTime(Inicio, QTime(0, 0))},
+                               {QStringLiteral("f"), QDateTime(Fim, QTime(23, 59, 59))}};
+    const QString credito = QStringLiteral("left(replace(%1, '.', ''), 1) in ('1', '2', '3')");
+    const QString doPeriodo = QStringLiteral(
+        "n.acodempresa = :e and n.astatus in ('E', 'T') and ((n.tipo = 'S' and n.dvenda between :i and :f "
+        "and n.modelo in ('01', '1B', '04', '55', '65', '02', '59') and n.rz_id is null) or (n.tipo = 'E' and n.dentsaid between :i "
+        "and :f and n.modelo in ('01', '1B', '55')))");
+    const QString sql = QStringLiteral(
+        "select cast(coalesce(sum(iif(%1, 0, v)), 0) * 100 as bigint), "
+        "cast(coalesce(sum(iif(%1, v, 0)), 0) * 100 as bigint) from ("
+        // The notes' and receipts' lines.
+        "select i.cfop c, cast(iif(n.modelo in ('02', '59') or substring(i.cst from 2 for 2) in "
+        "('00', '10', '20', '51', '70', '90'), coalesce(i.vr_icms, 0), 0) as numeric(15, 2)) v "
+        "from notas n join notas_items i on (i.nota_id = n.id) where i.astatus = 'E' and %2 "
+        // The receipts without lines.
+        "union all select n.cfop, cast(coalesce(n.vr_icms_normal, 0) as numeric(15, 2)) from notas n "
+        "where n.modelo = '59' and %2 and not exists (select 1 from notas_items i where i.nota_id = n.id "
+        "and i.astatus = 'E') "
+        // The coupons' lines, by the day of their Z reduction.
+        "union all select i.cfop, cast(coalesce(i.vr_icms, 0) as numeric(15, 2)) from notas n "
+        "join ecf_rz z on (z.id = n.rz_id) join notas_items i on (i.nota_id = n.id) where n.acodempresa = :e "
+        "and n.modelo in ('02', '37') and n.astatus in ('E', 'T') and i.astatus = 'E' and z.dt_mov between :i and :f "
+        // The reductions whose coupons have no line: their taxed totalisers.
+        "union all select '5102', cast(d.vr_acumulado * cast(substring(d.cod_totalizador from 4 for 4) as integer) "
+        "/ 10000 as numeric(15, 2)) from ecf_rz z join ecf_rz_det d on (d.rz_id = z.id) "
+        "where z.dt_mov between :i and :f and d.cod_totalizador similar to '[0-9]{2}T[0-9]{4}' "
+        "and exists (select 1 from notas n where n.rz_id = z.id and n.acodempresa = :e and n.modelo in ('02', '37')) "
+        "and not exists (select 1 from notas n join notas_items i on (i.nota_id = n.id) where n.rz_id = z.id "
+        "and n.astatus in ('E', 'T') and i.astatus = 'E') "
+        // The freight bills taken.
+        "union all select '1353', cast(coalesce(c.vr_icms, 0) as numeric(15, 2)) from conhecimento_transp c "
+        "where c.acodempresa = :e and c.dt_prest_servico between :i and :f)")
+                            .arg(credito.arg(QStringLiteral("c")), doPeriodo);
+    const QList<fb::Row> r = Consultar(sql, p);
+    return {r.value(0).value(0).toLongLong(), r.value(0).value(1).toLongLong()};
+}
+
+// What the validator cross-checks of block C, read from the file: each
+// regular C100 adds up to its C190 lines (the document's amount and its
+// ICMS, ST and IPI totals), each Z reduction has its analytic records, each
+// regular CF-e too, and each SAT summary names its equipment and has them.
+QStringList ConferirAnaliticos(const QStringList& Linhas) {
+    QStringList faltas;
+    QString pai;
+    int filhos = 0;
+    qint64 somas[6] = {};
+    auto fechar = [&] {
+        if (pai.isEmpty())
+            return;
+        const QString reg = pai.section(u'|', 1, 1);
+        if (filhos == 0)
+            faltas << pai + QStringLiteral(": sem registro analítico");
+        if (reg == u"C100") {
+            const int campos[6] = {12, 21, 22, 23, 24, 25};
+            for (int i = 0; i < 6; ++i) {
+                const QString v = pai.section(u'|', campos[i], campos[i]);
+                if (!v.isEmpty() && Centavos(v) != somas[i])
+                    faltas << pai + QStringLiteral(": campo %1 = %2, C190 somam %3").arg(campos[i]).arg(Centavos(v)).arg(somas[i]);
+            }
+        }
+        pai.clear();
+    };
+    for (const QString& l : Linhas) {
+        const QString reg = l.section(u'|', 1, 1);
+        auto campo = [&](int n) { return l.section(u'|', n, n); };
+        const bool abre = (reg == u"C100" && QStringList{"00", "01", "06", "07", "08"}.contains(campo(6))) ||
+                          reg == u"C405" || (reg == u"C800" && campo(3) == u"00") || reg == u"C860";
+        const bool filho = (reg == u"C190" && pai.startsWith(QStringLiteral("|C100|"))) ||
+                           (reg == u"C490" && pai.startsWith(QStringLiteral("|C405|"))) ||
+                           (reg == u"C850" && pai.startsWith(QStringLiteral("|C800|"))) ||
+                           (reg == u"C890" && pai.startsWith(QStringLiteral("|C860|")));
+        const bool dentro = filho || (pai.startsWith(QStringLiteral("|C100|")) && (reg == u"C101" || reg == u"C170")) ||
+                            (pai.startsWith(QStringLiteral("|C405|")) && QStringList{"C420", "C425", "C460", "C470"}.contains(reg));
+        if (!dentro)
+            fechar();
+        if (abre) {
+            pai = l;
+            filhos = 0;
+            std::fill(std::begin(somas), std::end(somas), 0);
+            if (reg == u"C860" && campo(3).isEmpty())
+                faltas << l + QStringLiteral(": sem NR_SAT");
+        } else if (filho) {
+            ++filhos;
+            if (reg == u"C190") {
+                const int campos[6] = {5, 6, 7, 8, 9, 11};
+                for (int i = 0; i < 6; ++i)
+                    somas[i] += Centavos(campo(campos[i]));
+            }
+        }
+    }
+    fechar();
+    return faltas;
+}
+
+// November and December of both demo companies, each as the export dialog
+// runs it: the pre-flight check finds nothing, the file is written, what it
+// tells adds up record by record, and E110 debits and credits what the notes
+// themselves hold.
+TEST_F(TTelasSPEDTest, CadaMesDaDemonstracaoConfereComAsNotas) {
+    const auto restaurar = qScopeGuard([] { EmpresaAtual->FindByKey(QStringLiteral("1")); });
+    for (const char* empresa : {"1", "2"}) {
+        ASSERT_TRUE(EmpresaAtual->FindByKey(QString::fromLatin1(empresa)));
+        for (const QDate inicio : {QDate(2026, 11, 1), QDate(2026, 12, 1)}) {
+            const QDate fim = inicio.addMonths(1).addDays(-1);
+            SCOPED_TRACE(std::string(empresa) + " " + inicio.toString(QStringLiteral("MM/yyyy")).toStdString());
+            TBundle p;
+            p.SetString(QStringLiteral("sped.arquivo.pasta"), Saida.Caminho());
+            p.SetString(QStringLiteral("sped.tipo_operacao"), QStringLiteral("A"));
+            for (const char* k : {"sped.documentos.notas", "sped.documentos.cupons", "sped.documentos.cfe",
+                                  "sped.documentos.cte"})
+                p.SetBoolean(QLatin1String(k), true);
+            auto g = TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(203);
+            const TDateTime ini = EncodeDate(inicio.year(), inicio.month(), inicio.day());
+            const TDateTime fin = EncodeDate(fim.year(), fim.month(), fim.day());
+            QStringList pendencias;
+            for (const SPED::TPendencia& x : g->Verificar(ini, fin, p))
+                pendencias << x.Documento + QStringLiteral(" (") + x.Registro + QStringLiteral("): ") + x.Descricao;
+            EXPECT_EQ(pendencias, QStringList()) << pendencias.join(u'\n').toStdString();
+            QString arquivo;
+            try {
+                g->Gerar(ini, fin, p, arquivo);
+            } catch (const Exception& e) {
+                ADD_FAILURE() << e.Message().toStdString();
+                continue;
+            }
+            QStringList linhas = QString::fromLatin1(QdTeste::LerArquivo(arquivo)).split(QStringLiteral("\r\n"));
+            linhas.removeLast();
+            const QStringList faltas = VerificadorSPED::Verificar(linhas) + ConferirAnaliticos(linhas);
+            EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+            const QStringList e110 = linhas.filter(QRegularExpression(QStringLiteral("^\\|E110\\|")));
+            ASSERT_EQ(e110.size(), 1);
+            const TSomaIcms soma = SomaIcmsDasNotas(
+                [this](const QString& Sql, const fb::ParamValues& P) { return Consultar(Sql, P); },
+                QString::fromLatin1(empresa), inicio, fim);
+            EXPECT_EQ(Centavos(e110[0].section(u'|', 2, 2)), soma.Debitos) << e110[0].toStdString();
+            EXPECT_EQ(Centavos(e110[0].section(u'|', 6, 6)), soma.Creditos) << e110[0].toStdString();
+            QFile::remove(arquivo);
+        }
     }
 }
 
