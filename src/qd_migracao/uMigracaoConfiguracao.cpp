@@ -282,9 +282,11 @@ void TDatabaseMigrator::ImportarParametros() {
                 "obs_obrigatorias_nota_memo  from tabparam t")});
         fonte->ExecQuery();
         InicioPasso = ToQDateTime(Now());
+        const size_t relatorio = size_t(&RelatorioDe(QStringLiteral("TABPARAM")) - Relatorio.data());
         int linha = 0;
         for (; !fonte->Eof(); fonte->Next()) {
             ++linha;
+            ++Relatorio[relatorio].Lidas;
             const QString codigo =
                 ValorOuPadrao(fonte->FieldByName(QStringLiteral("acodempresa")), QStringLiteral("1")).toString().trimmed();
             const QString ufLinha = codigo == atual ? uf : ufs.value(codigo, uf);
@@ -293,11 +295,17 @@ void TDatabaseMigrator::ImportarParametros() {
             const QVariant empresa = alvo->ParamByName(QStringLiteral("acodempresa")).Value();
             FLinhaRecusada =
                 QStringLiteral("registro %1 (acodempresa=%2)").arg(linha).arg(empresa.toString().trimmed());
-            alvo->ExecQuery();
-            if (carimbo) {
-                carimbo->ParamByName(QStringLiteral("acodempresa")).SetValue(empresa);
-                carimbo->ExecQuery();
+            try {
+                alvo->ExecQuery();
+                if (carimbo) {
+                    carimbo->ParamByName(QStringLiteral("acodempresa")).SetValue(empresa);
+                    carimbo->ExecQuery();
+                }
+            } catch (const Exception& e) {
+                Relatorio[relatorio].Recusadas << FLinhaRecusada + QStringLiteral(": ") + e.Message();
+                throw;
             }
+            ++Relatorio[relatorio].Gravadas;
             FLinhaRecusada.clear();
             TempoPasso = InicioPasso.msecsTo(ToQDateTime(Now()));
             Mensagem(texto);

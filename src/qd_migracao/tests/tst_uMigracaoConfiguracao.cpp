@@ -269,6 +269,7 @@ TEST_F(MigracaoConfiguracaoTest, RecusaOuCancelamentoDesfazOPassoENomeiaAChave) 
         const QString antes = Texto(c.Consulta);
         c.Preparar();
         Mensagens.clear();
+        QString mensagem;
         try {
             Rodar(c.Operacao);
             ADD_FAILURE() << "no error";
@@ -276,11 +277,26 @@ TEST_F(MigracaoConfiguracaoTest, RecusaOuCancelamentoDesfazOPassoENomeiaAChave) 
             EXPECT_TRUE(c.Erro.empty());
             EXPECT_EQ(Mensagens.size(), 2) << "stopped after the row the cancel came on";
         } catch (const Exception& e) {
+            mensagem = e.Message();
             EXPECT_FALSE(c.Erro.empty()) << e.Message().toStdString();
             for (const char* parte : c.Erro)
                 EXPECT_TRUE(e.Message().contains(QString::fromUtf8(parte))) << e.Message().toStdString();
         }
         ocupando.reset();
+        if (!c.Erro.empty()) {
+            // The report names the refused row, its key and the reason, and
+            // counts nothing written: the step was undone.
+            ASSERT_FALSE(FMigrador->Relatorio.empty());
+            const TRelatorioTabela& r = FMigrador->Relatorio.back();
+            EXPECT_EQ(r.Gravadas, 0);
+            ASSERT_EQ(r.Recusadas.size(), 1);
+            const QString linha = r.Recusadas[0].section(QStringLiteral(": "), 0, 0);
+            const QString motivo = r.Recusadas[0].section(QStringLiteral(": "), 1);
+            EXPECT_TRUE(linha.startsWith(QStringLiteral("registro ")) && linha.contains(u'=')) << linha.toStdString();
+            EXPECT_TRUE(mensagem.contains(linha + QStringLiteral(": ") + motivo)) << mensagem.toStdString();
+            EXPECT_FALSE(motivo.trimmed().isEmpty());
+            FMigrador->Relatorio.clear();
+        }
         EXPECT_EQ(Texto(c.Consulta), antes);
         EXPECT_TRUE(Controle().isEmpty());
         CancelarEm = -1;
