@@ -94,6 +94,13 @@ void TEstrategiaEstoque::ExecutarNoEstoqueDisputado(TIBSQL& Comando, const QStri
         [&] { Comando.ExecQuery(); });
 }
 
+void TEstrategiaEstoque::_TravarProduto(const QString& Produto, const QString& Empresa) {
+    auto cmd = NovoComando(QStringLiteral("update produtos set nestoqatual = nestoqatual\n"
+                                          "where (acodproduto = :acodproduto) and (acodempresa = :acodempresa)"));
+    LigarEstoque(*cmd, {{"acodempresa", ChaveEstoque(Empresa)}, {"acodproduto", ChaveEstoque(Produto)}});
+    ExecutarNoEstoqueDisputado(*cmd, Produto);
+}
+
 void TEstrategiaEstoque::_BaixaEstoqueProdutosEstoque(const QString& Produto, const QString& Empresa, double Quant,
                                                       quint8 Tipo, bool Verificar) {
     TRastroEstoque rastro(QStringLiteral("TEstrategiaEstoque._BaixaEstoqueProdutosEstoque('%1', '%2', %3, %4, %5)")
@@ -116,6 +123,7 @@ void TEstrategiaEstoque::_BaixaEstoqueProdutosEstoqueSetor(const QString& Produt
     TRastroEstoque rastro(QStringLiteral("TEstrategiaEstoque._BaixaEstoqueProdutosEstoque('%1', '%2', %3, %4, %5, %6)")
                               .arg(Produto, Empresa, QString::number(Quant, 'g'), QString::number(Setor),
                                    QString::number(Tipo), TextoBool(Verificar)));
+    _TravarProduto(Produto, Empresa);
     const QString coluna = _NomeColunaEstoque(Tipo);
     QStringList sql{QStringLiteral("update produtos_estoque set"), QStringLiteral("  %1 = %1 + :quant").arg(coluna),
                     QStringLiteral("where (acodproduto = :acodproduto)"),
@@ -237,6 +245,7 @@ void TEstrategiaEstoquePadrao::_InicializeEstoque(const QString& Produto, const 
                                                   TDateTime Data_, int Setor, int Usuario) {
     if (Quant < -ToleranciaEstoque) throw Exception(QStringLiteral("Não pode inicializar o estoque com quantidade negativa"));
     const QString comentario = QStringLiteral("/* TEstrategiaEstoquePadrao._InicializeEstoque() */\n");
+    _TravarProduto(Produto, Empresa);
     // A product registered after the sector was has no row in it yet: its
     // first stock makes the row, or the quantity would be journalled alone.
     auto setor = NovoComando(
@@ -382,6 +391,7 @@ void TEstrategiaEstoquePadrao::SairEstoqueBloqueado(const QString& Produto, cons
 
 void TEstrategiaEstoquePadrao::_DisponibilizarNoSetor(const QString& Produto, const QString& Empresa, double Quant,
                                                      int Setor, bool ExigirBloqueado) {
+    _TravarProduto(Produto, Empresa);
     auto setor = NovoComando(QStringLiteral("/* TEstrategiaEstoquePadrao.DisponibilizarEstoque() */\n"
                                             "update produtos_estoque set\n"
                                             " nestoqbloq = nestoqbloq - :quant, nestoqatual = nestoqatual + :quant\n"
@@ -423,6 +433,7 @@ void TEstrategiaEstoquePadrao::_ReservarNoSetor(const QString& Produto, const QS
     if (Pedido == 0) throw Exception(QStringLiteral("Pedido_ID não pode ser zero (%1, line %2)").arg(QStringLiteral(__FILE__)).arg(__LINE__));
     const QString comentario = QStringLiteral("/* TEstrategiaEstoquePadrao._Reservar() */\n");
     const QString condicao = Verificar ? QStringLiteral("\n and (nestoqatual >= :quant)") : QString();
+    _TravarProduto(Produto, Empresa);
     auto setor = NovoComando(comentario + QStringLiteral("update produtos_estoque set\n"
                                                          " nestoqatual = nestoqatual - :quant, nestoqreserv = nestoqreserv + :quant\n"
                                                          "where (acodempresa = :acodempresa)\n"
@@ -492,6 +503,7 @@ void TEstrategiaEstoquePadrao::CancelarReservasDoPedido(const QString& Empresa, 
             const double quant = reservas->FieldByName(QStringLiteral("QUANT")).AsFloat();
             lote.Adicionar(produto, Empresa, GetSetorPadrao(), [this, comentario, Empresa, produto, quant] {
                 try {
+                    _TravarProduto(produto, Empresa);
                     auto setor = NovoComando(
                         comentario +
                         QStringLiteral("update produtos_estoque set\n"

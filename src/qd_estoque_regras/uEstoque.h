@@ -116,6 +116,11 @@ protected:
     // Runs Comando, an update of Produto's stock row, waiting for another
     // station that holds the row; ERegistroOcupado when the wait runs out.
     void ExecutarNoEstoqueDisputado(TIBSQL& Comando, const QString& Produto);
+    // Takes Produto's row in the company before any of its sector rows: every
+    // posting holds a product's rows in that order, so two saves of one
+    // product, whatever sectors they post and in what order, never hold each
+    // other's rows: the second waits for the product's row.
+    void _TravarProduto(const QString& Produto, const QString& Empresa);
 
     TIBDatabase* Database;
     TIBTransaction* Transaction;

@@ -2,7 +2,8 @@
 // every save shares. Stations do not wait inside the engine for a product's
 // stock rows, so the engine never sees two saves that hold each other's rows:
 // one would only give up after the whole wait. Taken in one order (product,
-// company, sector), no two saves can hold the rows in a cycle.
+// company, sector), no two saves can hold the rows in a cycle; within one
+// product each posting takes the product's row before its sectors' rows.
 #pragma once
 
 #include <QList>

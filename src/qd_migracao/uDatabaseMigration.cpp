@@ -13,9 +13,12 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 using namespace Migracao;
 
@@ -83,7 +86,29 @@ QStringList ColunasChave(const QStringList& Destino) {
     return chaves;
 }
 
+// The table a statement writes ("update or insert into x", "update x").
+QString TabelaEscrita(const QStringList& Destino) {
+    static const QRegularExpression tabela(QStringLiteral("^\\s*(?:update\\s+or\\s+insert\\s+into|insert\\s+into|merge\\s+"
+                                                          "into|update)\\s+([a-z0-9_$]+)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = tabela.match(Destino.join(u'\n'));
+    return m.hasMatch() ? m.captured(1).toUpper() : QString();
+}
+
 }  // namespace
+
+TRelatorioTabela& TDatabaseMigrator::RelatorioDe(const QString& Tabela) {
+    for (TRelatorioTabela& r : Relatorio)
+        if (r.Tabela == Tabela) return r;
+    Relatorio.push_back({Tabela, 0, 0, {}});
+    return Relatorio.back();
+}
+
+int TDatabaseMigrator::LinhasPerdidas() const {
+    int n = 0;
+    for (const TRelatorioTabela& r : Relatorio) n += std::max(0, r.Lidas - r.Gravadas);
+    return n;
+}
 
 TDatabaseMigrator::TDatabaseMigrator(TConnection& Origem, TConnection& Destino, QObject* Owner)
     : QObject(Owner), ConexaoOrigem(Origem), ConexaoDestino(Destino) {
@@ -295,6 +320,16 @@ void TDatabaseMigrator::LimparBancoDestino() {
 }
 
 void TDatabaseMigrator::ExibirTotais() {
+    // What each table took, before the summary the shop knows, which ends
+    // with the time; as there, a table that had nothing to copy has no line.
+    for (const TRelatorioTabela& r : Relatorio) {
+        if (r.Lidas == 0 && r.Recusadas.isEmpty()) continue;
+        Erro(QString::fromUtf8("%1: %2 registros lidos, %3 gravados.").arg(r.Tabela).arg(r.Lidas).arg(r.Gravadas));
+        for (const QString& recusa : r.Recusadas)
+            Erro(QString::fromUtf8("%1: recusado o %2").arg(r.Tabela, recusa));
+    }
+    if (const int perdidas = LinhasPerdidas(); perdidas > 0)
+        Erro(QString::fromUtf8("Atenção! %1 registros lidos da origem não foram gravados no destino.").arg(perdidas));
     for (int i = 0; i < ctQuantasContagens; ++i)
         if (Contagens[size_t(i)] > 0) Erro(QString::fromUtf8(TextosContagens[i]).replace(QStringLiteral("%d"), QString::number(Contagens[size_t(i)])));
     // Two times of day apart: a run past midnight counts the next day's part.
@@ -306,17 +341,23 @@ void TDatabaseMigrator::ExibirTotais() {
 void TDatabaseMigrator::ExecutarPasso(
     const QString& Controle, const std::function<void(IConnectionSession& Origem, IConnectionSession& Destino)>& Corpo) {
     if (TabelaJaMigrada(Controle)) return;
+    // What the step wrote goes with its rollback: the report then says so.
+    std::vector<int> gravadas;
+    for (const TRelatorioTabela& r : Relatorio) gravadas.push_back(r.Gravadas);
     IConnectionSessionPtr destino = ConexaoDestino.NovaSessao();
     IConnectionSessionPtr origem = ConexaoOrigem.NovaSessao();
     destino->StartTransactionComParametros(ParametrosTransacao);
     origem->StartTransaction();
     FLinhaRecusada.clear();
+    const QString anterior = std::exchange(FPassoAtual, Controle);
+    const auto restaurar = qScopeGuard([&] { FPassoAtual = anterior; });
     try {
         Corpo(*origem, *destino);
         destino->Commit();
         RegistrarTabelaMigrada(Controle);
         origem->Commit();
     } catch (Exception& e) {
+        for (size_t i = 0; i < Relatorio.size(); ++i) Relatorio[i].Gravadas = i < gravadas.size() ? gravadas[i] : 0;
         for (IConnectionSession* s : {destino.get(), origem.get()}) {
             try {
                 if (s->GetTransaction().InTransaction()) s->Rollback();
@@ -354,9 +395,18 @@ int TDatabaseMigrator::CopiarLinhas(IConnectionSession& Origem, IConnectionSessi
     std::vector<int> deOnde;
     TParams& params = alvo->Params();
     const QLocale local(QLocale::Portuguese, QLocale::Brazil);
+    // A step that writes rows of another step's table (a link written back
+    // into the notes) is reported apart, by its own name.
+    QString tabela = TabelaEscrita(P.Destino);
+    if (tabela.isEmpty())
+        tabela = FPassoAtual.isEmpty() ? P.Progresso : FPassoAtual;
+    else if (!FPassoAtual.isEmpty() && FPassoAtual != tabela)
+        tabela = FPassoAtual + u'/' + tabela;
+    const size_t relatorio = size_t(&RelatorioDe(tabela) - Relatorio.data());
     int linha = 1;
     try {
         for (; !fonte->Eof(); fonte->Next(), ++linha) {
+            ++Relatorio[relatorio].Lidas;
             const TParams& campos = fonte->Fields();
             if (deOnde.empty()) {
                 for (int i = 0; i < params.Count(); ++i) {
@@ -372,6 +422,7 @@ int TDatabaseMigrator::CopiarLinhas(IConnectionSession& Origem, IConnectionSessi
                 if (deOnde[size_t(i)] >= 0) params[i].SetValue(campos[deOnde[size_t(i)]].Value());
             if (P.Mapear) P.Mapear(*fonte, params);
             alvo->ExecQuery();
+            ++Relatorio[relatorio].Gravadas;
             TempoPasso = desdeInicio.elapsed();
             if (P.Intervalo <= 0) {
                 Mensagem(QStringLiteral("%1: %2/%3").arg(P.Progresso).arg(linha).arg(total));
@@ -387,13 +438,14 @@ int TDatabaseMigrator::CopiarLinhas(IConnectionSession& Origem, IConnectionSessi
         }
     } catch (const EAbort&) {
         throw;
-    } catch (const Exception&) {
+    } catch (const Exception& e) {
         // The refused row by its number and its key.
         QStringList chave;
         for (const QString& c : ColunasChave(P.Destino))
             if (TParam* p = params.FindParam(c)) chave << c + u'=' + p->Value().toString();
         FLinhaRecusada = QStringLiteral("registro %1").arg(linha);
         if (!chave.isEmpty()) FLinhaRecusada += QStringLiteral(" (") + chave.join(QStringLiteral(", ")) + u')';
+        Relatorio[relatorio].Recusadas << FLinhaRecusada + QStringLiteral(": ") + e.Message();
         throw;
     }
     return linha - 1;
@@ -542,6 +594,12 @@ void TDatabaseMigrator::Executar() {
         throw;
     }
     encerrar();
+    // A step that left rows behind without failing still fails the run: the
+    // shop must not take a partial copy for a finished one.
+    if (const int perdidas = LinhasPerdidas(); perdidas > 0)
+        throw Exception(QString::fromUtf8("A migração não gravou %1 dos registros lidos da origem. Verifique o grid de "
+                                          "mensagens.")
+                            .arg(perdidas));
 }
 
 void TDatabaseMigrator::MontarPassos() {

@@ -92,6 +92,16 @@ struct TPassada {
     bool TestaCancelamento = true;
 };
 
+// What a run did with one target table: the source rows it read for it,
+// those the target took (none once their step was rolled back), and each
+// row the target refused, by its number and key, with the reason.
+struct TRelatorioTabela {
+    QString Tabela;
+    int Lidas = 0;
+    int Gravadas = 0;
+    QStringList Recusadas;
+};
+
 // A step that is one pass over one table.
 struct TPassoTabela : TPassada {
     QString Controle;  // control name, upper case ("REGIOES")
@@ -141,10 +151,17 @@ public:
     QDateTime InicioPasso;
     qint64 TempoPasso = 0;  // ms since InicioPasso
     std::array<int, Migracao::ctQuantasContagens> Contagens{};
+    // This run's tables in the order their steps ran.
+    std::vector<Migracao::TRelatorioTabela> Relatorio;
+    Migracao::TRelatorioTabela& RelatorioDe(const QString& Tabela);
+    // Rows read and not in the target at the end of the run.
+    int LinhasPerdidas() const;
 
-    // The run: returns when every step ran; raises the silent abort for a
-    // refusal or a cancel, or the error of the step that failed (the closing
-    // steps have run in every case once the analysis passed).
+    // The run: returns when every step ran and every row read was written;
+    // raises the silent abort for a refusal or a cancel, the error of the
+    // step that failed, or, when a row read is not in the target, an error
+    // that says how many (the closing steps and the report have run in every
+    // case once the analysis passed).
     void Executar();
     void Cancelar() { CancelamentoSolicitado = true; }
 
@@ -168,7 +185,10 @@ public:
     static QVariant Coalesce(const QVariant& Valor, const QVariant& Padrao);
     static QVariant NullIf(const QVariant& Valor, const QVariant& Comparado);
 
-    void ZerarContadores() { Contagens.fill(0); }
+    void ZerarContadores() {
+        Contagens.fill(0);
+        Relatorio.clear();
+    }
     void ExibirTotais();
 
     // The course of every step with a control name: skipped when recorded;
@@ -318,6 +338,7 @@ private:
     void RegistrarPassosNotas();
     void RegistrarPassosPedidos();
     QString FLinhaRecusada;  // "registro 7 (auf=DF)" of the pass that failed
+    QString FPassoAtual;     // the control name of the step under way
     void LerVersaoOrigem();
 
     bool FImportarEstoque = false;

@@ -39,10 +39,10 @@ struct TColuna {
     QString Memo;
 };
 
-// The settings row as the copy writes it. The older row also held the
-// company's address and documents, which CADEMP keeps here, and settings
-// this program has no column for (the MDF-e, the fiscal-printer robot, the
-// photo server's login, ...): those stay behind.
+// The settings row as the copy writes it, every column of the older row:
+// what the shop set is kept even where nothing here reads it yet (the
+// company's identification as the row held it, the MDF-e, the
+// fiscal-printer robot, ...).
 const std::vector<TColuna>& ColunasParametros() {
     static const std::vector<TColuna> colunas = [] {
         std::vector<TColuna> c;
@@ -55,7 +55,9 @@ const std::vector<TColuna>& ColunasParametros() {
         // The NF-e mail account arrives as the older row stored it, its
         // password included: the settings keep and read it as typed.
         grupo(TFonte::Copiada, {},
-              {"alinhacom1", "alinhacom2", "alinhacom3", "alinhacom4", "alinhacom5", "alinhacom6", "alinhacom7",
+              {"arazaosocial", "aendereco", "abairro", "acidade", "auf", "acep", "afone", "afax", "acgc", "acgf",
+               "asite", "aemail", "acupomcomplem", "apgtocartao", "tipoproduto_outros", "cod_situacao_inicial",
+               "alinhacom1", "alinhacom2", "alinhacom3", "alinhacom4", "alinhacom5", "alinhacom6", "alinhacom7",
                "alinhacom8", "alinhacomv1", "alinhacomv2", "alinhacomv3", "alinhacomv4", "alinhacomv5", "serie_selo",
                "asituacao1", "asituacao2", "asituacao3", "asituacao4", "asituacao5", "lbaixaauto", "atiposdoc",
                "tn_outras", "cod_cliente", "produto_coringa", "obs_default_duplicata", "obs_os_cliente",
@@ -67,7 +69,7 @@ const std::vector<TColuna>& ColunasParametros() {
                "recalcdescaomudarformapgto_ped", "verificarpoliticadeprecos", "usarsenhaparavendedor",
                "recalcdescunitnodescsubtotal", "considerardesctotalnotaent", "gravar_xml_ws", "emite_nfe",
                "registrar_comissoes", "considerarfatorredfrete", "imprimir_email_nos_relatorios",
-               "mostrarcolcodprodutoeminotas", "usarcstcadproduto", "requer_autenticacao_nfe"});
+               "mostrarcolcodprodutoeminotas", "usarcstcadproduto", "requer_autenticacao_nfe", "ativar_ctrl_estq_prd"});
         grupo(TFonte::ComPadrao, F,
               {"lmudarprecounit", "lcalcautoprecos", "lreferenciaoucodigo", "lvendersemestoque",
                "limprimircomandaauto", "lusarcodbarras", "updated", "lgeracrped", "alt_prc_pmenos",
@@ -76,7 +78,8 @@ const std::vector<TColuna>& ColunasParametros() {
                "limprimeprecoetiqueta", "usarcontacredito", "controlarcreditoporfatura", "substituidotributario",
                "exporta_fortes", "ativar_licit", "gerar_cr_adm_cartao", "incluir_servicos_emi_nf",
                "imp_dados_cli_comanda", "tem_opcao_faturas_por_servicos", "con_recebimentos_convenio",
-               "exigir_cpf_cnpj_no_cf", "exibir_bx_estoq_produto"});
+               "exigir_cpf_cnpj_no_cf", "exibir_bx_estoq_produto", "limprimircheque",
+               "checa_conta_cliente_ped", "imp_comprov_movestoq", "integrasyspdv", "reservar_os_no_salvar"});
         grupo(TFonte::ComPadrao, QStringLiteral("P"), {"metodo_lei_transp"});
         grupo(TFonte::ComPadrao, QStringLiteral(""), {"aidf"});
         grupo(TFonte::ComPadrao, QStringLiteral("5102"), {"cfovenda_dentroestado"});
@@ -85,7 +88,7 @@ const std::vector<TColuna>& ColunasParametros() {
         grupo(TFonte::ComPadrao, QStringLiteral("900"), {"num_serie_conting"});
         grupo(TFonte::ComPadrao, 0,
               {"npercmulta", "njurosmora", "naliqiss", "npis", "ncofins", "nirpj", "ncontrsocial", "nperdas",
-               "ncustofixo", "ndesconto", "ncomisspzo", "ncomissvst", "seq_vale_credito", "serie_nfe", "forma_danfe",
+               "ncustofixo", "ndesconto", "ncomisspzo", "ncomissvst", "ncomissao_matriz", "seq_vale_credito", "serie_nfe", "forma_danfe",
                "modo_emissao_nfe", "aliq_cred_sn", "fat_12_meses", "lim_isencao_sn", "modelo_orcamento",
                "metodo_calc_vr_icms"});
         grupo(TFonte::ComPadrao, 1, {"ndiasbxauto"});
@@ -99,7 +102,7 @@ const std::vector<TColuna>& ColunasParametros() {
         grupo(TFonte::ComPadrao, 200, {"limite_min_cpf_cnpj_no_cf"});
 
         for (const char* n : {"obs_default_nf_saida", "cobranca_1", "cobranca_2", "cobranca_3", "cobranca_4",
-                              "obs_obrigatorias_nota"})
+                              "obsgarantia_os", "obs_obrigatorias_nota"})
             c.push_back({QLatin1String(n), TFonte::Texto, {}, QLatin1String(n) + QStringLiteral("_memo")});
         c.push_back({QStringLiteral("cond_pgto_default_orcamento"), TFonte::Texto, {},
                      QStringLiteral("cond_pgto_default_memo")});
@@ -109,7 +112,8 @@ const std::vector<TColuna>& ColunasParametros() {
                "mostrar_obs_cliente_pedido", "colocar_refer_inf_ad_prod", "exigir_fci", "bloq_estoq_marc_prc",
                "agrupar_itens_rom_sep", "permite_excluir_item_ped", "perm_manut_estoq", "enviar_xml_nfe_por_email",
                "usar_fp_cliente", "tem_faturamento_no_quindora", "proibir_venda_prod_desat",
-               "imp_saldo_credito_comp_credito", "mascarar_cpf_cnpj_comp_credito"});
+               "imp_saldo_credito_comp_credito", "mascarar_cpf_cnpj_comp_credito", "usar_mva_uf",
+               "validar_vr_nfe_igual_ped", "perm_fechar_cx_com_cfe_pend"});
         grupo(TFonte::Fixa, F,
               {"tef_habilitado", "dav_por_ecf", "permite_cad_ref_repet", "alt_pr_cpr_calc_pr_vda",
                "travar_vdr_cliente", "usa_tabela_precos", "preco_av_auto", "compat_precos",
@@ -122,7 +126,11 @@ const std::vector<TColuna>& ColunasParametros() {
                "emitir_nfe_dev_venda_auto", "perm_adiant_rec_titulos", "usar_fatura_comissoes", "inf_end_entg_cupom",
                "tem_integracao_orvanti", "obrigar_mecanico_item_os", "dig_compl_zeros_cod_prod_cad",
                "aprovar_solicit_compra_auto", "usa_servidor_fotos_compart", "enviar_solic_cmp_auto_cotacao",
-               "perm_lan_nf_sem_ped_comp"});
+               "perm_lan_nf_sem_ped_comp", "produtos_alterado", "estoque_alterado", "pedidos_alterado",
+               "itemspedido_alterado", "notas_alterada", "notas_items_alterada", "notas_pgto_alterado",
+               "ecf_rz_alterado", "ecf_rz_det_alterado", "ecf_alterado", "tem_emissao_mdfe", "pgto_comissao_liquidez",
+               "emi_cf_dir_se_todos_it_estf", "robo_emi_cf_cx_ativo", "emi_cf_auto_se_disp",
+               "inc_forn_auto_cotacao"});
         grupo(TFonte::Fixa, QStringLiteral("S"), {"comportamento_itens_ped"});
         grupo(TFonte::Fixa, QStringLiteral("3"), {"tipo_ordem_rom_sep"});
         grupo(TFonte::Fixa, QStringLiteral("A"), {"metodo_arred"});
@@ -139,13 +147,18 @@ const std::vector<TColuna>& ColunasParametros() {
                "tabela_preco_cupom", "modelo_service_orcamento", "modelo_service_os", "tema_sistema",
                "modelo_orcamento_email", "modelo_service_orcamento_email", "modelo_pedido_email",
                "modelo_service_os_email", "modelo_pre_venda_email", "layout_etiqueta", "invent_base_calc_preco",
-               "tipo_alerta_falta_estoque", "tipo_inc_forn_auto_cotacao", "modelo_carne"});
-        grupo(TFonte::Fixa, 1, {"versao_layout_mfe_cfe", "nfce_serie", "nfce_id_token", "inc_dv_prod"});
-        grupo(TFonte::Fixa, 2, {"nfce_ambiente"});
+               "tipo_alerta_falta_estoque", "tipo_inc_forn_auto_cotacao", "modelo_carne", "modo_emissao_mdfe",
+               "modelo_romaneio_separacao_os", "desc_max_recbto_titulos", "modelo_tela_solicitacao_compra"});
+        grupo(TFonte::Fixa, 1,
+              {"versao_layout_mfe_cfe", "nfce_serie", "nfce_id_token", "inc_dv_prod", "forma_damdfe", "layout_mdfe",
+               "serie_mdfe"});
+        grupo(TFonte::Fixa, 2, {"nfce_ambiente", "ambiente_mdfe"});
         grupo(TFonte::Fixa, 3, {"tipo_frete_padrao", "dias_vencimento_dae_st"});
         grupo(TFonte::Fixa, 5, {"layout_nfe", "prazo_validade_orc", "qtde_pecas_para_desconto", "dias_validade_cotacao"});
         grupo(TFonte::Fixa, 25, {"smtpserverport_boleto", "smtpserverport_geral"});
         grupo(TFonte::Fixa, 365, {"dias_toleran_preco_prod_desat"});
+        grupo(TFonte::Fixa, 900, {"num_serie_conting_mdfe"});
+        grupo(TFonte::Fixa, -1, {"cb_interno_tam_cod", "cb_interno_ini_cod"});
 
         // Links to rows the target numbers its own way, and accounts and keys
         // the shop must enter again: the boleto and general mail accounts,
@@ -160,7 +173,10 @@ const std::vector<TColuna>& ColunasParametros() {
                "nome_amigavel_email_boleto", "email_boleto", "smtpserver_boleto", "senhaemail_boleto",
                "usuarioemail_boleto", "nome_amigavel_email_geral", "email_geral", "smtpserver_geral",
                "senhaemail_geral", "usuarioemail_geral", "dias_limite_venda_prod_desat", "id_categoria_comissoes",
-               "tn_dev_venda", "end_point_orvanti", "api_key_orvanti", "vendedor_online_id"});
+               "tn_dev_venda", "end_point_orvanti", "api_key_orvanti", "vendedor_online_id", "setor_id_cd",
+               "frase_conting_mdfe", "dh_cont_mdfe", "cod_cta_ctb_estoq", "pasta_xml_ws_mdfe", "mdfe_ws_cons_qrcode",
+               "tn_simples_emissao_cx", "cliente_id_trelvix", "servico_coringa", "produto_terceiros_coringa",
+               "end_point_servidor_fotos", "user_name_servidor_fotos", "password_servidor_fotos"});
         // clang-format on
 
         c.push_back({QStringLiteral("nfce_uf_sefaz"), TFonte::UFEmpresa, {}, {}});
@@ -282,9 +298,11 @@ void TDatabaseMigrator::ImportarParametros() {
                 "obs_obrigatorias_nota_memo  from tabparam t")});
         fonte->ExecQuery();
         InicioPasso = ToQDateTime(Now());
+        const size_t relatorio = size_t(&RelatorioDe(QStringLiteral("TABPARAM")) - Relatorio.data());
         int linha = 0;
         for (; !fonte->Eof(); fonte->Next()) {
             ++linha;
+            ++Relatorio[relatorio].Lidas;
             const QString codigo =
                 ValorOuPadrao(fonte->FieldByName(QStringLiteral("acodempresa")), QStringLiteral("1")).toString().trimmed();
             const QString ufLinha = codigo == atual ? uf : ufs.value(codigo, uf);
@@ -293,11 +311,17 @@ void TDatabaseMigrator::ImportarParametros() {
             const QVariant empresa = alvo->ParamByName(QStringLiteral("acodempresa")).Value();
             FLinhaRecusada =
                 QStringLiteral("registro %1 (acodempresa=%2)").arg(linha).arg(empresa.toString().trimmed());
-            alvo->ExecQuery();
-            if (carimbo) {
-                carimbo->ParamByName(QStringLiteral("acodempresa")).SetValue(empresa);
-                carimbo->ExecQuery();
+            try {
+                alvo->ExecQuery();
+                if (carimbo) {
+                    carimbo->ParamByName(QStringLiteral("acodempresa")).SetValue(empresa);
+                    carimbo->ExecQuery();
+                }
+            } catch (const Exception& e) {
+                Relatorio[relatorio].Recusadas << FLinhaRecusada + QStringLiteral(": ") + e.Message();
+                throw;
             }
+            ++Relatorio[relatorio].Gravadas;
             FLinhaRecusada.clear();
             TempoPasso = InicioPasso.msecsTo(ToQDateTime(Now()));
             Mensagem(texto);
@@ -309,20 +333,19 @@ void TDatabaseMigrator::ImportarParametros() {
 
 void TDatabaseMigrator::ImportarECFRZ() {
     using namespace MigracaoConfiguracao_impl;
-    // The operator, the ISSQN flag, the cash movements, the report and
-    // voucher counters and the record's digest of the older reduction have
-    // no column here.
+    // A fiscal record the shop must keep: every column, its digest
+    // unchanged; the first and last COO of the day are left to be read again.
     TPassoTabela p = Passo(
         "ECF_RZ", QStringLiteral("Importando ECF RZ's..."), {}, QStringLiteral("select * from ecf_rz order by id"),
-        {QStringLiteral("update or insert into ecf_rz"),
-         QStringLiteral("(id, ecf_id, cont_reducao_z, cont_reinicio_op, cont_ordem_op, dt_mov, dt_rz, "
-                        "vr_venda_bruta_dia, vr_gt, vr_cancelamentos_icms, vr_descontos_icms, vr_isentas_icms, "
-                        "vr_nao_incidencia_icms, vr_subst_trib_icms, cont_ordem_op_ini, cont_ordem_op_fin)"),
-         QStringLiteral("values"),
-         QStringLiteral("(:id, :ecf_id, :cont_reducao_z, :cont_reinicio_op, :cont_ordem_op, :dt_mov, :dt_rz, "
-                        ":vr_venda_bruta_dia, :vr_gt, :vr_cancelamentos_icms, :vr_descontos_icms, :vr_isentas_icms, "
-                        ":vr_nao_incidencia_icms, :vr_subst_trib_icms, :cont_ordem_op_ini, :cont_ordem_op_fin)"),
-         QStringLiteral("matching (id)")},
+        Upsert(QStringLiteral("update or insert into ecf_rz"),
+               {QStringLiteral("(id, ecf_id, num_usuario, cont_reducao_z, cont_reinicio_op, cont_ordem_op, dt_mov,"),
+                QStringLiteral(" dt_rz, incide_issqn, vr_venda_bruta_dia, vr_gt, vr_sangrias, vr_suprimentos,"),
+                QStringLiteral(" vr_cancelamentos_icms, vr_descontos_icms, vr_acrescimos_icms, vr_isentas_icms,"),
+                QStringLiteral(" vr_nao_incidencia_icms, vr_subst_trib_icms, cont_cupons_fiscais,"),
+                QStringLiteral(" cont_geral_relat_ger, cont_fita_det, cont_espec_rel_ger, cont_comp_deb_cred,"),
+                QStringLiteral(" cont_comp_deb_cred_canc, cont_comp_deb_cred_nao_emit, md5, cont_ordem_op_ini,"),
+                QStringLiteral(" cont_ordem_op_fin)")},
+               QStringLiteral("matching (id)")),
         {{QStringLiteral("cont_ordem_op_ini"), QVariant()}, {QStringLiteral("cont_ordem_op_fin"), QVariant()}});
     // The whole table copies once started: a cancel is seen by the next step.
     p.TestaCancelamento = false;

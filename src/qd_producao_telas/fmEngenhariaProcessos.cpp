@@ -31,14 +31,18 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <initializer_list>
 
 namespace fmEngenhariaProcessos_impl {
 
 const QString ProgramaEngenharia = QStringLiteral("ENG_PROCESSOS");
 
+// A number typed in a cell; a text that is none is refused by the column's
+// title instead of being read as 0.
 double Numero(const QTableWidget& Grade, int Linha, int Coluna) {
     const QTableWidgetItem* i = Grade.item(Linha, Coluna);
-    return NumeroDigitado(i ? i->text() : QString());
+    const QTableWidgetItem* titulo = Grade.horizontalHeaderItem(Coluna);
+    return NumeroDigitado(i ? i->text() : QString(), titulo ? titulo->text() : QString());
 }
 
 QString Texto(const QTableWidget& Grade, int Linha, int Coluna) {
@@ -241,7 +245,8 @@ void TfrmEngenhariaProcessos::MostrarEtapas() {
 }
 
 // Texts typed in the grids go upper-cased; numbers are read as typed and the
-// cell keeps what was typed, so a refused save shows it unchanged.
+// cell keeps what was typed, so a refused save shows it unchanged. A text in
+// a number's cell is refused at once, and again by the save while it stays.
 void TfrmEngenhariaProcessos::ProcessoAlterado(int Linha, int Coluna) {
     if (FMostrando || Linha < 0 || Linha >= FLinha.Processos.size()) return;
     TProcessoProducao& p = FLinha.Processos[Linha];
@@ -325,6 +330,23 @@ void TfrmEngenhariaProcessos::Incluir() {
 }
 
 void TfrmEngenhariaProcessos::ValidarDados() {
+    // The numbers' cells as they show: a text refused when typed is still
+    // there, and the row under it holds the number before it.
+    const auto conferir = [this](QTableWidget& Grade, std::initializer_list<int> Colunas) {
+        for (int l = 0; l < Grade.rowCount(); ++l)
+            for (int c : Colunas) {
+                try {
+                    Numero(Grade, l, c);
+                } catch (const uAppCore::EValidationError&) {
+                    pgcPaginas->setCurrentWidget(&Grade);
+                    Grade.setCurrentCell(l, c);
+                    Grade.setFocus();
+                    throw;
+                }
+            }
+    };
+    conferir(*dbgProcessos, {1, 3});
+    conferir(*dbgEtapas, {EtRecurso, EtQtde, EtSequencia});
     TFalhaLinhaProducao onde;
     try {
         TLinhasProducao::Validar(FLinha, &onde);

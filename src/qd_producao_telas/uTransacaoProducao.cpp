@@ -54,11 +54,6 @@ bool LerNumero(const QString& Texto, double& Valor) {
 }
 }  // namespace
 
-double NumeroDigitado(const QString& Texto) {
-    double v = 0;
-    return LerNumero(Texto, v) ? v : 0;
-}
-
 double NumeroDigitado(const QString& Texto, const QString& Campo) {
     if (Texto.trimmed().isEmpty()) return 0;
     double v = 0;

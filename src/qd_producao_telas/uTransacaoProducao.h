@@ -22,12 +22,9 @@ void ExecutarNaTransacao(const std::function<void(TDBContext)>& Acao);
 void PrepararGrade(QTableWidget& Grade, const QList<std::pair<QString, int>>& Colunas);
 // Sets a cell's text; numbers go right-aligned.
 void Celula(QTableWidget& Grade, int Linha, int Coluna, const QString& Texto, bool Numero = false);
-// A number typed in a grid cell, with a comma or a point; what cannot be
-// read counts as 0, which the checks before saving refuse.
-double NumeroDigitado(const QString& Texto);
-// The same for a cell the user typed into, where a text that is no number
-// is refused (EValidationError naming Campo and the text) instead of being
-// read as 0; blank is 0.
+// A number typed in a grid cell, with a comma or a point; a text that is no
+// number is refused (EValidationError naming Campo and the text) instead of
+// being read as 0; blank is 0.
 double NumeroDigitado(const QString& Texto, const QString& Campo);
 // A quantity as the screens show it: "1.234,5" (up to 4 decimals, no trailing zeros).
 QString TextoQuantidade(double Valor);

@@ -147,12 +147,20 @@ void QdFixtureBanco::RastrearEstoque() {
                                 "in autonomous transaction do insert into rastro_estoque (tr, produto, setor, fase) "
                                 "values (:tr, trim(new.acodproduto), new.setor_id, '%2'); end")
                      .arg(QLatin1String(fase), QLatin1String(fase).left(1)));
+    // The product's own row, its sector null: which a posting takes first.
+    for (const char* fase : {"before", "after"})
+        Executar(QStringLiteral("create trigger rastro_produto_%1 for produtos %1 update position 0 as "
+                                "declare variable tr bigint; begin tr = current_transaction; "
+                                "in autonomous transaction do insert into rastro_estoque (tr, produto, setor, fase) "
+                                "values (:tr, trim(new.acodproduto), null, '%2'); end")
+                     .arg(QLatin1String(fase), QLatin1String(fase).left(1)));
 }
 
 QStringList QdFixtureBanco::EscritasDeEstoque() {
     QStringList out;
     for (const fb::Row& r :
-         Consultar(QStringLiteral("select produto from rastro_estoque where fase = 'a' order by id")))
+         Consultar(QStringLiteral("select produto from rastro_estoque where fase = 'a' and setor is not null "
+                                  "order by id")))
         out << r[0].toString();
     return out;
 }

@@ -39,7 +39,8 @@ protected:
     // traced in rastro_estoque (tr: the changing transaction, produto, setor,
     // fase 'b' before the row is written, 'a' after), each by an autonomous
     // transaction, so other stations see it at once, even of a save that
-    // rolls back.
+    // rolls back. A change of a product's own row (produtos) is traced too,
+    // with a null setor.
     void RastrearEstoque();
     // The products whose sector rows were written, in order (trimmed).
     QStringList EscritasDeEstoque();

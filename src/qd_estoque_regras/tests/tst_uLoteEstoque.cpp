@@ -9,6 +9,7 @@
 
 #include <SysUtils.h>
 
+#include <QHash>
 #include <QScopeGuard>
 #include <QThread>
 
@@ -275,6 +276,100 @@ TEST_F(TLoteEstoqueBancoTest, TwoSavesWithTheirLinesInOppositeOrderBothGoThrough
     EXPECT_DOUBLE_EQ(Coluna(11, "nestoqatual"), 91);
     EXPECT_DOUBLE_EQ(Coluna(12, "nestoqreserv"), 8);
     EXPECT_DOUBLE_EQ(Coluna(12, "nestoqatual"), 92);
+}
+
+// One product in two sectors, posted by two stations in crossed order: a
+// save of both sectors (1 then 2, as the batch orders them) and a transfer
+// from sector 2 to sector 1. Station 1 is held right after writing sector 1
+// until station 2 either holds sector 2 or waits for the product's row. Had
+// the sector rows been taken before the product's, each would hold a row the
+// other waits for until one gave up; taking the product's row first, the
+// second only waits. Every transaction's first stock write is the product's.
+TEST_F(TLoteEstoqueBancoTest, TwoSavesOfOneProductInCrossedSectorsBothGoThrough) {
+    Executar(QStringLiteral("insert into produtos_estoque (acodempresa, acodproduto, setor_id, nestoqatual) "
+                            "values ('01', 11, 2, 100)"));
+    for (int setor : {1, 2})
+        Executar(QStringLiteral("insert into movestoq (dimplantacao, acodempresa, acodproduto, nqtdemov, atipomov, "
+                                "setor_id, estoqueatual) values ('2026-12-01', '01', 11, 100, 'I', :s, 0)"),
+                 {{QStringLiteral("s"), setor}});
+    Executar(QStringLiteral("update produtos set nestoqatual = 200 where acodproduto = 11"));
+    Executar(QStringLiteral("create table porteira (id integer primary key, n integer)"));
+    Executar(QStringLiteral("insert into porteira values (1, 0)"));
+    Executar(QStringLiteral("create trigger porteira_setor_1 for produtos_estoque after update position 10 as begin "
+                            "if (new.setor_id = 1) then update porteira set n = n + 1 where id = 1; end"));
+    const int espera = EsperaRegistroOcupado;
+    const auto restaurar = qScopeGuard([espera] { EsperaRegistroOcupado = espera; });
+    EsperaRegistroOcupado = 3000;
+    const QString parametros = ParametrosSessaoDisputada();
+    const TDateTime dia = EncodeDate(2026, 12, 13);
+
+    Executar(QStringLiteral("delete from rastro_estoque"));
+    std::optional<QdTeste::TEstacaoOcupando> porteira;
+    porteira.emplace(Parametros(), QStringLiteral("update porteira set n = n where id = 1"));
+    QString erro1, erro2;
+    std::thread estacao1, estacao2;
+    const auto fim = qScopeGuard([&] {
+        porteira.reset();
+        for (std::thread* t : {&estacao1, &estacao2})
+            if (t->joinable()) t->join();
+    });
+    estacao1 = std::thread([&] {
+        erro1 = Estacao(parametros, [dia](IEstoque& E) {
+            TLoteEstoque lote;
+            for (int setor : {2, 1})
+                lote.Adicionar(QStringLiteral("11"), EmpresaDosPedidos, setor, [&E, dia, setor] {
+                    E.MovimentarEstoque(QStringLiteral("11"), EmpresaDosPedidos, dia, -1, setor, true, {}, {}, {}, {},
+                                        QStringLiteral("VENDA"), 9, false, 0);
+                });
+            lote.Aplicar();
+        });
+    });
+    const auto linhas = [&](const QString& Onde) {
+        return Consultar(QStringLiteral("select tr, setor, fase from rastro_estoque where %1 order by id").arg(Onde));
+    };
+    const auto aguardar = [&](const std::function<bool()>& Pronto) {
+        for (int i = 0; i < 3000 && !Pronto(); ++i) QThread::msleep(5);
+        return Pronto();
+    };
+    QList<fb::Row> setor1;
+    ASSERT_TRUE(aguardar([&] { return !(setor1 = linhas(QStringLiteral("fase = 'a' and setor = 1"))).isEmpty(); }));
+    const qint64 tr1 = setor1[0][0].toLongLong();
+
+    estacao2 = std::thread([&] {
+        erro2 = Estacao(parametros, [](IEstoque& E) {
+            E.TransferirEntreSetores(QStringLiteral("11"), EmpresaDosPedidos, 2, 1, 5, 9, QStringLiteral("TRANSF"),
+                                     false);
+        });
+    });
+    const QString daOutra = QStringLiteral("tr <> %1").arg(tr1);
+    const bool pronta = aguardar([&] {
+        for (const fb::Row& l : linhas(daOutra)) {
+            if (l[1].isNull()) return true;  // at the product's row
+            if (l[1].toInt() == 2 && l[2].toString() == u"a") return true;  // holds sector 2
+        }
+        return false;
+    });
+    porteira.reset();
+    estacao1.join();
+    estacao2.join();
+    EXPECT_TRUE(pronta);
+    EXPECT_EQ(erro1, QString());
+    EXPECT_EQ(erro2, QString());
+    const auto setor = [&](int S) {
+        return Consultar(QStringLiteral("select cast(nestoqatual as double precision) from produtos_estoque "
+                                        "where acodproduto = 11 and setor_id = :s"),
+                         {{QStringLiteral("s"), S}})[0][0]
+            .toDouble();
+    };
+    EXPECT_DOUBLE_EQ(setor(1), 104);
+    EXPECT_DOUBLE_EQ(setor(2), 94);
+    // In each transaction the product's row came before any sector's.
+    QHash<qint64, bool> primeiraFoiOProduto;
+    for (const fb::Row& l : linhas(QStringLiteral("fase = 'a'")))
+        if (!primeiraFoiOProduto.contains(l[0].toLongLong())) primeiraFoiOProduto.insert(l[0].toLongLong(), l[1].isNull());
+    EXPECT_EQ(primeiraFoiOProduto.size(), 2);
+    for (auto i = primeiraFoiOProduto.cbegin(); i != primeiraFoiOProduto.cend(); ++i)
+        EXPECT_TRUE(i.value()) << "transaction " << i.key();
 }
 
 // Taken in product order, a save short of several products still names the

@@ -225,8 +225,9 @@ TEST_F(MigracaoTest, ExecucaoRegistraInicioEFimEResumeSoOQueFez) {
         return r;
     };
     EXPECT_TRUE(Erros.contains(QStringLiteral("Origem: REGIOES = 27 registro(s)")));
-    ASSERT_EQ(resumo().size(), 2);
-    EXPECT_EQ(resumo().first(), QString::fromUtf8("27 regiões importadas."));
+    ASSERT_EQ(resumo().size(), 3);
+    EXPECT_EQ(resumo()[0], QString::fromUtf8("REGIOES: 27 registros lidos, 27 gravados."));
+    EXPECT_EQ(resumo()[1], QString::fromUtf8("27 regiões importadas."));
     EXPECT_TRUE(Controle().contains(QStringLiteral("PERMISSOES")));
     EXPECT_TRUE(Mensagens.contains(QStringLiteral("Registros processados: Clientes = 0, Fornecedores = 0")));
 
@@ -235,6 +236,52 @@ TEST_F(MigracaoTest, ExecucaoRegistraInicioEFimEResumeSoOQueFez) {
     FMigrador->Executar();
     ASSERT_EQ(resumo().size(), 1);
     EXPECT_TRUE(resumo().first().startsWith(QString::fromUtf8("Tempo Total da última tentativa:")));
+}
+
+// A run that leaves a row behind says so: the report lists the refused row
+// with its key and why, counts what each table kept, and the run ends in an
+// error, whether the step failed on the row or went on without it.
+TEST_F(MigracaoTest, ExecucaoQueDeixaUmaLinhaParaTrasTerminaEmErro) {
+    const QString empresa = QStringLiteral("insert into cademp (acodemp, acgc, auf) values ('1', '11222333000181', 'SP')");
+    NaOrigem(empresa);
+    Executar(empresa);
+    for (TDatabaseMigrator::TPasso& p : FMigrador->Passos) p.Executar = [] {};
+    TPassoTabela ufs = PassoUFs();
+    ufs.Mapear = [](const TIBSQL&, TParams& D) {
+        if (D.ParamByName(QStringLiteral("auf")).Value().toString() == u"DF")
+            D.ParamByName(QStringLiteral("anomeuf")).SetValue(QString(40, u'x'));
+    };
+    FMigrador->Passos[15].Executar = [&] { FMigrador->CopiarTabela(ufs); };
+    const auto rodar = [this] {
+        Erros.clear();
+        try {
+            FMigrador->Executar();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    const QString recusa = rodar();
+    EXPECT_TRUE(recusa.startsWith(QStringLiteral("Migração de REGIOES interrompida no registro 7 (auf=DF): ")))
+        << recusa.toStdString();
+    EXPECT_TRUE(Erros.contains(QStringLiteral("REGIOES: 7 registros lidos, 0 gravados.")));
+    EXPECT_TRUE(Erros.contains(QStringLiteral("REGIOES: recusado o ") +
+                               recusa.mid(recusa.indexOf(QStringLiteral("registro 7")))));
+    EXPECT_TRUE(Erros.contains(QString::fromUtf8("Atenção! 7 registros lidos da origem não foram gravados no destino.")));
+    EXPECT_FALSE(Controle().contains(QStringLiteral("REGIOES")));
+
+    // A step of its own that read two rows and wrote one, without failing.
+    FMigrador->Passos[15].Executar = [this] {
+        TRelatorioTabela& r = FMigrador->RelatorioDe(QStringLiteral("REGIOES"));
+        r.Lidas += 2;
+        r.Gravadas += 1;
+    };
+    EXPECT_EQ(rodar(), QString::fromUtf8("A migração não gravou 1 dos registros lidos da origem. Verifique o grid de "
+                                         "mensagens."));
+    EXPECT_TRUE(Erros.contains(QStringLiteral("REGIOES: 2 registros lidos, 1 gravados.")));
+
+    FMigrador->Passos[15].Executar = [] {};
+    EXPECT_EQ(rodar(), QString()) << "every row read was written";
 }
 
 // A customer's accounts are kept per company: each gets the open titles of

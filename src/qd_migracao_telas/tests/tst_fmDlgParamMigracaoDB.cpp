@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -210,6 +211,16 @@ TEST_F(DlgParamMigracaoDBTest, MigraAAmostraNoBancoDemonstracaoLimpo) {
         EXPECT_TRUE(grade.contains(QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(t.Resumo))))
             << t.Tabela << " " << n;
     }
+    // Each table's report: every row read was written.
+    static const QRegularExpression relatorio(QStringLiteral("([A-Z_]+): (\\d+) registros lidos, (\\d+) gravados\\.$"));
+    QStringList tabelasRelatadas;
+    for (const QString& g : grade)
+        if (const QRegularExpressionMatch m = relatorio.match(g); m.hasMatch()) {
+            tabelasRelatadas << m.captured(1);
+            EXPECT_EQ(m.captured(2), m.captured(3)) << g.toStdString();
+        }
+    for (const char* t : {"TABPARAM", "ECF_RZ", "NOTAS", "PRODUTOS"})
+        EXPECT_TRUE(tabelasRelatadas.contains(QLatin1String(t))) << t;
     EXPECT_EQ(Conta(Banco(), QStringLiteral("cliente")), Conta(*FBancoOrigem, QStringLiteral("cliente")));
     EXPECT_EQ(Conta(Banco(), QStringLiteral("produtos")), Conta(*FBancoOrigem, QStringLiteral("produtos")));
     FotografarWidget(*f, QStringLiteral("fmDlgParamMigracaoDB_concluida"));

@@ -105,6 +105,49 @@ TEST_F(TEngenhariaProcessosTest, ARefusedSaveKeepsWhatWasTyped) {
     EXPECT_TRUE(Linhas().endsWith(QStringLiteral("|LIXAR|1|125|HOR")));
 }
 
+// A word typed where a number goes is refused by the column's title and
+// stays in the cell to be corrected, the number before it kept; it used to be
+// read as 0 without a word. A save while it stays is refused at that cell.
+TEST_F(TEngenhariaProcessosTest, TextInANumberCellIsRefusedAndKept) {
+    DigitarLinhaNova(QStringLiteral("min"));
+    Digitar(*f->dbgProcessos, 0, 1, QStringLiteral("3"));
+    const struct {
+        QTableWidget* Grade;
+        int Coluna;
+        const char* Digitado;
+        const char* Mensagem;
+    } casos[] = {
+        {f->dbgProcessos, 1, "tres", "Qtde a Produzir: \"tres\" não é um número válido"},
+        {f->dbgProcessos, 3, "1,2,3", "Sequência: \"1,2,3\" não é um número válido"},
+        {f->dbgEtapas, 1, "um", "Cod Recurso: \"um\" não é um número válido"},
+        {f->dbgEtapas, 3, "doze e meio", "Qtde: \"doze e meio\" não é um número válido"},
+        {f->dbgEtapas, 5, "2o", "Sequência: \"2o\" não é um número válido"},
+    };
+    const TProcessoProducao antes = f->Linha().Processos.value(0);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Digitado);
+        const QString valia = c.Grade->item(0, c.Coluna)->text();
+        Digitar(*c.Grade, 0, c.Coluna, QString::fromUtf8(c.Digitado));
+        EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8(c.Mensagem));
+        EXPECT_EQ(c.Grade->item(0, c.Coluna)->text(), QString::fromUtf8(c.Digitado));
+        EXPECT_EQ(Erro<uAppCore::EValidationError>([&] { f->Salvar(); }), QString::fromUtf8(c.Mensagem));
+        EXPECT_EQ(f->pgcPaginas->currentWidget(), c.Grade);
+        EXPECT_EQ(c.Grade->currentColumn(), c.Coluna);
+        EXPECT_EQ(Linhas(), QString());
+        Digitar(*c.Grade, 0, c.Coluna, valia);
+    }
+    const TProcessoProducao& p = f->Linha().Processos.value(0);
+    EXPECT_EQ(p.QtdeProducao, 3);
+    EXPECT_EQ(p.Sequencia, antes.Sequencia);
+    ASSERT_EQ(p.Etapas.size(), 1);
+    EXPECT_EQ(p.Etapas[0].RecursoId, 1);
+    EXPECT_EQ(p.Etapas[0].Qtde, 12.5);
+    EXPECT_EQ(p.Etapas[0].Sequencia, antes.Etapas.value(0).Sequencia);
+    // Corrected, the line saves.
+    f->Salvar();
+    EXPECT_EQ(Linhas(), QStringLiteral("2|LINHA DE PINTURA|PREPARO|S|LIXAR|1|125|MIN"));
+}
+
 TEST_F(TEngenhariaProcessosTest, AnExistingLineIsDrawnEditedAndDeleted) {
     f->edtCodigo->SetAsInteger(1);
     f->edtCodigoExit();
