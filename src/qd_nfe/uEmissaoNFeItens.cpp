@@ -103,7 +103,10 @@ void AplicarGrupos(unsigned Grupos, TNotas_Items& L, TDetCollectionItem& Det, co
     }
     if (Grupos & FCPST) {
         icms.vBCFCPST = L.GetVrBaseFCPST();
-        icms.pFCPST = Currency(L.GetPercFCP());  // the line keeps one FCP rate for both
+        // The line's FCP-ST rate; a line stored before it was kept apart has
+        // the own FCP rate for both.
+        const double percST = L.GetPercFCPST();
+        icms.pFCPST = Currency(percST > 0 ? percST : L.GetPercFCP());
         icms.vFCPST = L.GetVrFCPST();
     }
     if (Grupos & STZerado) icms.vICMSST = icms.vBCST = icms.vBCFCPST = icms.vFCPST = 0;
