@@ -917,25 +917,31 @@ void TMotorFiscalNota::CalcularICMS() {
 }
 
 namespace uMotorFiscalNota_impl {
-// The part of the line's ICMS its net value carries. The PIS/COFINS base holds
-// the net value only, so the ICMS the freight, insurance and expenses carry
-// is not taken from it: taken whole, an insurance above the goods (legal on
-// an NF-e) made the base negative and the note was refused.
-Currency ICMSDoValorLiquido(Currency ICMS, Currency Liquido, Currency SomaBaseICMS) {
-    if (!Positivo(Liquido)) return Currency();
-    if (SomaBaseICMS <= Liquido) return ICMS;
-    return AplicarTaxa(ICMS, Liquido.ToDouble() / SomaBaseICMS.ToDouble(), TRegraDinheiro::ABNT);
+// The part of the line's ICMS shown on the note that the PIS/COFINS base
+// gives up (RE 574.706: the ICMS shown is no revenue). The base holds the net
+// value only, so the ICMS the freight, insurance and expenses carry is not
+// taken from it: taken whole, an insurance above the goods (legal on an
+// NF-e) made the base negative and the note was refused. The IPI a final
+// consumer's ICMS base takes is the goods' own: its ICMS comes off whole.
+// Proprio: the net value plus the IPI where it enters the ICMS base.
+Currency ICMSDaBaseContribuicao(Currency ICMS, Currency Proprio, Currency SomaBaseICMS) {
+    if (!Positivo(Proprio)) return Currency();
+    if (SomaBaseICMS <= Proprio) return ICMS;
+    return AplicarTaxa(ICMS, Proprio.ToDouble() / SomaBaseICMS.ToDouble(), TRegraDinheiro::ABNT);
 }
 
 // The PIS or COFINS base of the line. SomaBaseICMS: what its ICMS base was
-// taken from (net value, freight, insurance, expenses, the IPI where it goes in).
+// taken from (net value, freight, insurance, expenses, the IPI where it goes
+// in); IPIDaBase: that IPI, or zero.
 void AtualizarBaseContribuicao(TDataSet& Itens, TDataSet& Dados, const char* CST, const char* Base, bool& Excluido,
-                               Currency SomaBaseICMS) {
+                               Currency SomaBaseICMS, Currency IPIDaBase) {
     if (ContribuicaoSemBase(Tx(Itens, CST))) {
         DefVr(Itens, Base, Currency());
     } else if (Flag(Dados, "EXCLUIR_ICMS_PIS_COFINS")) {
         const Currency liquido = Vr(Itens, "VrLiquido");
-        const Currency icms = ICMSDoValorLiquido(Vr(Itens, "vr_icms"), liquido, SomaBaseICMS);
+        const Currency icms =
+            Positivo(liquido) ? ICMSDaBaseContribuicao(Vr(Itens, "vr_icms"), liquido + IPIDaBase, SomaBaseICMS)
+                              : Currency();
         DefVr(Itens, Base, std::max(liquido - icms, Currency()));
         if (icms > Currency::FromUnits(10)) Excluido = true;
     } else {
@@ -955,19 +961,22 @@ void CalcularContribuicao(TDataSet& Itens, const char* CST, const char* Base, co
 }
 }  // namespace uMotorFiscalNota_impl
 
-Currency TMotorFiscalNota::SomaBaseICMS() const {
-    return SomaBase(FItens, TipoIncluiIPI(FParametros, FDados) || Flag(FDados, "IND_FINAL"));
+Currency TMotorFiscalNota::SomaBaseICMS() const { return SomaBase(FItens, IPINaBaseICMS()); }
+
+bool TMotorFiscalNota::IPINaBaseICMS() const {
+    return TipoIncluiIPI(FParametros, FDados) || Flag(FDados, "IND_FINAL");
 }
 
 void TMotorFiscalNota::AtualizarBasePIS() {
     if (FCalcAuto)
-        AtualizarBaseContribuicao(FItens, FDados, "cst_pis", "vr_base_pis", FICMSExcluidoBasePISCOFINS, SomaBaseICMS());
+        AtualizarBaseContribuicao(FItens, FDados, "cst_pis", "vr_base_pis", FICMSExcluidoBasePISCOFINS, SomaBaseICMS(),
+                                  IPINaBaseICMS() ? Vr(FItens, "nvaloripi") : Currency());
 }
 
 void TMotorFiscalNota::AtualizarBaseCOFINS() {
     if (FCalcAuto)
         AtualizarBaseContribuicao(FItens, FDados, "cst_cofins", "vr_base_cofins", FICMSExcluidoBasePISCOFINS,
-                                  SomaBaseICMS());
+                                  SomaBaseICMS(), IPINaBaseICMS() ? Vr(FItens, "nvaloripi") : Currency());
 }
 
 void TMotorFiscalNota::CalcularPIS() {

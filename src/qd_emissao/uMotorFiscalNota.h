@@ -250,6 +250,8 @@ protected:
     // What the line's own ICMS base is taken from before its reduction: the
     // value, freight, insurance and expenses, the IPI where it goes in.
     Currency SomaBaseICMS() const;
+    // Whether the line's IPI goes into its ICMS base (a final consumer, or a note type that says so).
+    bool IPINaBaseICMS() const;
     // The destination state is not the company's.
     bool Interestadual() const;
     // The margin the ST base takes: the typed one, adjusted interstate.
