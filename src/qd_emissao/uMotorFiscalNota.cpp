@@ -1302,10 +1302,27 @@ void TMotorFiscalNota::CalcularIPIDevolucao() {
                                                         RegraR(FParametros.MetodoCalcVrICMS)));
 }
 
+// A fully taxed line (CST 000) of a normal-regime company at 0 % is no
+// reading of the law: LC 214/2025, art. 343, fixes the 2026 test
+// rates at 0,1 % of IBS (state) and 0,9 % of CBS. An empty company setting is
+// named instead of computed as zero.
+void TMotorFiscalNota::ExigirAliquotasIBSCBS() const {
+    if (FParametros.CRT != QLatin1String("3")) return;
+    QStringList faltam;
+    if (FParametros.AliqBaseIBSUF <= 0) faltam << QStringLiteral("\"Aliq Base IBS UF\" (0,10 % em 2026)");
+    if (FParametros.AliqBaseCBS <= 0) faltam << QStringLiteral("\"Aliq Base CBS\" (0,90 % em 2026)");
+    if (faltam.isEmpty()) return;
+    throw uAppCore::EValidationError(
+        QString::fromUtf8("O item tem CST 000 do IBS/CBS, mas a alíquota não está configurada. Preencha nas "
+                          "configurações da empresa, aba Reforma Tributária: %1.")
+            .arg(faltam.join(QStringLiteral(" e "))));
+}
+
 void TMotorFiscalNota::CalcularIBSCBS() {
     if (!(FCalcAuto || FPreenchendoItem || FNovoItem)) return;
     TDataSet& I = FItens;
     if (Tx(I, "cst_ibs_cbs") != QLatin1String("000")) return;
+    ExigirAliquotasIBSCBS();
     const Currency base = CalcularValorLiquido() + Vr(I, "vr_frete") + Vr(I, "vr_seguro") + Vr(I, "vr_despesas") +
                           Vr(I, "vr_ii") - Vr(I, "vr_pis") - Vr(I, "vr_cofins") - Vr(I, "vr_icms") -
                           Vr(I, "vr_icms_uf_dest") - Vr(I, "vr_fcp") - Vr(I, "vr_fcp_uf_dest") + Vr(I, "vr_is");

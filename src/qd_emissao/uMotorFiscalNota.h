@@ -215,6 +215,8 @@ public:
     virtual void CalcularICMSSTRetido();
     void CalcularIPIDevolucao();
     void CalcularIBSCBS();
+    // Refuses a CST 000 line of a CRT 3 company whose IBS or CBS rate setting is empty.
+    void ExigirAliquotasIBSCBS() const;
 
     // --- the tax rates of a line from its product -------------------------
     // False when the product does not exist (the line unchanged). A note
