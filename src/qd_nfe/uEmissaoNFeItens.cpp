@@ -439,11 +439,26 @@ void PreencherReforma(TDetCollectionItem& Det, TNotas_Items& L) {
     g.vIBS = g.gIBSUF.vIBSUF + g.gIBSMun.vIBSMun;
     g.gCBS.pCBS = L.GetPercCBS();
     g.gCBS.vCBS = L.GetVrCBS();
+}
+
+// The item's total as NT 2025.002-RTC, rule VB01-10, checks it: the goods
+// less the discount (and the exempted ICMS when it is deducted), plus what
+// the buyer pays on top: ICMS-ST, FCP-ST, the monophase ICMS withheld,
+// freight, insurance, other charges, II, IPI, returned IPI, and PIS-ST and
+// COFINS-ST when they add to the note. The line's own PIS and COFINS are
+// inside its price and stay out. IBS, CBS and IS add from 2027 only: in 2026
+// they are shown, not charged.
+Currency ValorItemReforma(const TDetCollectionItem& Det, int Ano) {
     const TProd& p = Det.prod;
     const TImposto& i = Det.imposto;
-    Det.vItem =
-        p.vProd - p.vDesc + p.vFrete + p.vSeg + p.vOutro + i.II.vII + i.IPI.vIPI + i.PIS.vPIS + i.COFINS.vCOFINS;
-    if (YearOf(Now()) > 2026) Det.vItem += g.vIBS + g.gCBS.vCBS + i.IS.vIS;
+    const TICMS& icms = i.ICMS;
+    Currency v = p.vProd - p.vDesc + icms.vICMSST + icms.vFCPST + icms.vICMSMonoReten + p.vFrete + p.vSeg +
+                 p.vOutro + i.II.vII + i.IPI.vIPI + Det.vIPIDevol;
+    if (icms.indDeduzDeson == TindSimNao::c1) v -= icms.vICMSDeson;
+    if (i.PISST.indSomaPISST == TindSomaPISST::c1) v += i.PISST.vPIS;
+    if (i.COFINSST.indSomaCOFINSST == TindSomaCOFINSST::c1) v += i.COFINSST.vCOFINS;
+    if (Ano > 2026) v += i.IBSCBS.gIBSCBS.vIBS + i.IBSCBS.gIBSCBS.gCBS.vCBS + i.IS.vIS;
+    return v;
 }
 
 // The year that sets the share of the interstate difference: the note's, or
@@ -553,6 +568,10 @@ void PreencherLinha(TNFe& NFe, const TFontesEmissaoNFe& F, TSomasEmissaoNFe& Som
     if (NFe.ide.finNFe == TfinNFe::c4) {
         det.pDevol = Currency(L.GetPercIPIDevolucao());
         det.vIPIDevol = L.GetVrIPIDevolucao();
+    }
+    if (Reforma) {
+        det.vItem = ValorItemReforma(det, YearOf(NFe.ide.dhEmi.Value() > 0 ? NFe.ide.dhEmi : Now()));
+        Somas.vItens += det.vItem;
     }
     // The same for every line: read (and checked) at the first.
     if (!AnoDifal) AnoDifal = AnoBaseDifal(NFe, F);
