@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -441,6 +442,35 @@ void PreencherReforma(TDetCollectionItem& Det, TNotas_Items& L) {
     g.gCBS.vCBS = L.GetVrCBS();
 }
 
+// From 2026 a normal-regime issuer's note carries the IBS/CBS group on every
+// item (LC 214/2025, art. 348, and NT 2025.002-RTC, group UB): the writer
+// leaves the group out of a line without CST or cClassTrib, so such a line
+// stops the note here, before it is signed and sent. The codes come from the
+// note type (or the product's NCM): the message names the type to mend.
+void ExigirClassificacaoReforma(const TNFe& NFe, const TFontesEmissaoNFe& F, TNotas_Items& L) {
+    if (NFe.Emit.CRT != TCRT::c3 || YearOf(NFe.ide.dhEmi.Value() > 0 ? NFe.ide.dhEmi : Now()) < 2026) return;
+    QStringList faltam;
+    if (L.GetCSTIBSCBS().trimmed().isEmpty()) faltam << QStringLiteral("CST do IBS/CBS");
+    if (L.GetClassTribIBSCBS().trimmed().isEmpty()) faltam << QStringLiteral("cClassTrib");
+    if (faltam.isEmpty()) return;
+    const QVariant tipo = F.Nota.GetTipoNotaID();
+    QString descricao;
+    if (!VarIsClear(tipo)) {
+        auto q = Consultar(F.Contexto, QStringLiteral("select adescricao from tipos_nota where id = :id"),
+                           {{QStringLiteral("id"), tipo}});
+        if (!q->Eof()) descricao = q->Fields()[0].AsString().trimmed();
+    }
+    const QString nomeTipo = VarIsClear(tipo) ? QStringLiteral("(não informado)")
+                                              : descricao.isEmpty() ? VarToStr(tipo)
+                                                                    : VarToStr(tipo) + QStringLiteral(" - ") + descricao;
+    throw uAppCore::EValidationError(
+        QString::fromUtf8("A partir de 2026 a NF-e do regime normal (CRT 3) exige o grupo do IBS/CBS em cada item. "
+                          "Falta %1 no item %2 (produto %3). Preencha no cadastro do tipo de nota %4, aba Reforma "
+                          "Tributária, e carregue o item de novo.")
+            .arg(faltam.join(QStringLiteral(" e ")), QString::number(L.GetItemID()), L.GetCodProduto().trimmed(),
+                 nomeTipo));
+}
+
 // The item's total as NT 2025.002-RTC, rule VB01-10, checks it: the goods
 // less the discount (and the exempted ICMS when it is deducted), plus what
 // the buyer pays on top: ICMS-ST, FCP-ST, the monophase ICMS withheld,
@@ -564,7 +594,10 @@ void PreencherLinha(TNFe& NFe, const TFontesEmissaoNFe& F, TSomasEmissaoNFe& Som
     else
         PreencherServico(det, Produto, Somas);
     PreencherIPIeII(det, L);
-    if (Reforma) PreencherReforma(det, L);
+    if (Reforma) {
+        ExigirClassificacaoReforma(NFe, F, L);
+        PreencherReforma(det, L);
+    }
     if (NFe.ide.finNFe == TfinNFe::c4) {
         det.pDevol = Currency(L.GetPercIPIDevolucao());
         det.vIPIDevol = L.GetVrIPIDevolucao();

@@ -1,10 +1,12 @@
 // The consumption-tax reform on a normal-regime issuer's 2026 note: the
 // item's total as the technical note's validation rule adds it up, on random
-// lines, in documents that follow the official schema package.
+// lines, in documents that follow the official schema package; and a line
+// without its IBS/CBS codes stopped before the note is signed.
 #include "ControladorTeste.h"
 #include "EmissaoNFeTeste.h"
 
 #include <KitNFe.XmlWriter.h>
+#include <uAppCore.h>
 
 #include <QHash>
 #include <QStringList>
@@ -171,5 +173,56 @@ TEST_F(TEmissaoNFeReformaTest, TheItemsTotalFollowsTheRuleOnRandomLines) {
             soma += d.value(QStringLiteral("det/vItem"));
         }
         EXPECT_EQ(lidos.vNFTot, soma);
+    }
+}
+
+// From 2026 a normal-regime note carries the IBS/CBS group on every item:
+// a line its note type left without the codes stops the note, naming the
+// type and the field, before it is signed.
+TEST_F(TEmissaoNFeReformaTest, ALineWithoutItsCodesStopsTheNote) {
+    const struct {
+        const char* Nome;
+        const char* CST;
+        const char* Classificacao;
+        const char* Falta;
+    } casos[] = {
+        {"no CST", "", "000001", "Falta CST do IBS/CBS no item 1"},
+        {"no cClassTrib", "000", "", "Falta cClassTrib no item 1"},
+        {"neither", "", "", "Falta CST do IBS/CBS e cClassTrib no item 1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        NotaVazia();
+        NovoItem(1, {{QStringLiteral("cst_ibs_cbs"), QLatin1String(c.CST)},
+                     {QStringLiteral("class_trib_ibs_cbs"), QLatin1String(c.Classificacao)}});
+        try {
+            Emitir();
+            ADD_FAILURE() << "emitida";
+        } catch (const uAppCore::EValidationError& E) {
+            EXPECT_TRUE(E.Message().contains(QLatin1String(c.Falta))) << E.Message().toStdString();
+            EXPECT_TRUE(E.Message().contains(QStringLiteral("tipo de nota 7 - VENDA BALCAO")))
+                << E.Message().toStdString();
+        }
+    }
+    // A Simples Nacional issuer owes the groups from 2027 only (ICMS exempt:
+    // a situation both regimes know).
+    Executar(QStringLiteral("update cademp set crt = '1' where acodemp = '1'"));
+    NotaVazia();
+    NovoItem(1, {{QStringLiteral("cst"), QStringLiteral("041")}});
+    EXPECT_NO_THROW(Emitir());
+}
+
+// In production no station setting leaves the groups out of a normal-regime
+// 2026 note; in homologation the setting still rules, for trials.
+TEST_F(TEmissaoNFeReformaTest, InProductionTheGroupsGoWhateverTheSetting) {
+    Parametro(QStringLiteral("app_config = 'fiscal.enviar_tags_reforma_tributaria=False'"));
+    for (int ambiente : {1, 2}) {
+        SCOPED_TRACE(ambiente);
+        Parametro(QStringLiteral("ambiente = :a"), {{QStringLiteral("a"), ambiente}});
+        NotaVazia();
+        NovoItem(1, {{QStringLiteral("cst_ibs_cbs"), QStringLiteral("000")},
+                     {QStringLiteral("class_trib_ibs_cbs"), QStringLiteral("000001")}});
+        auto e = Emitir();
+        EXPECT_EQ(e->NFe.det[0].imposto.IBSCBS.CST, ambiente == 1 ? TCSTIBSCBS::c000 : TCSTIBSCBS::Nenhum);
     }
 }
