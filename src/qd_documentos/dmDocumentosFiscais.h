@@ -83,12 +83,6 @@ public:
     // Totals of the header from its lines, with the 5 % service tax and the
     // accounting total; the row is posted (and written).
     void SumarizarDocumento();
-    // The document discount spread over the lines not cancelled, the
-    // rounding rest to the first line of the largest net value.
-    void RatearDesconto();
-    // The document freight spread the same way; each line's tax base is
-    // rebuilt by its taxation letter.
-    void RatearFrete();
 
     TNotas_Items& Items() { return *FItems; }
     TNotas_Pgtos& Pgtos() { return *FPgtos; }

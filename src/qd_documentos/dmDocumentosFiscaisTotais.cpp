@@ -1,15 +1,11 @@
-// The document totals and the spreading of discount and freight over the
-// lines (the rest of unit dmDocumentosFiscais).
+// The document totals from its lines (the rest of unit dmDocumentosFiscais).
 #include "dmDocumentosFiscais.h"
 
 #include <uAppCore.h>
-#include <uRegrasFiscais.h>
 
 #include <Dinheiro.h>
 
-#include <algorithm>
-#include <functional>
-#include <vector>
+#include <iterator>
 
 namespace dmDocumentosFiscaisTotais_impl {
 
@@ -59,56 +55,6 @@ constexpr double PercentualISSDocumento = 5;
 
 bool Cancelada(TNotas_Items& Items) { return Items.GetStatus() == QLatin1String("C"); }
 
-// The line's tax base rebuilt from its net value and freight share.
-void ReconstruirBase(TNotas_Items& Items) {
-    const Currency base = Items.GetVrLiq() + Items.GetVrFrete();
-    const QString tributacao = Items.GetTributacao();
-    if (tributacao == QLatin1String("T")) {
-        Items.SetVrBaseICMS(base);
-        Items.SetVrICMS(AplicarPercentual(Items.GetVrBaseICMS(), Items.GetPercICMS(), TRegraDinheiro::TruncarComFolga));
-    } else if (tributacao == QLatin1String("S")) {
-        Items.SetVrBaseISS(base);
-        // nperciss is a percentage, like npercicms.
-        Items.SetVrISS(AplicarPercentual(Items.GetVrBaseISS(), Items.GetPercISS(), TRegraDinheiro::ABNT));
-    } else if (tributacao == QLatin1String("F")) {
-        Items.SetVrBaseOutrasICMS(base);
-    } else if (tributacao == QLatin1String("I")) {
-        Items.SetVrBaseIsentasICMS(base);
-    } else if (tributacao == QLatin1String("N")) {
-        Items.SetVrBaseNaoTribICMS(base);
-    }
-}
-
-// Spreads Total over the lines not cancelled in proportion to their net
-// values, the cents left over to the largest remainders (the note engines'
-// rule, RegrasFiscais::RatearProporcional), so the shares add up to Total
-// exactly. Aplicar writes a share into the line in edit. With no net value to
-// weigh the shares by, every line (cancelled ones too) is left with no net
-// value and no discount share instead. The lines stand past the last one
-// afterwards.
-void Ratear(TNotas_Items& Items, Currency Total, const std::function<void(Currency Parte)>& Aplicar) {
-    std::vector<Currency> pesos;
-    for (Items.First(); !Items.Eof(); Items.Next())
-        if (!Cancelada(Items)) pesos.push_back(Items.GetValorLiquido());
-    if (std::all_of(pesos.begin(), pesos.end(), [](Currency p) { return p == Currency(); })) {
-        for (Items.First(); !Items.Eof(); Items.Next()) {
-            Items.Edit();
-            Items.SetVrLiq(Currency());
-            Items.SetVrRateioDesc(Currency());
-            Items.Post();
-        }
-        return;
-    }
-    const std::vector<Currency> partes = RegrasFiscais::RatearProporcional(Total, pesos);
-    std::size_t i = 0;
-    for (Items.First(); !Items.Eof(); Items.Next()) {
-        if (Cancelada(Items)) continue;
-        Items.Edit();
-        Aplicar(partes[i++]);
-        Items.Post();
-    }
-}
-
 }  // namespace dmDocumentosFiscaisTotais_impl
 
 void TDocumentosFiscais::SumarizarDocumento() {
@@ -148,24 +94,4 @@ void TDocumentosFiscais::SumarizarDocumento() {
     DefinirDinheiro("valor_contabil", contabil);
     Post();
     GetLogger()->Debug(QStringLiteral("Nota/cupom sumarizado com sucesso"));
-}
-
-void TDocumentosFiscais::RatearDesconto() {
-    using namespace dmDocumentosFiscaisTotais_impl;
-    TNotas_Items& itens = Items();
-    Ratear(itens, GetValorDesc(), [&itens](Currency Parte) {
-        itens.SetVrLiq(itens.GetValorLiquido() - Parte);
-        itens.SetVrRateioDesc(Parte);
-    });
-}
-
-// With no net value the lines end as the discount spreading leaves them in
-// the same case; their freight and bases keep what they had.
-void TDocumentosFiscais::RatearFrete() {
-    using namespace dmDocumentosFiscaisTotais_impl;
-    TNotas_Items& itens = Items();
-    Ratear(itens, GetValorFrete(), [&itens](Currency Parte) {
-        itens.SetVrFrete(Parte);
-        ReconstruirBase(itens);
-    });
 }

@@ -342,6 +342,7 @@ void TNotas_Items::SetPercICMSEfet(double Value) { DefinirNumero("perc_icms_efet
 Currency TNotas_Items::GetVrICMSEfet() { return Dinheiro("vr_icms_efet"); }
 void TNotas_Items::SetVrICMSEfet(Currency Value) { DefinirDinheiro("vr_icms_efet", Value); }
 double TNotas_Items::GetPercFCP() { return Numero("perc_fcp"); }
+double TNotas_Items::GetPercFCPST() { return Numero("perc_fcp_st"); }
 void TNotas_Items::SetPercFCP(double Value) { DefinirNumero("perc_fcp", Value); }
 Currency TNotas_Items::GetVrBaseFCP() { return Dinheiro("vr_base_fcp"); }
 void TNotas_Items::SetVrBaseFCP(Currency Value) { DefinirDinheiro("vr_base_fcp", Value); }

@@ -183,6 +183,7 @@ public:
     Currency GetVrICMSEfet();
     void SetVrICMSEfet(Currency Value);
     double GetPercFCP();
+    double GetPercFCPST();
     void SetPercFCP(double Value);
     Currency GetVrBaseFCP();
     void SetVrBaseFCP(Currency Value);

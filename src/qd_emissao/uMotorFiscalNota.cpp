@@ -917,25 +917,31 @@ void TMotorFiscalNota::CalcularICMS() {
 }
 
 namespace uMotorFiscalNota_impl {
-// The part of the line's ICMS its net value carries. The PIS/COFINS base holds
-// the net value only, so the ICMS the freight, insurance and expenses carry
-// is not taken from it: taken whole, an insurance above the goods (legal on
-// an NF-e) made the base negative and the note was refused.
-Currency ICMSDoValorLiquido(Currency ICMS, Currency Liquido, Currency SomaBaseICMS) {
-    if (!Positivo(Liquido)) return Currency();
-    if (SomaBaseICMS <= Liquido) return ICMS;
-    return AplicarTaxa(ICMS, Liquido.ToDouble() / SomaBaseICMS.ToDouble(), TRegraDinheiro::ABNT);
+// The part of the line's ICMS shown on the note that the PIS/COFINS base
+// gives up (RE 574.706: the ICMS shown is no revenue). The base holds the net
+// value only, so the ICMS the freight, insurance and expenses carry is not
+// taken from it: taken whole, an insurance above the goods (legal on an
+// NF-e) made the base negative and the note was refused. The IPI a final
+// consumer's ICMS base takes is the goods' own: its ICMS comes off whole.
+// Proprio: the net value plus the IPI where it enters the ICMS base.
+Currency ICMSDaBaseContribuicao(Currency ICMS, Currency Proprio, Currency SomaBaseICMS) {
+    if (!Positivo(Proprio)) return Currency();
+    if (SomaBaseICMS <= Proprio) return ICMS;
+    return AplicarTaxa(ICMS, Proprio.ToDouble() / SomaBaseICMS.ToDouble(), TRegraDinheiro::ABNT);
 }
 
 // The PIS or COFINS base of the line. SomaBaseICMS: what its ICMS base was
-// taken from (net value, freight, insurance, expenses, the IPI where it goes in).
+// taken from (net value, freight, insurance, expenses, the IPI where it goes
+// in); IPIDaBase: that IPI, or zero.
 void AtualizarBaseContribuicao(TDataSet& Itens, TDataSet& Dados, const char* CST, const char* Base, bool& Excluido,
-                               Currency SomaBaseICMS) {
+                               Currency SomaBaseICMS, Currency IPIDaBase) {
     if (ContribuicaoSemBase(Tx(Itens, CST))) {
         DefVr(Itens, Base, Currency());
     } else if (Flag(Dados, "EXCLUIR_ICMS_PIS_COFINS")) {
         const Currency liquido = Vr(Itens, "VrLiquido");
-        const Currency icms = ICMSDoValorLiquido(Vr(Itens, "vr_icms"), liquido, SomaBaseICMS);
+        const Currency icms =
+            Positivo(liquido) ? ICMSDaBaseContribuicao(Vr(Itens, "vr_icms"), liquido + IPIDaBase, SomaBaseICMS)
+                              : Currency();
         DefVr(Itens, Base, std::max(liquido - icms, Currency()));
         if (icms > Currency::FromUnits(10)) Excluido = true;
     } else {
@@ -955,19 +961,22 @@ void CalcularContribuicao(TDataSet& Itens, const char* CST, const char* Base, co
 }
 }  // namespace uMotorFiscalNota_impl
 
-Currency TMotorFiscalNota::SomaBaseICMS() const {
-    return SomaBase(FItens, TipoIncluiIPI(FParametros, FDados) || Flag(FDados, "IND_FINAL"));
+Currency TMotorFiscalNota::SomaBaseICMS() const { return SomaBase(FItens, IPINaBaseICMS()); }
+
+bool TMotorFiscalNota::IPINaBaseICMS() const {
+    return TipoIncluiIPI(FParametros, FDados) || Flag(FDados, "IND_FINAL");
 }
 
 void TMotorFiscalNota::AtualizarBasePIS() {
     if (FCalcAuto)
-        AtualizarBaseContribuicao(FItens, FDados, "cst_pis", "vr_base_pis", FICMSExcluidoBasePISCOFINS, SomaBaseICMS());
+        AtualizarBaseContribuicao(FItens, FDados, "cst_pis", "vr_base_pis", FICMSExcluidoBasePISCOFINS, SomaBaseICMS(),
+                                  IPINaBaseICMS() ? Vr(FItens, "nvaloripi") : Currency());
 }
 
 void TMotorFiscalNota::AtualizarBaseCOFINS() {
     if (FCalcAuto)
         AtualizarBaseContribuicao(FItens, FDados, "cst_cofins", "vr_base_cofins", FICMSExcluidoBasePISCOFINS,
-                                  SomaBaseICMS());
+                                  SomaBaseICMS(), IPINaBaseICMS() ? Vr(FItens, "nvaloripi") : Currency());
 }
 
 void TMotorFiscalNota::CalcularPIS() {
@@ -1293,10 +1302,27 @@ void TMotorFiscalNota::CalcularIPIDevolucao() {
                                                         RegraR(FParametros.MetodoCalcVrICMS)));
 }
 
+// A fully taxed line (CST 000) of a normal-regime company at 0 % is no
+// reading of the law: LC 214/2025, art. 343, fixes the 2026 test
+// rates at 0,1 % of IBS (state) and 0,9 % of CBS. An empty company setting is
+// named instead of computed as zero.
+void TMotorFiscalNota::ExigirAliquotasIBSCBS() const {
+    if (FParametros.CRT != QLatin1String("3")) return;
+    QStringList faltam;
+    if (FParametros.AliqBaseIBSUF <= 0) faltam << QStringLiteral("\"Aliq Base IBS UF\" (0,10 % em 2026)");
+    if (FParametros.AliqBaseCBS <= 0) faltam << QStringLiteral("\"Aliq Base CBS\" (0,90 % em 2026)");
+    if (faltam.isEmpty()) return;
+    throw uAppCore::EValidationError(
+        QString::fromUtf8("O item tem CST 000 do IBS/CBS, mas a alíquota não está configurada. Preencha nas "
+                          "configurações da empresa, aba Reforma Tributária: %1.")
+            .arg(faltam.join(QStringLiteral(" e "))));
+}
+
 void TMotorFiscalNota::CalcularIBSCBS() {
     if (!(FCalcAuto || FPreenchendoItem || FNovoItem)) return;
     TDataSet& I = FItens;
     if (Tx(I, "cst_ibs_cbs") != QLatin1String("000")) return;
+    ExigirAliquotasIBSCBS();
     const Currency base = CalcularValorLiquido() + Vr(I, "vr_frete") + Vr(I, "vr_seguro") + Vr(I, "vr_despesas") +
                           Vr(I, "vr_ii") - Vr(I, "vr_pis") - Vr(I, "vr_cofins") - Vr(I, "vr_icms") -
                           Vr(I, "vr_icms_uf_dest") - Vr(I, "vr_fcp") - Vr(I, "vr_fcp_uf_dest") + Vr(I, "vr_is");

@@ -215,6 +215,8 @@ public:
     virtual void CalcularICMSSTRetido();
     void CalcularIPIDevolucao();
     void CalcularIBSCBS();
+    // Refuses a CST 000 line of a CRT 3 company whose IBS or CBS rate setting is empty.
+    void ExigirAliquotasIBSCBS() const;
 
     // --- the tax rates of a line from its product -------------------------
     // False when the product does not exist (the line unchanged). A note
@@ -250,6 +252,8 @@ protected:
     // What the line's own ICMS base is taken from before its reduction: the
     // value, freight, insurance and expenses, the IPI where it goes in.
     Currency SomaBaseICMS() const;
+    // Whether the line's IPI goes into its ICMS base (a final consumer, or a note type that says so).
+    bool IPINaBaseICMS() const;
     // The destination state is not the company's.
     bool Interestadual() const;
     // The margin the ST base takes: the typed one, adjusted interstate.

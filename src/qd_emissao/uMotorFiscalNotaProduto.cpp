@@ -375,7 +375,10 @@ void TMotorFiscalNota::AliquotasPorSituacao(const TAliquotasLinha& Linha, bool I
         if (EhOperacaoInterestadualDIFAL()) {
             DefNr(I, "perc_fcp_uf_dest", Linha.PercFCP);
         } else {
+            // The ST is due to the destination's state, and so is its FCP:
+            // the FCP-ST takes that state's rate, as the own FCP does.
             DefNr(I, "perc_fcp", Linha.PercFCP);
+            DefNr(I, "perc_fcp_st", Linha.PercFCP);
             DefNr(I, "perc_icms_st", TRegioes::ObterICMSLocal(auf));
         }
     } else if (Em(s, {"00", "20"})) {

@@ -41,6 +41,7 @@ struct TSomasEmissaoNFe {
     Currency vBCServicos;       // ISSQN base of the service lines
     Currency vPIS, vCOFINS;
     Currency vCredSN;  // the Simples Nacional credit
+    Currency vItens;   // the items' vItem, which vNFTot adds up
     // The recipient asked not to show product references.
     bool NaoDestacarReferencia = false;
 };

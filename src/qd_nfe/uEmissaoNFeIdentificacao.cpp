@@ -60,6 +60,9 @@ bool EnviarReformaTributaria(const TNFe& NFe) {
     const int ano = YearOf(NFe.ide.dhEmi.Value() > 0 ? NFe.ide.dhEmi : Now());
     if (NFe.Emit.CRT == TCRT::c3) {
         if (ano <= 2025 && NFe.ide.tpAmb != taHomologacao) return false;
+        // Due by law from then on: no station setting leaves them out of a
+        // note that counts (homologation keeps the setting for its trials).
+        if (ano >= 2026 && NFe.ide.tpAmb == taProducao) return true;
     } else if (ano <= 2026) {
         return false;
     }

@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -103,7 +104,10 @@ void AplicarGrupos(unsigned Grupos, TNotas_Items& L, TDetCollectionItem& Det, co
     }
     if (Grupos & FCPST) {
         icms.vBCFCPST = L.GetVrBaseFCPST();
-        icms.pFCPST = Currency(L.GetPercFCP());  // the line keeps one FCP rate for both
+        // The line's FCP-ST rate; a line stored before it was kept apart has
+        // the own FCP rate for both.
+        const double percST = L.GetPercFCPST();
+        icms.pFCPST = Currency(percST > 0 ? percST : L.GetPercFCP());
         icms.vFCPST = L.GetVrFCPST();
     }
     if (Grupos & STZerado) icms.vICMSST = icms.vBCST = icms.vBCFCPST = icms.vFCPST = 0;
@@ -439,11 +443,55 @@ void PreencherReforma(TDetCollectionItem& Det, TNotas_Items& L) {
     g.vIBS = g.gIBSUF.vIBSUF + g.gIBSMun.vIBSMun;
     g.gCBS.pCBS = L.GetPercCBS();
     g.gCBS.vCBS = L.GetVrCBS();
+}
+
+// From 2026 a normal-regime issuer's note carries the IBS/CBS group on every
+// item (LC 214/2025, art. 348, and NT 2025.002-RTC, group UB): the writer
+// leaves the group out of a line without CST or cClassTrib, so such a line
+// stops the note here, before it is signed and sent. The codes come from the
+// note type (or the product's NCM): the message names the type to mend.
+void ExigirClassificacaoReforma(const TNFe& NFe, const TFontesEmissaoNFe& F, TNotas_Items& L) {
+    if (NFe.Emit.CRT != TCRT::c3 || YearOf(NFe.ide.dhEmi.Value() > 0 ? NFe.ide.dhEmi : Now()) < 2026) return;
+    QStringList faltam;
+    if (L.GetCSTIBSCBS().trimmed().isEmpty()) faltam << QStringLiteral("CST do IBS/CBS");
+    if (L.GetClassTribIBSCBS().trimmed().isEmpty()) faltam << QStringLiteral("cClassTrib");
+    if (faltam.isEmpty()) return;
+    const QVariant tipo = F.Nota.GetTipoNotaID();
+    QString descricao;
+    if (!VarIsClear(tipo)) {
+        auto q = Consultar(F.Contexto, QStringLiteral("select adescricao from tipos_nota where id = :id"),
+                           {{QStringLiteral("id"), tipo}});
+        if (!q->Eof()) descricao = q->Fields()[0].AsString().trimmed();
+    }
+    const QString nomeTipo = VarIsClear(tipo) ? QStringLiteral("(não informado)")
+                                              : descricao.isEmpty() ? VarToStr(tipo)
+                                                                    : VarToStr(tipo) + QStringLiteral(" - ") + descricao;
+    throw uAppCore::EValidationError(
+        QString::fromUtf8("A partir de 2026 a NF-e do regime normal (CRT 3) exige o grupo do IBS/CBS em cada item. "
+                          "Falta %1 no item %2 (produto %3). Preencha no cadastro do tipo de nota %4, aba Reforma "
+                          "Tributária, e carregue o item de novo.")
+            .arg(faltam.join(QStringLiteral(" e ")), QString::number(L.GetItemID()), L.GetCodProduto().trimmed(),
+                 nomeTipo));
+}
+
+// The item's total as NT 2025.002-RTC, rule VB01-10, checks it: the goods
+// less the discount (and the exempted ICMS when it is deducted), plus what
+// the buyer pays on top: ICMS-ST, FCP-ST, the monophase ICMS withheld,
+// freight, insurance, other charges, II, IPI, returned IPI, and PIS-ST and
+// COFINS-ST when they add to the note. The line's own PIS and COFINS are
+// inside its price and stay out. IBS, CBS and IS add from 2027 only: in 2026
+// they are shown, not charged.
+Currency ValorItemReforma(const TDetCollectionItem& Det, int Ano) {
     const TProd& p = Det.prod;
     const TImposto& i = Det.imposto;
-    Det.vItem =
-        p.vProd - p.vDesc + p.vFrete + p.vSeg + p.vOutro + i.II.vII + i.IPI.vIPI + i.PIS.vPIS + i.COFINS.vCOFINS;
-    if (YearOf(Now()) > 2026) Det.vItem += g.vIBS + g.gCBS.vCBS + i.IS.vIS;
+    const TICMS& icms = i.ICMS;
+    Currency v = p.vProd - p.vDesc + icms.vICMSST + icms.vFCPST + icms.vICMSMonoReten + p.vFrete + p.vSeg +
+                 p.vOutro + i.II.vII + i.IPI.vIPI + Det.vIPIDevol;
+    if (icms.indDeduzDeson == TindSimNao::c1) v -= icms.vICMSDeson;
+    if (i.PISST.indSomaPISST == TindSomaPISST::c1) v += i.PISST.vPIS;
+    if (i.COFINSST.indSomaCOFINSST == TindSomaCOFINSST::c1) v += i.COFINSST.vCOFINS;
+    if (Ano > 2026) v += i.IBSCBS.gIBSCBS.vIBS + i.IBSCBS.gIBSCBS.gCBS.vCBS + i.IS.vIS;
+    return v;
 }
 
 // The year that sets the share of the interstate difference: the note's, or
@@ -549,10 +597,17 @@ void PreencherLinha(TNFe& NFe, const TFontesEmissaoNFe& F, TSomasEmissaoNFe& Som
     else
         PreencherServico(det, Produto, Somas);
     PreencherIPIeII(det, L);
-    if (Reforma) PreencherReforma(det, L);
+    if (Reforma) {
+        ExigirClassificacaoReforma(NFe, F, L);
+        PreencherReforma(det, L);
+    }
     if (NFe.ide.finNFe == TfinNFe::c4) {
         det.pDevol = Currency(L.GetPercIPIDevolucao());
         det.vIPIDevol = L.GetVrIPIDevolucao();
+    }
+    if (Reforma) {
+        det.vItem = ValorItemReforma(det, YearOf(NFe.ide.dhEmi.Value() > 0 ? NFe.ide.dhEmi : Now()));
+        Somas.vItens += det.vItem;
     }
     // The same for every line: read (and checked) at the first.
     if (!AnoDifal) AnoDifal = AnoBaseDifal(NFe, F);

@@ -75,7 +75,9 @@ void PreencherICMSTot(TNFe& NFe, const TFontesEmissaoNFe& F, const TSomasEmissao
         r.gIBS.gIBSMun.vIBSMun = nota.GetVrIBSMun();
         r.gIBS.vIBS = (nota.GetVrIBSUF() + nota.GetVrIBSMun());
         r.gCBS.vCBS = nota.GetVrCBS();
-        NFe.total.vNFTot = nota.GetVrNFTot();
+        // The note's total with the new taxes is the sum of its items' totals
+        // (NT 2025.002-RTC): the stored column was never computed.
+        NFe.total.vNFTot = S.vItens;
     }
 }
 

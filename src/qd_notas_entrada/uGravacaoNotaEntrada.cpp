@@ -43,7 +43,7 @@ const char* const ColunasItem[] = {
     "cst_pis",     "cst_cofins",   "vr_base_pis",     "vr_base_cofins",  "vr_pis",         "vr_cofins",
     "perc_pis",    "perc_cofins",  "vr_liq",          "cod_ncm",         "nunid_trans",    "vr_custo_adic",
     "nperccustoadic", "vr_custo_adic_frete", "nperccustoadicfrete", "vr_base_fcp", "vr_fcp", "perc_fcp",
-    "vr_base_fcp_st", "vr_fcp_st", "perc_icms_st"};
+    "vr_base_fcp_st", "vr_fcp_st", "perc_fcp_st", "perc_icms_st"};
 
 QString SqlInsertItemLan() {
     return QStringLiteral(
@@ -58,7 +58,7 @@ QString SqlInsertItemLan() {
         "cst_pis, cst_cofins, vr_base_pis, vr_base_cofins, vr_pis, vr_cofins, perc_pis, perc_cofins, vr_liq, md5, "
         "cod_ncm, \r\n"
         "nunid_trans, vr_custo_adic, nperccustoadic, vr_custo_adic_frete, nperccustoadicfrete, \r\n"
-        "vr_base_fcp, vr_fcp, perc_fcp, vr_base_fcp_st, vr_fcp_st, perc_icms_st)\r\n"
+        "vr_base_fcp, vr_fcp, perc_fcp, vr_base_fcp_st, vr_fcp_st, perc_fcp_st, perc_icms_st)\r\n"
         "values \r\n"
         "(gen_id(notas_items_idgen, 1), :nota_id, :item_id, :acodproduto, :nqtde, :npreco, :npercdesc, :nvalordesc, :nsubtotal, :astatus, "
         ":npercicms, :npercipi,\r\n"
@@ -71,7 +71,7 @@ QString SqlInsertItemLan() {
         ":cst_pis, :cst_cofins, :vr_base_pis, :vr_base_cofins, :vr_pis, :vr_cofins, :perc_pis, :perc_cofins, :vr_liq, "
         ":md5, :cod_ncm, \r\n"
         ":nunid_trans, :vr_custo_adic, :nperccustoadic, :vr_custo_adic_frete, :nperccustoadicfrete, \r\n"
-        ":vr_base_fcp, :vr_fcp, :perc_fcp, :vr_base_fcp_st, :vr_fcp_st, :perc_icms_st)");
+        ":vr_base_fcp, :vr_fcp, :perc_fcp, :vr_base_fcp_st, :vr_fcp_st, :perc_fcp_st, :perc_icms_st)");
 }
 
 QVariant ValorDoItem(TDataSet& D, const char* Nome) {

@@ -867,8 +867,11 @@ void TItensNotaEntrada::RatearValorNosSelecionados(TCampoRateado Campo, Currency
 // value, the other kinds to a good's net value: a service carries no
 // freight, insurance or cost, as the totals count none), the cents left over to the
 // largest remainders, so the shares add up to the value exactly (the
-// outbound engine spreads the same way). A share an item refuses undoes the
-// ones already written: the items and the totals keep what they had.
+// outbound engine spreads the same way). A note discount moves the net
+// values, so the values already spread over them are spread again over the
+// new ones (a value typed on an item by hand, no proportional spread, stays).
+// A share an item refuses undoes the ones already written: the items and the
+// totals keep what they had.
 void TItensNotaEntrada::RatearSobre(TCampoRateado Campo, Currency Valor, const std::vector<TBookmark>* Selecionados) {
     TDataSet& I = FItens;
     if (FRateioEmAndamento || !I.Active()) return;
@@ -890,32 +893,70 @@ void TItensNotaEntrada::RatearSobre(TCampoRateado Campo, Currency Valor, const s
         } else {
             for (I.First(); !I.Eof(); I.Next()) marcas.push_back(I.GetBookmark());
         }
-        std::vector<Currency> pesos, antes;
-        for (const TBookmark& b : marcas) {
-            I.GotoBookmark(b);
-            pesos.push_back(Campo == TCampoRateado::crDesconto             ? Vr(I, "NCALCSUBTOTAL")
+        const auto pesos = [&](TCampoRateado C) {
+            std::vector<Currency> p;
+            for (const TBookmark& b : marcas) {
+                I.GotoBookmark(b);
+                p.push_back(C == TCampoRateado::crDesconto                 ? Vr(I, "NCALCSUBTOTAL")
                             : Tx(I, "TIPOPRODUTO") == QLatin1String("3") ? Currency()
                                                                           : Vr(I, "VRLIQUIDO"));
-            antes.push_back(Vr(I, par.Valor));
+            }
+            return p;
+        };
+        const auto partesAtuais = [&](const char* Coluna) {
+            std::vector<Currency> p;
+            for (const TBookmark& b : marcas) {
+                I.GotoBookmark(b);
+                p.push_back(Vr(I, Coluna));
+            }
+            return p;
+        };
+        // Before the discount moves the net values: the kinds now spread in
+        // proportion to them, each to be spread again with its total.
+        std::vector<std::pair<TCampoRateado, Currency>> seguem;
+        if (Campo == TCampoRateado::crDesconto && !Selecionados) {
+            const std::vector<Currency> liquidos = pesos(TCampoRateado::crFrete);
+            for (TCampoRateado c : {TCampoRateado::crFrete, TCampoRateado::crSeguro, TCampoRateado::crDespesas,
+                                    TCampoRateado::crCustoAdicional, TCampoRateado::crCustoAdicionalFrete}) {
+                const std::vector<Currency> partes = partesAtuais(ParRateio(c).Valor);
+                Currency total;
+                for (Currency p : partes) total += p;
+                if (!Zero(total) && partes == RatearProporcional(total, liquidos)) seguem.emplace_back(c, total);
+            }
         }
-        const std::vector<Currency> partes = RatearProporcional(Valor, pesos);
-        std::size_t escritas = 0;
-        try {
-            for (; escritas < marcas.size(); ++escritas) {
-                I.GotoBookmark(marcas[escritas]);
+        struct TEscrita {
+            std::size_t Item;
+            const char* Coluna;
+            Currency Antes;
+        };
+        std::vector<TEscrita> escritas;
+        // SoMudadas: an item whose share stays is not rewritten.
+        const auto escrever = [&](const TParRateio& P, const std::vector<Currency>& Partes, bool SoMudadas) {
+            for (std::size_t k = 0; k < marcas.size(); ++k) {
+                I.GotoBookmark(marcas[k]);
+                const Currency antes = Vr(I, P.Valor);
+                if (SoMudadas && antes == Partes[k]) continue;
                 I.Edit();
-                DefVr(I, par.Valor, partes[escritas]);
-                log(Format(QString::fromLatin1(par.Log), {uMotorFiscalNota_impl::Campo(I, "ITEM_ID").AsInteger(),
-                                                          partes[escritas].ToDouble(), Nr(I, par.Taxa)}));
+                DefVr(I, P.Valor, Partes[k]);
+                log(Format(QString::fromLatin1(P.Log),
+                           {uMotorFiscalNota_impl::Campo(I, "ITEM_ID").AsInteger(), Partes[k].ToDouble(), Nr(I, P.Taxa)}));
                 I.Post();
+                escritas.push_back({k, P.Valor, antes});
+            }
+        };
+        try {
+            escrever(par, RatearProporcional(Valor, pesos(Campo)), false);
+            if (!seguem.empty()) {
+                const std::vector<Currency> liquidos = pesos(TCampoRateado::crFrete);
+                for (const auto& [c, total] : seguem) escrever(ParRateio(c), RatearProporcional(total, liquidos), true);
             }
         } catch (...) {
             erro = std::current_exception();
             if (I.State() == dsEdit) I.Cancel();
-            for (std::size_t k = 0; k < escritas; ++k) {
-                I.GotoBookmark(marcas[k]);
+            for (auto e = escritas.rbegin(); e != escritas.rend(); ++e) {
+                I.GotoBookmark(marcas[e->Item]);
                 I.Edit();
-                DefVr(I, par.Valor, antes[k]);
+                DefVr(I, e->Coluna, e->Antes);
                 I.Post();
             }
         }

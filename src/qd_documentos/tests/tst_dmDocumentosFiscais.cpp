@@ -448,7 +448,11 @@ TEST_F(TDocumentosFiscaisTest, ANoteOf300LinesSavesInOneTransactionAndReloadsIde
     // Lines written without an id get theirs from the table: read them back
     // before they are edited again.
     ASSERT_TRUE(Notas.FindByKey(id));
-    Notas.RatearDesconto();
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        itens.Edit();
+        itens.SetVrRateioDesc(Currency(0.1));  // the note's 30,00 of discount, a tenth each
+        itens.Post();
+    }
     Notas.SumarizarDocumento();
 
     const QString escrito = Retrato(Notas, id);

@@ -63,128 +63,6 @@ protected:
 
 using tst_dmDocumentosFiscaisTotais_impl::TDocumentosFiscaisTotaisTest;
 
-TEST_F(TDocumentosFiscaisTotaisTest, RatearDescontoSharesByNetValueAndGivesTheCentsToTheLargestRemainders) {
-    const struct {
-        std::vector<double> Liquidos;
-        double Desconto;
-        const char* Rateio;
-        const char* VrLiq;
-    } casos[] = {
-        {{100, 50}, 10, "6.67;3.33", "93.33;46.67"},
-        {{10, 10, 10}, 0.01, "0.00;0.00;0.01", "10.00;10.00;9.99"},  // equal remainders: the last takes it
-        {{12.5, 87.5}, 1, "0.12;0.88", "12.38;86.62"},               // equal remainders: the heavier line
-        // 0.0057, 0.0171, 0.0171: whole cents 0, 0.01, 0.01, the two cents left to the larger remainders.
-        {{10, 30, 30}, 0.04, "0.00;0.02;0.02", "10.00;29.98;29.98"},
-    };
-    int nota = 0;
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.Rateio);
-        NovaNota(++nota, {{QStringLiteral("nvalordesc"), c.Desconto}});
-        for (int i = 0; i < int(c.Liquidos.size()); ++i) Linha(nota, i + 1, c.Liquidos[i]);
-        Nota(nota).RatearDesconto();
-        EXPECT_EQ(Coluna(nota, "vr_rateio_desc"), QLatin1String(c.Rateio));
-        EXPECT_EQ(Coluna(nota, "vr_liq"), QLatin1String(c.VrLiq));
-        EXPECT_TRUE(Notas.Items().Eof());
-    }
-}
-
-TEST_F(TDocumentosFiscaisTotaisTest, RatearFreteRebuildsTheBaseByTheTaxationLetter) {
-    const struct {
-        const char* Tributacao;
-        double PercICMS;
-        double PercISS;
-        const char* Esperado;  // vr_frete|vr_base_icms|vr_icms|vr_base_iss|vr_iss|outras|isentas|nao_trib
-    } casos[] = {
-        {"T", 18, 0, "10.00|110.00|19.80|0.00|0.00|0.00|0.00|0.00"},
-        {"T", 5, 0, "10.00|110.00|5.50|0.00|0.00|0.00|0.00|0.00"},
-        {"S", 0, 5, "10.00|0.00|0.00|110.00|5.50|0.00|0.00|0.00"},  // both rates are percentages
-        {"F", 0, 0, "10.00|0.00|0.00|0.00|0.00|110.00|0.00|0.00"},
-        {"I", 0, 0, "10.00|0.00|0.00|0.00|0.00|0.00|110.00|0.00"},
-        {"N", 0, 0, "10.00|0.00|0.00|0.00|0.00|0.00|0.00|110.00"},
-        {"X", 0, 0, "10.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00"},
-    };
-    int nota = 0;
-    for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.Tributacao) + " " + std::to_string(c.PercICMS + c.PercISS));
-        NovaNota(++nota, {{QStringLiteral("valor_frete"), 10}});
-        Linha(nota, 1, 100,
-              {{QStringLiteral("tributacao"), QLatin1String(c.Tributacao)},
-               {QStringLiteral("npercicms"), c.PercICMS},
-               {QStringLiteral("nperciss"), c.PercISS}});
-        Nota(nota).RatearFrete();
-        QStringList valores;
-        for (const char* coluna : {"vr_frete", "vr_base_icms", "vr_icms", "vr_base_iss", "vr_iss",
-                                   "vr_base_outras_icms", "vr_base_isentas_icms", "vr_base_nao_trib_icms"})
-            valores << Coluna(nota, coluna);
-        EXPECT_EQ(valores.join(u'|'), QLatin1String(c.Esperado));
-    }
-}
-
-TEST_F(TDocumentosFiscaisTotaisTest, RatearFreteGivesTheCentsToTheLargestRemaindersAndRebuildsTheBases) {
-    NovaNota(1, {{QStringLiteral("valor_frete"), 0.04}});
-    Linha(1, 1, 10);
-    Linha(1, 2, 30);
-    Linha(1, 3, 30);
-    Nota(1).RatearFrete();
-    EXPECT_EQ(Coluna(1, "vr_frete"), QStringLiteral("0.00;0.02;0.02"));
-    EXPECT_EQ(Coluna(1, "vr_base_icms"), QStringLiteral("10.00;30.02;30.02"));
-    EXPECT_TRUE(Notas.Items().Eof());
-}
-
-TEST_F(TDocumentosFiscaisTotaisTest, CancelledLinesTakeNoShareAndKeepTheirValues) {
-    NovaNota(1, {{QStringLiteral("nvalordesc"), 10}, {QStringLiteral("valor_frete"), 4}});
-    const QVariantMap cancelada{{QStringLiteral("astatus"), QStringLiteral("C")},
-                                {QStringLiteral("vr_liq"), 77},
-                                {QStringLiteral("vr_rateio_desc"), 5},
-                                {QStringLiteral("vr_frete"), 3},
-                                {QStringLiteral("vr_base_icms"), 80}};
-    Linha(1, 1, 100, cancelada);
-    Linha(1, 2, 50);
-    Linha(1, 3, 50);
-    Nota(1).RatearDesconto();
-    Notas.RatearFrete();
-    EXPECT_EQ(Coluna(1, "vr_rateio_desc"), QStringLiteral("5.00;5.00;5.00"));
-    EXPECT_EQ(Coluna(1, "vr_liq"), QStringLiteral("77.00;45.00;45.00"));
-    EXPECT_EQ(Coluna(1, "vr_frete"), QStringLiteral("3.00;2.00;2.00"));
-    EXPECT_EQ(Coluna(1, "vr_base_icms"), QStringLiteral("80.00;47.00;47.00"));
-}
-
-TEST_F(TDocumentosFiscaisTotaisTest, WithNoNetValueEveryLineLosesItsNetAndDiscountShare) {
-    const struct {
-        const char* Caso;
-        bool Frete;
-        QVariantMap Segunda;  // the second line; the first is a cancelled one of net 100
-    } casos[] = {
-        {"all cancelled, discount", false, {{QStringLiteral("astatus"), QStringLiteral("C")}}},
-        {"all cancelled, freight", true, {{QStringLiteral("astatus"), QStringLiteral("C")}}},
-        {"net values zero, discount", false, {{QStringLiteral("nvalorliquido"), 0}}},
-        {"net values zero, freight", true, {{QStringLiteral("nvalorliquido"), 0}}},
-    };
-    int nota = 0;
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.Caso);
-        NovaNota(++nota, {{QStringLiteral("nvalordesc"), 1}, {QStringLiteral("valor_frete"), 1}});
-        const QVariantMap antigos{{QStringLiteral("vr_rateio_desc"), 2},
-                                  {QStringLiteral("vr_frete"), 4},
-                                  {QStringLiteral("vr_base_icms"), 9}};
-        QVariantMap primeira = antigos;
-        primeira.insert(QStringLiteral("astatus"), QStringLiteral("C"));
-        QVariantMap segunda = antigos;
-        segunda.insert(c.Segunda);
-        Linha(nota, 1, 100, primeira);
-        Linha(nota, 2, 50, segunda);
-        if (c.Frete)
-            Nota(nota).RatearFrete();
-        else
-            Nota(nota).RatearDesconto();
-        EXPECT_EQ(Coluna(nota, "vr_liq"), QStringLiteral("0.00;0.00"));
-        EXPECT_EQ(Coluna(nota, "vr_rateio_desc"), QStringLiteral("0.00;0.00"));
-        // No freight is spread: freight and bases keep what they had.
-        EXPECT_EQ(Coluna(nota, "vr_frete"), QStringLiteral("4.00;4.00"));
-        EXPECT_EQ(Coluna(nota, "vr_base_icms"), QStringLiteral("9.00;9.00"));
-    }
-}
-
 TEST_F(TDocumentosFiscaisTotaisTest, SumarizarDocumentoComputesTheAccountingTotal) {
     const struct {
         const char* Caso;
@@ -320,8 +198,8 @@ struct TLinhaEsperada {
 }  // namespace tst_dmDocumentosFiscaisTotais_impl
 
 // 300 lines of awkward quantities, prices and rates: every centavo of the
-// lines' amounts, the spread discount and freight, the tax and the header sums
-// matches the exact decimal computation.
+// lines' amounts, their shares of the note's discount and freight, their tax
+// and the header sums matches the exact decimal computation.
 TEST_F(TDocumentosFiscaisTotaisTest, AThreeHundredLineNoteAddsUpToTheCentavo) {
     using namespace tst_dmDocumentosFiscaisTotais_impl;
     constexpr int Linhas = 300;
@@ -342,8 +220,6 @@ TEST_F(TDocumentosFiscaisTotaisTest, AThreeHundredLineNoteAddsUpToTheCentavo) {
                         {QStringLiteral("valor_frete"), Centavos(n.Frete).ToDouble()}});
         std::vector<TLinhaEsperada> esperado(Linhas);
         std::vector<qint64> aliquota(Linhas);
-        TNotas_Items itens{nullptr, Sessao->Contexto()};
-        itens.FindByNotaItem(-1, QVariant());
         for (int i = 0; i < Linhas; ++i) {
             const qint64 q = qtdes[i % std::size(qtdes)], p = precos[(i / 3) % std::size(precos)];
             const qint64 d = descontos[(i / 2) % std::size(descontos)];
@@ -352,26 +228,10 @@ TEST_F(TDocumentosFiscaisTotaisTest, AThreeHundredLineNoteAddsUpToTheCentavo) {
             e.Subtotal = Cortado(Inteiro(q) * p, 1000);
             e.Desconto = ComFolga(Inteiro(q) * p * d, Inteiro(1000) * 100000);
             e.Liquido = e.Subtotal - e.Desconto;
-
-            itens.Append();
-            itens.SetNotaID(nota);
-            itens.SetItemID(i + 1);
-            itens.SetCodProduto(QStringLiteral("0001"));
-            itens.SetUnidade(QStringLiteral("UN"));
-            itens.SetCST(QStringLiteral("000"));
-            itens.SetTributacao(QStringLiteral("T"));
-            itens.SetPercICMS(double(aliquota[i]) / 1000);
-            itens.SetPreco(Centavos(p));
-            itens.SetQtde(double(q) / 1000);
-            itens.SetSubtotal(AplicarTaxa(itens.GetPreco(), itens.GetQtde(), TRegraDinheiro::Truncar));
-            itens.SetPercDesc(double(d) / 1000);
-            itens.SetValorLiquido(itens.GetSubtotal() - itens.GetValorDesc());
-            itens.SetVrLiq(itens.GetValorLiquido());
-            itens.Post();
         }
-
-        // The spreading, as the note's rules give it: shares in proportion to
-        // the net values, the centavos left to the largest remainders.
+        // The note's discount and freight spread as the note engines spread
+        // them (in proportion to the net values, the centavos left to the
+        // largest remainders), each line's base and tax from its shares.
         std::vector<Inteiro> liquidos;
         for (const auto& e : esperado) liquidos.push_back(e.Liquido);
         const std::vector<Inteiro> rateios = MaioresRestos(n.Desconto, liquidos), fretes = MaioresRestos(n.Frete, liquidos);
@@ -385,9 +245,34 @@ TEST_F(TDocumentosFiscaisTotaisTest, AThreeHundredLineNoteAddsUpToTheCentavo) {
             somaBase += e.Base, somaICMS += e.ICMS, somaSubtotal += e.Subtotal, somaDesconto += e.Desconto;
         }
 
+        TNotas_Items itens{nullptr, Sessao->Contexto()};
+        itens.FindByNotaItem(-1, QVariant());
+        for (int i = 0; i < Linhas; ++i) {
+            const qint64 q = qtdes[i % std::size(qtdes)], p = precos[(i / 3) % std::size(precos)];
+            const qint64 d = descontos[(i / 2) % std::size(descontos)];
+            const TLinhaEsperada& e = esperado[i];
+            itens.Append();
+            itens.SetNotaID(nota);
+            itens.SetItemID(i + 1);
+            itens.SetCodProduto(QStringLiteral("0001"));
+            itens.SetUnidade(QStringLiteral("UN"));
+            itens.SetCST(QStringLiteral("000"));
+            itens.SetTributacao(QStringLiteral("T"));
+            itens.SetPercICMS(double(aliquota[i]) / 1000);
+            itens.SetPreco(Centavos(p));
+            itens.SetQtde(double(q) / 1000);
+            itens.SetSubtotal(AplicarTaxa(itens.GetPreco(), itens.GetQtde(), TRegraDinheiro::Truncar));
+            itens.SetPercDesc(double(d) / 1000);
+            itens.SetValorLiquido(itens.GetSubtotal() - itens.GetValorDesc());
+            itens.SetVrRateioDesc(Centavos(e.Rateio));
+            itens.SetVrLiq(itens.GetValorLiquido() - itens.GetVrRateioDesc());
+            itens.SetVrFrete(Centavos(e.Frete));
+            itens.SetVrBaseICMS(itens.GetVrLiq() + itens.GetVrFrete());
+            itens.SetVrICMS(AplicarPercentual(itens.GetVrBaseICMS(), itens.GetPercICMS(), TRegraDinheiro::TruncarComFolga));
+            itens.Post();
+        }
+
         TDocumentosFiscais& documento = Nota(nota);
-        documento.RatearDesconto();
-        documento.RatearFrete();
         documento.SumarizarDocumento();
 
         IConsultaPtr q = Sessao->NovaConsulta();

@@ -348,4 +348,41 @@ TEST_F(TImpostosTest, IBSAndCBSOnlyForFullyTaxedCode) {
     EXPECT_EQ(Vr("vr_base_ibs_cbs"), Currency(82));  // kept
 }
 
+// LC 214/2025, art. 343: in 2026 IBS at 0,1 % for the state and CBS at
+// 0,9 %. A fully taxed line of a normal-regime company with a rate setting
+// left empty was computed at 0 % without a word; the setting is named. A
+// Simples Nacional company owes neither in 2026.
+TEST_F(TImpostosTest, AnEmptyIBSOrCBSRateSettingIsNamed) {
+    const QString inicio = QString::fromUtf8(
+        "O item tem CST 000 do IBS/CBS, mas a alíquota não está configurada. Preencha nas configurações da "
+        "empresa, aba Reforma Tributária: ");
+    const struct {
+        const char* Nome;
+        double IBS, CBS;
+        const char* Falta;
+    } casos[] = {
+        {"both empty", 0, 0, "\"Aliq Base IBS UF\" (0,10 % em 2026) e \"Aliq Base CBS\" (0,90 % em 2026)."},
+        {"CBS empty", 0.1, 0, "\"Aliq Base CBS\" (0,90 % em 2026)."},
+        {"IBS empty", 0, 0.9, "\"Aliq Base IBS UF\" (0,10 % em 2026)."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Parametrizar([&c](TParametrosFiscais& P) {
+            P.AliqBaseIBSUF = c.IBS;
+            P.AliqBaseCBS = c.CBS;
+        });
+        Escrever({{"cst", "000"}, {"npercicms", 18}, {"nqtde", 1}});
+        EXPECT_TRUE(QdTeste::Lanca<uAppCore::EValidationError>(
+            [&] { Escrever({{"cst_ibs_cbs", "000"}, {"npreco", Dinheiro(100)}}); },
+            inicio + QString::fromUtf8(c.Falta)));
+        Itens.Cancel();
+    }
+    Parametrizar([](TParametrosFiscais& P) {
+        P.CRT = QStringLiteral("1");
+        P.AliqBaseIBSUF = 0;
+        P.AliqBaseCBS = 0;
+    });
+    EXPECT_NO_THROW(Escrever({{"cst_ibs_cbs", "000"}, {"cst", "000"}, {"nqtde", 1}, {"npreco", Dinheiro(100)}}));
+}
+
 }  // namespace tst_uMotorFiscalNotaImpostos_impl

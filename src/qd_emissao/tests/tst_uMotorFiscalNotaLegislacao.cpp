@@ -341,6 +341,42 @@ TEST_F(TLegislacaoTest, NoteValuesAboveTheGoodsAreTaken) {
     }
 }
 
+// RE 574.706 (Tema 69 of the STF): the ICMS shown on the note is no revenue,
+// so it leaves the PIS/COFINS base whole. A final consumer's ICMS base takes
+// the line's IPI (LC 87/1996 art. 13, § 2º, a contrario), and the ICMS that
+// IPI carries is ICMS of the line too: only the part of the freight,
+// insurance and expenses, which the base never held, stays in. The base was
+// taken as 820,00 for 1 000,00 + IPI 100,00 at 18 % (ICMS 198,00 prorated by
+// 1 000 ÷ 1 100); the law gives 1 000 − 198 = 802,00. With freight 100,00 the
+// IPI is 110,00 and the ICMS 217,80 on 1 210,00, of which 1 110 ÷ 1 210 is the
+// goods' and their IPI's: 1 000 − 199,80 = 800,20. A contributor's ICMS base
+// has no IPI: 1 000 − 180 = 820,00.
+TEST_F(TLegislacaoTest, TheICMSTheIPICarriesLeavesThePISCOFINSBase) {
+    const struct {
+        const char* Nome;
+        const char* Final;
+        double Frete;
+        double ICMS, BasePIS;
+    } casos[] = {
+        {"a final consumer, IPI in the ICMS base", "T", 0, 198, 802},
+        {"a final consumer with freight", "T", 100, 217.80, 800.20},
+        {"a contributor: no IPI in the ICMS base", "F", 0, 180, 820},
+    };
+    Cabecalho({{"EXCLUIR_ICMS_PIS_COFINS", true}});
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Cabecalho({{"IND_FINAL", c.Final}});
+        Escrever({{"cst", "000"}, {"npercicms", 18}, {"cst_ipi", "50"}, {"npercipi", 10}, {"cst_pis", "01"},
+                  {"perc_pis", 1.65}, {"cst_cofins", "01"}, {"perc_cofins", 7.6}, {"nqtde", 1},
+                  {"npreco", Dinheiro(1000)}, {"vr_frete", Dinheiro(c.Frete)}});
+        EXPECT_EQ(Vr("nvaloripi"), Currency(100 + c.Frete / 10));
+        EXPECT_EQ(Vr("vr_icms"), Currency(c.ICMS));
+        EXPECT_EQ(Vr("vr_base_pis"), Currency(c.BasePIS));
+        EXPECT_EQ(Vr("vr_base_cofins"), Currency(c.BasePIS));
+        Itens.Cancel();
+    }
+}
+
 // Freight, insurance and expenses are spread over the lines' net values, so a
 // note discount typed after them moves their proportions: a spread value
 // follows, by the largest remainders against the new net values (the issue's

@@ -62,6 +62,30 @@ TEST_F(TProdutoTest, SaleInTheCompanysStateTakesTheProductsRateAndTheNCMsPISCOFI
     EXPECT_DOUBLE_EQ(Nr("perc_fcp"), 1);  // SP's FCP column
 }
 
+// An ST line takes the FCP-ST rate of the state the ST is due to, the
+// destination's (NCM column perc_fcp_<uf>), as its own FCP does: the load
+// filled perc_fcp only and the FCP-ST came out at 0 %.
+TEST_F(TProdutoTest, AnSTLineTakesTheDestinationsFCPSTRate) {
+    const struct {
+        const char* Nome;
+        const char* UF;
+        const char* CFOP;
+        const char* CST;
+        double FCPST;
+    } casos[] = {
+        {"in the state, CST 10", "SP", "5102", "010", 1},
+        {"in the state, CST 70", "SP", "5102", "070", 1},
+        {"to a contributor in RJ, CST 10", "RJ", "6102", "010", 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Cabecalho({{"AUF", c.UF}, {"CFOP", c.CFOP}, {"IND_FINAL", "F"}, {"IND_IE", "1"}});
+        LinhaComCST("10", c.CST);
+        EXPECT_DOUBLE_EQ(Nr("perc_fcp_st"), c.FCPST);
+        Itens.Cancel();
+    }
+}
+
 // Company 2's product 10 has another NCM: a line of each company's note
 // takes its own product's NCM for PIS/COFINS.
 TEST_F(TProdutoTest, EachCompanysLineTakesItsOwnProductsNCM) {

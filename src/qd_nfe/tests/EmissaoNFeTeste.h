@@ -100,7 +100,8 @@ protected:
                   Outros);
     }
     // Line ItemID of the note: 2 units of product "0001" at 50.00, ICMS 00
-    // at 18 %, PIS and COFINS 01; Outros adds or overrides columns.
+    // at 18 %, PIS and COFINS 01, IBS/CBS fully taxed (000, 000001, which a
+    // normal-regime 2026 note requires); Outros adds or overrides columns.
     void NovoItem(int ItemID, const QVariantMap& Outros = {}) {
         QVariantMap colunas{{QStringLiteral("cfop"), QStringLiteral("5102")},
                             {QStringLiteral("cst"), QStringLiteral("000")},
@@ -121,7 +122,9 @@ protected:
                             {QStringLiteral("vr_base_cofins"), 100},
                             {QStringLiteral("perc_cofins"), 7.6},
                             {QStringLiteral("vr_cofins"), 7.6},
-                            {QStringLiteral("cod_ncm"), QStringLiteral("73181500")}};
+                            {QStringLiteral("cod_ncm"), QStringLiteral("73181500")},
+                            {QStringLiteral("cst_ibs_cbs"), QStringLiteral("000")},
+                            {QStringLiteral("class_trib_ibs_cbs"), QStringLiteral("000001")}};
         for (auto it = Outros.cbegin(); it != Outros.cend(); ++it) colunas.insert(it.key(), *it);
         NovaLinhaNota(NotaID * 100 + ItemID, NotaID, ItemID,
                       colunas.value(QStringLiteral("acodproduto"), QStringLiteral("0001")).toString(), colunas);

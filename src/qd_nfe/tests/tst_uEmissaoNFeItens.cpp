@@ -134,13 +134,25 @@ TEST_F(TEmissaoNFeItensTest, EachCSTOfTheNormalRegimeFillsItsICMSGroup) {
     }
 }
 
+// pFCPST is the line's FCP-ST rate (the destination's, which may differ from
+// the own FCP's); a line stored before that rate was kept has its FCP rate.
 TEST_F(TEmissaoNFeItensTest, ReductionAndFCPSTRatesComeFromTheLinesOwnColumns) {
-    auto e = ItemUnico(LinhaCompleta("070"));
-    const TICMS& icms = e->NFe.det[0].imposto.ICMS;
-    EXPECT_EQ(icms.pRedBC, Currency(10));
-    EXPECT_EQ(icms.pFCPST, Currency(2));  // the FCP rate: the line keeps one
-    EXPECT_EQ(icms.modBC, TmodBC::c3);
-    EXPECT_EQ(icms.modBCST, TmodBCST::c4);
+    const struct {
+        const char* Nome;
+        QVariant PercFCPST;
+        double Esperado;
+    } casos[] = {{"its own FCP-ST rate", 1.5, 1.5}, {"none stored: the FCP rate", QVariant(), 2}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        QVariantMap linha = LinhaCompleta("070");
+        linha.insert(QStringLiteral("perc_fcp_st"), c.PercFCPST);
+        auto e = ItemUnico(linha);
+        const TICMS& icms = e->NFe.det[0].imposto.ICMS;
+        EXPECT_EQ(icms.pRedBC, Currency(10));
+        EXPECT_EQ(icms.pFCPST, Currency(c.Esperado));
+        EXPECT_EQ(icms.modBC, TmodBC::c3);
+        EXPECT_EQ(icms.modBCST, TmodBCST::c4);
+    }
 }
 
 TEST_F(TEmissaoNFeItensTest, EachCSTOfSimplesNacionalGetsItsCSOSN) {

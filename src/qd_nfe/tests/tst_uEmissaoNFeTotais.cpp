@@ -471,8 +471,9 @@ TEST_F(TEmissaoNFeTotaisTest, TaxReformGroupsFollowTheApplicationSetting) {
         const TDetCollectionItem& det = e->NFe.det[0];
         EXPECT_EQ(det.imposto.IBSCBS.CST, c.Reforma ? TCSTIBSCBS::c000 : TCSTIBSCBS::Nenhum);
         EXPECT_EQ(det.imposto.IBSCBS.gIBSCBS.vIBS, c.Reforma ? Currency(0.15) : Currency());
-        // The item's value before 2027: product, less discount, plus its federal contributions.
-        EXPECT_EQ(det.vItem, c.Reforma ? Currency(100 + 1.65 + 7.6) : Currency());
+        // The item's value in 2026 (NT 2025.002-RTC, VB01-10): the goods less the
+        // discount; its own PIS and COFINS are in the price, IBS and CBS not yet charged.
+        EXPECT_EQ(det.vItem, c.Reforma ? Currency(100) : Currency());
         EXPECT_EQ(e->NFe.total.IBSCBSTot.gIBS.vIBS, c.Reforma ? Currency(0.15) : Currency());
         EXPECT_EQ(e->NFe.total.vNFTot, c.Reforma ? Currency(100) : Currency());
     }

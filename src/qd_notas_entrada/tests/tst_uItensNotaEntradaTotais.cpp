@@ -65,6 +65,50 @@ TEST_F(TotaisEntrada, UmDescontoAcimaDasMercadoriasEhRecusadoENadaSeRateia) {
     EXPECT_EQ(Coluna("NVALORDESC"), QStringLiteral("60,00;40,00"));
 }
 
+// Freight, insurance, expenses and costs are spread over the items' net
+// values, so a note discount typed after them moves their proportions: a
+// spread value follows, by the largest remainders against the new net values,
+// as on the outbound note (the inbound items kept the old shares). Discount
+// 0,01 over 1,00 and 2,00 falls on the heavier item; 100,00 over 1,00 and
+// 1,99 is 33,44 and 66,56. A value typed on an item by hand stays.
+TEST_F(TotaisEntrada, UmDescontoDepoisDoFreteRerrateiaOFrete) {
+    const struct {
+        const char* Nome;
+        const char* Cabecalho;  // the header value spread first, if any
+        const char* Coluna;
+        double Valor, Desconto;
+        const char* Antes;
+        const char* Depois;
+    } casos[] = {
+        {"frete, depois um centavo de desconto", "VALOR_FRETE", "VR_FRETE", 100, 0.01, "33,33;66,67", "33,44;66,56"},
+        {"seguro, depois um centavo", "VALOR_SEGURO", "VR_SEGURO", 100, 0.01, "33,33;66,67", "33,44;66,56"},
+        {"despesas, depois um desconto", "OUTRAS_DESPESAS", "VR_DESPESAS", 10, 0.5, "3,33;6,67", "3,32;6,68"},
+        {"custo adicional, depois um centavo", "VR_CUSTO_ADIC", "VR_CUSTO_ADIC", 100, 0.01, "33,33;66,67",
+         "33,44;66,56"},
+        {"frete digitado no primeiro item", nullptr, "VR_FRETE", 5, 0.01, "5,00;0,00", "5,00;0,00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        for (double p : {1.0, 2.0}) NovoItem(1, p);
+        if (c.Cabecalho) {
+            Cabecalho({{c.Cabecalho, Dinheiro(c.Valor)}});
+        } else {
+            Itens.First();
+            Itens.Edit();
+            Escrever({{c.Coluna, Dinheiro(c.Valor)}});
+            Itens.Post();
+        }
+        EXPECT_EQ(Coluna(c.Coluna), QString::fromUtf8(c.Antes));
+        Cabecalho({{"NVALORDESC", Dinheiro(c.Desconto)}});
+        EXPECT_EQ(Coluna("NVALORDESC"), c.Desconto == 0.01 ? QStringLiteral("0,00;0,01") : QStringLiteral("0,17;0,33"));
+        EXPECT_EQ(Coluna(c.Coluna), QString::fromUtf8(c.Depois));
+        EXPECT_EQ(Texto(VrNota("NVALORDESC")), Texto(Currency(c.Desconto)));
+        for (Itens.First(); !Itens.Eof();) Itens.Delete();
+        Cabecalho({{"NVALORDESC", Dinheiro(0)}});
+        if (c.Cabecalho) Cabecalho({{c.Cabecalho, Dinheiro(0)}});
+    }
+}
+
 // 100 + 5 (ST) + 10 (freight) − 3 (discount) + 0,40 (FCP ST); the additional
 // costs stay out of it.
 TEST_F(TotaisEntrada, ValorContabilDaNota) {

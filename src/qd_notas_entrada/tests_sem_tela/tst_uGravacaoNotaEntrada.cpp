@@ -168,6 +168,24 @@ TEST_F(GravacaoNotaEntradaTeste, CompraGravadaSemTela) {
               QString::fromUtf8("NOTA FISCAL LANÇADA VIA LANÇAMENTO DE NOTAS FISCAIS DE ENTRADA:E:1"));
 }
 
+// The FCP-ST rate typed on an item (the ST state's, apart from the own FCP's)
+// is saved with the item: the save wrote the own rate only, and the note read
+// back computed its FCP-ST at the own FCP's rate.
+TEST_F(GravacaoNotaEntradaTeste, OPercentualDoFCPSTDoItemEhGravado) {
+    Nota();
+    Itens.First();
+    Itens.Edit();
+    Itens.FieldByName(QStringLiteral("PERC_FCP")).SetAsFloat(1);
+    Itens.FieldByName(QStringLiteral("PERC_FCP_ST")).SetAsFloat(2);
+    Itens.Post();
+    Gravacao->OnPergunta = [](const QString&, const QString&, int) { return IDYES; };
+    const int id = Gravacao->Gravar();
+    EXPECT_EQ(Linhas(QStringLiteral("select item_id, cast(perc_fcp as integer), cast(perc_fcp_st as integer) from "
+                                    "notas_items where nota_id = :n order by item_id"),
+                     {{QStringLiteral("n"), id}}),
+              QStringLiteral("1:1:2;2:0:0"));
+}
+
 // Lines typed in any order: the note keeps them so, its stock rows are
 // written product by product, as every save writes them.
 TEST_F(GravacaoNotaEntradaTeste, EstoqueGravadoNaOrdemDosProdutos) {

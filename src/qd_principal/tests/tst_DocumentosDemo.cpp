@@ -159,3 +159,30 @@ TEST_F(TArquivosDaDemoTest, TheDemosDocumentsCarryTheRegistrysStateRegistrations
     EXPECT_GE(barras, 4);
     EXPECT_GE(doCadastro, 2);
 }
+
+// From 2026 a normal-regime company's note carries the IBS/CBS group on every
+// item, from its note type's codes: every note type of the demo has a CST and
+// a classification the demo's own tables know, and every company the 2026
+// test rates of LC 214/2025, art. 343 (0,1 % of IBS for the state, 0,9 % of
+// CBS) in its settings row, so no note of the demo is refused or computed at 0 %.
+TEST_F(TArquivosDaDemoTest, EveryNoteTypeAndCompanyCarriesTheReformsCodesAndRates) {
+    const QList<fb::Row> tipos = Consultar(QStringLiteral(
+        "select t.id, t.adescricao, c.codigo, k.codigo from tipos_nota t left join tbl_cst_ibs_cbs c on (c.codigo = "
+        "t.cst_ibs_cbs) left join class_trib_ibs_cbs k on (k.codigo = t.class_trib_ibs_cbs) order by t.id"));
+    ASSERT_GE(tipos.size(), 10);
+    for (const fb::Row& r : tipos) {
+        SCOPED_TRACE(VarToStr(r[0]).toStdString() + " " + VarToStr(r[1]).toStdString());
+        EXPECT_EQ(VarToStr(r[2]).trimmed(), QStringLiteral("000"));
+        EXPECT_EQ(VarToStr(r[3]).trimmed(), QStringLiteral("000001"));
+    }
+    const QList<fb::Row> empresas = Consultar(QStringLiteral(
+        "select e.acodemp, p.aliq_base_ibs_uf, p.aliq_base_ibs_mun, p.aliq_base_cbs from cademp e join tabparam "
+        "p on (p.acodempresa = e.acodemp) order by e.acodemp"));
+    ASSERT_FALSE(empresas.isEmpty());
+    for (const fb::Row& r : empresas) {
+        SCOPED_TRACE(VarToStr(r[0]).toStdString());
+        EXPECT_DOUBLE_EQ(r[1].toDouble(), 0.1);
+        EXPECT_DOUBLE_EQ(r[2].toDouble(), 0);
+        EXPECT_DOUBLE_EQ(r[3].toDouble(), 0.9);
+    }
+}
