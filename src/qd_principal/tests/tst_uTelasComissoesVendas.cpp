@@ -33,10 +33,11 @@ const QString Pagamentos = QStringLiteral(
     "where n.acodempresa = '1' and n.tipo = 'S' and n.astatus in ('E','T') and t.atipo = '01' and np.pgto_id <> '80' "
     "and n.dvenda between :i and :f and v.inativo = 'F' and v.atipo_vendedor = '%2'");
 
+// The regular sales, a note without type going out among them.
 const QString Vendas = QStringLiteral(
     "select cast(coalesce(sum(n.valor_contabil - coalesce(n.valor_ipi, 0) - coalesce(n.vr_icms_subst, 0)), 0) as "
-    "double precision) from notas n join tipos_nota t on (t.id = n.tipo_nota_id) where n.acodempresa = '1' and "
-    "n.astatus in ('E','T') and t.atipo = '01' and n.dvenda between :i and :f");
+    "double precision) from notas n left join tipos_nota t on (t.id = n.tipo_nota_id) where n.acodempresa = '1' and "
+    "n.astatus in ('E','T') and (t.atipo = '01' or t.id is null and n.tipo = 'S') and n.dvenda between :i and :f");
 
 }  // namespace tst_uTelasComissoesVendas_impl
 
