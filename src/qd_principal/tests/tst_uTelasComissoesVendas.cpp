@@ -123,10 +123,11 @@ TEST_F(TComissoesVendasDemoTest, CustomerFourCommissionPrintsItsGroupsTotal) {
         "actRelComissaoDosVendedoresNoPeriodo", "comissoes_cliente_4", {}, false,
         {{QStringLiteral("Total:\\s+%1\\s"),
           QStringLiteral("select cast(coalesce(sum(i.vr_liq), 0) as double precision) from notas_items i join notas n "
-                         "on (i.nota_id = n.id) join tipos_nota t on (t.id = n.tipo_nota_id) join produtos p on "
+                         "on (i.nota_id = n.id) left join tipos_nota t on (t.id = n.tipo_nota_id) join produtos p on "
                          "(p.acodproduto = i.acodproduto and p.acodempresa = n.acodempresa) join vendedores v on "
                          "(v.acodvendedor = n.acodvendedor) where n.acodempresa = '1' and n.astatus in ('E','T') and "
-                         "i.astatus = 'E' and t.atipo = '01' and n.dvenda between :i and :f")}},
+                         "i.astatus = 'E' and (t.atipo = '01' or t.id is null and n.tipo = 'S') and n.dvenda between "
+                         ":i and :f")}},
         "RIO DE COMISS"};
     Conferir(c);
 }
