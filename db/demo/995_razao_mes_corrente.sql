@@ -98,12 +98,13 @@ begin
     -- The commission the month's regular sales owe, on the day made.
     select cast(coalesce(sum(coalesce(it.VR_LIQ, 0) * coalesce(c.NCOMISSAO_VEND, 0) / 100), 0) as numeric(15,2))
       from NOTAS n
-      join TIPOS_NOTA t on (t.ID = n.TIPO_NOTA_ID)
+      left join TIPOS_NOTA t on (t.ID = n.TIPO_NOTA_ID)
       join NOTAS_ITEMS it on (it.NOTA_ID = n.ID)
       join VENDEDORES v on (v.ACODVENDEDOR = n.ACODVENDEDOR)
       left join PRODUTOS p on (p.ACODPRODUTO = it.ACODPRODUTO and p.ACODEMPRESA = n.ACODEMPRESA)
       left join CLASSES c on (c.ACODCLASSE = p.ACLASSE)
-     where n.ACODEMPRESA = cast(:e as varchar(2)) and t.ATIPO = '01' and n.ASTATUS in ('E', 'T') and
+     where n.ACODEMPRESA = cast(:e as varchar(2)) and (t.ATIPO = '01' or n.TIPO_NOTA_ID is null and n.TIPO = 'S') and
+           n.ASTATUS in ('E', 'T') and
            it.ASTATUS = 'E' and n.DVENDA >= :inicio and n.DVENDA < dateadd(1 day to :hoje)
       into :valor;
     if (valor > 0) then

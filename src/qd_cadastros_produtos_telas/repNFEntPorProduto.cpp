@@ -69,11 +69,12 @@ void TqrNFEntPorProduto::qrGenericoBeforePrint(bool& PrintReport) {
                        juncoes;
     qryDados.Condicoes.Clear();
     qryDados.Condicoes.Add(QStringLiteral("n.acodempresa = :empresa"));
-    qryDados.Condicoes.Add(QStringLiteral("n.especie = 'N'"));
-    // What entered: regular notes and their kept lines, never a cancelled one.
+    // What entered: regular notes of any kind (most carry none) and their
+    // kept lines, never a cancelled one; a note without its CFOP goes by the
+    // direction it was entered with.
     qryDados.Condicoes.Add(QStringLiteral("n.astatus in ('E','T')"));
     qryDados.Condicoes.Add(QStringLiteral("i.astatus = 'E'"));
-    qryDados.Condicoes.Add(QStringLiteral("n.cfop < '400'"));
+    qryDados.Condicoes.Add(QStringLiteral("(n.cfop < '400' or n.cfop is null and n.tipo = 'E')"));
     if (!VarIsNull(DataIni)) qryDados.Condicoes.Add(QStringLiteral("n.dvenda >= :dt_ini"));
     if (!VarIsNull(DataFin)) qryDados.Condicoes.Add(QStringLiteral("n.dvenda <= :dt_fin"));
     qryDados.Agrupamento = QStringLiteral("i.acodproduto, p.adescricao, p.aunidade, p.nprecocusto");

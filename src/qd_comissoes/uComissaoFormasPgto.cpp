@@ -169,16 +169,15 @@ uRelVendas::TConsulta ComissoesPorGrupo(TDateTime DataIni, TDateTime DataFin) {
                 "coalesce(c.adescricao, '(N/D)') desc_classe, c.ncomissao_vend perc_comiss,\r\n"
                 " sum(ni.vr_liq) vr_vendas, sum(ni.vr_liq * coalesce(c.ncomissao_vend, 0) / 100) vr_comissao\r\n"
                 "from notas n\r\n"
-                "  inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n"
+                "  left join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n"
                 "  inner join notas_items ni on (n.id = ni.nota_id)\r\n"
                 "  left join produtos p on (p.acodproduto = ni.acodproduto and p.acodempresa = n.acodempresa)\r\n"
                 "  left join vendedores v on (n.acodvendedor = v.acodvendedor)\r\n"
                 "  left join classes c on (c.acodclasse = p.aclasse)\r\n"
-                "where n.acodvendedor is not null and tn.atipo = '") +
-            TTiposDocFiscal::Venda() +
-            QStringLiteral("'\r\n  and n.acodempresa = :empresa\r\n  and n.astatus in ('") + TStatusDocFiscal::Regular() +
-            QStringLiteral("','") + TStatusDocFiscal::RegularExtemporaneo() +
-            QStringLiteral("')\r\n  and ni.astatus = 'E'\r\n  and n.dvenda between :dt_ini and :dt_fin\r\n"
+                "where n.acodvendedor is not null and ") +
+            uRelVendas::CondicaoVenda(QStringLiteral("tn")) +
+            QStringLiteral("\r\n  and n.acodempresa = :empresa\r\n  and ") + uRelVendas::CondicaoStatusVenda() +
+            QStringLiteral("\r\n  and ni.astatus = 'E'\r\n  and n.dvenda between :dt_ini and :dt_fin\r\n"
                            "group by 1, 2, 3, 4\r\n"
                            "order by 1, 2, 3");
     return c;

@@ -105,6 +105,18 @@ Currency TDRE::ObterValorEspecie(int EmpresaID, const QString& UID, TDateTime Da
     return VarIsNull(v) ? Currency() : Currency(v.toDouble());
 }
 
+void TDRE::ExigirLancamentos(TDateTime Inicio, TDateTime Fim) {
+    IConsultaPtr q = ConsultaFactory->NovaConsulta();
+    q->GetSQL().SetText(QStringLiteral(
+        "select first 1 1 from contas_contabeis_lanc l join contas_contabeis_trans t on (t.row_id = l.transacao_id) "
+        "where l.codempresa = :empresa and t.dt_ocorrencia between :inicio and :fim"));
+    q->ParamByName(QStringLiteral("empresa")).SetAsInteger(CodigoEmpresaAtual().trimmed().toInt());
+    q->ParamByName(QStringLiteral("inicio")).SetAsDateTime(StartOfTheDay(Inicio));
+    q->ParamByName(QStringLiteral("fim")).SetAsDateTime(EndOfTheDay(Fim));
+    q->Open();
+    if (q->Eof()) throw uAppCore::EValidationError(QString::fromUtf8("Não há lançamentos contábeis nesse período"));
+}
+
 std::vector<double> TDRE::Partilhar(Currency Grupo, const std::vector<Currency>& Membros) {
     std::vector<double> partes(Membros.size(), 0.0);
     if (Grupo == Currency()) return partes;  // no share of nothing
@@ -135,6 +147,8 @@ void TDRE::Gerar(TDateTime DataIni, TDateTime DataFim) {
     // Members come before their group in the table's walk: roles first.
     for (const TDefLinha& d : Definicoes())
         if (d.Modo == TModo::Especie) valor(d.Ordem) = ObterValorEspecie(empresa, linhas[size_t(d.Ordem - 1)].UID, DataIni, DataFim);
+    // A role without its account says so first: posting would not mend it.
+    ExigirLancamentos(DataIni, DataFim);
     for (const TDefLinha& d : Definicoes()) {
         TLinhaDRE& l = linhas[size_t(d.Ordem - 1)];
         if (d.Modo == TModo::Grupo) {

@@ -31,8 +31,15 @@ public:
     // Builds the statement of the whole days DataIni to DataFim of the current
     // company. uAppCore::EValidationError "Período inválido" when the start
     // comes after the end, and "Não há conta contábil configurada com o CICC:
-    // %s " naming the first role no account holds; nothing is kept then.
+    // %s " naming the first role no account holds, ExigirLancamentos' when
+    // the period has no posting; nothing is kept then.
     void Gerar(TDateTime DataIni, TDateTime DataFim);
+
+    // Refuses with uAppCore::EValidationError "Não há lançamentos contábeis
+    // nesse período" when the current company posted nothing to the ledger
+    // over the whole days Inicio to Fim: a statement of such a period would
+    // print zeros that read as a month without sales.
+    static void ExigirLancamentos(TDateTime Inicio, TDateTime Fim);
 
     // The movement of the account holding role UID in company EmpresaID
     // over the whole days DataIni to DataFim: its balance at the end of the

@@ -6,6 +6,7 @@
 #include <dmConsulta.h>
 #include <dmContasContabeis.h>
 #include <dmEmpresas.h>
+#include <uDRE.h>
 
 #include <QHash>
 #include <QSet>
@@ -387,6 +388,7 @@ std::vector<TRodapeLayout> TDemonstrativoLayout::CalcularRodapes(const std::vect
 TDemonstrativoLayout TDemonstrativoLayout::DRE(TDateTime Inicio, TDateTime Fim, TDateTime PendenciasInicio,
                                                TDateTime PendenciasFim, const QString& TextoPendencias,
                                                TDateTime InadimplenciasInicio, TDateTime InadimplenciasFim) {
+    TDRE::ExigirLancamentos(Inicio, Fim);
     TDemonstrativoLayout d;
     d.Meios = TMeiosPagamento::Ler(Inicio, Fim, {true, true, true});
     TPeriodosEspeciais p;

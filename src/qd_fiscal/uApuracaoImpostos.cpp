@@ -22,6 +22,11 @@ QString Fiscais(const QString& Tributada, const QString& Base, const QString& Im
         .arg(base, Tributada, Imposto, Isenta, resto);
 }
 
+// What the books keep: the regular documents, issued in time or late; never
+// the cancelled (in time or late), which the register lists apart, nor the
+// denied nor those still waiting on SEFAZ.
+constexpr const char* StatusEscriturado = "n.astatus in ('E','T')";
+
 const QString& FiscaisICMS() {
     static const QString f = Fiscais(
         QStringLiteral("substring(ni.cst from 2 for 2) in ('00','10','20','51','70','90')"),
@@ -38,13 +43,18 @@ const QString& FiscaisIPI() {
     return f;
 }
 
-// One block: the select list, the items of registered CFOPs (the operations
-// table writes its code with the dot, the item without: its computed CFOP
-// column is the one that matches; a code registered both ways must not count
-// its items twice, so it is asked, not joined), the block's own notes.
+// A CFOP as the register prints and groups it: an item typed or imported
+// "1.102" is the same operation as one stored "1102".
+constexpr const char* CFOPItem = "replace(ni.cfop, '.', '')";
+
+// One block: the select list, every item of the block's own notes, whatever
+// its CFOP (the operations table holds only the codes someone registered:
+// a line under another code is a document all the same, and the SPED file
+// declares it). A line without any CFOP has no line of the register to go
+// in: the SPED check refuses it by its note.
 QString Bloco(const char* Tipo, const QString& Colunas, const char* Filtro) {
     return QStringLiteral("select '%1' tipo,\n"
-                          "  ni.cfop,\n"
+                          "  cast(%4 as varchar(10)) cfop,\n"
                           "  sum(coalesce(ni.vr_liq, 0)) vr_contabil,\n"
                           "%2"
                           "  0 cancelada,\n"
@@ -52,15 +62,18 @@ QString Bloco(const char* Tipo, const QString& Colunas, const char* Filtro) {
                           "from notas n\n"
                           "  inner join notas_items ni on (n.id = ni.nota_id)\n"
                           "where n.acodempresa = :empresa\n"
-                          "  and exists (select 1 from operacoes cfo where cfo.cfop = ni.cfop)\n"
                           "  and %3\n"
-                          "  and n.astatus in ('E','T')\n"
+                          "  and %5\n"
                           "  and ni.astatus = 'E'\n"
+                          "  and coalesce(trim(ni.cfop), '') <> ''\n"
                           "group by 1, 2\n")
-        .arg(QLatin1String(Tipo), Colunas, QLatin1String(Filtro));
+        .arg(QLatin1String(Tipo), Colunas, QLatin1String(Filtro), QLatin1String(CFOPItem),
+             QLatin1String(StatusEscriturado));
 }
 
-constexpr const char* FiltroEntradas = "n.tipo = 'E' and n.especie = 'N' and n.dentsaid between :dt_ini and :dt_fin";
+// Every note entered, whatever its kind: most carry none, and the kind
+// tells the screen it was typed on, not whether it is a document.
+constexpr const char* FiltroEntradas = "n.tipo = 'E' and n.dentsaid between :dt_ini and :dt_fin";
 constexpr const char* FiltroSaidas =
     "n.tipo = 'S' and n.modelo > '00' and n.modelo < '78' /* CNF */ and n.dvenda between :dt_ini and :dt_fin";
 
@@ -96,14 +109,15 @@ TValoresApuracao& TValoresApuracao::operator+=(const TValoresApuracao& V) {
 
 QString SqlApuracao(TImpostoApuracao Imposto) {
     const QString& fiscais = Imposto == TImpostoApuracao::ICMS ? FiscaisICMS() : FiscaisIPI();
-    // A cancelled note of either block: in the register as cancelled, its values zero.
+    // A cancelled note of either block, in time or late: in the register as
+    // cancelled, its values zero.
     const QString canceladas = QStringLiteral(
-        "select n.tipo, n.cfop, cast(0 as numeric(18,4)), cast(0 as numeric(18,4)), cast(0 as numeric(18,4)), "
+        "select n.tipo, cast(replace(n.cfop, '.', '') as varchar(10)), cast(0 as numeric(18,4)), cast(0 as numeric(18,4)), cast(0 as numeric(18,4)), "
         "cast(0 as numeric(18,4)), cast(0 as numeric(18,4)), 1, "
         "cast(n.documento || '/' || coalesce(trim(n.serie), '') as varchar(20))\n"
         "from notas n\n"
         "where n.acodempresa = :empresa\n"
-        "  and n.astatus = 'C'\n"
+        "  and n.astatus in ('C','M')\n"
         "  and ((%1) or (%2))\n")
                                    .arg(QLatin1String(FiltroEntradas), QLatin1String(FiltroSaidas));
     return Bloco("E", fiscais, FiltroEntradas) + QStringLiteral("union all\n") + Bloco("S", fiscais, FiltroSaidas) +

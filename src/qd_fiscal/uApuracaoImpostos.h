@@ -1,8 +1,10 @@
 // Unit uApuracaoImpostos: the ICMS and IPI registers of a period: the
-// current company's entries (by entry date, notes only) and exits (by issue
-// date, models 01 to 77) summed by CFOP into the accounting value and the
-// tax's fiscal columns, and the period's cancelled notes, listed as
-// cancelled with zero values so the register shows them without summing them.
+// current company's entries (by entry date, every note of any kind) and
+// exits (by issue date, models 01 to 77), but the cancelled and denied,
+// summed by CFOP (written without its dot, registered or not) into the
+// accounting value and the tax's fiscal columns, and the period's cancelled
+// notes, listed as cancelled with zero values so the register shows them
+// without summing them.
 #pragma once
 
 #include <Currency.h>

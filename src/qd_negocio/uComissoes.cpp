@@ -255,7 +255,7 @@ void TFaturaComissoes::GravarLancamento(const ILancamentoComissao& L) {
     p("observacao").SetAsString(L.GetObservacao());
     p("origem").SetAsString(origem);
     p("tipo_op").SetAsString(tipo);
-    p("base_calculo").SetAsFloat(L.GetBaseCalculo());
+    p("base_calculo").SetAsCurrency(L.GetBaseCalculo());
     p("percentual").SetAsFloat(L.GetPercentual());
     p("valor").SetAsCurrency(L.GetValor());
     p("info_ad").SetAsString(L.GetInfoAd());
@@ -268,7 +268,7 @@ void TFaturaComissoes::GravarLancamento(const ILancamentoComissao& L) {
 }
 
 void TFaturaComissoes::LancarComissao(const QString& Observacao, TOrigemComissao Origem, TDateTime DhLanc,
-                                      const QVariant& NotaId, const QVariant& PedidoId, double BaseCalculo,
+                                      const QVariant& NotaId, const QVariant& PedidoId, Currency BaseCalculo,
                                       double Percentual, Currency Valor, int Usuario, const QString& InfoAd,
                                       const QVariant& ContasReceberId) {
     TLancamentoComissao l;
@@ -305,7 +305,7 @@ void TFaturaComissoes::EstornarLancamento(int LancamentoId, int Usuario) {
     l.SetOrigem(CodigoParaOrigemComissao(q->FieldByName(QStringLiteral("origem")).AsString()));
     l.SetNotaId(Variante(q->FieldByName(QStringLiteral("nota_id"))));
     l.SetPedidoId(Variante(q->FieldByName(QStringLiteral("pedido_id"))));
-    l.SetBaseCalculo(q->FieldByName(QStringLiteral("base_calculo")).AsFloat());
+    l.SetBaseCalculo(q->FieldByName(QStringLiteral("base_calculo")).AsCurrency());
     l.SetPercentual(q->FieldByName(QStringLiteral("percentual")).AsFloat());
     l.SetValor(-q->FieldByName(QStringLiteral("valor")).AsCurrency());
     l.SetObservacao(QStringLiteral("ESTRN ") + q->FieldByName(QStringLiteral("observacao")).AsString());
@@ -354,7 +354,7 @@ void TFaturaComissoes::LancarDevolucao(const QString& Observacao, int NotaId, TD
     l.SetOrigem(ocDevolucao);
     l.SetNotaId(NotaId);
     l.SetPedidoId(PedidoId);
-    l.SetBaseCalculo(BaseCalculo.ToDouble());
+    l.SetBaseCalculo(BaseCalculo);
     l.SetPercentual(Percentual.ToDouble());
     l.SetValor(-Valor);
     l.SetObservacao(QStringLiteral("DEVL ") + Observacao);
@@ -458,7 +458,7 @@ ILancamentosComissao TFaturaComissoes::Listar(const QString& Sql, const QString&
         l->SetValor(f("valor").AsCurrency());
         l->SetInfoAd(f("info_ad").AsString());
         l->SetPercentual(f("percentual").AsFloat());
-        l->SetBaseCalculo(f("base_calculo").AsFloat());
+        l->SetBaseCalculo(f("base_calculo").AsCurrency());
         l->SetIdRef(Variante(f("id_ref")));
         l->SetContasReceberId(Variante(f("contas_receber_id")));
         l->SetObservacao(ObservacaoComposta(*l, f("observacao").AsString()));
@@ -493,7 +493,7 @@ QJsonObject TFaturaComissoes::ToJSON() {
         j[QStringLiteral("origem")] = OrigemComissaoParaCodigo(l->GetOrigem());
         j[QStringLiteral("nota_id")] = JsonInteiro(l->GetNotaId());
         j[QStringLiteral("pedido_id")] = JsonInteiro(l->GetPedidoId());
-        j[QStringLiteral("base_calculo")] = l->GetBaseCalculo();
+        j[QStringLiteral("base_calculo")] = l->GetBaseCalculo().ToDouble();
         j[QStringLiteral("percentual")] = l->GetPercentual();
         j[QStringLiteral("valor")] = l->GetValor().ToDouble();
         j[QStringLiteral("info_ad")] = l->GetInfoAd();

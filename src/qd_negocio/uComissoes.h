@@ -52,7 +52,7 @@ public:
     virtual int GetUsuario() const = 0;
     virtual QVariant GetContasReceberId() const = 0;
     virtual QVariant GetIdRef() const = 0;
-    virtual double GetBaseCalculo() const = 0;
+    virtual Currency GetBaseCalculo() const = 0;
     virtual void SetDhLanc(TDateTime Value) = 0;
     virtual void SetTipoOp(TTipoOperacaoComissao Value) = 0;
     virtual void SetOrigem(TOrigemComissao Value) = 0;
@@ -66,7 +66,7 @@ public:
     virtual void SetContasReceberId(const QVariant& Value) = 0;
     virtual void SetId(int Value) = 0;
     virtual void SetIdRef(const QVariant& Value) = 0;
-    virtual void SetBaseCalculo(double Value) = 0;
+    virtual void SetBaseCalculo(Currency Value) = 0;
 };
 using ILancamentoComissaoPtr = std::shared_ptr<ILancamentoComissao>;
 using ILancamentosComissao = QList<ILancamentoComissaoPtr>;
@@ -86,7 +86,7 @@ public:
     int GetUsuario() const override { return FUsuario; }
     QVariant GetContasReceberId() const override { return FContasReceberId; }
     QVariant GetIdRef() const override { return FIdRef; }
-    double GetBaseCalculo() const override { return FBaseCalculo; }
+    Currency GetBaseCalculo() const override { return FBaseCalculo; }
     void SetDhLanc(TDateTime Value) override { FDhLanc = Value; }
     void SetTipoOp(TTipoOperacaoComissao Value) override { FTipoOp = Value; }
     void SetOrigem(TOrigemComissao Value) override { FOrigem = Value; }
@@ -100,7 +100,7 @@ public:
     void SetContasReceberId(const QVariant& Value) override { FContasReceberId = Value; }
     void SetId(int Value) override { FId = Value; }
     void SetIdRef(const QVariant& Value) override { FIdRef = Value; }
-    void SetBaseCalculo(double Value) override { FBaseCalculo = Value; }
+    void SetBaseCalculo(Currency Value) override { FBaseCalculo = Value; }
 
 private:
     int FId = 0;
@@ -108,8 +108,8 @@ private:
     TTipoOperacaoComissao FTipoOp = toVenda;
     TOrigemComissao FOrigem = ocVendedor;
     QVariant FNotaId, FPedidoId, FContasReceberId, FIdRef;
-    double FPercentual = 0, FBaseCalculo = 0;
-    Currency FValor;
+    double FPercentual = 0;
+    Currency FBaseCalculo, FValor;
     QString FInfoAd, FObservacao;
     int FUsuario = 0;
 };
@@ -134,7 +134,7 @@ public:
     virtual void SetEmpresa(const QString& Value) = 0;
     virtual Currency GetValor() const = 0;
     virtual void LancarComissao(const QString& Observacao, TOrigemComissao Origem, TDateTime DhLanc,
-                                const QVariant& NotaId, const QVariant& PedidoId, double BaseCalculo,
+                                const QVariant& NotaId, const QVariant& PedidoId, Currency BaseCalculo,
                                 double Percentual, Currency Valor, int Usuario, const QString& InfoAd,
                                 const QVariant& ContasReceberId) = 0;
     virtual void EstornarPorNota(int NotaId, int Usuario) = 0;
@@ -193,7 +193,7 @@ public:
     void SetEmpresa(const QString& Value) override { FEmpresa = Value; }
     Currency GetValor() const override { return FValor; }
     void LancarComissao(const QString& Observacao, TOrigemComissao Origem, TDateTime DhLanc, const QVariant& NotaId,
-                        const QVariant& PedidoId, double BaseCalculo, double Percentual, Currency Valor, int Usuario,
+                        const QVariant& PedidoId, Currency BaseCalculo, double Percentual, Currency Valor, int Usuario,
                         const QString& InfoAd, const QVariant& ContasReceberId) override;
     void EstornarPorNota(int NotaId, int Usuario) override;
     void EstornarPorPedido(int PedidoId, int Usuario) override;

@@ -20,9 +20,11 @@ QString Condicoes(TDateTime DataIni, TDateTime DataFin, const TFiltros& F, QVari
     P.insert(QStringLiteral("dt_ini"), QVariant::fromValue(StartOfTheDay(DataIni)));
     P.insert(QStringLiteral("dt_fin"), QVariant::fromValue(EndOfTheDay(DataFin)));
     P.insert(QStringLiteral("empresa"), DadosEmpresaAtual().Codigo);
-    QString w = QStringLiteral("n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin and tn.atipo = '") +
-                TTiposDocFiscal::Venda() + QStringLiteral("' and i.astatus = '") + TStatusDocFiscal::Regular() +
-                u'\'';
+    // A cancelled or denied note was never a sale and earns nobody anything.
+    QString w = QStringLiteral("n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin and ") +
+                uRelVendas::CondicaoVenda(QStringLiteral("tn")) + QStringLiteral(" and ") +
+                uRelVendas::CondicaoStatusVenda() + QStringLiteral(" and i.astatus = '") +
+                TStatusDocFiscal::Regular() + u'\'';
     const auto lista = [&P](const QStringList& Codigos, const QString& Prefixo) {
         QStringList nomes;
         for (int i = 0; i < Codigos.size(); ++i) {
@@ -51,11 +53,19 @@ QString Condicoes(TDateTime DataIni, TDateTime DataFin, const TFiltros& F, QVari
     return w;
 }
 
+// A line whose product has no group (or the company's registry lacks it)
+// was sold all the same: its seller sold, at no percentage.
 const QString Juncoes = QStringLiteral(
     " inner join notas_items i on (n.id = i.nota_id)\r\n"
-    " inner join produtos p on (p.acodproduto = i.acodproduto and p.acodempresa = n.acodempresa)\r\n"
-    " inner join classes cl on (p.aclasse = cl.acodclasse)\r\n"
-    " inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n");
+    " left join produtos p on (p.acodproduto = i.acodproduto and p.acodempresa = n.acodempresa)\r\n"
+    " left join classes cl on (p.aclasse = cl.acodclasse)\r\n"
+    " left join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n");
+
+// A seller's code as the report prints it: three digits at least, a longer
+// code whole.
+QString Codigo(const QString& Coluna) {
+    return QStringLiteral("iif(%1 < 1000, lpad(%1, 3, '0'), cast(%1 as varchar(11)))").arg(Coluna);
+}
 
 }  // namespace
 
@@ -76,8 +86,8 @@ uRelVendas::TConsulta Documentos(TDateTime DataIni, TDateTime DataFin, const TFi
         QStringLiteral(
             "select\r\n"
             " n.documento, n.modelo, n.serie, n.acodcliente, n.anomecliente, n.dvenda, n.valor_contabil,\r\n"
-            " lpad(ven.acodvendedor, 3, '0') || '-' || ven.aapelido nome_vendedor,\r\n"
-            " lpad(cor.acodvendedor, 3, '0') || '-' || cor.aapelido nome_corretor,\r\n"
+            " %1 || '-' || ven.aapelido nome_vendedor,\r\n"
+            " %2 || '-' || cor.aapelido nome_corretor,\r\n"
             " cl.acodclasse, cl.adescricao classe,\r\n"
             " coalesce(cl.ncomissao_vend, 0.00) perc_comis_vendedor,\r\n"
             " coalesce(cl.ncomissao_corretor, 0.00) perc_comis_corretor,\r\n"
@@ -88,7 +98,8 @@ uRelVendas::TConsulta Documentos(TDateTime DataIni, TDateTime DataFin, const TFi
             " sum(case when n.acodcorretor is null then 0.00 else i.vr_liq end * coalesce(cl.ncomissao_corretor, 0.00) "
             "* 0.01) as valor_comis_corretor,\r\n"
             " sum(i.vr_liq * coalesce(cl.ncomissao_gerente, 0.00) * 0.01) as valor_comis_gerente\r\n"
-            "from notas n\r\n") +
+            "from notas n\r\n")
+            .arg(Codigo(QStringLiteral("ven.acodvendedor")), Codigo(QStringLiteral("cor.acodvendedor"))) +
         Juncoes +
         QStringLiteral(" left join vendedores ven on (n.acodvendedor = ven.acodvendedor)\r\n"
                        " left join vendedores cor on (n.acodcorretor = cor.acodvendedor)\r\n"
@@ -104,23 +115,27 @@ uRelVendas::TConsulta Documentos(TDateTime DataIni, TDateTime DataFin, const TFi
 uRelVendas::TConsulta Sumario(TDateTime DataIni, TDateTime DataFin, const TFiltros& F) {
     QVariantMap p;
     const QString w = Condicoes(DataIni, DataFin, F, p);
-    const auto parte = [&](const QString& Campos, const QString& Perc, const QString& Juncao) {
+    // Every seller and broker who sold in the period has a line, at 0,00
+    // when none of the groups sold pays them: the commission report by group
+    // lists the same people.
+    const auto parte = [&](const QString& Campos, const QString& Perc, const QString& Juncao, bool SoDevido) {
         return QStringLiteral("select ") + Campos + QStringLiteral(" sum(i.vr_liq * coalesce(cl.") + Perc +
                QStringLiteral(", 0.00) * 0.01) as valor_comissao\r\nfrom notas n\r\n") + Juncoes + Juncao +
-               QStringLiteral("where ") + w + QStringLiteral(" and coalesce(cl.") + Perc +
-               QStringLiteral(", 0.00) > 0\r\ngroup by 1, 2, 3, 4\r\n");
+               QStringLiteral("where ") + w +
+               (SoDevido ? QStringLiteral(" and coalesce(cl.") + Perc + QStringLiteral(", 0.00) > 0") : QString()) +
+               QStringLiteral("\r\ngroup by 1, 2, 3, 4\r\n");
     };
     const QString sql =
-        parte(QStringLiteral("1 ordem, 'V' tipo, lpad(ven.acodvendedor, 3, '0') codigo, ven.aapelido nome,"),
+        parte(QStringLiteral("1 ordem, 'V' tipo, %1 codigo, ven.aapelido nome,").arg(Codigo(QStringLiteral("ven.acodvendedor"))),
               QStringLiteral("ncomissao_vend"),
-              QStringLiteral(" inner join vendedores ven on (n.acodvendedor = ven.acodvendedor)\r\n")) +
+              QStringLiteral(" inner join vendedores ven on (n.acodvendedor = ven.acodvendedor)\r\n"), false) +
         QStringLiteral("union\r\n") +
-        parte(QStringLiteral("2 ordem, 'C' tipo, lpad(cor.acodvendedor, 3, '0') codigo, cor.aapelido nome,"),
+        parte(QStringLiteral("2 ordem, 'C' tipo, %1 codigo, cor.aapelido nome,").arg(Codigo(QStringLiteral("cor.acodvendedor"))),
               QStringLiteral("ncomissao_corretor"),
-              QStringLiteral(" inner join vendedores cor on (n.acodcorretor = cor.acodvendedor)\r\n")) +
+              QStringLiteral(" inner join vendedores cor on (n.acodcorretor = cor.acodvendedor)\r\n"), false) +
         QStringLiteral("union\r\n") +
         parte(QStringLiteral("3 ordem, 'G' tipo, '001' codigo, 'GERENTE' nome,"), QStringLiteral("ncomissao_gerente"),
-              QString()) +
+              QString(), true) +
         QStringLiteral("order by 1, 3");
     return {sql, p};
 }

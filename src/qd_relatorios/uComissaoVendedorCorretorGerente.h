@@ -26,7 +26,9 @@ TFiltros LerFiltros(const QVariant& Parametros);
 // more than zero; a missing seller or broker has a Null name. A document is listed when its broker is among the brokers
 // or its seller among the sellers (either list alone restricts by itself).
 uRelVendas::TConsulta Documentos(TDateTime DataIni, TDateTime DataFin, const TFiltros& Filtros);
-// ordem (1 sellers, 2 brokers, 3 manager), tipo, codigo, nome, valor_comissao.
+// ordem (1 sellers, 2 brokers, 3 manager), tipo, codigo, nome, valor_comissao:
+// every seller and broker of the period's sales, 0,00 where nothing is due;
+// the manager when something is. Codes three digits at least, longer ones whole.
 uRelVendas::TConsulta Sumario(TDateTime DataIni, TDateTime DataFin, const TFiltros& Filtros);
 
 struct TLinhaSumario {

@@ -13,6 +13,16 @@
 
 namespace uRelVendas {
 
+QString CondicaoVenda(const QString& Tipo) {
+    return QStringLiteral("(%1.atipo = '%2' or n.tipo_nota_id is null and n.tipo = 'S')")
+        .arg(Tipo, TTiposDocFiscal::Venda());
+}
+
+QString CondicaoStatusVenda() {
+    return QStringLiteral("n.astatus in ('%1','%2')")
+        .arg(TStatusDocFiscal::Regular(), TStatusDocFiscal::RegularExtemporaneo());
+}
+
 namespace {
 
 // The period, the company and every filter set, under the names the
@@ -35,18 +45,17 @@ QString OrigemVendas(const QString& Item) {
     return QStringLiteral(
                     "from notas n\r\n"
                     "  inner join notas_items %1 on (%1.nota_id = n.id)\r\n"
-                    "  inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n"
+                    "  left join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n"
                     "  left join produtos p on (p.acodproduto = %1.acodproduto and p.acodempresa = n.acodempresa)\r\n")
         .arg(Item);
 }
 
 QString CondicoesVendas(const TFiltrosVendas& F, const QString& Item) {
-    QString t = QStringLiteral("where tn.atipo = '%1'\r\n"
-                               "  and n.astatus in ('%2','%3') and %4.astatus = 'E'\r\n"
+    QString t = QStringLiteral("where %1\r\n"
+                               "  and %2 and %3.astatus = 'E'\r\n"
                                "  and n.dvenda between :dt_ini and :dt_fin\r\n"
                                "  and n.acodempresa = :empresa\r\n")
-                    .arg(TTiposDocFiscal::Venda(), TStatusDocFiscal::Regular(), TStatusDocFiscal::RegularExtemporaneo(),
-                         Item);
+                    .arg(CondicaoVenda(QStringLiteral("tn")), CondicaoStatusVenda(), Item);
     if (!F.Classe.isNull()) t += QStringLiteral("  and p.aclasse = :acodclasse\r\n");
     if (!F.Produto.isNull()) t += QStringLiteral("  and %1.acodproduto = :acodproduto\r\n").arg(Item);
     if (!F.Vendedor.isNull()) t += QStringLiteral("  and n.acodvendedor = :acodvendedor\r\n");
@@ -137,15 +146,15 @@ namespace {
 QString OrigemPagamentos(const QVariant& Estacao, bool SoModelosFiscais) {
     QString t = QStringLiteral(
                     "from notas n\r\n"
-                    "  inner join tipos_nota t on (n.tipo_nota_id = t.id)\r\n"
+                    "  left join tipos_nota t on (n.tipo_nota_id = t.id)\r\n"
                     "  left join estacoes e on (n.sestacao = e.id)\r\n"
                     "  inner join notas_pgtos np on (np.nota_id = n.id)\r\n"
                     "  left join formas_pgto fp on (np.pgto_id = fp.codigo)\r\n"
-                    "where np.pgto_id <> '80' and t.atipo = '%1'\r\n"
+                    "where np.pgto_id <> '80' and %1\r\n"
                     "  and n.dvenda between :dt_ini and :dt_fin\r\n"
-                    "  and n.astatus in ('%2','%3')\r\n"
+                    "  and %2\r\n"
                     "  and n.acodempresa = :empresa\r\n")
-                    .arg(TTiposDocFiscal::Venda(), TStatusDocFiscal::Regular(), TStatusDocFiscal::RegularExtemporaneo());
+                    .arg(CondicaoVenda(QStringLiteral("t")), CondicaoStatusVenda());
     if (SoModelosFiscais) t += QStringLiteral("  and n.modelo in ('00','01','02','37','55','59','65')\r\n");
     if (!Estacao.isNull()) t += QStringLiteral("  and e.id = :estacao_id\r\n");
     return t;

@@ -1,5 +1,7 @@
 #include "uResumoVendas.h"
 
+#include "uRelVendas.h"
+
 #include <DB.h>
 #include <uEmpresaAtual.h>
 #include <uVarConst.h>
@@ -155,13 +157,12 @@ QString Corpo(TDimensao D, const TFiltros& F, bool ComGrupo) {
     if (D == TDimensao::FormaPgto)
         t += QStringLiteral("inner join notas_pgtos np on (np.nota_id = n.id and np.pgto_id <> '%1')\r\n")
                  .arg(QLatin1String(PgtoTroco));
-    t += QStringLiteral("inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n");
+    t += QStringLiteral("left join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n");
     if (ComGrupo && !juncao.isEmpty()) t += juncao + QStringLiteral("\r\n");
     t += QStringLiteral("where n.dvenda between :dt_ini and :dt_fin\r\n");
-    t += QStringLiteral("and n.astatus in ('%1','%2')\r\n")
-             .arg(TStatusDocFiscal::Regular(), TStatusDocFiscal::RegularExtemporaneo());
+    t += QStringLiteral("and ") + uRelVendas::CondicaoStatusVenda() + QStringLiteral("\r\n");
     if (item) t += QStringLiteral("and ni.astatus = 'E'\r\n");
-    t += QStringLiteral("and tn.atipo = '%1'\r\n").arg(TTiposDocFiscal::Venda());
+    t += QStringLiteral("and ") + uRelVendas::CondicaoVenda(QStringLiteral("tn")) + QStringLiteral("\r\n");
     t += QStringLiteral("and n.acodempresa = :empresa\r\n");
     if (!F.Vendedor.isNull()) t += QStringLiteral("and n.acodvendedor = :acodvendedor\r\n");
     if (!F.Corretor.isNull()) t += QStringLiteral("and n.acodcorretor = :acodcorretor\r\n");

@@ -1,5 +1,7 @@
 #include "uVendasPorVendedor.h"
 
+#include "uRelVendas.h"
+
 #include <DateUtils.h>
 #include <IBQuery.h>
 #include <dmConnection.h>
@@ -32,9 +34,9 @@ QString Condicoes(TDateTime DataIni, TDateTime DataFin, const TFiltros& F, QVari
     P.insert(QStringLiteral("dt_ini"), QVariant::fromValue(StartOfTheDay(DataIni)));
     P.insert(QStringLiteral("dt_fin"), QVariant::fromValue(EndOfTheDay(DataFin)));
     P.insert(QStringLiteral("empresa"), DadosEmpresaAtual().Codigo);
-    QString w = QStringLiteral("where n.dvenda between :dt_ini and :dt_fin and n.acodempresa = :empresa and t.atipo = '") +
-                TTiposDocFiscal::Venda() + QStringLiteral("' and n.astatus in ('") + TStatusDocFiscal::Regular() +
-                QStringLiteral("', '") + TStatusDocFiscal::RegularExtemporaneo() + QStringLiteral("')");
+    QString w = QStringLiteral("where n.dvenda between :dt_ini and :dt_fin and n.acodempresa = :empresa and ") +
+                uRelVendas::CondicaoVenda(QStringLiteral("t")) + QStringLiteral(" and ") +
+                uRelVendas::CondicaoStatusVenda();
     if (!F.Vendedores.isEmpty()) w += QStringLiteral(" and ") + Vendedores(F, P, QStringLiteral("n.acodvendedor"));
     return w + QStringLiteral("\r\n");
 }
@@ -78,7 +80,7 @@ TConsulta Analitico(TDateTime DataIni, TDateTime DataFin, const TFiltros& F) {
                 "coalesce(nullif(cast(list(datediff(day from p.dataemissao to c.data), '/') as varchar(250)), '0'), 'A VISTA') "
                 "prazo\r\n"
                 "from notas n\r\n"
-                "inner join tipos_nota t on (n.tipo_nota_id = t.id)\r\n"
+                "left join tipos_nota t on (n.tipo_nota_id = t.id)\r\n"
                 "left join vendedores v on (n.acodvendedor = v.acodvendedor)\r\n"
                 "left join pedidos p on (p.id = n.pedido_id)\r\n"
                 "left join formas_pgto fp on (p.formapgto = fp.codigo)\r\n"
@@ -96,7 +98,7 @@ TConsulta Sintetico(TDateTime DataIni, TDateTime DataFin, const TFiltros& F) {
                            "select n.acodvendedor, v.anome, cast(n.dvenda as date) dvenda, count(*) qtde_reg,\r\n") +
             QStringLiteral("min(%1) menor,\r\nmax(%1) maior,\r\navg(%1) media,\r\nsum(%1) valor_total\r\n").arg(v) +
             QStringLiteral("from notas n\r\n"
-                           " inner join tipos_nota t on (n.tipo_nota_id = t.id)\r\n"
+                           " left join tipos_nota t on (n.tipo_nota_id = t.id)\r\n"
                            " left join vendedores v on (n.acodvendedor = v.acodvendedor)\r\n") +
             Condicoes(DataIni, DataFin, F, c.Parametros) + QStringLiteral("group by 1, 2, 3\r\norder by 1, 3");
     return c;

@@ -10,6 +10,7 @@
 #include <SysUtils.h>
 #include <uEmpresaAtual.h>
 #include <uUtilidadesImpressao.h>
+#include <uRelVendas.h>
 #include <uVarConst.h>
 #include <Variants.h>
 #include <dmRelatorios.h>
@@ -20,7 +21,7 @@ namespace repVendasPeriodo_impl {
 
 // The sales with their seller, type, order and station, as both layouts read them.
 constexpr const char* OrigemVendasPeriodo =
-    "notas n left join vendedores v on (n.acodvendedor = v.acodvendedor) inner join tipos_nota t on "
+    "notas n left join vendedores v on (n.acodvendedor = v.acodvendedor) left join tipos_nota t on "
     "(n.tipo_nota_id = t.id) left join pedidos p on (p.id = n.pedido_id) left join estacoes e on (n.sestacao = "
     "e.id)";
 
@@ -177,7 +178,7 @@ void TqrVendasPeriodo::MontarConsulta() {
     qryDados.Condicoes.Clear();
     qryDados.Condicoes.Add(QStringLiteral("n.dvenda between :dt_ini and :dt_fin"));
     qryDados.Condicoes.Add(CondicaoStatus());
-    qryDados.Condicoes.Add(QStringLiteral("t.atipo = '%1'").arg(TTiposDocFiscal::Venda()));
+    qryDados.Condicoes.Add(uRelVendas::CondicaoVenda(QStringLiteral("t")));
     qryDados.Condicoes.Add(QStringLiteral("n.acodempresa = :empresa"));
     if (!Estacao.isNull()) qryDados.Condicoes.Add(QStringLiteral("n.sestacao = :estacao_id"));
     if (!Vendedor.isNull()) qryDados.Condicoes.Add(QStringLiteral("n.acodvendedor = :acodvendedor"));
@@ -284,7 +285,8 @@ void TqrComissoes2::MontarConsulta() {
     // cancelled at SEFAZ earns nothing; a cancelled one is listed and taken
     // back.
     qryDados.Condicoes.Add(CondicaoStatus());
-    qryDados.Condicoes.Add(QStringLiteral("t.atipo in ('01','03')"));
+    qryDados.Condicoes.Add(QStringLiteral("(%1 or t.atipo = '%2')")
+                               .arg(uRelVendas::CondicaoVenda(QStringLiteral("t")), TTiposDocFiscal::DevolucaoVenda()));
     qryDados.Condicoes.Add(QStringLiteral("n.acodempresa = :empresa"));
     if (!Estacao.isNull()) qryDados.Condicoes.Add(QStringLiteral("n.sestacao = :estacao_id"));
     qryDados.Ordem = QStringLiteral("v.aapelido, n.dvenda, n.id");

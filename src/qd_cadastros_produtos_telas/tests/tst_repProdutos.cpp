@@ -185,7 +185,7 @@ TEST_F(TRelatoriosProdutosTest, EntriesSummarySumsPurchasedQuantitiesAtTheCurren
         {1, "N", "1102", QDateTime(QDate(2026, 3, 1), QTime(8, 0))},
         {2, "N", "2102", QDateTime(QDate(2026, 3, 3), QTime(23, 59, 30))},
         {3, "N", "5102", QDateTime(QDate(2026, 3, 2), QTime(10, 0))},  // a sale
-        {4, "C", "1102", QDateTime(QDate(2026, 3, 2), QTime(10, 0))},  // a consumer receipt
+        {4, "C", "1102", QDateTime(QDate(2026, 3, 2), QTime(10, 0))},  // an entered receipt: in all the same
         {5, "N", "1102", QDateTime(QDate(2026, 3, 4), QTime(0, 0, 1))},  // after the period
     };
     for (const auto& n : notas)
@@ -218,14 +218,14 @@ TEST_F(TRelatoriosProdutosTest, EntriesSummarySumsPurchasedQuantitiesAtTheCurren
     const QString t = texto(ferramentas, QVariant::fromValue(EncodeDate(2026, 3, 3)));
     EXPECT_TRUE(t.contains(QStringLiteral("RESUMO DAS ENTRADAS P/ PRODUTO")));
     EXPECT_TRUE(t.contains(QStringLiteral("Período de 01/03/26 a 03/03/26"))) << t.toStdString();
-    EXPECT_TRUE(t.contains(QStringLiteral("0001 MARTELO UNHA 27MM UN 3,00 12,50 37,50"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("0001 MARTELO UNHA 27MM UN 12,00 12,50 150,00"))) << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("TINTA ACRILICA")));
-    EXPECT_TRUE(t.contains(QStringLiteral("TOTAL GERAL: 37,50"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("TOTAL GERAL: 150,00"))) << t.toStdString();
 
     const QString aberto = texto(TCondicoesNotas(), QVariant());
-    EXPECT_TRUE(aberto.contains(QStringLiteral("0001 MARTELO UNHA 27MM UN 7,00 12,50 87,50"))) << aberto.toStdString();
+    EXPECT_TRUE(aberto.contains(QStringLiteral("0001 MARTELO UNHA 27MM UN 16,00 12,50 200,00"))) << aberto.toStdString();
     EXPECT_TRUE(aberto.contains(QStringLiteral("0003 TINTA ACRILICA 18L UN 1,00 150,00 150,00")));
-    EXPECT_TRUE(aberto.contains(QStringLiteral("TOTAL GERAL: 237,50"))) << aberto.toStdString();
+    EXPECT_TRUE(aberto.contains(QStringLiteral("TOTAL GERAL: 350,00"))) << aberto.toStdString();
 }
 
 // The summary is the current company's: the branch's purchase of the same

@@ -116,7 +116,7 @@ TEST_F(TComissaoFormasPgtoTest, BothLayoutsTotalThePersonsLaunches) {
                        {2, 2, "01", 50, 2, 1.00},  {2, 2, "01", 50, 2, 1.00},   {9, 1, "01", 150, 1, 1.50}};
     for (const auto& l : lancamentos)
         TFaturaComissoes::CreatePorId(sessao, l.Vendedor)
-            ->LancarComissao(QString(), ocFaixaDesconto, EncodeDate(2026, 3, 5), l.Nota, QVariant(), l.Base,
+            ->LancarComissao(QString(), ocFaixaDesconto, EncodeDate(2026, 3, 5), l.Nota, QVariant(), Currency(l.Base),
                              l.Percentual, Currency(l.Valor), 1, QString::fromLatin1(l.Forma), QVariant());
     sessao->Commit();
     const QStringList analitico = Bandas(Rodar(0).Preparado, QStringLiteral("qrgPessoaRodape"));

@@ -66,10 +66,22 @@ TEST_F(TDemonstrativosTest, IncomeStatementOfAMonthFromItsPostings) {
 
 TEST_F(TDemonstrativosTest, AQuietPeriodAndALoss) {
     LancarMarco();
+    // A period the ledger holds nothing of is refused, not printed as zeros
+    // that read as a month without sales; one day is a period.
     TDRE vazio;
-    vazio.Gerar(Dia(2026, 5, 1), Dia(2026, 5, 1));  // one day is a period
-    for (const TLinhaDRE& l : vazio.Dados()) EXPECT_EQ(l.Valor, Currency()) << l.Ordem;
+    try {
+        vazio.Gerar(Dia(2026, 5, 1), Dia(2026, 5, 1));
+        ADD_FAILURE() << "a period without postings was built";
+    } catch (const uAppCore::EValidationError& e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8("Não há lançamentos contábeis nesse período"));
+    }
+    EXPECT_FALSE(vazio.Gerado());
     EXPECT_EQ(vazio.ResultadoLiquido().Descricao, QStringLiteral("= RESULTADO LÍQUIDO"));
+    EXPECT_EQ(TDRE::TextoPercentual(vazio.ReceitaOperacionalBruta()), QStringLiteral("(0%)"));
+    // A day of the month posted is enough: its lines are what it moved.
+    Lancar(QDate(2026, 5, 1), DespesasGerais, Caixa, 10);
+    vazio.Gerar(Dia(2026, 5, 1), Dia(2026, 5, 1));
+    EXPECT_EQ(vazio.ReceitaVendaMercadorias().Valor, Currency());
     EXPECT_EQ(TDRE::TextoPercentual(vazio.ReceitaOperacionalBruta()), QStringLiteral("(100%)"));
     EXPECT_EQ(TDRE::TextoPercentual(vazio.ReceitaVendaMercadorias()), QStringLiteral("(0%)"));
 

@@ -81,7 +81,7 @@ protected:
     IFaturaComissoesPtr FaturaComLancamentos(IConnectionSessionPtr Sessao) {
         IFaturaComissoesPtr f = TFaturaComissoes::CreateAberta(Sessao, 12, QStringLiteral("1"));
         const TDateTime dh = EncodeDate(2026, 12, 10) + EncodeTime(9, 15, 30, 250).Value();
-        f->LancarComissao(QStringLiteral("venda"), ocVendedor, dh, 7, 8, 1000, 5, Currency(50), 3,
+        f->LancarComissao(QStringLiteral("venda"), ocVendedor, dh, 7, 8, Currency(1000), 5, Currency(50), 3,
                           QStringLiteral("DAV 8"), QVariant());
         f->LancarDevolucao(QStringLiteral("000031"), 7, dh, Currency(200), Currency(5), Currency(10), QVariant(), 3,
                            QStringLiteral("Produto: 1-PARAFUSO, Qtde: 2.00"));
@@ -314,7 +314,7 @@ TEST_F(TFaturaComissoesTest, ToJSONReadsBackEqual) {
         EXPECT_EQ(CodigoParaOrigemComissao(j[QStringLiteral("origem")].toString()), l.GetOrigem());
         EXPECT_EQ(inteiro(j[QStringLiteral("nota_id")]), l.GetNotaId());
         EXPECT_EQ(inteiro(j[QStringLiteral("pedido_id")]), l.GetPedidoId());
-        EXPECT_EQ(j[QStringLiteral("base_calculo")].toDouble(), l.GetBaseCalculo());
+        EXPECT_EQ(Currency(j[QStringLiteral("base_calculo")].toDouble()), l.GetBaseCalculo());
         EXPECT_EQ(j[QStringLiteral("percentual")].toDouble(), l.GetPercentual());
         EXPECT_EQ(Currency(j[QStringLiteral("valor")].toDouble()), l.GetValor());
         EXPECT_EQ(j[QStringLiteral("info_ad")].toString(), l.GetInfoAd());

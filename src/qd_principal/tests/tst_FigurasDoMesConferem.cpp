@@ -189,16 +189,17 @@ TEST_F(TFigurasDoMesTest, TheIncomeStatementReadsTheLedgerAndTheOtherReportsThei
                   FormatCurr(QStringLiteral("###,###,##0.00"), saldo > Currency() ? saldo : Currency()));
 
         // Commission owed on the regular lines of the month's regular sales
-        // of a registered seller, at the percentage of the product's group.
+        // (a note without type going out is one) of a registered seller, at
+        // the percentage of the product's group.
         const QString comissoes =
             Imprimir("actRelComissaoDosVendedoresNoPeriodo", QStringLiteral("comissoes_novembro") + empresa);
         EXPECT_TRUE(comissoes.contains(LegendaComissoes)) << comissoes.toStdString();
         const QString itens = QStringLiteral(
-            "from notas n join tipos_nota t on (t.id = n.tipo_nota_id) join notas_items i on (i.nota_id = n.id) join "
-            "vendedores v on (v.acodvendedor = n.acodvendedor) left join produtos p on (p.acodproduto = "
+            "from notas n left join tipos_nota t on (t.id = n.tipo_nota_id) join notas_items i on (i.nota_id = n.id) "
+            "join vendedores v on (v.acodvendedor = n.acodvendedor) left join produtos p on (p.acodproduto = "
             "i.acodproduto and p.acodempresa = n.acodempresa) left join classes c on (c.acodclasse = p.aclasse) where "
-            "n.acodempresa = :empresa and t.atipo = '01' and n.astatus in ('E','T') and i.astatus = 'E' and n.dvenda "
-            "between :i and :f");
+            "n.acodempresa = :empresa and (t.atipo = '01' or t.id is null and n.tipo = 'S') and n.astatus in "
+            "('E','T') and i.astatus = 'E' and n.dvenda between :i and :f");
         const QString vendido = SomaDoPeriodo(
             QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0)), 0) as double precision) ") + itens,
             empresa);

@@ -37,10 +37,11 @@ protected:
 // products' groups' percentages: read from the notes, not the ledger.
 const QString ComissaoDasVendasDoMes = QStringLiteral(
     "select cast(coalesce(sum(coalesce(i.vr_liq, 0) * coalesce(c.ncomissao_vend, 0) / 100), 0) as double precision) "
-    "from notas n join tipos_nota t on (t.id = n.tipo_nota_id) join notas_items i on (i.nota_id = n.id) join "
+    "from notas n left join tipos_nota t on (t.id = n.tipo_nota_id) join notas_items i on (i.nota_id = n.id) join "
     "vendedores v on (v.acodvendedor = n.acodvendedor) left join produtos p on (p.acodproduto = i.acodproduto and "
     "p.acodempresa = n.acodempresa) left join classes c on (c.acodclasse = p.aclasse) where n.acodempresa = :empresa "
-    "and t.atipo = '01' and n.astatus in ('E','T') and i.astatus = 'E' and n.dvenda between :i and :f");
+    "and (t.atipo = '01' or t.id is null and n.tipo = 'S') and n.astatus in ('E','T') and i.astatus = 'E' and "
+    "n.dvenda between :i and :f");
 
 // What the month took in by every means: the normal postings (the program's,
 // no status) debiting the accounts of money, deposits, cheques and bank slips,
@@ -52,11 +53,12 @@ const QString FaturadoDoMes = QStringLiteral(
     "and coalesce(l.status, 'N') = 'N' and t.dt_ocorrencia between :i and :f and (d.codigo_cicc in ('1.1.01.01', "
     "'1.1.01.07', '1.1.01.05', '1.1.01.04.02', '1.1.01.04.03') or mae.codigo_cicc = '1.1.01.04.01')");
 
-// The accounting value of the month's regular sale notes.
+// The accounting value of the month's regular sale notes, a note without
+// type going out among them.
 const QString VendasDoMes = QStringLiteral(
-    "select cast(coalesce(sum(coalesce(n.valor_contabil, 0)), 0) as double precision) from notas n join tipos_nota "
-    "t on (t.id = n.tipo_nota_id) where n.acodempresa = :empresa and t.atipo = '01' and n.astatus in ('E','T') and "
-    "n.dvenda between :i and :f");
+    "select cast(coalesce(sum(coalesce(n.valor_contabil, 0)), 0) as double precision) from notas n left join "
+    "tipos_nota t on (t.id = n.tipo_nota_id) where n.acodempresa = :empresa and (t.atipo = '01' or t.id is null and "
+    "n.tipo = 'S') and n.astatus in ('E','T') and n.dvenda between :i and :f");
 
 // The expense block of the statement: the administrative, commercial and
 // operational expenses and the other taxes.

@@ -110,6 +110,14 @@ QString Notas(const char* Tipo, const char* Data, const char* Mais = "") {
         .arg(QLatin1String(Tipo), QLatin1String(Data), QLatin1String(Mais));
 }
 
+// A plain query of sales read as the sales reports read them: a note
+// without type going out is a sale too.
+QString ComoVenda(QString Sql) {
+    Sql.replace(QStringLiteral("from notas n join tipos_nota t"), QStringLiteral("from notas n left join tipos_nota t"));
+    Sql.replace(QStringLiteral("t.atipo = '01'"), QStringLiteral("(t.atipo = '01' or t.id is null and n.tipo = 'S')"));
+    return Sql;
+}
+
 // The sale notes of the period by status, whatever their model.
 QString VendasPorStatus(const char* Status) {
     return QStringLiteral(
@@ -200,24 +208,25 @@ using namespace tst_TotaisDoPeriodoPorEmpresa_impl;
 
 TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany) {
     const QString vendas = Itens("01", "dvenda"), compras = Itens("02", "dentsaid");
+    const QString todasVendas = ComoVenda(vendas), notasVenda = ComoVenda(Notas("01", "dvenda"));
     const TRelatorio relatorios[] = {
         // Sales.
         {"actRelVendasNoPeriodo", "vendas_no_periodo", "VENDAS NO PER",
-         {{QStringLiteral("TOTAL GERAL:\\s+%1"), VendasPorStatus("'E','T','C','M'")},
-          {QStringLiteral("CANCELAMENTOS\\(-\\):\\s+%1"), VendasPorStatus("'C','M'")},
-          {QString::fromUtf8("LÍQUIDO\\(=\\):\\s+%1"), VendasPorStatus("'E','T'")}}},
-        {"actRelResumoVendasPorClasse", "resumo_vendas_grupo", "POR GRUPO DE PRODUTO", {{Resumo, ItemVenda + vendas}}},
+         {{QStringLiteral("TOTAL GERAL:\\s+%1"), ComoVenda(VendasPorStatus("'E','T','C','M'"))},
+          {QStringLiteral("CANCELAMENTOS\\(-\\):\\s+%1"), ComoVenda(VendasPorStatus("'C','M'"))},
+          {QString::fromUtf8("LÍQUIDO\\(=\\):\\s+%1"), ComoVenda(VendasPorStatus("'E','T'"))}}},
+        {"actRelResumoVendasPorClasse", "resumo_vendas_grupo", "POR GRUPO DE PRODUTO", {{Resumo, ItemVenda + todasVendas}}},
         {"actRelResumoVendasPorSubclasse", "resumo_vendas_subgrupo", "POR SUBGRUPO DE PRODUTO",
-         {{Resumo, ItemVenda + vendas}}},
-        {"actRelResumoVendasFabricante", "resumo_vendas_fabricante", "POR FABRICANTE", {{Resumo, ItemVenda + vendas}}},
-        {"actRelResumoVendasPorMarca", "resumo_vendas_marca", "POR MARCA", {{Resumo, ItemVenda + vendas}}},
-        {"actRelResumoVendasPorProduto", "resumo_vendas_produto", "POR PRODUTO", {{Resumo, ItemVenda + vendas}}},
-        {"actRelResumoVendasPorUF", "resumo_vendas_uf", "POR UF", {{Resumo, Notas("01", "dvenda")}}},
-        {"actRelResumoVendasPorMunicipio", "resumo_vendas_municipio", "POR MUNIC", {{Resumo, Notas("01", "dvenda")}}},
-        {"actRelResumoVendasPorModeloDocFiscal", "resumo_vendas_modelo", "MODELO", {{Resumo, Notas("01", "dvenda")}}},
-        {"actRelResumoVendasPorVendedor", "resumo_vendas_vendedor", "VENDEDOR", {{Resumo, Notas("01", "dvenda")}}},
+         {{Resumo, ItemVenda + todasVendas}}},
+        {"actRelResumoVendasFabricante", "resumo_vendas_fabricante", "POR FABRICANTE", {{Resumo, ItemVenda + todasVendas}}},
+        {"actRelResumoVendasPorMarca", "resumo_vendas_marca", "POR MARCA", {{Resumo, ItemVenda + todasVendas}}},
+        {"actRelResumoVendasPorProduto", "resumo_vendas_produto", "POR PRODUTO", {{Resumo, ItemVenda + todasVendas}}},
+        {"actRelResumoVendasPorUF", "resumo_vendas_uf", "POR UF", {{Resumo, notasVenda}}},
+        {"actRelResumoVendasPorMunicipio", "resumo_vendas_municipio", "POR MUNIC", {{Resumo, notasVenda}}},
+        {"actRelResumoVendasPorModeloDocFiscal", "resumo_vendas_modelo", "MODELO", {{Resumo, notasVenda}}},
+        {"actRelResumoVendasPorVendedor", "resumo_vendas_vendedor", "VENDEDOR", {{Resumo, notasVenda}}},
         {"actRelResumoVendasPorFormaPgto", "resumo_vendas_forma_pgto", "FORMA DE PAGAMENTO", {{Resumo, Pagamentos}}},
-        {"actRelResumoVendasRegiao", "resumo_vendas_regiao", "POR REGI", {{Resumo, Notas("01", "dvenda")}}},
+        {"actRelResumoVendasRegiao", "resumo_vendas_regiao", "POR REGI", {{Resumo, notasVenda}}},
         {"actRelVendasFornecedorFabricante", "vendas_por_fornecedor", "VENDAS POR FORNECEDOR",
          {{QStringLiteral("TOTAL GERAL:\\s+%1"), ItemVenda + vendas}}},
         {"actRelResumoAnaliticoVendas", "resumo_analitico_vendas", "RESUMO ANAL",
@@ -251,15 +260,15 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
         {"actRelVendasPorVendedor", "vendas_por_vendedor", "VENDAS POR VENDEDOR",
          {{QStringLiteral("Total Geral:\\s+%1\\s"),
            QStringLiteral("select cast(coalesce(sum(coalesce(n.valor_contabil, 0) - coalesce(n.valor_ipi, 0) - "
-                          "coalesce(n.vr_icms_subst, 0)), 0) as double precision) from notas n join tipos_nota t on "
+                          "coalesce(n.vr_icms_subst, 0)), 0) as double precision) from notas n left join tipos_nota t on "
                           "(t.id = n.tipo_nota_id) where n.acodempresa = :empresa and n.astatus in ('E','T') and "
-                          "t.atipo = '01' and n.dvenda between :i and :f")}}},
+                          "(t.atipo = '01' or t.id is null and n.tipo = 'S') and n.dvenda between :i and :f")}}},
         {"actRelVendasPorProduto", "vendas_por_produto", "VENDAS POR PRODUTO",
          {{QStringLiteral("TOTAL GERAL:\\s+%1"),
            // The line's net value with the freight, insurance and expenses it carries.
            QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0) + coalesce(i.vr_frete, 0) + "
                           "coalesce(i.vr_seguro, 0) + coalesce(i.vr_despesas, 0)), 0) as double precision) ") +
-               vendas}}},
+               todasVendas}}},
         {"actRelListagemVendasCanceladas", "vendas_canceladas", "VENDAS CANCELADAS NO PER",
          {{QStringLiteral("Total Geral:\\s+%1"),
            QStringLiteral("select cast(coalesce(sum(coalesce(n.valor_contabil, 0) - coalesce(n.valor_ipi, 0) - "

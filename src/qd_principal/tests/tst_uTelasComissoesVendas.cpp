@@ -33,10 +33,11 @@ const QString Pagamentos = QStringLiteral(
     "where n.acodempresa = '1' and n.tipo = 'S' and n.astatus in ('E','T') and t.atipo = '01' and np.pgto_id <> '80' "
     "and n.dvenda between :i and :f and v.inativo = 'F' and v.atipo_vendedor = '%2'");
 
+// The regular sales, a note without type going out among them.
 const QString Vendas = QStringLiteral(
     "select cast(coalesce(sum(n.valor_contabil - coalesce(n.valor_ipi, 0) - coalesce(n.vr_icms_subst, 0)), 0) as "
-    "double precision) from notas n join tipos_nota t on (t.id = n.tipo_nota_id) where n.acodempresa = '1' and "
-    "n.astatus in ('E','T') and t.atipo = '01' and n.dvenda between :i and :f");
+    "double precision) from notas n left join tipos_nota t on (t.id = n.tipo_nota_id) where n.acodempresa = '1' and "
+    "n.astatus in ('E','T') and (t.atipo = '01' or t.id is null and n.tipo = 'S') and n.dvenda between :i and :f");
 
 }  // namespace tst_uTelasComissoesVendas_impl
 
@@ -122,10 +123,11 @@ TEST_F(TComissoesVendasDemoTest, CustomerFourCommissionPrintsItsGroupsTotal) {
         "actRelComissaoDosVendedoresNoPeriodo", "comissoes_cliente_4", {}, false,
         {{QStringLiteral("Total:\\s+%1\\s"),
           QStringLiteral("select cast(coalesce(sum(i.vr_liq), 0) as double precision) from notas_items i join notas n "
-                         "on (i.nota_id = n.id) join tipos_nota t on (t.id = n.tipo_nota_id) join produtos p on "
+                         "on (i.nota_id = n.id) left join tipos_nota t on (t.id = n.tipo_nota_id) join produtos p on "
                          "(p.acodproduto = i.acodproduto and p.acodempresa = n.acodempresa) join vendedores v on "
                          "(v.acodvendedor = n.acodvendedor) where n.acodempresa = '1' and n.astatus in ('E','T') and "
-                         "i.astatus = 'E' and t.atipo = '01' and n.dvenda between :i and :f")}},
+                         "i.astatus = 'E' and (t.atipo = '01' or t.id is null and n.tipo = 'S') and n.dvenda between "
+                         ":i and :f")}},
         "RIO DE COMISS"};
     Conferir(c);
 }

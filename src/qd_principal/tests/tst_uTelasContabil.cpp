@@ -86,9 +86,11 @@ TEST_F(TTelasContabilTest, TheChartRegistryLoadsTheDemoChartAndSaves) {
 // the financial statements and the management lines of customer 4's
 // layouts, as the overview adds them up.
 TEST_F(TTelasContabilTest, TheOverviewShowsTheDemoBalances) {
-    // The current month's round (db/demo/995) is dated from the day the demo
-    // was made and moves these balances with it; the figures are the rest's.
-    Executar(QStringLiteral("delete from contas_contabeis_lanc where row_id between 9950001 and 9959999"));
+    // The current month's round and notes (db/demo/995, 996) are dated from
+    // the day the demo was made and move these balances with it; the figures
+    // are the rest's. The boleto received on 03/12 settles the customers'
+    // account, its sale being revenue already.
+    Executar(QStringLiteral("delete from contas_contabeis_lanc where row_id between 9950001 and 9969999"));
     auto* f = AbrirPelaAcao<TfrmConContasContabeis>("actConContasCTB", "frmConContasContabeis");
     ASSERT_NE(f, nullptr);
     QTest::mouseClick(f->btnGerarConsulta, Qt::LeftButton);
@@ -98,7 +100,7 @@ TEST_F(TTelasContabilTest, TheOverviewShowsTheDemoBalances) {
         for (int i = 0; i < t->topLevelItemCount(); ++i)
             raizes << t->topLevelItem(i)->text(0) + u'=' + t->topLevelItem(i)->text(3);
     // Company 1's own balances: the branch's movements are the branch's.
-    EXPECT_EQ(raizes, (QStringList{"1 (Aplicação dos Recursos)=126.411,15", "4=629.530,45", "6=314.724,00",
+    EXPECT_EQ(raizes, (QStringList{"1 (Aplicação dos Recursos)=125.211,15", "4=628.330,45", "6=314.724,00",
                                    "2 (Origem dos Recursos)=62.300,00", "3=250.695,30"}));
     FotografarWidget(*f, QStringLiteral("demo_con_contas_ctb"));
 }

@@ -184,6 +184,9 @@ TEST_F(TTelasFinanceiroConsultasTest, ACodeSearchNeedsACodeAndDeletionTakesTheRo
 // each level two blanks further in; the same to a PDF file. The dialog stays
 // open after Ok.
 TEST_F(TTelasFinanceiroConsultasTest, TheResultCentreListingPrintsTheDemoGroups) {
+    // The current month's notes (db/demo/996) are posted from the day the
+    // demo was made; the figures are the rest's.
+    Executar(QStringLiteral("delete from contas_contabeis_lanc where row_id between 9960001 and 9969999"));
     QStringList linhas;
     QRSetPreviewInterface([&](TQuickRep& Relatorio, bool) {
         for (const TQRPreparedPage& p : Relatorio.Prepare().Pages)
@@ -252,8 +255,8 @@ TEST_F(TTelasFinanceiroConsultasTest, TheResultCentreListingPrintsTheDemoGroups)
                                                    "3.5.05|    CUSTO DA VENDA DE BENS DO ATIVO NÃO CIRCULANTE|D|A|1.000,00\n"
                                                    "3.5.06|    PROVISÃO PARA IR E CSLL|D|A|4.800,00\n"
                                                    "3.5.07|    PARTICIPAÇÕES E CONTRIBUIÇÕES|D|A|1.500,00\n"
-                                                   "4|RECEITAS|C|S|629.530,45\n"
-                                                   "4.1|  RECEITA DE VENDAS DE MERCADORIAS|C|A|541.010,00\n"
+                                                   "4|RECEITAS|C|S|628.330,45\n"
+                                                   "4.1|  RECEITA DE VENDAS DE MERCADORIAS|C|A|539.810,00\n"
                                                    "4.2|  RECEITAS FINANCEIRAS|C|A|120,45\n"
                                                    "4.3|  RECEITA DE VENDAS DE PRODUTOS|C|A|60.000,00\n"
                                                    "4.4|  RECEITA DE SERVIÇOS|C|A|24.000,00\n"

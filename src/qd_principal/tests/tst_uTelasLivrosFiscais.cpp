@@ -29,13 +29,14 @@ QString Notas(const char* Cfop, const char* Modelos, const char* Mais = "") {
              QLatin1String(*Cfop == '>' ? "S" : *Cfop == '<' ? "E" : "-"));
 }
 
-// One of a register's sums over the items of the company's regular notes
-// whose CFOP is registered (%1 the summed expression, %2 the block's notes).
+// One of a register's sums over the items of the company's regular notes,
+// whatever their CFOP, registered or not, but with one (%1 the summed
+// expression, %2 the block's notes).
 QString Registro(const char* Soma, const char* Bloco) {
     return QStringLiteral(
                "select cast(coalesce(sum(%1), 0) as double precision) from notas n join notas_items ni on "
-               "(ni.nota_id = n.id) where n.acodempresa = '1' and exists (select 1 from operacoes o where o.cfop = "
-               "ni.cfop) and n.astatus in ('E','T') and ni.astatus = 'E' and %2")
+               "(ni.nota_id = n.id) where n.acodempresa = '1' and n.astatus in ('E','T') and ni.astatus = 'E' and "
+               "ni.cfop is not null and ni.cfop <> '' and %2")
         .arg(QLatin1String(Soma), QLatin1String(Bloco));
 }
 

@@ -63,14 +63,16 @@ TEST_F(TLucratividadeDemoTest, EachReportPrintsThePlainQueryTotals) {
 TEST_F(TLucratividadeDemoTest, CommissionBySellerBrokerAndManagerPrintsTheManagersPlainQueryTotal) {
     Config->SetCodCliente(4);
     MainFormController->AplicarPermissoes(*UsuarioLogado);
-    // The manager earns on every document whose seller or broker is active.
+    // The manager earns on every regular sale whose seller or broker is
+    // active; a cancelled or denied note earns nobody anything.
     const TCasoHub c = {"actRelComissaoVendedorCorretorGerente", "comissao_vendedor_corretor_gerente", {}, false,
          {{QStringLiteral("GERENTE\\s+%1"),
            QStringLiteral("select cast(coalesce(sum(i.vr_liq * coalesce(cl.ncomissao_gerente, 0) * 0.01), 0) as double "
-                          "precision) from notas_items i join notas n on (i.nota_id = n.id) join tipos_nota t on "
+                          "precision) from notas_items i join notas n on (i.nota_id = n.id) left join tipos_nota t on "
                           "(t.id = n.tipo_nota_id) join produtos p on (p.acodproduto = i.acodproduto and p.acodempresa "
                           "= n.acodempresa) join classes cl on (cl.acodclasse = p.aclasse) where n.acodempresa = '1' "
-                          "and t.atipo = '01' and i.astatus = 'E' and n.dvenda between :i and :f and "
+                          "and (t.atipo = '01' or t.id is null and n.tipo = 'S') and n.astatus in ('E','T') and "
+                          "i.astatus = 'E' and n.dvenda between :i and :f and "
                           "coalesce(cl.ncomissao_gerente, 0) > 0 and (n.acodcorretor in (select acodvendedor from "
                           "vendedores where atipo_vendedor = 'C' and inativo = 'F') or n.acodvendedor in (select "
                           "acodvendedor from vendedores where atipo_vendedor = 'V' and inativo = 'F'))")}},

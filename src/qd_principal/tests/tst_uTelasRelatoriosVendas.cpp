@@ -17,17 +17,20 @@ class TRelatoriosVendasDemoTest : public TRelatoriosDemoTest {};
 using namespace tst_uTelasRelatoriosVendas_impl;
 
 TEST_F(TRelatoriosVendasDemoTest, EachListingPrintsThePlainQueryTotals) {
+    // The regular lines of the regular sales, a note without type going out among them.
     const QString itens = QStringLiteral(
         "select cast(coalesce(sum(%1), 0) as double precision) from notas_items i "
-        "join notas n on (i.nota_id = n.id) join tipos_nota t on (t.id = n.tipo_nota_id) "
+        "join notas n on (i.nota_id = n.id) left join tipos_nota t on (t.id = n.tipo_nota_id) "
         "left join produtos p on (p.acodproduto = i.acodproduto and p.acodempresa = n.acodempresa) "
         "left join classes c on (c.acodclasse = p.aclasse) where n.acodempresa = '1' "
-        "and n.astatus in ('E','T') and i.astatus = 'E' and t.atipo = '01' and n.dvenda between :i and :f");
+        "and n.astatus in ('E','T') and i.astatus = 'E' and (t.atipo = '01' or t.id is null and n.tipo = 'S') "
+        "and n.dvenda between :i and :f");
     // The payments of those notes, form 80 apart (the demo's are all of note models).
     const QString pagos = QStringLiteral(
         "select cast(coalesce(sum(pg.valor), 0) as double precision) from notas_pgtos pg join notas n on "
-        "(n.id = pg.nota_id) join tipos_nota t on (t.id = n.tipo_nota_id) where n.acodempresa = '1' and t.atipo = '01' "
-        "and n.astatus in ('E','T') and pg.pgto_id <> '80' and n.dvenda between :i and :f");
+        "(n.id = pg.nota_id) left join tipos_nota t on (t.id = n.tipo_nota_id) where n.acodempresa = '1' and "
+        "(t.atipo = '01' or t.id is null and n.tipo = 'S') and n.astatus in ('E','T') and pg.pgto_id <> '80' and "
+        "n.dvenda between :i and :f");
     const TCasoHub casos[] = {
         {"actRelVendasVendedorClasseProduto", "vendas_classe_produto", {}, false,
          {{QStringLiteral("Total Geral:\\s+%1"), itens.arg(QStringLiteral("p.nprecocusto * i.nqtde"))},

@@ -102,17 +102,18 @@ TEST_F(TResumosGerenciaisTest, EachSummaryOfTheHubEqualsAPlainQuery) {
     // The sales lines: the demo leaves their optional columns empty as the
     // older screens did, each taken as zero.
     const QString itensVenda = QStringLiteral(
-        "from notas n join tipos_nota t on t.id = n.tipo_nota_id join notas_items i on i.nota_id = n.id join produtos "
-        "p on p.acodempresa = n.acodempresa and p.acodproduto = i.acodproduto left join classes c on c.acodclasse = "
-        "p.aclasse left join subclasses s on s.acodsubclasse = p.asubclasse where n.acodempresa = '1' and t.atipo = "
-        "'01' and n.astatus in ('E', 'T') and i.astatus = 'E' and n.dvenda >= '2026-01-01' and n.dvenda < "
-        "'2027-01-01'");
+        "from notas n left join tipos_nota t on t.id = n.tipo_nota_id join notas_items i on i.nota_id = n.id join "
+        "produtos p on p.acodempresa = n.acodempresa and p.acodproduto = i.acodproduto left join classes c on "
+        "c.acodclasse = p.aclasse left join subclasses s on s.acodsubclasse = p.asubclasse where n.acodempresa = '1' "
+        "and (t.atipo = '01' or t.id is null and n.tipo = 'S') and n.astatus in ('E', 'T') and i.astatus = 'E' and "
+        "n.dvenda >= '2026-01-01' and n.dvenda < '2027-01-01'");
     const QString valorItemVenda = QStringLiteral(
         "cast(sum(coalesce(i.vr_liq, 0) + coalesce(i.vr_frete, 0) + coalesce(i.vr_seguro, 0) + coalesce(i.vr_despesas, "
         "0) + coalesce(i.nvaloripi, 0) + coalesce(i.vr_icms_st, 0)) as numeric(18,2))");
     const QString notasVenda = QStringLiteral(
-        "from notas n join tipos_nota t on t.id = n.tipo_nota_id where n.acodempresa = '1' and t.atipo = '01' and "
-        "n.astatus in ('E', 'T') and n.dvenda >= '2026-01-01' and n.dvenda < '2027-01-01'");
+        "from notas n left join tipos_nota t on t.id = n.tipo_nota_id where n.acodempresa = '1' and (t.atipo = '01' "
+        "or t.id is null and n.tipo = 'S') and n.astatus in ('E', 'T') and n.dvenda >= '2026-01-01' and n.dvenda < "
+        "'2027-01-01'");
     const QString pedidos = QStringLiteral(
         "from pedidos p where p.acodempresa = '1' and p.tipo in ('V', 'P', 'S') and p.dataemissao >= '2026-01-01' and "
         "p.dataemissao < '2027-01-01'");
@@ -212,7 +213,12 @@ TEST_F(TResumosGerenciaisTest, EachCompanysLineSummariesEqualAPlainQuery) {
             ", count(*), cast(sum(coalesce(i.vr_liq, 0) + coalesce(i.vr_frete, 0) + coalesce(i.vr_seguro, 0) + "
             "coalesce(i.vr_despesas, 0) + coalesce(i.vr_icms_st, 0) + coalesce(i.vr_ipi, 0) + coalesce(i.nvaloripi, "
             "0)) as numeric(18,2)) ");
-        const QString vendas = itens.arg(QLatin1String(empresa), QStringLiteral("01"), QStringLiteral("dvenda"));
+        // A note without type going out is a sale too.
+        const QString vendas = itens.arg(QLatin1String(empresa), QStringLiteral("01"), QStringLiteral("dvenda"))
+                                   .replace(QStringLiteral("from notas n join tipos_nota t"),
+                                            QStringLiteral("from notas n left join tipos_nota t"))
+                                   .replace(QStringLiteral("t.atipo = '01'"),
+                                            QStringLiteral("(t.atipo = '01' or t.id is null and n.tipo = 'S')"));
         const QString compras = itens.arg(QLatin1String(empresa), QStringLiteral("02"), QStringLiteral("dentsaid"));
         const struct {
             const char* Acao;

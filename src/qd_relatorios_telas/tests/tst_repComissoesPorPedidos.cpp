@@ -109,7 +109,7 @@ TEST_F(TComissoesPedidosTest, NetCommissionPerSellerIsWhatWasLaunched) {
                   {1, 17, 106, 40, 2.5, 1.00},  {3, 15, 104, 300, 1, 3.00}};
     for (const auto& v : vendas)
         TFaturaComissoes::CreatePorId(sessao, v.Vendedor)
-            ->LancarComissao(QString(), ocVendedor, dh, v.Nota, v.Pedido, v.Base, v.Percentual, Currency(v.Valor), 1,
+            ->LancarComissao(QString(), ocVendedor, dh, v.Nota, v.Pedido, Currency(v.Base), v.Percentual, Currency(v.Valor), 1,
                              QString(), QVariant());
     for (const auto& [nota, pedido, base, valor] :
          {std::tuple{13, 102, 40.0, 1.00}, std::tuple{13, 102, 20.0, 0.50}, std::tuple{16, 105, 80.0, 2.00}})

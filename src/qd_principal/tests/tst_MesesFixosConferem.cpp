@@ -1,0 +1,241 @@
+// The demo's two fixed months (November and December 2026) of both
+// companies, read by the books that must agree on them: the ICMS register,
+// the sales summaries and listings, the two commission reports and the
+// income statement. Each figure equals a plain sum written here over the
+// notes, their lines or the ledger, not the statement the report runs.
+#include "RelatoriosDemo.h"
+
+#include <DateUtils.h>
+#include <Variants.h>
+#include <dmEmpresas.h>
+#include <uAppCore.h>
+#include <uApuracaoImpostos.h>
+#include <uComissaoFormasPgto.h>
+#include <uComissaoVendedorCorretorGerente.h>
+#include <uDRE.h>
+#include <uEmpresaAtual.h>
+#include <uRelVendas.h>
+#include <uResumoVendas.h>
+#include <uVendasPorVendedor.h>
+
+#include <QMap>
+#include <QScopeGuard>
+
+namespace tst_MesesFixosConferem_impl {
+
+struct TMes {
+    const char* Nome;
+    QDate Inicio, Fim;
+};
+const TMes Meses[] = {{"novembro", QDate(2026, 11, 1), QDate(2026, 11, 30)},
+                      {"dezembro", QDate(2026, 12, 1), QDate(2026, 12, 31)}};
+const char* const Empresas[] = {"1", "2"};
+
+// Money as the reports print it.
+Currency Dinheiro(const QVariant& V) { return V.isValid() && !V.isNull() ? VarToCurr(V) : Currency(); }
+QString Texto(const QVariant& V) { return FormatCurr(QStringLiteral("###,###,##0.00"), Dinheiro(V)); }
+
+// A sale: a regular note of the sale type or of none, going out.
+const char* const Vendas =
+    "from notas n left join tipos_nota t on (t.id = n.tipo_nota_id) where n.acodempresa = :empresa and "
+    "n.astatus not in ('C','M','D','X','P','V','A','R') and (t.atipo = '01' or t.id is null and n.tipo = 'S') and "
+    "n.dvenda between :i and :f";
+
+class TMesesFixosTest : public TRelatoriosDemoTest {
+protected:
+    ~TMesesFixosTest() override { EmpresaAtual->FindByKey(QStringLiteral("1")); }
+
+    fb::ParamValues Periodo(const TMes& M, const QString& Empresa) {
+        return {{QStringLiteral("i"), QDateTime(M.Inicio, QTime(0, 0))},
+                {QStringLiteral("f"), QDateTime(M.Fim, QTime(23, 59, 59, 999))},
+                {QStringLiteral("empresa"), Empresa}};
+    }
+    // The rows of a report's statement with the values it names.
+    QList<fb::Row> Rodar(const uRelVendas::TConsulta& C) {
+        fb::ParamValues p;
+        for (auto it = C.Parametros.begin(); it != C.Parametros.end(); ++it)
+            p.Set(it.key(), it.value().userType() == qMetaTypeId<TDateTime>()
+                                ? QVariant(ToQDateTime(it.value().value<TDateTime>()))
+                                : it.value());
+        return Consultar(C.SQL, p);
+    }
+    // "key=figure;..." of rows whose first columns are the key and whose last
+    // is money, a key at zero too: a report that lists someone more or less
+    // differs.
+    static QString PorChave(const QList<fb::Row>& Linhas, int Chaves) {
+        QMap<QString, Currency> m;
+        for (const fb::Row& l : Linhas) {
+            QStringList k;
+            for (int i = 0; i < Chaves; ++i) k << VarToStr(l.value(i)).trimmed();
+            m[k.join(u'/')] += Dinheiro(l.value(l.size() - 1));
+        }
+        QStringList r;
+        for (auto it = m.begin(); it != m.end(); ++it)
+            r << it.key() + u'=' + FormatCurr(QStringLiteral("0.00"), it.value());
+        return r.join(u';');
+    }
+};
+
+}  // namespace tst_MesesFixosConferem_impl
+
+using namespace tst_MesesFixosConferem_impl;
+
+// Every entered note counts in the register, whatever its kind and whether
+// its CFOP is registered or written with its dot: the accounting value of
+// each CFOP of each block is the sum of the regular lines of the block's
+// regular notes.
+TEST_F(TMesesFixosTest, TheIcmsRegisterAddsEveryRegularLineByCfop) {
+    const QString linhas = QStringLiteral(
+        "select n.tipo, replace(ni.cfop, '.', ''), sum(coalesce(ni.vr_liq, 0)) from notas n join notas_items ni on "
+        "(ni.nota_id = n.id) where n.acodempresa = :empresa and n.astatus in ('E','T') and ni.astatus = 'E' and "
+        "ni.cfop is not null and ni.cfop <> '' and "
+        "(n.tipo = 'E' and n.dentsaid between :i and :f or n.tipo = 'S' and n.modelo between '01' and '77' and "
+        "n.dvenda between :i and :f) group by 1, 2");
+    QString registro = SqlApuracao(TImpostoApuracao::ICMS);
+    registro = QStringLiteral("select tipo, cfop, vr_contabil from (") +
+               registro.left(registro.lastIndexOf(QStringLiteral("order by"))) +
+               QStringLiteral(") where cancelada = 0");
+    for (const TMes& m : Meses)
+        for (const char* e : Empresas) {
+            SCOPED_TRACE(std::string(m.Nome) + ' ' + e);
+            fb::ParamValues p = Periodo(m, QLatin1String(e));
+            const QString esperado = PorChave(Consultar(linhas, p), 2);
+            p.Set(QStringLiteral("dt_ini"), QDateTime(m.Inicio, QTime(0, 0)));
+            p.Set(QStringLiteral("dt_fin"), QDateTime(m.Fim, QTime(23, 59, 59, 999)));
+            EXPECT_NE(esperado, QString());
+            EXPECT_EQ(PorChave(Consultar(registro, p), 2), esperado);
+        }
+    // Company 1's December purchases under 1102: every note, not the few of kind N.
+    const QString compras = PorChave(
+        Consultar(registro, {{QStringLiteral("empresa"), QStringLiteral("1")},
+                             {QStringLiteral("dt_ini"), QDateTime(QDate(2026, 12, 1), QTime(0, 0))},
+                             {QStringLiteral("dt_fin"), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))}}),
+        2);
+    EXPECT_TRUE(compras.contains(QStringLiteral("E/1102="))) << compras.toStdString();
+    EXPECT_TRUE(compras.contains(QStringLiteral("S/5101="))) << compras.toStdString();
+}
+
+// The sales summaries by note count each regular sale once, a note without
+// type too; those by line add its regular lines; the one by payment its
+// payments but the change.
+TEST_F(TMesesFixosTest, EachSalesSummaryAddsEveryRegularSale) {
+    using uResumoVendas::TDimensao;
+    const QString porNota = QStringLiteral("select sum(n.valor_contabil) ") + QLatin1String(Vendas);
+    const QString porItem =
+        QStringLiteral("select sum(coalesce(ni.vr_liq, 0) + coalesce(ni.vr_frete, 0) + coalesce(ni.vr_seguro, 0) + "
+                       "coalesce(ni.vr_despesas, 0) + coalesce(ni.nvaloripi, 0) + coalesce(ni.vr_icms_st, 0)) from "
+                       "notas_items ni where ni.astatus = 'E' and ni.nota_id in (select n.id ") +
+        QLatin1String(Vendas) + u')';
+    const QString porPagamento = QStringLiteral("select sum(np.valor) from notas_pgtos np where np.pgto_id <> '80' and "
+                                                "np.nota_id in (select n.id ") +
+                                 QLatin1String(Vendas) + u')';
+    const struct {
+        TDimensao Dimensao;
+        const QString& Soma;
+    } casos[] = {{TDimensao::Vendedor, porNota},   {TDimensao::Municipio, porNota}, {TDimensao::UF, porNota},
+                 {TDimensao::Modelo, porNota},     {TDimensao::Regiao, porNota},    {TDimensao::Classe, porItem},
+                 {TDimensao::Produto, porItem},    {TDimensao::Marca, porItem},     {TDimensao::Fabricante, porItem},
+                 {TDimensao::FormaPgto, porPagamento}};
+    for (const TMes& m : Meses)
+        for (const char* e : Empresas) {
+            ASSERT_TRUE(EmpresaAtual->FindByKey(QLatin1String(e)));
+            for (const auto& c : casos) {
+                SCOPED_TRACE(std::string(m.Nome) + ' ' + e + ' ' + uResumoVendas::Definicao(c.Dimensao).Classe);
+                fb::ParamValues p = Periodo(m, QLatin1String(e));
+                const QString esperado = Texto(Consultar(c.Soma, p).value(0).value(0));
+                EXPECT_NE(esperado, QStringLiteral("0,00"));
+                p.Set(QStringLiteral("dt_ini"), QDateTime(m.Inicio, QTime(0, 0)));
+                p.Set(QStringLiteral("dt_fin"), QDateTime(m.Fim, QTime(23, 59, 59, 999)));
+                EXPECT_EQ(Texto(Consultar(uResumoVendas::SQLTotal(c.Dimensao, {}), p).value(0).value(0)), esperado);
+            }
+            // The listings by seller and by payment read the same notes.
+            SCOPED_TRACE(std::string(m.Nome) + ' ' + e);
+            const TDateTime ini = EncodeDate(Word(m.Inicio.year()), Word(m.Inicio.month()), Word(m.Inicio.day()));
+            const TDateTime fim = EncodeDate(Word(m.Fim.year()), Word(m.Fim.month()), Word(m.Fim.day()));
+            uVendasPorVendedor::TFiltros inteiro;
+            inteiro.IncluirImpostos = true;
+            Currency vendedores;
+            for (const fb::Row& l : Rodar(uVendasPorVendedor::Sintetico(ini, fim, inteiro)))
+                vendedores += Dinheiro(l.value(l.size() - 1));
+            EXPECT_EQ(FormatCurr(QStringLiteral("###,###,##0.00"), vendedores),
+                      Texto(Consultar(porNota, Periodo(m, QLatin1String(e))).value(0).value(0)));
+        }
+}
+
+// Both commission reports pay the sellers of the regular sales of the
+// month, a cancelled or denied note earning nothing, at their products'
+// groups' percentages: the same sellers (the branch's, whose products have
+// no group, at 0,00), the same sums, the plain sum's.
+TEST_F(TMesesFixosTest, BothCommissionReportsPayTheSameSellersTheSameSums) {
+    const QString devido = QStringLiteral(
+        "select n.acodvendedor, sum(coalesce(i.vr_liq, 0) * coalesce(c.ncomissao_vend, 0) / 100) from notas_items i "
+        "join notas n on (n.id = i.nota_id) left join tipos_nota t on (t.id = n.tipo_nota_id) left join produtos p on "
+        "(p.acodproduto = i.acodproduto and p.acodempresa = n.acodempresa) left join classes c on (c.acodclasse = "
+        "p.aclasse) where n.acodempresa = :empresa and n.astatus not in ('C','M','D','X','P','V','A','R') and "
+        "(t.atipo = '01' or t.id is null and n.tipo = 'S') and i.astatus = 'E' and n.acodvendedor is not null and "
+        "n.dvenda between :i and :f group by 1");
+    for (const TMes& m : Meses)
+        for (const char* e : Empresas) {
+            SCOPED_TRACE(std::string(m.Nome) + ' ' + e);
+            ASSERT_TRUE(EmpresaAtual->FindByKey(QLatin1String(e)));
+            const QString esperado = PorChave(Consultar(devido, Periodo(m, QLatin1String(e))), 1);
+            if (QLatin1String(e) == u"1") EXPECT_NE(esperado, QString());
+            const TDateTime ini = EncodeDate(Word(m.Inicio.year()), Word(m.Inicio.month()), Word(m.Inicio.day()));
+            const TDateTime fim = EncodeDate(Word(m.Fim.year()), Word(m.Fim.month()), Word(m.Fim.day()));
+            QList<fb::Row> porGrupo;
+            for (const fb::Row& l : Rodar(uComissaoFormasPgto::ComissoesPorGrupo(ini, fim)))
+                porGrupo << fb::Row{l.value(0), l.value(5)};
+            EXPECT_EQ(PorChave(porGrupo, 1), esperado);
+            QList<fb::Row> sumario;
+            for (const fb::Row& l : Rodar(uComissaoVendedorCorretorGerente::Sumario(ini, fim, {})))
+                if (VarToStr(l.value(1)) == u"V") sumario << fb::Row{VarToStr(l.value(2)).toInt(), l.value(4)};
+            EXPECT_EQ(PorChave(sumario, 1), esperado);
+        }
+}
+
+// A seller's code of four digits prints whole, not cut to three.
+TEST_F(TMesesFixosTest, TheCommissionReportKeepsAFourDigitSellerCode) {
+    Executar(QStringLiteral("insert into vendedores (acodvendedor, anome, aapelido, atipo_vendedor, acodempresa) "
+                            "values (1234, 'VENDEDOR QUATRO DIGITOS', 'QUATRO', 'V', '1')"));
+    Executar(QStringLiteral("update notas set acodvendedor = 1234 where id = (select first 1 n.id ") +
+             QLatin1String(Vendas) + QStringLiteral(" and exists (select 1 from notas_items i where i.nota_id = n.id) "
+                                                    "order by n.id)"),
+             Periodo(Meses[1], QStringLiteral("1")));
+    const QList<fb::Row> linhas = Rodar(uComissaoVendedorCorretorGerente::Documentos(
+        EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31), {}));
+    QStringList vendedores;
+    for (const fb::Row& l : linhas) vendedores << VarToStr(l.value(7));
+    EXPECT_TRUE(vendedores.contains(QStringLiteral("1234-QUATRO"))) << vendedores.join(u',').toStdString();
+}
+
+// The income statement reads the ledger: December's revenue of goods sold
+// is what the month posted to the revenue account, which is the month's
+// sales; a period the ledger holds nothing of says so.
+TEST_F(TMesesFixosTest, TheIncomeStatementsRevenueIsTheLedgersAndTheMonthsSales) {
+    const QString receita = QStringLiteral(
+        "select sum(iif(l.conta_cred_id = 25, l.valor, 0) - iif(l.conta_deb_id = 25, l.valor, 0)) from "
+        "contas_contabeis_lanc l join contas_contabeis_trans t on (t.row_id = l.transacao_id) where l.codempresa = "
+        "cast(:empresa as integer) and t.dt_ocorrencia between :i and :f");
+    const TMes& dezembro = Meses[1];
+    for (const char* e : Empresas) {
+        SCOPED_TRACE(e);
+        ASSERT_TRUE(EmpresaAtual->FindByKey(QLatin1String(e)));
+        const fb::ParamValues p = Periodo(dezembro, QLatin1String(e));
+        const QString razao = Texto(Consultar(receita, p).value(0).value(0));
+        EXPECT_NE(razao, QStringLiteral("0,00"));
+        EXPECT_EQ(razao, Texto(Consultar(QStringLiteral("select sum(n.valor_contabil) ") + QLatin1String(Vendas), p)
+                                   .value(0)
+                                   .value(0)));
+        TDRE dre;
+        dre.Gerar(EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31));
+        EXPECT_EQ(FormatCurr(QStringLiteral("###,###,##0.00"), dre.ReceitaVendaMercadorias().Valor), razao);
+    }
+    TDRE vazio;
+    try {
+        vazio.Gerar(EncodeDate(2020, 1, 1), EncodeDate(2020, 1, 31));
+        ADD_FAILURE() << "sem lançamentos, a DRE não recusou o período";
+    } catch (const uAppCore::EValidationError& e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8("Não há lançamentos contábeis nesse período"));
+    }
+    EXPECT_FALSE(vazio.Gerado());
+}
