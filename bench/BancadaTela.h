@@ -15,7 +15,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QStandardItemModel>
 #include <QStringList>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -26,7 +28,9 @@ class TBancadaTela {
 public:
     TBancadaTela(int& argc, char** argv) : FApp(argc, argv), FArgs(QApplication::arguments()) {
         FormatSettings = TFormatSettings::Brasil();
+        ClienteFirebird::PintarLinhas() = [this](const std::vector<QStringList>& Linhas) { return Pintar(Linhas); };
     }
+    ~TBancadaTela() { ClienteFirebird::PintarLinhas() = {}; }
     TBancadaTela(const TBancadaTela&) = delete;
     TBancadaTela& operator=(const TBancadaTela&) = delete;
 
@@ -57,6 +61,26 @@ public:
     Firebird::IAttachment* Anexo() const { return FAnexo->get(); }
 
 private:
+    // The first-rows references' paint: a plain QTableView at the screens'
+    // working size given the rows' cells in a fresh model, painted at once.
+    double Pintar(const std::vector<QStringList>& Linhas) {
+        QElapsedTimer t;
+        t.start();
+        if (!FTabela) {
+            FTabela = std::make_unique<QTableView>();
+            FTabela->resize(1200, 700);
+            FTabela->show();
+        }
+        auto modelo = std::make_unique<QStandardItemModel>(int(Linhas.size()), Linhas.empty() ? 0 : int(Linhas[0].size()));
+        for (int l = 0; l < int(Linhas.size()); ++l)
+            for (int c = 0; c < int(Linhas[size_t(l)].size()); ++c)
+                modelo->setItem(l, c, new QStandardItem(Linhas[size_t(l)][c]));
+        FTabela->setModel(modelo.get());
+        FTabela->viewport()->repaint();
+        FModelo = std::move(modelo);
+        return Comparacao::Segundos(t);
+    }
+
     static bool Plataforma() {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         return true;
@@ -69,6 +93,8 @@ private:
     QString FBanco;
     std::unique_ptr<TEstacaoBench> FEstacao;
     std::unique_ptr<ClienteFirebird::TAnexo> FAnexo;
+    std::unique_ptr<QStandardItemModel> FModelo;  // the one the table shows
+    std::unique_ptr<QTableView> FTabela;
 };
 
 namespace BancadaTela {
