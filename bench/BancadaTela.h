@@ -12,10 +12,10 @@
 
 #include <SysUtils.h>
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QStandardItemModel>
 #include <QStringList>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -61,24 +61,49 @@ public:
     Firebird::IAttachment* Anexo() const { return FAnexo->get(); }
 
 private:
+    // The plainest model over the rows a reference fetched: their cells as
+    // the display text, nothing else.
+    class TModeloLinhas : public QAbstractTableModel {
+    public:
+        void Definir(const std::vector<QStringList>& Linhas) {
+            beginResetModel();
+            FLinhas = &Linhas;
+            endResetModel();
+        }
+        int rowCount(const QModelIndex& Pai = {}) const override {
+            return Pai.isValid() || !FLinhas ? 0 : int(FLinhas->size());
+        }
+        int columnCount(const QModelIndex& Pai = {}) const override {
+            return Pai.isValid() || !FLinhas || FLinhas->empty() ? 0 : int(FLinhas->front().size());
+        }
+        QVariant data(const QModelIndex& I, int Papel) const override {
+            if (Papel != Qt::DisplayRole || !FLinhas) return {};
+            return (*FLinhas)[size_t(I.row())].value(I.column());
+        }
+
+    private:
+        const std::vector<QStringList>* FLinhas = nullptr;
+    };
+
     // The first-rows references' paint: a plain QTableView at the screens'
-    // working size given the rows' cells in a fresh model, painted at once.
+    // working size shown the rows' cells, painted at once.
     double Pintar(const std::vector<QStringList>& Linhas) {
         QElapsedTimer t;
         t.start();
         if (!FTabela) {
+            FModelo = std::make_unique<TModeloLinhas>();
             FTabela = std::make_unique<QTableView>();
+            FTabela->setModel(FModelo.get());
             FTabela->resize(1200, 700);
             FTabela->show();
         }
-        auto modelo = std::make_unique<QStandardItemModel>(int(Linhas.size()), Linhas.empty() ? 0 : int(Linhas[0].size()));
-        for (int l = 0; l < int(Linhas.size()); ++l)
-            for (int c = 0; c < int(Linhas[size_t(l)].size()); ++c)
-                modelo->setItem(l, c, new QStandardItem(Linhas[size_t(l)][c]));
-        FTabela->setModel(modelo.get());
+        FModelo->Definir(Linhas);
         FTabela->viewport()->repaint();
-        FModelo = std::move(modelo);
-        return Comparacao::Segundos(t);
+        const double segundos = Comparacao::Segundos(t);
+        // The rows are the caller's: the table lets go of them before they go.
+        static const std::vector<QStringList> nenhuma;
+        FModelo->Definir(nenhuma);
+        return segundos;
     }
 
     static bool Plataforma() {
@@ -93,7 +118,7 @@ private:
     QString FBanco;
     std::unique_ptr<TEstacaoBench> FEstacao;
     std::unique_ptr<ClienteFirebird::TAnexo> FAnexo;
-    std::unique_ptr<QStandardItemModel> FModelo;  // the one the table shows
+    std::unique_ptr<TModeloLinhas> FModelo;  // the one the table shows
     std::unique_ptr<QTableView> FTabela;
 };
 
