@@ -12,10 +12,12 @@
 
 #include <SysUtils.h>
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QStringList>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -26,7 +28,9 @@ class TBancadaTela {
 public:
     TBancadaTela(int& argc, char** argv) : FApp(argc, argv), FArgs(QApplication::arguments()) {
         FormatSettings = TFormatSettings::Brasil();
+        ClienteFirebird::PintarLinhas() = [this](const std::vector<QStringList>& Linhas) { return Pintar(Linhas); };
     }
+    ~TBancadaTela() { ClienteFirebird::PintarLinhas() = {}; }
     TBancadaTela(const TBancadaTela&) = delete;
     TBancadaTela& operator=(const TBancadaTela&) = delete;
 
@@ -57,6 +61,51 @@ public:
     Firebird::IAttachment* Anexo() const { return FAnexo->get(); }
 
 private:
+    // The plainest model over the rows a reference fetched: their cells as
+    // the display text, nothing else.
+    class TModeloLinhas : public QAbstractTableModel {
+    public:
+        void Definir(const std::vector<QStringList>& Linhas) {
+            beginResetModel();
+            FLinhas = &Linhas;
+            endResetModel();
+        }
+        int rowCount(const QModelIndex& Pai = {}) const override {
+            return Pai.isValid() || !FLinhas ? 0 : int(FLinhas->size());
+        }
+        int columnCount(const QModelIndex& Pai = {}) const override {
+            return Pai.isValid() || !FLinhas || FLinhas->empty() ? 0 : int(FLinhas->front().size());
+        }
+        QVariant data(const QModelIndex& I, int Papel) const override {
+            if (Papel != Qt::DisplayRole || !FLinhas) return {};
+            return (*FLinhas)[size_t(I.row())].value(I.column());
+        }
+
+    private:
+        const std::vector<QStringList>* FLinhas = nullptr;
+    };
+
+    // The first-rows references' paint: a plain QTableView at the screens'
+    // working size shown the rows' cells, painted at once.
+    double Pintar(const std::vector<QStringList>& Linhas) {
+        QElapsedTimer t;
+        t.start();
+        if (!FTabela) {
+            FModelo = std::make_unique<TModeloLinhas>();
+            FTabela = std::make_unique<QTableView>();
+            FTabela->setModel(FModelo.get());
+            FTabela->resize(1200, 700);
+            FTabela->show();
+        }
+        FModelo->Definir(Linhas);
+        FTabela->viewport()->repaint();
+        const double segundos = Comparacao::Segundos(t);
+        // The rows are the caller's: the table lets go of them before they go.
+        static const std::vector<QStringList> nenhuma;
+        FModelo->Definir(nenhuma);
+        return segundos;
+    }
+
     static bool Plataforma() {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         return true;
@@ -69,6 +118,8 @@ private:
     QString FBanco;
     std::unique_ptr<TEstacaoBench> FEstacao;
     std::unique_ptr<ClienteFirebird::TAnexo> FAnexo;
+    std::unique_ptr<TModeloLinhas> FModelo;  // the one the table shows
+    std::unique_ptr<QTableView> FTabela;
 };
 
 namespace BancadaTela {

@@ -396,11 +396,43 @@ TLeituraGuardada LerGuardando(Firebird::IAttachment* Att, const QByteArray& Sql,
     return r;
 }
 
+// Each column of a row as the grid would show it: text and integers as
+// they are, other numbers in full; what a plain table view is given to paint.
+inline QStringList Celulas(const unsigned char* Linha, const std::vector<TColuna>& Colunas) {
+    QStringList c;
+    c.reserve(qsizetype(Colunas.size()));
+    for (const TColuna& col : Colunas)
+        switch (col.Tipo) {
+            case SQL_VARYING:
+            case SQL_TEXT:
+            case SQL_SHORT:
+            case SQL_LONG:
+                c << Texto(Linha, col);
+                break;
+            default:
+                c << (col.Escala != 0 || col.Tipo == SQL_DOUBLE || col.Tipo == SQL_FLOAT || col.Tipo == SQL_INT64
+                          ? QString::number(Numero(Linha, col), 'f', 2)
+                          : QString());
+        }
+    return c;
+}
+
+// The first-rows references' paint: the rows fetched, as cells, handed to a
+// plain table view of the bench's own, which paints them; its seconds. The
+// screen benches set it at their start (BancadaTela.h): the screen's time
+// holds Qt's paint of its grid, so the reference's holds a paint too. Unset:
+// nothing painted.
+using TPintarLinhas = std::function<double(const std::vector<QStringList>& Linhas)>;
+inline TPintarLinhas& PintarLinhas() {
+    static TPintarLinhas p;
+    return p;
+}
+
 // What a search screen's reference reads: the statement (positional
-// parameters) with every parameter bound to Padrao, each row's message kept
-// as it comes, then each row's two named columns read as "a|b" — fixed-width
-// texts trimmed when the screen shows them so. Only the statement is timed,
-// from its transaction's start to its commit.
+// parameters) with every parameter bound to Padrao, each row's two named
+// columns read as "a|b" as it comes — fixed-width texts trimmed when the
+// screen shows them so. Timed from its transaction's start to its commit
+// (and, for the first rows, the paint of PintarLinhas).
 struct TLeituraPadrao {
     double Segundos = 0;
     double PrimeirasLinhas = 0;  // until the first row was fetched
@@ -408,9 +440,10 @@ struct TLeituraPadrao {
 };
 
 // Att is opened once before a bench's rounds, as the screen's connection is:
-// a fresh attachment would load the tables' metadata inside the clock.
-// With a Limite, only that many rows are read: a screen's first packet, on
-// the statement kept prepared (see Preparada) as the screen's is.
+// a fresh attachment would load the tables' metadata inside the clock. The
+// statement is the one kept prepared (see Preparada), as the screen's is.
+// With a Limite, only that many rows are read (a screen's first packet) and
+// painted by PintarLinhas when a bench set it.
 inline TLeituraPadrao LerComPadrao(Firebird::IAttachment* Att, const QByteArray& Sql, const QString& Padrao,
                                    const char* ColunaA, const char* ColunaB, bool AparaFixos, int Limite = -1) {
     TLeituraPadrao r;
@@ -419,10 +452,9 @@ inline TLeituraPadrao LerComPadrao(Firebird::IAttachment* Att, const QByteArray&
     QElapsedTimer t;
     t.start();
     auto* tra = Iniciar(&status, att, false);
-    const bool guardada = Limite >= 0;
-    auto* stmt = guardada ? Preparada(&status, att, tra, Sql)
-                          : att->prepare(&status, tra, 0, Sql.constData(), 3,
-                                         Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+    // Prepared once and kept, whole search or first rows, as the screen's
+    // statement cache keeps its own.
+    auto* stmt = Preparada(&status, att, tra, Sql);
     auto* entrada = stmt->getInputMetadata(&status);
     std::vector<unsigned char> parametros(entrada->getMessageLength(&status));
     const QByteArray padrao = Padrao.toLatin1();
@@ -439,17 +471,6 @@ inline TLeituraPadrao LerComPadrao(Firebird::IAttachment* Att, const QByteArray&
         DefinirNulo(parametros.data(), c, false);
     }
     auto* meta = stmt->getOutputMetadata(&status);
-    std::vector<unsigned char> mensagem(meta->getMessageLength(&status));
-    std::vector<unsigned char> linhas;
-    auto* rs = stmt->openCursor(&status, tra, entrada, parametros.data(), meta, 0);
-    for (int n = 0;
-         (Limite < 0 || n < Limite) && rs->fetchNext(&status, mensagem.data()) == Firebird::IStatus::RESULT_OK; ++n) {
-        if (linhas.empty()) r.PrimeirasLinhas = double(t.nsecsElapsed()) / 1e9;
-        linhas.insert(linhas.end(), mensagem.begin(), mensagem.end());
-    }
-    rs->close(&status);
-    tra->commit(&status);
-    r.Segundos = double(t.nsecsElapsed()) / 1e9;
     const std::vector<TColuna> colunas = Colunas(&status, meta);
     unsigned a = 0, b = 0;
     for (unsigned i = 0; i < colunas.size(); ++i) {
@@ -461,13 +482,25 @@ inline TLeituraPadrao LerComPadrao(Firebird::IAttachment* Att, const QByteArray&
         const QString v = Texto(Linha, C);
         return AparaFixos && C.Tipo == SQL_TEXT ? v.trimmed() : v;
     };
-    for (size_t l = 0; l < linhas.size(); l += mensagem.size()) {
-        const unsigned char* linha = linhas.data() + l;
-        r.Linhas << texto(linha, colunas[a]) + u'|' + texto(linha, colunas[b]);
+    // Each row read as it comes into what the comparison needs (its two
+    // columns; for the first rows, its cells for the paint): no row's
+    // message is kept.
+    const bool pintar = Limite >= 0 && PintarLinhas();
+    std::vector<QStringList> celulas;
+    std::vector<unsigned char> mensagem(meta->getMessageLength(&status));
+    auto* rs = stmt->openCursor(&status, tra, entrada, parametros.data(), meta, 0);
+    for (int n = 0;
+         (Limite < 0 || n < Limite) && rs->fetchNext(&status, mensagem.data()) == Firebird::IStatus::RESULT_OK; ++n) {
+        if (n == 0) r.PrimeirasLinhas = double(t.nsecsElapsed()) / 1e9;
+        r.Linhas << texto(mensagem.data(), colunas[a]) + u'|' + texto(mensagem.data(), colunas[b]);
+        if (pintar) celulas.push_back(Celulas(mensagem.data(), colunas));
     }
+    rs->close(&status);
+    tra->commit(&status);
+    if (pintar) PintarLinhas()(celulas);
+    r.Segundos = double(t.nsecsElapsed()) / 1e9;
     meta->release();
     entrada->release();
-    if (!guardada) stmt->free(&status);
     return r;
 }
 

@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLocale>
-#include <QThread>
 
 #include <cstdio>
 #include <algorithm>
@@ -44,12 +43,10 @@ struct TTempoEnvio {
 };
 
 // Each call of the wrapped client adds its wall and CPU time to Acumulado.
-// AtrasoMs, when given, is waited after each answer, inside the call's time:
-// the fake answers in a few milliseconds, a real SEFAZ in hundreds.
 class TServicoCronometrado : public INfeWebService {
 public:
-    TServicoCronometrado(INfeWebServicePtr Servico, TTempoEnvio& Acumulado, int AtrasoMs = 0)
-        : FServico(std::move(Servico)), FTempo(Acumulado), FAtrasoMs(AtrasoMs) {}
+    TServicoCronometrado(INfeWebServicePtr Servico, TTempoEnvio& Acumulado)
+        : FServico(std::move(Servico)), FTempo(Acumulado) {}
     void StatusServico(const QString& V, const QString& X, QString& R) override {
         Medir([&] { FServico->StatusServico(V, X, R); });
     }
@@ -88,26 +85,22 @@ private:
             }
         } soma{t, CpuDaThreadNs(), FTempo};
         Chamada();
-        if (FAtrasoMs > 0) QThread::msleep(unsigned(FAtrasoMs));
     }
     INfeWebServicePtr FServico;
     TTempoEnvio& FTempo;
-    int FAtrasoMs;
 };
 
 class TFabricaCronometrada : public INfeWebServiceFactory2 {
 public:
-    TFabricaCronometrada(INfeWebServiceFactory2Ptr Fabrica, TTempoEnvio& Acumulado, int AtrasoMs = 0)
-        : FFabrica(std::move(Fabrica)), FTempo(Acumulado), FAtrasoMs(AtrasoMs) {}
+    TFabricaCronometrada(INfeWebServiceFactory2Ptr Fabrica, TTempoEnvio& Acumulado)
+        : FFabrica(std::move(Fabrica)), FTempo(Acumulado) {}
     INfeWebServicePtr CriarServicoNFe(int L, int A, const QString& Aut, const QString& UF, const QString& S,
                                       int Local) override {
-        return std::make_shared<TServicoCronometrado>(FFabrica->CriarServicoNFe(L, A, Aut, UF, S, Local), FTempo,
-                                                      FAtrasoMs);
+        return std::make_shared<TServicoCronometrado>(FFabrica->CriarServicoNFe(L, A, Aut, UF, S, Local), FTempo);
     }
     INfeWebServicePtr CriarServicoNFCe(int L, int A, const QString& Aut, const QString& UF, const QString& S,
                                        int Local) override {
-        return std::make_shared<TServicoCronometrado>(FFabrica->CriarServicoNFCe(L, A, Aut, UF, S, Local), FTempo,
-                                                      FAtrasoMs);
+        return std::make_shared<TServicoCronometrado>(FFabrica->CriarServicoNFCe(L, A, Aut, UF, S, Local), FTempo);
     }
     INfeWebServiceNacionalPtr CriarServicoNacional(int L, int A, const QString& UF, const QString& S,
                                                    int Local) override {
@@ -117,26 +110,27 @@ public:
 private:
     INfeWebServiceFactory2Ptr FFabrica;
     TTempoEnvio& FTempo;
-    int FAtrasoMs;
 };
 
 // The fake SEFAZ, run by the controller's fixture, its clients timed; false,
 // said on the output, when it did not start.
 class TSefaz : public TFixtureControlador {
 public:
-    // AtrasoMs: waited after each of its answers (see TServicoCronometrado).
-    bool Ligar(TTempoEnvio& Acumulado, int AtrasoMs = 0) {
+    // EsperaMs: each answer held that long by the fake itself (its --espera),
+    // as a real SEFAZ's round trip: the station only waits on its socket, and
+    // burns nothing of its own or the machine's meanwhile.
+    bool Ligar(TTempoEnvio& Acumulado, int EsperaMs = 0) {
         SetUp();
-        IniciarCompleto({QStringLiteral("--tempo"), QStringLiteral("86400")});
+        IniciarCompleto({QStringLiteral("--tempo"), QStringLiteral("86400"), QStringLiteral("--espera"),
+                         QString::number(EsperaMs)});
         if (Porta == 0) {
             std::printf("the fake SEFAZ did not start (QD_SEFAZ_FALSO=%s)\n",
                         qPrintable(qEnvironmentVariable("QD_SEFAZ_FALSO")));
             return false;
         }
-        DefinirFabricaWebServiceNFe([this, &Acumulado, AtrasoMs] {
+        DefinirFabricaWebServiceNFe([this, &Acumulado] {
             return std::make_shared<TFabricaCronometrada>(
-                std::make_shared<TNfeWebServiceFactory>(&CertificadoClienteDosRepositorios, Configuracao), Acumulado,
-                AtrasoMs);
+                std::make_shared<TNfeWebServiceFactory>(&CertificadoClienteDosRepositorios, Configuracao), Acumulado);
         });
         return true;
     }

@@ -307,10 +307,12 @@ TResultado RodarTela(TfrmConAvanNotasSai& Tela) {
     return PesquisaTela::Resultado(total, linhas, "totais", totais.join(u'|'));
 }
 
-// The statement run bare on the attachment held for the rounds: prepared,
-// bound, every row fetched and kept; only that is timed, from the
-// transaction's start to its commit. With a Limite (the first rows) the
-// statement is the one kept prepared, as the screen's cache keeps its own.
+// The statement run bare on the attachment held for the rounds, the one kept
+// prepared (as the screen's cache keeps its own), bound, every row fetched
+// and read as it comes (no row's message kept); only that is timed, from the
+// transaction's start to its commit. With a Limite (the first rows) only
+// that many, then painted by the benches' plain table view as the screen's
+// grid paints its own (ClienteFirebird::PintarLinhas), inside the time.
 struct TLeitura {
     double Segundos = 0;
     QStringList Linhas;
@@ -324,35 +326,34 @@ TLeitura Ler(Firebird::IAttachment* Anexo, const QString& Sql, const QVariantMap
     QElapsedTimer t;
     t.start();
     auto* tra = fbc::Iniciar(&status, att, false);
-    const bool guardada = Limite >= 0;
-    auto* stmt = guardada ? fbc::Preparada(&status, att, tra, p.Sql)
-                          : att->prepare(&status, tra, 0, p.Sql.constData(), 3,
-                                         Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+    auto* stmt = fbc::Preparada(&status, att, tra, p.Sql);
     auto* entrada = stmt->getInputMetadata(&status);
     std::vector<unsigned char> parametros = Parametros(&status, entrada, p.Nomes, Valores);
     auto* meta = stmt->getOutputMetadata(&status);
     const std::vector<fbc::TColuna> colunas = fbc::Colunas(&status, meta);
     std::vector<unsigned char> mensagem(meta->getMessageLength(&status));
-    QByteArray guardadas;
+    const bool pintar = Limite >= 0 && fbc::PintarLinhas();
+    std::vector<QStringList> celulas;
+    QByteArray guardada;
     int quantas = 0;
     auto* rs = stmt->openCursor(&status, tra, entrada, parametros.data(), meta, 0);
     while ((Limite < 0 || quantas < Limite) &&
            rs->fetchNext(&status, mensagem.data()) == Firebird::IStatus::RESULT_OK) {
-        Guardar(guardadas, mensagem.data(), colunas);
+        guardada.clear();
+        Guardar(guardada, mensagem.data(), colunas);
+        const char* c = guardada.constData();
+        QStringList valores;
+        for (const fbc::TColuna& coluna : colunas) valores << Decodificar(c, coluna);
+        r.Linhas << valores.join(u'|');
+        if (pintar) celulas.push_back(std::move(valores));
         ++quantas;
     }
     rs->close(&status);
     tra->commit(&status);
+    if (pintar) fbc::PintarLinhas()(celulas);
     r.Segundos = Comparacao::Segundos(t);
-    const char* c = guardadas.constData();
-    for (int l = 0; l < quantas; ++l) {
-        QStringList valores;
-        for (const fbc::TColuna& coluna : colunas) valores << Decodificar(c, coluna);
-        r.Linhas << valores.join(u'|');
-    }
     meta->release();
     entrada->release();
-    if (!guardada) stmt->free(&status);
     return r;
 }
 

@@ -1,35 +1,31 @@
-// Emitting stored NF-e end to end: N stored sale notes (--notes, default 200)
-// of 30 lines each, each through TNotas::EmitirNFe against the fake SEFAZ
-// (tools/qd-sefaz-falso, HTTPS on 127.0.0.1 with the test PKI): the model
-// filled from the rows, rendered, signed, sent, and the authorisation stored.
-// The fill, render, sign and store steps run inside EmitirNFe and are not
-// separable from outside, so the whole call is timed, the web service calls
-// are timed apart through a timing client (send: TLS, the fake's schema and
-// signature checks, its answer), and the local share is the difference.
-// There is no reference side: the target is an absolute time. Each round is
+// Emitting NF-e end to end on both roads, in turns (each round runs both,
+// which goes first alternating): the screens' road, as the emission screen
+// takes it (the note saved in the screen's transaction, EnvioNFe::Preparar
+// keeping it signed with status "R" in that same transaction, the screen's
+// commit, then EnvioNFe::EnviarEGravar sending it and storing the answer in
+// a session of its own), and the one-step road (the save committed, then
+// TNotas::EmitirNFe and the screen's commit). N notes (--notes, default 200)
+// of 30 lines each, each saved as a copy of a stored note of the round (off
+// the clock) and emitted against the fake SEFAZ (tools/qd-sefaz-falso, HTTPS
+// on 127.0.0.1 with the test PKI). One clock on both roads: from the call to
+// the note's last commit, every commit inside (the screen's is also shown
+// apart); the web service calls are timed apart through a timing client and
+// the local share is the difference, its thread CPU beside it. Each round is
 // new notes (new numbers: the fake answers 204 to a key twice) against a
 // fresh fake; every note must come back authorised, stored with its
-// protocol, and its stored XML must verify. Target: the local share under
-// 20 ms a note. The local share's thread CPU is shown beside it: on a shared
-// machine it tells the program's cost apart from the waits for a core.
-// Each note is committed after its emission, as the screen does, and the
-// database's own counters (MON$DATABASE, MON$IO_STATS, read from another
-// attachment) give the transactions and page writes a note costs (the batch
-// number comes from a block the process reserves of its sequence, once per
-// 100 notes, and every note's must differ); after the rounds each piece of the note's update is
-// run alone on stored notes to show which pages (the row, the access key's
-// index, each blob, the sequence's page) the writes go to, and what the
-// emission screens' answer, stored in a transaction of its own, writes. With the database's
-// forced writes on, the local share is set against the wall time of one bare
-// commit of a one-row change. Target: at most 6 page writes a note.
-// With --etapas each note goes the emission screens' way instead (EnvioNFe:
-// signed and kept "R" in the session's transaction, the screen's commit,
-// then sent and its answer stored in a session of its own): the same figures
-// for the path the program takes, two transactions a note; the screen's
-// commit, between the two, is timed apart as in the one-step rounds; after
-// the rounds the two transactions' page writes are measured apart, and the
-// breakdown shows what the answer's transaction writes with and without the
-// kept signed XML on the row.
+// protocol, and its stored XML must verify. The database's own counters
+// (MON$DATABASE, MON$IO_STATS, read from another attachment) give the
+// transactions and page writes a note costs beyond its save (the save's own,
+// alone and committed, measured in the same round and taken off). After the
+// rounds each piece of the note's update is run alone on stored notes to show
+// which pages (the row, the access key's index, each blob, the sequence's
+// page) the writes go to, and the staged road's two transactions apart, on a
+// stored note (as the sales return keeps one the return committed) and in the
+// save's transaction. With the database's forced writes on, the local share
+// is set against the wall time of one bare commit of a one-row change.
+// Targets, on the screens' road: at most 6 page writes and 8 ms of local CPU
+// a note, its local share under 20 ms. --road staged|one-step runs one road
+// alone (--etapas: the screens' road alone).
 #include "ControladorTeste.h"
 #include "EmissaoNFeTeste.h"
 
@@ -50,8 +46,10 @@
 #include <QMap>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <vector>
 
 namespace bench_emissao_impl {
@@ -69,7 +67,8 @@ struct TMedidas {
     double LocalCpuMs = 0;  // per note, the thread's CPU outside the clients
     double CommitMs = 0;    // per note, the screen's commit after the emission
     double Transacoes = 0;  // per note, transactions the database started
-    double Escritas = 0;    // per note, pages the database wrote
+    double Escritas = 0;    // per note, pages the database wrote beyond the note's save
+    double EscritasSalva = 0;  // the save's own, alone
     QString Falha;        // the first note that did not come out right
 };
 
@@ -198,7 +197,7 @@ public:
     // attachment, on stored notes given the values of emitted note Modelo,
     // each piece adding to the one before (Vezes notes each, mean). The
     // batch number's transaction is counted during the rounds.
-    void Dissecar(int Modelo, int Vezes) {
+    void Dissecar(int Modelo, int Vezes, int Acima) {
         const QList<fb::Row> dados = Consultar(QStringLiteral(
             "select coalesce(octet_length(nfe_xml_z), octet_length(nfe_xml)), coalesce(octet_length(aut_xml_t), "
             "octet_length(aut_xml)), "
@@ -238,8 +237,8 @@ public:
             return QStringLiteral("execute block as declare lote bigint; begin lote = gen_id(gen_lote_nfe, 1); %1; end")
                 .arg(atualizar);
         };
-        // Above every round's ids (round r takes r * 100 000 + n), however many rounds ran.
-        int proxima = (Modelo / 100000 + 1) * 100000;
+        // Acima: above every round's ids (round r takes r * 100 000 + n).
+        int proxima = Acima;
         const double umaLinha = [&] {
             double soma = 0;
             for (int i = 0; i < Vezes; ++i)
@@ -402,29 +401,47 @@ public:
                {{QStringLiteral("id"), para}, {QStringLiteral("nota_id"), para}});
     }
 
-    TMedidas Rodada(int Rodada, int Notas, TTempoEnvio& Envio, bool Etapas) {
+    // Each note saved as the emission screen saves it (its rows copied
+    // from a stored note of the round, off the clock), then emitted: on the
+    // screens' road kept signed in the save's own transaction, committed with
+    // it, then sent and its answer stored apart; on the one-step road the
+    // save committed, then TNotas::EmitirNFe and its commit. The saves' own
+    // page writes (SemEmissao saves alone, committed, in the same round) are
+    // taken off the note's.
+    TMedidas Rodada(int Rodada, int Notas, TTempoEnvio& Envio, bool Etapas, int SemEmissao = 10) {
         const int base = Rodada * 100000;
-        for (int n = 1; n <= Notas; ++n) NotaArmazenada(base + n, base + n);
+        NotaArmazenada(base, base);
         Sessao->Commit();
         Sessao->StartTransaction();
+        double salvas = 0;
+        for (int k = 1; k <= SemEmissao; ++k)
+            salvas += EscritasDe([&] {
+                Copiar(base, base + Notas + k);
+                Sessao->Commit();
+                Sessao->StartTransaction();
+            });
+        const double salva = salvas / SemEmissao;
         TNotas emissao(nullptr, Sessao->Contexto());
         TMedidas m;
         qint64 totalNs = 0, cpuNs = 0, commitNs = 0;
         Envio = {};
         const TContadores antes = Contadores();
         for (int n = 1; n <= Notas; ++n) {
+            Copiar(base, base + n);
+            if (!Etapas) {
+                Sessao->Commit();
+                Sessao->StartTransaction();
+            }
             QElapsedTimer t;
             t.start();
             const qint64 cpu = CpuDaThreadNs();
-            qint64 commitNota = 0, commitCpu = 0;
+            qint64 commitNota = 0;
             // The screen's commit, timed apart from the note's own time.
             const auto commit = [&] {
                 QElapsedTimer c;
                 c.start();
-                const qint64 cpuCommit = CpuDaThreadNs();
                 Sessao->Commit();
                 Sessao->StartTransaction();
-                commitCpu += CpuDaThreadNs() - cpuCommit;
                 commitNota += c.nsecsElapsed();
             };
             try {
@@ -434,19 +451,25 @@ public:
                     EnvioNFe::EnviarEGravar(nota);
                 } else {
                     emissao.EmitirNFe(base + n);
+                    commit();
                 }
             } catch (const Exception& e) {
                 if (m.Falha.isEmpty()) m.Falha = QStringLiteral("note %1: %2").arg(base + n).arg(e.Message());
+                if (Sessao->GetTransaction().InTransaction()) Sessao->Rollback();
+                Sessao->StartTransaction();
             }
-            totalNs += t.nsecsElapsed() - commitNota;
-            cpuNs += CpuDaThreadNs() - cpu - commitCpu;
-            if (!Etapas) commit();
+            // One clock on both roads: from the call to the note stored for
+            // good, every commit on it (the screen's, and on the staged road
+            // the answer's own), the screen's also shown apart.
+            totalNs += t.nsecsElapsed();
+            cpuNs += CpuDaThreadNs() - cpu;
             commitNs += commitNota;
         }
         const TContadores depois = Contadores();
         // Reading the counters is a transaction of its own.
         m.Transacoes = double(depois.Transacoes - antes.Transacoes - 1) / Notas;
-        m.Escritas = double(depois.Escritas - antes.Escritas - FEscritasLeitura) / Notas;
+        m.Escritas = double(depois.Escritas - antes.Escritas - FEscritasLeitura) / Notas - salva;
+        m.EscritasSalva = salva;
         m.CommitMs = commitNs / 1e6 / Notas;
         for (int n = 1; n <= Notas && m.Falha.isEmpty(); ++n) {
             const QString erro = Conferir(base + n);
@@ -466,82 +489,132 @@ private:
     QMap<QString, QStringList> FColunas;  // Copiar's column lists
 };
 
-int Executar(int Notas, int Rodadas, bool Etapas) {
+// The figures of one road over the rounds.
+struct TEstrada {
+    const char* Nome;
+    bool Etapas;
+    std::vector<double> PorSegundo, Total, Envio, Local, LocalCpu, Commit, Transacoes, Escritas;
+    void Somar(const TMedidas& M, int Notas) {
+        PorSegundo.push_back(Notas / M.Segundos);
+        Total.push_back(M.TotalMs);
+        Envio.push_back(M.EnvioMs);
+        Local.push_back(M.LocalMs);
+        LocalCpu.push_back(M.LocalCpuMs);
+        Commit.push_back(M.CommitMs);
+        Transacoes.push_back(M.Transacoes);
+        Escritas.push_back(M.Escritas);
+    }
+    void Imprimir() const {
+        std::printf("-- %s\n", Nome);
+        Resumir("rate", PorSegundo, "notes/s");
+        Resumir("total a note", Total, "ms");
+        Resumir("send a note", Envio, "ms");
+        Resumir("local a note", Local, "ms");
+        Resumir("local CPU a note", LocalCpu, "ms");
+        Resumir("screen's commit a note (inside the total)", Commit, "ms");
+        Resumir("transactions a note, its save's included", Transacoes, "");
+        Resumir("page writes a note beyond its save", Escritas, "");
+    }
+};
+
+// Roads: the screens' (staged), the one-step or both, rounds alternating
+// which goes first; the targets are the screens' road's when it runs.
+int Executar(int Notas, int Rodadas, bool Etapas, bool UmPasso) {
     TTempoEnvio envioTempo;
     TBanco banco;
-    std::printf("-- emission of %d stored notes of %d lines against the fake SEFAZ (%d rounds), %s\n", Notas,
-                LinhasNota, Rodadas,
-                Etapas ? "the screens' way (kept signed, committed, then sent and the answer stored apart)"
-                       : "in one step (TNotas::EmitirNFe)");
+    TEstrada etapas{"the screens' road: EnvioNFe::Preparar, the screen's commit, EnviarEGravar", true, {}, {}, {},
+                    {}, {}, {}, {}, {}};
+    TEstrada umPasso{"the one-step road: TNotas::EmitirNFe, then the screen's commit", false, {}, {}, {}, {}, {}, {},
+                     {}, {}};
+    std::vector<TEstrada*> estradas;
+    if (Etapas) estradas.push_back(&etapas);
+    if (UmPasso) estradas.push_back(&umPasso);
+    std::printf("-- emission of %d stored notes of %d lines against the fake SEFAZ (%d rounds): %s; a note's time "
+                "from the call to its last commit on both roads\n",
+                Notas, LinhasNota, Rodadas,
+                Etapas && UmPasso ? "the screens' road and the one-step road in turns"
+                : Etapas          ? "the screens' road only"
+                                  : "the one-step road only");
     const bool forcada = banco.EscritaForcada();
     banco.CriarTabelaCommit();
     std::vector<double> commitsNus;
     banco.MedirLeitura(10);
-    std::vector<double> porSegundo, total, envio, local, localCpu, commit, transacoes, escritas;
+    std::vector<double> razaoLocal, razaoCpu, razaoEscritas;
+    int ultimaEtapas = 0, ultima = 0;
     bool ok = true;
     for (int r = 1; r <= Rodadas && ok; ++r) {
         banco.UmCommitMs(10, commitsNus);
-        // A fresh fake each round, with a lifetime no round reaches: every
-        // round starts from the same server state.
-        TSefaz sefaz;
-        if (!sefaz.Ligar(envioTempo)) return 1;
-        const TMedidas m = banco.Rodada(r, Notas, envioTempo, Etapas);
-        ok = m.Falha.isEmpty();
-        porSegundo.push_back(Notas / m.Segundos);
-        total.push_back(m.TotalMs);
-        envio.push_back(m.EnvioMs);
-        local.push_back(m.LocalMs);
-        localCpu.push_back(m.LocalCpuMs);
-        commit.push_back(m.CommitMs);
-        transacoes.push_back(m.Transacoes);
-        escritas.push_back(m.Escritas);
-        std::printf(
-            "round %d: %.3f s, %.1f notes/s; a note: total %.2f ms, send %.2f ms, local %.2f ms (CPU %.2f ms), "
-            "commit %.2f ms, %.1f transactions, %.1f page writes; %s\n",
-            r, m.Segundos, porSegundo.back(), m.TotalMs, m.EnvioMs, m.LocalMs, m.LocalCpuMs, m.CommitMs, m.Transacoes,
-            m.Escritas,
-            ok ? "every note authorised, stored and verified, its batch number its own" : qPrintable(QStringLiteral("FAILED: ") + m.Falha));
-        if (!ok) std::printf("fake SEFAZ log:\n%s\n", qPrintable(sefaz.Log().right(4000)));
-        sefaz.Desligar();
+        std::vector<TEstrada*> ordem = estradas;
+        if (r % 2 == 0) std::reverse(ordem.begin(), ordem.end());
+        std::map<const TEstrada*, TMedidas> daRodada;
+        for (TEstrada* e : ordem) {
+            if (!ok) break;
+            // A fresh fake each road and round, with a lifetime no round
+            // reaches: every one starts from the same server state.
+            TSefaz sefaz;
+            if (!sefaz.Ligar(envioTempo)) return 1;
+            const int id = 2 * r + (e->Etapas ? 0 : 1);
+            ultima = std::max(ultima, id);
+            if (e->Etapas) ultimaEtapas = id;
+            const TMedidas m = banco.Rodada(id, Notas, envioTempo, e->Etapas);
+            ok = m.Falha.isEmpty();
+            e->Somar(m, Notas);
+            daRodada[e] = m;
+            std::printf("round %d, %s: %.3f s, %.1f notes/s; a note: total %.2f ms, send %.2f ms, local %.2f ms (CPU "
+                        "%.2f ms), screen's commit %.2f ms, %.1f transactions, %.1f page writes beyond the save's %.1f; %s\n",
+                        r, e->Etapas ? "screens' road" : "one-step road", m.Segundos, Notas / m.Segundos, m.TotalMs,
+                        m.EnvioMs, m.LocalMs, m.LocalCpuMs, m.CommitMs, m.Transacoes, m.Escritas, m.EscritasSalva,
+                        ok ? "every note authorised, stored and verified, its batch number its own"
+                           : qPrintable(QStringLiteral("FAILED: ") + m.Falha));
+            if (!ok) std::printf("fake SEFAZ log:\n%s\n", qPrintable(sefaz.Log().right(4000)));
+            sefaz.Desligar();
+        }
+        if (ok && daRodada.size() == 2) {
+            const TMedidas &a = daRodada[&etapas], &b = daRodada[&umPasso];
+            razaoLocal.push_back(a.LocalMs / b.LocalMs);
+            razaoCpu.push_back(a.LocalCpuMs / b.LocalCpuMs);
+            razaoEscritas.push_back(a.Escritas / b.Escritas);
+        }
     }
     if (!ok) return 1;
     const double umCommit = Comparacao::Mediana(commitsNus);
     std::printf("forced writes %s; one bare commit of a one-row change: %.2f ms (median of %zu, 10 before each "
                 "round)\n",
                 forcada ? "on" : "off", umCommit, commitsNus.size());
-    Resumir("rate", porSegundo, "notes/s");
-    Resumir("total a note", total, "ms");
-    Resumir("send a note", envio, "ms");
-    Resumir("local a note", local, "ms");
-    Resumir("local CPU a note", localCpu, "ms");
-    Resumir("screen's commit a note", commit, "ms");
-    Resumir("transactions a note", transacoes, "");
-    Resumir("page writes a note", escritas, "");
-    banco.Dissecar(Rodadas * 100000 + 1, 5);
+    for (const TEstrada* e : estradas) e->Imprimir();
+    if (!razaoLocal.empty()) {
+        std::printf("-- the screens' road against the one-step road, per round\n");
+        Resumir("local time, screens' / one-step", razaoLocal, "x");
+        Resumir("local CPU, screens' / one-step", razaoCpu, "x");
+        Resumir("page writes, screens' / one-step", razaoEscritas, "x");
+    }
+    banco.Dissecar((ultimaEtapas ? ultimaEtapas : ultima) * 100000 + 1, 5, (ultima + 1) * 100000);
     if (Etapas) {
         // Above the breakdown's ids, which follow the last round's.
         TSefaz sefaz;
         if (!sefaz.Ligar(envioTempo)) return 1;
         try {
-            banco.DissecarEtapas((Rodadas + 2) * 100000 + 1, 20);
+            banco.DissecarEtapas((ultima + 3) * 100000 + 1, 20);
         } catch (const Exception& e) {
             std::printf("FAILED: the staged road apart: %s\n", qPrintable(e.Message()));
             return 1;
         }
         sefaz.Desligar();
     }
-    const double paginas = Comparacao::Mediana(escritas);
+    const TEstrada& alvo = Etapas ? etapas : umPasso;
+    std::printf("targets, on %s:\n", alvo.Nome);
+    const double paginas = Comparacao::Mediana(alvo.Escritas);
     std::printf("target: at most 6 page writes a note: %s (median %.1f)\n", paginas <= 6 ? "met" : "NOT met",
                 paginas);
-    const double mediana = Comparacao::Mediana(local);
+    const double mediana = Comparacao::Mediana(alvo.Local);
     std::printf("target: local share under 20 ms a note: %s (median %.2f ms)\n", mediana < 20 ? "met" : "NOT met",
                 mediana);
-    const double cpu = Comparacao::Mediana(localCpu);
+    const double cpu = Comparacao::Mediana(alvo.LocalCpu);
     std::printf("target: local CPU at most 8 ms a note of %d lines: %s (median %.2f ms)\n", LinhasNota,
                 cpu <= 8 ? "met" : "NOT met", cpu);
     if (forcada) {
-        // What the user waits for besides SEFAZ: the local share and the commit.
-        const double parede = Comparacao::Mediana(local) + Comparacao::Mediana(commit);
+        // What the user waits for besides SEFAZ: the local share, its commits inside.
+        const double parede = Comparacao::Mediana(alvo.Local);
         std::printf("target: local wall time with forced writes at most 3 x one commit: %s (%.2f ms = %.2f x %.2f ms)\n",
                     parede <= 3 * umCommit ? "met" : "NOT met", parede, parede / umCommit, umCommit);
     }
@@ -552,8 +625,17 @@ int Executar(int Notas, int Rodadas, bool Etapas) {
 
 int main(int argc, char** argv) {
     return EnvioCronometrado::ExecutarComoOsTestes(argc, argv, [](const QStringList& Args) {
+        // --road staged|one-step|both; --etapas, as before, the screens' road alone.
+        QString estrada = QStringLiteral("both");
+        if (const qsizetype i = Args.indexOf(QStringLiteral("--road")); i >= 0 && i + 1 < Args.size())
+            estrada = Args[i + 1];
+        if (Args.contains(QStringLiteral("--etapas"))) estrada = QStringLiteral("staged");
+        if (estrada != u"both" && estrada != u"staged" && estrada != u"one-step") {
+            std::printf("bench_emissao [--notes 200] [--rounds 5] [--road both|staged|one-step]\n");
+            return 2;
+        }
         return bench_emissao_impl::Executar(int(Comparacao::Argumento(Args, "--notes", 200)),
-                                            int(Comparacao::Argumento(Args, "--rounds", 5)),
-                                            Args.contains(QStringLiteral("--etapas")));
+                                            int(Comparacao::Argumento(Args, "--rounds", 5)), estrada != u"one-step",
+                                            estrada != u"staged");
     });
 }

@@ -35,18 +35,29 @@
 // 1 % of operations, the notes' saves from number to commit, and per kind the
 // p95 of a note's whole time to authorised; numbers a rolled-back save gave
 // back and no note took yet count as waiting, not as gaps.
+// Each round runs every station count (in turn forwards and backwards, so
+// neither end always meets the machine first or last) and the engine's own
+// limit: the rows of the hour's notes written by prepared statements from
+// --limite connections, the most the server takes with no layer of ours. A
+// count is compared with the smallest of the same round, per kind of
+// operation (each kind alike, not by how many it does), and the notes per
+// second are printed beside every ratio; the summary gives median and
+// spread over the rounds.
 // --tipos runs some kinds alone; --numero-depois takes the note's number after
-// its stock instead (not what the program does);
-// --atraso-sefaz N makes each SEFAZ answer take N ms more (the fake answers
-// in a few, a real SEFAZ in hundreds), so the hour meets a real round trip.
+// its stock instead (not what the program does); --forced-writes on|off
+// (default on, as a shop's server runs); --atraso-sefaz N makes the fake
+// SEFAZ hold each answer N ms on its side of the socket (a real SEFAZ answers
+// in hundreds), so the hour meets a real round trip while a station only
+// waits, as it would; --help lists the options.
 //
-//   bench_hora_movimento [--estacoes 1,4,16,32] [--segundos 20] [--produtos 200]
-//                        [--tipos estoque,baixa,nota,pedido] [--numero-depois]
-//                        [--atraso-sefaz 300]
+//   bench_hora_movimento [--estacoes 1,16,64] [--segundos 20] [--rodadas 3]
+//                        [--forced-writes on|off] [--atraso-sefaz 300] [--limite 16]
+//                        [--produtos 200] [--tipos estoque,baixa,nota,pedido] [--numero-depois]
 //
-// Targets, with --atraso-sefaz 300: 16 stations >= 8x one station's
-// throughput; p95 of a note (number to authorised) <= 2 s; 0 faults; 0 notes
-// refused.
+// Targets with forced writes on: with --atraso-sefaz 300, 64 stations >= 48x
+// one station, p95 of a note (number to authorised) < 1 s, 0 faults, 0
+// notes refused; with no SEFAZ wait, the notes per second of 16 stations
+// within 2x of the engine's own limit.
 #include <dmRequisicoes.h>
 #include <uBaixaTodosRecebimentos.h>
 
@@ -93,9 +104,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace bench_hora_movimento_impl {
@@ -924,9 +939,9 @@ int Conferir(fb::Attachment& Att, const std::vector<TOperacao>& Ops) {
     return falhas;
 }
 
-TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, int Estacoes, double Segundos, int Produtos,
-                   const QString& TiposRodada, bool NumeroDepois, int AtrasoSefazMs) {
-    fb::ConnectParams cp = Servidor.NovoBanco(QStringLiteral("hora%1.fdb").arg(Estacoes));
+TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, const QString& Nome, bool EscritasForcadas, int Estacoes,
+                   double Segundos, int Produtos, const QString& TiposRodada, bool NumeroDepois, int AtrasoSefazMs) {
+    fb::ConnectParams cp = Servidor.NovoBanco(Nome, EscritasForcadas);
     auto att = fb::Attachment::Open(cp);
     // More open orders than the stations bill in the run, however fast.
     Povoar(*att, Estacoes, Produtos, int(Segundos * (100 + 15 * Estacoes)));
@@ -1006,6 +1021,213 @@ TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, int Estacoes, double Se
     return r;
 }
 
+// The engine's own limit for the hour's notes: the rows a "nota" of this
+// bench writes, by statements prepared once on Conexoes attachments of their
+// own (one thread each) and no layer of ours: the number reserved and its
+// counter committed at once; then the header, 3 lines, the payment, each
+// product's stock (sector and company rows) and movement in product order,
+// the signed text kept with the key and status "R", the reservation deleted,
+// the commit; then the authorisation stored on the note while still "R",
+// committed. Notes committed per second, and the fault when the database does
+// not hold exactly the notes the threads counted, numbered without a gap.
+struct TLimite {
+    double NotasPorSegundo = 0;
+    int Notas = 0;
+    int Falhas = 0;
+    int Repeticoes = 0;  // transactions run again after meeting another's change
+};
+
+TLimite LimiteDoMotor(QdTeste::TServidorFirebird& Servidor, const QString& Nome, bool EscritasForcadas,
+                      int Conexoes, double Segundos, int Produtos) {
+    fb::ConnectParams cp = Servidor.NovoBanco(Nome, EscritasForcadas);
+    {
+        auto att = fb::Attachment::Open(cp);
+        Povoar(*att, 0, Produtos, 0);
+    }
+    // What Preparar keeps (the compressed signed text) and what the answer
+    // stores (the protocol), of a 3-line note's size.
+    QByteArray texto(3200, '\0');
+    for (qsizetype i = 0; i < texto.size(); ++i) texto[i] = char(QRandomGenerator::global()->bounded(256));
+    const QString protocolo = QStringLiteral("<protNFe versao=\"4.00\"><infProt>") + QString(560, u'P') +
+                              QStringLiteral("</infProt></protNFe>");
+    const auto disputada = fb::TransactionParams::Parse(ParametrosSessaoDisputada());
+    std::atomic<int> notas{0}, falhas{0}, repeticoes{0};
+    const qint64 inicio = QDateTime::currentMSecsSinceEpoch() + 500;
+    std::vector<std::thread> linhas;
+    for (int c = 0; c < Conexoes; ++c)
+        linhas.emplace_back([&, c] {
+            try {
+                auto att = fb::Attachment::Open(cp);
+                auto tPrep = att->Start(disputada);
+                const auto reservar = att->Prepare(
+                    *tPrep, QStringLiteral("update ultimos_numeros_nfe set num_nota = num_nota + 1 where ambiente = 2 "
+                                           "and num_serie = 1 returning num_nota"));
+                const auto reserva = att->Prepare(
+                    *tPrep, QStringLiteral("insert into numeros_reservados (tabela, ambiente, num_serie, numero, "
+                                           "devolvido, reservado_em) values ('ULTIMOS_NUMEROS_NFE', 2, 1, :numero, "
+                                           "'F', localtimestamp)"));
+                const auto cabecalho = att->Prepare(
+                    *tPrep,
+                    QStringLiteral("insert into notas (id, acodempresa, especie, tipo, modelo, serie, documento, "
+                                   "dvenda, cfop, fin_nfe, ind_pres, ind_final, frete, acodcliente, acgc, aendereco, "
+                                   "nnumero, abairro, acidade, auf, acep, cod_municipio, volumes, npeso_bruto, "
+                                   "npeso_liq, valor_contabil, astatus, aobservacao) values (gen_id(notas_idgen, 1), "
+                                   "'1', 'N', 'S', '55', '1', :documento, localtimestamp, '5102', '1', '1', 'T', '9', "
+                                   "1, '12345678909', 'AV PAULISTA', 900, 'BELA VISTA', 'SAO PAULO', 'SP', "
+                                   "'01310100', 3550308, 0, 0, 0, 300, 'A', :observacao) returning id"));
+                const auto item = att->Prepare(
+                    *tPrep,
+                    QStringLiteral("insert into notas_items (nota_id, item_id, acodproduto, descr_servico, cfop, cst, "
+                                   "aunidade, nqtde, npreco, nsubtotal, nvalordesc, nvalorliquido, vr_base_icms, "
+                                   "npercicms, vr_icms, cst_pis, vr_base_pis, perc_pis, vr_pis, cst_cofins, "
+                                   "vr_base_cofins, perc_cofins, vr_cofins, cod_ncm, astatus, acodempresa) values "
+                                   "(:nota, :item, :produto, :descricao, '5102', '000', 'UN', 2, 50, 100, 0, 100, "
+                                   "100, 18, 18, '01', 100, 1.65, 1.65, '01', 100, 7.6, 7.6, '73181500', 'E', '1')"));
+                const auto pagamento = att->Prepare(
+                    *tPrep, QStringLiteral("insert into notas_pgtos (nota_id, pgto_id, valor) values (:nota, '00', "
+                                           "300)"));
+                const auto setor = att->Prepare(
+                    *tPrep, QStringLiteral("update produtos_estoque set nestoqatual = nestoqatual - 2 where "
+                                           "acodempresa = '1' and acodproduto = :produto and setor_id = 4"));
+                const auto produto = att->Prepare(
+                    *tPrep, QStringLiteral("update produtos set nestoqatual = nestoqatual - 2 where acodempresa = "
+                                           "'1' and acodproduto = :produto"));
+                const auto movimento = att->Prepare(
+                    *tPrep, QStringLiteral("insert into movestoq (dimplantacao, acodempresa, acodproduto, nqtdemov, "
+                                           "atipomov, setor_id, anumnota) values (localtimestamp, '1', :produto, -2, "
+                                           "'S', 4, :numero)"));
+                const auto assinada = att->Prepare(
+                    *tPrep, QStringLiteral("update notas set chave_acesso = :chave, nfe_xml = null, nfe_xml_z = :xml, "
+                                           "astatus = 'R' where id = :id and acodempresa = '1'"));
+                const auto usado = att->Prepare(
+                    *tPrep, QStringLiteral("delete from numeros_reservados where tabela = 'ULTIMOS_NUMEROS_NFE' and "
+                                           "ambiente = 2 and num_serie = 1 and numero = :numero"));
+                const auto autorizada = att->Prepare(
+                    *tPrep, QStringLiteral("update notas set astatus = 'E', aut_xml_t = :protocolo, ambiente = 2, "
+                                           "num_protocolo = :nprot where id = :id and astatus = 'R' and acodempresa "
+                                           "= '1'"));
+                tPrep->Commit();
+                QRandomGenerator sorteio{quint32(7000 + c)};
+                while (QDateTime::currentMSecsSinceEpoch() < inicio) QThread::msleep(1);
+                QElapsedTimer relogio;
+                relogio.start();
+                // A transaction that meets another's change of a shared row
+                // (the counter, a product's stock) is run again, as the
+                // program's own do: the engine's read-committed update raises
+                // then rather than waiting again.
+                const auto repetindo = [&](const std::function<void(fb::Transaction&)>& Passos) {
+                    for (;;) {
+                        auto t = att->Start(disputada);
+                        try {
+                            Passos(*t);
+                            t->Commit();
+                            return;
+                        } catch (const Exception& e) {
+                            if (t->Active()) t->Rollback();
+                            if (!Bruto(e.Message())) throw;
+                            ++repeticoes;
+                        }
+                    }
+                };
+                while (relogio.elapsed() < Segundos * 1000) {
+                    fb::Row l;
+                    int numero = 0;
+                    repetindo([&](fb::Transaction& T) {
+                        reservar->Execute(T, {}, &l);
+                        numero = l[0].toInt();
+                        reserva->Execute(T, {{QStringLiteral("numero"), numero}});
+                    });
+                    std::set<int> usados;
+                    while (int(usados.size()) < LinhasRequisicao) usados.insert(1 + int(sorteio.bounded(Produtos)));
+                    int nota = 0;
+                    repetindo([&](fb::Transaction& T) {
+                        cabecalho->Execute(T,
+                                           {{QStringLiteral("documento"), numero},
+                                            {QStringLiteral("observacao"), QStringLiteral("LIMITE %1").arg(c)}},
+                                           &l);
+                        nota = l[0].toInt();
+                        int n = 0;
+                        for (int p : usados)
+                            item->Execute(T, {{QStringLiteral("nota"), nota},
+                                              {QStringLiteral("item"), ++n},
+                                              {QStringLiteral("produto"), Codigo(p)},
+                                              {QStringLiteral("descricao"), QStringLiteral("PRODUTO %1").arg(p)}});
+                        pagamento->Execute(T, {{QStringLiteral("nota"), nota}});
+                        for (int p : usados) {
+                            setor->Execute(T, {{QStringLiteral("produto"), Codigo(p)}});
+                            produto->Execute(T, {{QStringLiteral("produto"), Codigo(p)}});
+                            movimento->Execute(T,
+                                               {{QStringLiteral("produto"), Codigo(p)}, {QStringLiteral("numero"), numero}});
+                        }
+                        assinada->Execute(T, {{QStringLiteral("chave"), QStringLiteral("%1").arg(nota, 44, 10, QLatin1Char('0'))},
+                                              {QStringLiteral("xml"), texto},
+                                              {QStringLiteral("id"), nota}});
+                        usado->Execute(T, {{QStringLiteral("numero"), numero}});
+                    });
+                    repetindo([&](fb::Transaction& T) {
+                        if (autorizada->Execute(T, {{QStringLiteral("protocolo"), protocolo},
+                                                    {QStringLiteral("nprot"), QString::number(135000000 + nota)},
+                                                    {QStringLiteral("id"), nota}}) != 1)
+                            ++falhas;
+                    });
+                    ++notas;
+                }
+            } catch (const Exception& e) {
+                std::printf("  FAULT: the engine's own writer: %s\n", e.Message().toUtf8().constData());
+                ++falhas;
+            }
+        });
+    for (auto& l : linhas) l.join();
+    TLimite r;
+    r.Notas = notas;
+    r.Repeticoes = repeticoes;
+    r.NotasPorSegundo = notas / Segundos;
+    r.Falhas = falhas;
+    auto att = fb::Attachment::Open(cp);
+    const auto l = Consultar(*att, QStringLiteral("select count(*), count(distinct documento), min(documento), "
+                                                  "max(documento) from notas where astatus = 'E'"));
+    const qint64 n = l[0][0].toLongLong();
+    if (n != notas || l[0][1].toLongLong() != n || (n && l[0][3].toLongLong() - l[0][2].toLongLong() + 1 != n)) {
+        std::printf("  FAULT: the engine's own writer counted %d notes, the database holds %lld (%lld numbers, "
+                    "%lld-%lld)\n",
+                    int(notas), n, l[0][1].toLongLong(), l[0][2].toLongLong(), l[0][3].toLongLong());
+        ++r.Falhas;
+    }
+    return r;
+}
+
+const char* const Uso =
+    "bench_hora_movimento [--estacoes 1,16,64] [--segundos 20] [--rodadas 3] [--forced-writes on|off]\n"
+    "                     [--atraso-sefaz 300] [--limite 16] [--produtos 200]\n"
+    "                     [--tipos estoque,baixa,nota,pedido] [--numero-depois]\n"
+    "  --estacoes       station counts; each round runs them all, in turn forwards and backwards; the\n"
+    "                   smallest is the one the others are compared with (default 1,4,16,32)\n"
+    "  --segundos       length of each run (default 20)\n"
+    "  --rodadas        rounds (default 3): ratios are per round, printed as median and spread\n"
+    "  --forced-writes  the databases' forced writes, on as a shop's server runs (default on)\n"
+    "  --atraso-sefaz   ms the fake SEFAZ holds each answer on its side of the socket (default 0)\n"
+    "  --limite         connections of the engine's own limit, the same notes' rows written by prepared\n"
+    "                   statements, run in each round (default 16; 0 = not run)\n"
+    "  --produtos       products of the shared catalogue (default 200)\n"
+    "  --tipos          kinds of operation run (default estoque,baixa,nota,pedido)\n"
+    "  --numero-depois  the note's number taken after its stock (not what the program does)\n";
+
+// One run's figures for the summary: per kind its operations done a second,
+// and the notes (both kinds) authorised a second and the p95 of their whole time.
+struct TResumo {
+    std::map<QString, double> PorSegundo;
+    double Notas = 0, P95Nota = 0;
+};
+
+// "median m, spread a-b" of V, with Formato for each figure.
+QString MedianaEFaixa(std::vector<double> V, const char* Formato = "%.2f") {
+    if (V.empty()) return QStringLiteral("-");
+    const auto f = [Formato](double X) { return QString::asprintf(Formato, X); };
+    return QStringLiteral("median %1, spread %2-%3")
+        .arg(f(Comparacao::Mediana(V)), f(*std::min_element(V.begin(), V.end())),
+             f(*std::max_element(V.begin(), V.end())));
+}
+
 }  // namespace bench_hora_movimento_impl
 
 int main(int argc, char** argv) {
@@ -1016,36 +1238,73 @@ int main(int argc, char** argv) {
     EnvioCronometrado::FormatosComoOsTestes(QD_VERSION);
     const QStringList args = app.arguments();
     if (args.contains(QStringLiteral("--estacao"))) return Estacao(args);
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        std::fputs(Uso, stdout);
+        return 0;
+    }
 
     const double segundos = double(Comparacao::Argumento(args, "--segundos", 20));
     const int produtos = int(Comparacao::Argumento(args, "--produtos", 200));
+    const int rodadas = std::max(1, int(Comparacao::Argumento(args, "--rodadas", 3)));
+    const int conexoesLimite = int(Comparacao::Argumento(args, "--limite", 16));
+    const QString escrita = Argumento(args, "--forced-writes", QStringLiteral("on"));
+    if (escrita != u"on" && escrita != u"off") {
+        std::fputs(Uso, stderr);
+        return 2;
+    }
+    const bool forcadas = escrita == u"on";
     // One kind alone shows where that kind stops without the other's queue.
     const QString tipos = Argumento(args, "--tipos", QString::fromLatin1(TiposPadrao));
     const bool numeroDepois = args.contains(QStringLiteral("--numero-depois"));
     const int atrasoSefaz = int(Comparacao::Argumento(args, "--atraso-sefaz", 0));
     std::vector<int> contagens;
     for (const QString& s : Argumento(args, "--estacoes", QStringLiteral("1,4,16,32")).split(QLatin1Char(',')))
-        if (s.toInt() > 0) contagens.push_back(s.toInt());
+        if (s.toInt() > 0 && std::find(contagens.begin(), contagens.end(), s.toInt()) == contagens.end())
+            contagens.push_back(s.toInt());
+    if (contagens.empty()) {
+        std::fputs(Uso, stderr);
+        return 2;
+    }
+    std::sort(contagens.begin(), contagens.end());
+    const int base = contagens.front();
     QdTeste::TServidorFirebird servidor;
     std::printf(
-        "a busy hour on the Firebird server: %g s per run, %d products shared; each station in turn: "
+        "a busy hour on the Firebird server: %g s per run, %d round(s), station counts alternating forwards and "
+        "backwards, forced writes %s, %d products shared; each station in turn: "
         "requisitions of %d lines (estoque), single-title settlements (baixa), %d-line sale notes emitted "
         "against its fake SEFAZ (nota), open %d-line orders billed by an emitted note (pedido); kinds run: %s; "
-        "the note's number taken %s; each SEFAZ answer %d ms later than the fake's own\n",
-        segundos, produtos, LinhasRequisicao, LinhasRequisicao, LinhasRequisicao, tipos.toUtf8().constData(),
+        "the note's number taken %s; the fake SEFAZ holds each answer %d ms on its side; the engine's own limit "
+        "from %d connections in each round\n",
+        segundos, rodadas, forcadas ? "on" : "off", produtos, LinhasRequisicao, LinhasRequisicao, LinhasRequisicao,
+        tipos.toUtf8().constData(),
         numeroDepois ? "after its stock (--numero-depois: not the program's order)"
                      : "first, as the emission screens take it",
-        atrasoSefaz);
-    std::map<QString, double> base;
+        atrasoSefaz, conexoesLimite);
     int falhas = 0;
-    std::map<int, double> escala;
-    std::map<int, double> p95Nota;
     int notasRecusadas = 0;
-    for (int n : contagens) {
-        const TRodadaCarga r = Rodar(servidor, n, segundos, produtos, tipos, numeroDepois, atrasoSefaz);
+    std::map<int, std::vector<TResumo>> resumos;  // per count, one a round
+    std::vector<double> limites;
+    for (int rodada = 0; rodada < rodadas; ++rodada) {
+        std::vector<int> ordem = contagens;
+        if (rodada % 2) std::reverse(ordem.begin(), ordem.end());
+        // The engine's reference first in one round, last in the next, as the stations' counts turn.
+        const auto limite = [&] {
+            if (conexoesLimite <= 0) return;
+            const TLimite l = LimiteDoMotor(servidor, QStringLiteral("limite%1.fdb").arg(rodada), forcadas,
+                                            conexoesLimite, segundos, produtos);
+            falhas += l.Falhas;
+            limites.push_back(l.NotasPorSegundo);
+            std::printf("round %d, the engine's own limit, %d connections: %d notes, %.1f notes/s (%d transactions "
+                        "run again after meeting another's change)\n",
+                        rodada + 1, conexoesLimite, l.Notas, l.NotasPorSegundo, l.Repeticoes);
+        };
+        if (rodada % 2 == 0) limite();
+    for (int n : ordem) {
+        const TRodadaCarga r = Rodar(servidor, QStringLiteral("hora%1-%2.fdb").arg(rodada).arg(n), forcadas, n,
+                                     segundos, produtos, tipos, numeroDepois, atrasoSefaz);
         falhas += r.Falhas;
-        std::printf("%2d stations:\n", n);
-        double totalOk = 0;
+        TResumo resumo;
+        std::printf("round %d, %2d stations:\n", rodada + 1, n);
         int conflitos = 0;
         for (const char* tipo : {"estoque", "baixa", "nota", "pedido"}) {
             if (!tipos.contains(QLatin1String(tipo))) continue;
@@ -1063,7 +1322,6 @@ int main(int argc, char** argv) {
                 }
             }
             conflitos += brutos;
-            totalOk += ok;
             // A note refused is a fault of the hour, but for the order another
             // station billed first (the billing's own refusal).
             if (QLatin1String(tipo) == QLatin1String("nota") || QLatin1String(tipo) == QLatin1String("pedido"))
@@ -1072,16 +1330,13 @@ int main(int argc, char** argv) {
                         !o.Mensagem.contains(QStringLiteral("pedido foi modificado")))
                         ++notasRecusadas;
             const double vazao = ok / segundos;
-            if (n == contagens.front()) base[QString::fromLatin1(tipo)] = vazao / n;
-            const double umaEstacao = base[QString::fromLatin1(tipo)];
-            std::printf("  %-8s %6d done %5.1f/s (%5.2fx one station), %d refused, %d raw lock errors; "
+            resumo.PorSegundo[QString::fromLatin1(tipo)] = vazao;
+            std::printf("  %-8s %6d done %6.1f/s, %d refused, %d raw lock errors; "
                         "median %.1f ms, p95 %.1f ms, slowest 1 %% >= %.1f ms, max %.1f ms\n",
-                        tipo, ok, vazao, umaEstacao > 0 ? vazao / umaEstacao : 0.0, recusas, brutos,
-                        Comparacao::Mediana(tempos), Percentil(tempos, 0.95), Percentil(tempos, 0.99),
-                        tempos.empty() ? 0.0 : *std::max_element(tempos.begin(), tempos.end()));
+                        tipo, ok, vazao, recusas, brutos, Comparacao::Mediana(tempos), Percentil(tempos, 0.95),
+                        Percentil(tempos, 0.99), tempos.empty() ? 0.0 : *std::max_element(tempos.begin(), tempos.end()));
             if (!exemplo.isEmpty()) std::printf("           first failure: %s\n", exemplo.toUtf8().constData());
         }
-        escala[n] = totalOk / segundos;
         std::printf("  stations' CPU %.1f s of %.0f s x %d (%.0f %%), %d cores; %d faults\n", r.CpuEstacoes, segundos,
                     n, 100 * r.CpuEstacoes / (segundos * n), QThread::idealThreadCount(), r.Falhas);
         std::printf("  server: %.0f transactions/s, %.0f page writes/s, CPU %.2f cores; statements running per sample "
@@ -1093,7 +1348,7 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < emExecucao.size() && i < 6; ++i)
             std::printf("    %5.2f  %s\n", double(emExecucao[i].first) / std::max(1, r.Amostras),
                         emExecucao[i].second.toUtf8().constData());
-        std::vector<double> segura;
+        std::vector<double> segura, autorizadas;
         for (const auto& [tipo, v] : r.Segura) {
             std::vector<double> total, gravacao, preparo, commit, envio, sefaz, autorizada;
             for (const TRetencao& t : v) {
@@ -1112,17 +1367,17 @@ int main(int argc, char** argv) {
                 tipo.toUtf8().constData(), Comparacao::Mediana(total), Comparacao::Mediana(gravacao),
                 Comparacao::Mediana(preparo), Comparacao::Mediana(commit), Percentil(total, 0.99),
                 Comparacao::Mediana(envio), Comparacao::Mediana(sefaz));
-            const double p95 = Percentil(autorizada, 0.95);
-            std::printf("  %-8s a note from its number to authorised: median %.1f ms, p95 %.1f ms (target <= 2000)\n",
-                        tipo.toUtf8().constData(), Comparacao::Mediana(autorizada), p95);
-            p95Nota[n] = std::max(p95Nota[n], p95);
+            std::printf("  %-8s a note from its number to authorised: median %.1f ms, p95 %.1f ms\n",
+                        tipo.toUtf8().constData(), Comparacao::Mediana(autorizada), Percentil(autorizada, 0.95));
             segura.insert(segura.end(), total.begin(), total.end());
+            autorizadas.insert(autorizadas.end(), autorizada.begin(), autorizada.end());
         }
-        const double notasPorSegundo = double(segura.size()) / segundos;
+        resumo.Notas = double(segura.size()) / segundos;
+        resumo.P95Nota = Percentil(autorizadas, 0.95);
         const double fila = emExecucao.empty() ? 0 : double(emExecucao[0].first) / std::max(1, r.Amostras);
         if (!segura.empty())
-            std::printf("  notes: %.1f/s done, their saves from number to commit %.1f ms median\n", notasPorSegundo,
-                        Comparacao::Mediana(segura));
+            std::printf("  notes: %.1f/s authorised, their saves from number to commit %.1f ms median\n",
+                        resumo.Notas, Comparacao::Mediana(segura));
         std::printf("  where it stops: %s\n",
                     conflitos > 0 ? "lock conflicts on shared rows (raw errors above)"
                     : fila >= 1 ? qPrintable(QStringLiteral("lock: %1 stations on average wait in \"%2\" for the row "
@@ -1134,13 +1389,60 @@ int main(int argc, char** argv) {
                     : r.CpuServidor > 0.8 * segundos
                         ? "engine: the server keeps about a core busy (its shared page cache and lock table)"
                         : "not lock or CPU: the server waits (disk, or a machine loaded by others)");
+        resumos[n].push_back(resumo);
     }
-    if (escala.count(1) && escala.count(16) && escala[1] > 0)
-        std::printf("16 stations: %.2fx one station's throughput (target >= 8x)\n", escala[16] / escala[1]);
-    for (const auto& [n, p95] : p95Nota)
-        std::printf("%2d stations: p95 of a note from its number to authorised %.1f ms (target <= 2000 with "
-                    "--atraso-sefaz 300)\n",
-                    n, p95);
+        if (rodada % 2 == 1) limite();
+    }
+
+    // Each count against the smallest of the same round, per kind: a kind that
+    // is done ten times as often as another does not outweigh it.
+    std::printf("summary over %d round(s), forced writes %s, SEFAZ answers held %d ms:\n", rodadas,
+                forcadas ? "on" : "off", atrasoSefaz);
+    for (int n : contagens) {
+        const std::vector<TResumo>& v = resumos[n];
+        const std::vector<TResumo>& b = resumos[base];
+        std::vector<double> notas, p95, razaoNotas, mistura;
+        for (size_t i = 0; i < v.size(); ++i) {
+            notas.push_back(v[i].Notas);
+            p95.push_back(v[i].P95Nota);
+            if (b[i].Notas > 0) razaoNotas.push_back(v[i].Notas / (b[i].Notas / base));
+            double log = 0;
+            int k = 0;
+            for (const auto& [tipo, x] : v[i].PorSegundo)
+                if (b[i].PorSegundo.at(tipo) > 0 && x > 0) {
+                    log += std::log(x / (b[i].PorSegundo.at(tipo) / base));
+                    ++k;
+                }
+            if (k) mistura.push_back(std::exp(log / k));
+        }
+        std::printf("%2d stations: notes %s /s; notes %s x one station; each kind alike (geometric mean) %s x one "
+                    "station; p95 of a note %s ms\n",
+                    n, qPrintable(MedianaEFaixa(notas, "%.1f")), qPrintable(MedianaEFaixa(razaoNotas)),
+                    qPrintable(MedianaEFaixa(mistura)), qPrintable(MedianaEFaixa(p95, "%.0f")));
+        for (const char* tipo : {"estoque", "baixa", "nota", "pedido"}) {
+            if (!tipos.contains(QLatin1String(tipo))) continue;
+            std::vector<double> x, razao;
+            for (size_t i = 0; i < v.size(); ++i) {
+                const double um = b[i].PorSegundo.at(QString::fromLatin1(tipo)) / base;
+                x.push_back(v[i].PorSegundo.at(QString::fromLatin1(tipo)));
+                if (um > 0) razao.push_back(x.back() / um);
+            }
+            std::printf("    %-8s %s /s, %s x one station\n", tipo, qPrintable(MedianaEFaixa(x, "%.1f")),
+                        qPrintable(MedianaEFaixa(razao)));
+        }
+    }
+    if (!limites.empty()) {
+        std::printf("the engine's own limit, %d connections: %s notes/s\n", conexoesLimite,
+                    qPrintable(MedianaEFaixa(limites, "%.1f")));
+        if (resumos.count(conexoesLimite)) {
+            std::vector<double> razao;
+            for (size_t i = 0; i < limites.size() && i < resumos[conexoesLimite].size(); ++i)
+                if (resumos[conexoesLimite][i].Notas > 0) razao.push_back(limites[i] / resumos[conexoesLimite][i].Notas);
+            std::printf("%d stations' notes/s against the engine's own limit: the limit is %s x the stations' "
+                        "(target <= 2 with no SEFAZ wait)\n",
+                        conexoesLimite, qPrintable(MedianaEFaixa(razao)));
+        }
+    }
     std::printf("%d notes refused, but for orders billed first by another station (target 0)\n", notasRecusadas);
     std::printf("%d faults (target 0)\n", falhas);
     return falhas == 0 ? 0 : 1;

@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,18 @@ void Imprimir(double Segundos, const QString& Nome) {
 
 // Plays the operator at the logon: code 0, password "admin", OK. The clock
 // starts at OK.
+// The calling thread's CPU time: the logon runs on the GUI thread, and the
+// password check is pure CPU, so on a machine others load its CPU tells the
+// check from the work around it where wall times do not.
+double CpuDaThread() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The thread's CPU when the logon's OK was pressed.
+double CpuNoOk = 0;
+
 class TLogonRoteirizado : public IModalRunner {
 public:
     explicit TLogonRoteirizado(QElapsedTimer& Relogio) : FRelogio(Relogio) { FAnterior = TServicos::SetModal(this); }
@@ -80,6 +93,7 @@ public:
         logon->edtSenhaEnter();
         senha->SetText(QStringLiteral("admin"));
         FRelogio.start();
+        CpuNoOk = CpuDaThread();
         logon->btnOkClick();
         Form.hide();
         return Form.ModalResult();
@@ -123,13 +137,16 @@ int Programa(int argc, char** argv) {
                 principal->Show();
                 QCoreApplication::processEvents();
                 segundos = relogio.nsecsElapsed() / 1e9;
+                const double cpuLogon = CpuDaThread() - CpuNoOk;
                 nome = UsuarioLogado ? UsuarioLogado->GetNome().trimmed() : QString();
                 // The password check alone, as the logon ran it: its cost is
                 // the hash's work factor, chosen for safety, not for speed.
                 QElapsedTimer senha;
                 senha.start();
+                const double cpuSenha = CpuDaThread();
                 const bool confere = UsuarioLogado && UsuarioLogado->ConferirSenha(QStringLiteral("admin"));
-                std::printf("senha %.6f %d\n", senha.nsecsElapsed() / 1e9, confere ? 1 : 0);
+                std::printf("senha %.6f %d %.6f %.6f\n", senha.nsecsElapsed() / 1e9, confere ? 1 : 0,
+                            CpuDaThread() - cpuSenha, cpuLogon);
             }
             frmMainVeltrano = nullptr;
         }
@@ -177,6 +194,8 @@ public:
                 .Resumo.isEmpty())
             return false;
         FSenhas.clear();
+        FCpuSenhas.clear();
+        FCpuLogons.clear();
         QFile::remove(FModelo);
         return QFile::rename(logado, FModelo);
     }
@@ -257,8 +276,11 @@ public:
         if (processo->waitForFinished(LimiteMs) && processo->exitCode() == 0) {
             const QString saida = QString::fromUtf8(processo->readAllStandardOutput()).trimmed();
             for (const QString& linha : saida.split(u'\n'))
-                if (linha.startsWith(QLatin1String("senha ")) && linha.section(u' ', 2, 2) == QLatin1String("1"))
+                if (linha.startsWith(QLatin1String("senha ")) && linha.section(u' ', 2, 2) == QLatin1String("1")) {
                     FSenhas.push_back(linha.section(u' ', 1, 1).toDouble());
+                    FCpuSenhas.push_back(linha.section(u' ', 3, 3).toDouble());
+                    FCpuLogons.push_back(linha.section(u' ', 4, 4).toDouble());
+                }
             const QString ultima = saida.section(u'\n', -1);
             bool ok = false;
             r.Segundos = ultima.section(u' ', 0, 0).toDouble(&ok);
@@ -278,9 +300,12 @@ public:
 
     // The password checks the logon rounds timed apart, in seconds.
     const std::vector<double>& Senhas() const { return FSenhas; }
+    // The same checks' CPU, and the whole logon's (OK to the main window shown), a round each.
+    const std::vector<double>& CpuSenhas() const { return FCpuSenhas; }
+    const std::vector<double>& CpuLogons() const { return FCpuLogons; }
 
 private:
-    std::vector<double> FSenhas;
+    std::vector<double> FSenhas, FCpuSenhas, FCpuLogons;
     QTemporaryDir FPasta;
     QString FModelo;
     int FRodadas = 0;
@@ -324,6 +349,16 @@ int Bancada(int argc, char** argv) {
             Comparacao::Mediana(logons), *std::min_element(logons.begin(), logons.end()),
             *std::max_element(logons.begin(), logons.end()), Comparacao::Mediana(b.Senhas()),
             Comparacao::Mediana(semSenha));
+    }
+    if (!b.CpuLogons().empty() && b.CpuLogons().size() == b.CpuSenhas().size()) {
+        // The check is run again after the logon: on a loaded machine its wall
+        // time drifts from the one inside, its CPU much less.
+        std::vector<double> resto;
+        for (size_t i = 0; i < b.CpuLogons().size(); ++i) resto.push_back(b.CpuLogons()[i] - b.CpuSenhas()[i]);
+        std::printf("the GUI thread's CPU: the logon median %.4f s; the password check %.4f s; the rest, round by "
+                    "round, median %.4f s, spread %.4f-%.4f s\n\n",
+                    Comparacao::Mediana(b.CpuLogons()), Comparacao::Mediana(b.CpuSenhas()), Comparacao::Mediana(resto),
+                    *std::min_element(resto.begin(), resto.end()), *std::max_element(resto.begin(), resto.end()));
     }
     return ok ? 0 : 1;
 }

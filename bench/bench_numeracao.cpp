@@ -10,6 +10,10 @@
 // what a shop's disk adds to both. Both sides must hand out exactly 1..N, each
 // once; their sorted numbers are compared. Attaching and detaching are
 // outside the clock (see Rodar).
+// Each round also takes the process's CPU (the embedded engine works in the
+// workers' threads), which a machine loaded by others inflates far less than
+// wall time: its ratio is printed with its quartiles, and whether they are
+// narrower than its distance from 1. 12 rounds by default (--rounds).
 // Target: the service within 1.3x of the reference for every worker count,
 // forced writes off.
 #include <dmConnection.h>
@@ -27,8 +31,11 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <barrier>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -83,8 +90,19 @@ QByteArray Canonico(std::vector<int> Numeros) {
 // for a fixed second (both sides, some rounds), which swamped the figures.
 // Splits Total numbers over Workers threads running Trabalho(quantos, saida,
 // marcar), each calling marcar() once attached and once its numbers are taken.
+// The process's CPU seconds so far (user and system, every thread): the
+// embedded engine runs in the workers' threads, so this is both layers'
+// work, which a machine loaded by others inflates far less than wall time.
+double CpuDoProcesso() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) +
+           double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
+}
+
+// Cpu, when given, gets the round's process CPU seconds between the marks.
 template <class F>
-Comparacao::TRodada Rodar(int Workers, int Total, F Trabalho) {
+Comparacao::TRodada Rodar(int Workers, int Total, F Trabalho, std::vector<double>* Cpu = nullptr) {
     std::vector<std::vector<int>> porWorker(Workers);
     std::vector<std::thread> threads;
     std::mutex trava;
@@ -109,8 +127,10 @@ Comparacao::TRodada Rodar(int Workers, int Total, F Trabalho) {
     marcas.arrive_and_wait();
     QElapsedTimer relogio;
     relogio.start();
+    const double cpu = CpuDoProcesso();
     marcas.arrive_and_wait();
     const double segundos = relogio.nsecsElapsed() / 1e9;
+    if (Cpu) Cpu->push_back(CpuDoProcesso() - cpu);
     for (auto& t : threads) t.join();
     if (!erros.isEmpty()) {
         std::printf("error: %s\n", qPrintable(erros.first()));
@@ -139,6 +159,34 @@ Comparacao::TRodada Rodar(int Workers, int Total, F Trabalho) {
     return {segundos, Comparacao::Resumo(canonico)};
 }
 
+// The same rounds by the process's CPU: each side's median and spread,
+// the ratio reference/service per round, and its quartiles beside the
+// distance of its median from 1, so a difference smaller than the rounds'
+// own scatter is told as such.
+void Cpu(const std::vector<double>& Servico, const std::vector<double>& Referencia) {
+    std::vector<double> razoes;
+    for (size_t i = 0; i < Servico.size() && i < Referencia.size(); ++i)
+        if (Servico[i] > 0) razoes.push_back(Referencia[i] / Servico[i]);
+    if (razoes.empty()) return;
+    const auto quartil = [](std::vector<double> V, double Q) {
+        std::sort(V.begin(), V.end());
+        return V[std::min(V.size() - 1, size_t(Q * double(V.size() - 1) + 0.5))];
+    };
+    const double mediana = Comparacao::Mediana(razoes), q1 = quartil(razoes, 0.25), q3 = quartil(razoes, 0.75);
+    std::printf("process CPU: TSequencias median %.4f s, spread %.4f-%.4f s; update-returning median %.4f s, "
+                "spread %.4f-%.4f s\n",
+                Comparacao::Mediana(Servico), *std::min_element(Servico.begin(), Servico.end()),
+                *std::max_element(Servico.begin(), Servico.end()), Comparacao::Mediana(Referencia),
+                *std::min_element(Referencia.begin(), Referencia.end()),
+                *std::max_element(Referencia.begin(), Referencia.end()));
+    std::printf("process CPU ratio update-returning/TSequencias: median %.2f, quartiles %.2f-%.2f, spread %.2f-%.2f; "
+                "%s\n\n",
+                mediana, q1, q3, *std::min_element(razoes.begin(), razoes.end()),
+                *std::max_element(razoes.begin(), razoes.end()),
+                q3 - q1 < std::abs(1 - mediana) ? "the quartiles narrower than the difference from 1"
+                                                : "the quartiles as wide as the difference from 1: no difference shown");
+}
+
 }  // namespace bench_numeracao_impl
 
 int main(int argc, char** argv) {
@@ -146,7 +194,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int total = static_cast<int>(Comparacao::Argumento(args, "--numbers", 50000));
-    const int rodadas = static_cast<int>(Comparacao::Argumento(args, "--rounds", 5));
+    const int rodadas = static_cast<int>(Comparacao::Argumento(args, "--rounds", 12));
     QList<int> workers = {1, 2, 4, 8};
     if (const qsizetype i = args.indexOf(QStringLiteral("--workers")); i >= 0 && i + 1 < args.size()) {
         workers.clear();
@@ -182,6 +230,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         for (int w : workers) {
+            std::vector<double> cpuServico, cpuReferencia;
             const Comparacao::TLado servico{
                 "TSequencias", [&] {
                     Zerar(cp);
@@ -196,7 +245,7 @@ int main(int argc, char** argv) {
                             sessao->Commit();
                         }
                         Marcar();
-                    });
+                    }, &cpuServico);
                 }};
             const Comparacao::TLado referencia{
                 "update-returning", [&] {
@@ -235,13 +284,14 @@ int main(int argc, char** argv) {
                         saida->release();
                         stmt->free(&status);
                         att->detach(&status);
-                    });
+                    }, &cpuReferencia);
                 }};
             const QByteArray titulo =
                 QStringLiteral("%1 numbers, %2 worker(s), forced writes %3").arg(total).arg(w).arg(escrita).toUtf8();
             ok = Comparacao::Comparar(titulo.constData(), servico, referencia, rodadas,
                                       "target: at least 0.77, the service within 1.3x of the reference") &&
                  ok;
+            Cpu(cpuServico, cpuReferencia);
         }
     }
     LiberarServicosDados();

@@ -35,9 +35,11 @@ void Escrever(QSslSocket* S, const TResposta& R) {
 }
 
 // Reads one request per connection (Connection: close is all libcurl needs).
-void Atender(QSslSocket* S, TSefazFalsa& Sefaz) {
+// EsperaMs holds every answer that long on this side of the socket, as a
+// real SEFAZ's round trip holds it, with the client only waiting.
+void Atender(QSslSocket* S, TSefazFalsa& Sefaz, int EsperaMs) {
     auto dados = std::make_shared<QByteArray>();
-    QObject::connect(S, &QSslSocket::readyRead, S, [S, dados, &Sefaz] {
+    QObject::connect(S, &QSslSocket::readyRead, S, [S, dados, &Sefaz, EsperaMs] {
         *dados += S->readAll();
         const qsizetype fim = dados->indexOf("\r\n\r\n");
         if (fim < 0) return;
@@ -53,10 +55,15 @@ void Atender(QSslSocket* S, TSefazFalsa& Sefaz) {
         if (dados->size() < fim + 4 + tamanho) return;
         QObject::disconnect(S, &QSslSocket::readyRead, nullptr, nullptr);
         const TResposta r = Sefaz.Responder(cabecalho, dados->mid(fim + 4, tamanho));
+        // "quit" is the tests' own, not a SEFAZ service: answered at once,
+        // before the program ends.
+        const QList<QByteArray> pedido = cabecalho.left(cabecalho.indexOf('\r')).split(' ');
+        const bool encerrar = pedido.size() > 1 && pedido[1] == "/quit";
+        const int espera = r.AtrasoMs + (encerrar ? 0 : EsperaMs);
         if (r.Reiniciar)
             S->abort();
-        else if (r.AtrasoMs > 0)
-            QTimer::singleShot(r.AtrasoMs, S, [S, r] { Escrever(S, r); });
+        else if (espera > 0)
+            QTimer::singleShot(espera, S, [S, r] { Escrever(S, r); });
         else
             Escrever(S, r);
     });
@@ -89,7 +96,11 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption atraso(QStringLiteral("atraso"),
                                     QStringLiteral("Milissegundos de espera do cenário de atraso."),
                                     QStringLiteral("ms"), QStringLiteral("5000"));
-    p.addOptions({porta, certificado, chave, ca, esquemas, log, tempo, status, atraso});
+    const QCommandLineOption espera(QStringLiteral("espera"),
+                                    QStringLiteral("Milissegundos de espera antes de cada resposta, como a ida e "
+                                                   "volta de uma SEFAZ real (0 = nenhuma)."),
+                                    QStringLiteral("ms"), QStringLiteral("0"));
+    p.addOptions({porta, certificado, chave, ca, esquemas, log, tempo, status, atraso, espera});
     p.process(app);
 
     QTextStream erro(stderr);
@@ -102,6 +113,12 @@ int main(int argc, char* argv[]) {
     const int cStatStatus = p.value(status).toInt();
     if (cStatStatus != 107 && cStatStatus != 108 && cStatStatus != 109 && cStatStatus != 113) {
         erro << "qd-sefaz-falso: --status aceita 107, 108, 109 ou 113\n";
+        return 2;
+    }
+    bool esperaLida = false;
+    const int esperaMs = p.value(espera).toInt(&esperaLida);
+    if (!esperaLida || esperaMs < 0) {
+        erro << "qd-sefaz-falso: --espera aceita milissegundos, 0 ou mais\n";
         return 2;
     }
 
@@ -136,7 +153,7 @@ int main(int argc, char* argv[]) {
     servidor.setHandshakeTimeout(10000);
     QObject::connect(&servidor, &QSslServer::pendingConnectionAvailable, &servidor, [&] {
         while (servidor.hasPendingConnections())
-            Atender(static_cast<QSslSocket*>(servidor.nextPendingConnection()), sefaz);
+            Atender(static_cast<QSslSocket*>(servidor.nextPendingConnection()), sefaz, esperaMs);
     });
     // Emitted only before the handshake completes: a refused client.
     QObject::connect(&servidor, &QSslServer::errorOccurred, &servidor,

@@ -266,11 +266,11 @@ TServidorFirebird::~TServidorFirebird() {
     }
 }
 
-fb::ConnectParams TServidorFirebird::NovoBanco(const QString& Nome) {
+fb::ConnectParams TServidorFirebird::NovoBanco(const QString& Nome, bool EscritasForcadas) {
     const QString caminho = FPasta.Arquivo(Nome);
     CopiarModelo(caminho);
     Ferramenta(QdFixtureBanco_impl::Programa(QStringLiteral("gfix")),
-               {QStringLiteral("-write"), QStringLiteral("async"), caminho, QStringLiteral("-user"),
+               {QStringLiteral("-write"), EscritasForcadas ? QStringLiteral("sync") : QStringLiteral("async"), caminho, QStringLiteral("-user"),
                 QStringLiteral("QUINDORA")});
     fb::ConnectParams p;
     p.database = QStringLiteral("127.0.0.1/%1:%2").arg(FPorta).arg(caminho);

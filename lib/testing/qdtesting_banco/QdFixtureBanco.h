@@ -99,8 +99,9 @@ public:
 
     int Porta() const { return FPorta; }
     // A copy of the template database in the server's folder, forced writes
-    // off; what a client passes to reach it through the server.
-    fb::ConnectParams NovoBanco(const QString& Nome);
+    // off unless asked (a shop's server writes each commit through to the
+    // disk); what a client passes to reach it through the server.
+    fb::ConnectParams NovoBanco(const QString& Nome, bool EscritasForcadas = false);
 
 private:
     // Runs a Firebird tool with the server's configuration; its output on failure.

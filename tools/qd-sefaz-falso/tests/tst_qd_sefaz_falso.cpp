@@ -2,6 +2,8 @@
 // web-service clients, as the program calls the real one.
 #include "SefazFalsaTeste.h"
 
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -189,6 +191,36 @@ TEST_F(TSefazFalsoTest, AnswerLostToTheTimeOutIsRecoveredByTheQuery) {
         EXPECT_EQ(Campo(consulta, QStringLiteral("cStat")), cStat) << consulta.toStdString();
         EXPECT_EQ(Campo(consulta, QStringLiteral("chNFe")), Chave(nNF));
         EXPECT_FALSE(Campo(consulta, QStringLiteral("nProt")).isEmpty());
+    }
+}
+
+// --espera holds every answer on the server's side (the client only waits),
+// as a real SEFAZ's round trip does; the answer is the same as without it.
+TEST_F(TSefazFalsoTest, EveryAnswerWaitsTheGivenTimeOnTheServer) {
+    Iniciar({"--espera", "700"});
+    QElapsedTimer relogio;
+    relogio.start();
+    QString resposta;
+    Servico()->StatusServico(QStringLiteral("4.00"), PedidoStatus, resposta);
+    EXPECT_GE(relogio.elapsed(), 700);
+    EXPECT_EQ(Campo(resposta, QStringLiteral("cStat")), u"107") << resposta.toStdString();
+    relogio.restart();
+    EXPECT_EQ(Campo(Autorizar(Assinar(Lote(1))), QStringLiteral("cStat")), u"104");
+    EXPECT_GE(relogio.elapsed(), 700);
+}
+
+// A wait that is not a count of milliseconds is refused before the server starts.
+TEST_F(TSefazFalsoTest, WaitThatIsNotMillisecondsIsRefused) {
+    for (const char* espera : {"-5", "x"}) {
+        SCOPED_TRACE(espera);
+        QProcess p;
+        p.start(qEnvironmentVariable("QD_SEFAZ_FALSO"),
+                {"--certificado", Pki().Arquivo("servidor.pem"), "--chave", Pki().Arquivo("servidor.key"), "--ca",
+                 Pki().Arquivo("ca.pem"), "--esquemas", QdTeste::PastaEsquemas(), "--log",
+                 Pasta.Arquivo("sefaz.log"), "--espera", espera});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 2);
+        EXPECT_TRUE(p.readAllStandardError().contains("--espera")) << espera;
     }
 }
 
