@@ -10,6 +10,8 @@
 #include <dmEmpresas.h>
 #include <dmUsuarios.h>
 
+#include <QCryptographicHash>
+
 namespace uConciliacaoBancaria_impl {
 
 [[noreturn]] void RecusarConciliacao(const QString& Mensagem) { throw uAppCore::EValidationError(Mensagem); }
@@ -94,18 +96,38 @@ Currency TConciliacaoBancaria::SaldoAnterior(const TAgenteConciliacao& Agente, T
 }
 
 QString TConciliacaoBancaria::ChaveItem(const TOFXItem& Item) {
+    // The whole memo, through a digest: a cut memo would give two lines
+    // whose memos differ only past the cut one key, and the second would show
+    // as reconciled. Blanks and composed letters are as the bank may write
+    // them in one statement and the next.
+    const QString memo = Item.Description.normalized(QString::NormalizationForm_C).simplified();
+    const QString chave =
+        !Item.ID.trimmed().isEmpty()
+            ? Item.ID.trimmed()
+            : QStringLiteral("%1|%2|%3")
+                  .arg(FormatDateTime(QStringLiteral("yyyymmdd"), Item.MovDate))
+                  .arg(Item.Value.Units())
+                  .arg(QString::fromLatin1(
+                      QCryptographicHash::hash(memo.toUtf8(), QCryptographicHash::Sha256).toHex()));
+    return Numerada(chave, Item.Repeticao);
+}
+
+QString TConciliacaoBancaria::ChaveAnterior(const TOFXItem& Item) {
     const QString chave = !Item.ID.trimmed().isEmpty()
                               ? Item.ID.trimmed()
                               : QStringLiteral("%1|%2|%3")
                                     .arg(FormatDateTime(QStringLiteral("yyyymmdd"), Item.MovDate))
                                     .arg(Item.Value.Units())
                                     .arg(Item.Description.trimmed());
-    // The first of lines written alike keeps the key it always had, so what
-    // was reconciled from earlier imports is still found; the ones after it
+    return Numerada(chave, Item.Repeticao);
+}
+
+QString TConciliacaoBancaria::Numerada(const QString& Chave, int Repeticao) {
+    // The first of lines written alike keeps the plain key; the ones after it
     // are numbered, the number kept inside the column's 120 characters.
-    if (Item.Repeticao == 0) return chave.left(120);
-    const QString numero = QStringLiteral("|#%1").arg(Item.Repeticao + 1);
-    return chave.left(120 - numero.size()) + numero;
+    if (Repeticao == 0) return Chave.left(120);
+    const QString numero = QStringLiteral("|#%1").arg(Repeticao + 1);
+    return Chave.left(120 - numero.size()) + numero;
 }
 
 QSet<QString> TConciliacaoBancaria::ItensConciliados(const TAgenteConciliacao& Agente, const QList<TOFXItem>& Itens) {
@@ -120,7 +142,7 @@ QSet<QString> TConciliacaoBancaria::ItensConciliados(const TAgenteConciliacao& A
     QSet<QString> gravadas;
     for (q->First(); !q->Eof(); q->Next()) gravadas << q->Fields()[0].AsString();
     for (const TOFXItem& i : Itens)
-        if (gravadas.contains(ChaveItem(i))) feitos << ChaveItem(i);
+        if (gravadas.contains(ChaveItem(i)) || gravadas.contains(ChaveAnterior(i))) feitos << ChaveItem(i);
     return feitos;
 }
 
@@ -157,10 +179,11 @@ int TConciliacaoBancaria::Conciliar(TDBContext Ctx, const TAgenteConciliacao& Ag
 
     const QString chave = ChaveItem(Item);
     q->GetSQL().SetText(QStringLiteral("select dt_conciliacao from conciliacoes_bancarias where acodempresa = :empresa "
-                                       "and agente_cobranca_id = :agente and chave_extrato = :chave"));
+                                       "and agente_cobranca_id = :agente and chave_extrato in (:chave, :anterior)"));
     q->ParamByName(QStringLiteral("empresa")).SetAsString(CodigoEmpresaAtual());
     q->ParamByName(QStringLiteral("agente")).SetAsInteger(Agente.Codigo);
     q->ParamByName(QStringLiteral("chave")).SetAsString(chave);
+    q->ParamByName(QStringLiteral("anterior")).SetAsString(ChaveAnterior(Item));
     q->Open();
     if (!q->IsEmpty())
         RecusarConciliacao(QStringLiteral("O movimento do extrato de %1 no valor de %2 já foi conciliado em %3")

@@ -54,9 +54,13 @@ public:
     static Currency SaldoAnterior(const TAgenteConciliacao& Agente, TDateTime Inicio);
 
     // The statement line's identity: the bank's FITID; without one, its date,
-    // amount and memo; a line written like an earlier one of the statement
-    // adds its place among them ("|#2").
+    // amount and the SHA-256 of its whole memo (blanks collapsed, letters
+    // composed); a line written like an earlier one of the statement adds its
+    // place among them ("|#2").
     static QString ChaveItem(const TOFXItem& Item);
+    // The key lines without a FITID had before it took the memo's digest (the
+    // memo itself, cut at the column): what was reconciled then is still found.
+    static QString ChaveAnterior(const TOFXItem& Item);
     // Which of these statement lines the agent has reconciled already.
     static QSet<QString> ItensConciliados(const TAgenteConciliacao& Agente, const QList<TOFXItem>& Itens);
 
@@ -78,4 +82,8 @@ public:
     // The entry back to unreconciled; its statement line too once no other
     // entry stands for it.
     static void Desconciliar(TDBContext Ctx, int LancamentoID);
+
+private:
+    // Chave within the column, numbered "|#n" for the n-th line written alike.
+    static QString Numerada(const QString& Chave, int Repeticao);
 };

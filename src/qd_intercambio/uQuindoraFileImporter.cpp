@@ -706,7 +706,19 @@ IImportStatePtr TQuindoraFileImportState::ProcessarLinha(const QString& Linha) {
     }
     const QString codigo = Linha.left(barra);
     const int proximo = Proximo(FNumero, codigo);
-    if (proximo == 0) return FNumero == 1 ? shared_from_this() : nullptr;
+    if (proximo == 0) {
+        // A code no record has, passed over, would leave its data out of a
+        // file then called clean; the rest is still read for its own errors.
+        if (FNumero == 1 && !ArquivoQD::CriarRegistro(codigo)) {
+            FImportador.LogError(Format(QStringLiteral("O campo \"Código do Registro\" (posição 0) do arquivo \"%s\" "
+                                                       "contém um código de registro desconhecido (%s). Códigos "
+                                                       "válidos: CAB, FRN, VDR, CLI, CLS, SCL, PRO, INV, IIV, PDC, "
+                                                       "IPC, TRA"),
+                                        {QFileInfo(FImportador.GetFileName()).fileName(), codigo}));
+            return shared_from_this();
+        }
+        return nullptr;
+    }
     if (proximo == 99)
         FImportador.VerificarTrailler(Linha);
     else

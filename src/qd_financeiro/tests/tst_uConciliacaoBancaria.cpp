@@ -222,6 +222,35 @@ TEST_F(TConciliacaoTest, LinesWrittenAlikeWithoutFitidAreToldApart) {
     EXPECT_EQ(feitos, QSet<QString>{TConciliacaoBancaria::ChaveItem(primeira)});
 }
 
+// A memo is stored as the bank wrote it, whatever its characters, and a line
+// without FITID is keyed on all of its memo: two memos alike for their first
+// hundred characters are two lines, each reconciled with its own entry.
+TEST_F(TConciliacaoTest, AnyMemoIsStoredAndKeyedWhole) {
+    Lancamento(108, 1, "2026-12-10 09:10", 50, 4, 3);
+    const QString comum = QStringLiteral("PIX € ") + QString::fromUtf8("\xF0\x9F\x98\x80") + QString(100, u'A');
+    TOFXItem euro = Item("", -50), outra = Item("", -50);
+    euro.Description = comum + QStringLiteral(" 1");
+    outra.Description = comum + QStringLiteral(" 2");
+    EXPECT_NE(TConciliacaoBancaria::ChaveItem(euro), TConciliacaoBancaria::ChaveItem(outra));
+    ASSERT_EQ(Conciliar(euro, {104}), QString());
+    ASSERT_EQ(Conciliar(outra, {108}), QString());
+    EXPECT_EQ(Conciliados(), QStringLiteral("104,108"));
+    const auto gravadas =
+        Consultar(QStringLiteral("select chave_extrato, descricao from conciliacoes_bancarias order by id"));
+    ASSERT_EQ(gravadas.size(), 2);
+    // The driver speaks Windows-1252: "€" goes through, a character it has
+    // no byte for is sent as "?", and the line is stored all the same.
+    EXPECT_TRUE(gravadas[0][1].toString().startsWith(QStringLiteral("PIX € "))) << gravadas[0][1].toString().toStdString();
+    EXPECT_EQ(gravadas[0][0].toString(), TConciliacaoBancaria::ChaveItem(euro));
+    EXPECT_NE(gravadas[0][0], gravadas[1][0]);
+    EXPECT_EQ(TConciliacaoBancaria::ItensConciliados(Agente(), {euro, outra}).size(), 2);
+
+    // The memo read again with its blanks changed is the same line.
+    TOFXItem espacada = euro;
+    espacada.Description = QStringLiteral("  ") + comum + QStringLiteral("   1 ");
+    EXPECT_EQ(TConciliacaoBancaria::ChaveItem(espacada), TConciliacaoBancaria::ChaveItem(euro));
+}
+
 // Reconciling and posting are two rights: with the reconciliation's alone a
 // user matches lines but launches nothing; without it he does neither. Each
 // refusal names the option and leaves the ledger as it was.

@@ -247,12 +247,18 @@ TEST_F(TQuindoraFileTest, ErrorsAreWrittenLineByLine) {
     }
 }
 
-// The unknown code after the header is passed over. An empty file has no
-// trailer to count it: as any cut file it is refused.
-TEST_F(TQuindoraFileTest, LinesWithoutRecordsAreNoErrors) {
-    EXPECT_EQ(Validar({QStringLiteral("CAB|1"), QStringLiteral("XYZ|1"), Linha("FRN"), QStringLiteral("TRA|4")}),
-              QStringList());
-    EXPECT_EQ(Importador->GetFornecedores().Count(), 1);
+// A code after the header that no record has is refused naming its line
+// and field, and the rest of the file is still checked; a known record out
+// of its place there breaks the structure. An empty file has no trailer to
+// count it: as any cut file it is refused.
+TEST_F(TQuindoraFileTest, AnUnknownRecordCodeIsRefused) {
+    EXPECT_EQ(Validar({QStringLiteral("CAB|1"), QStringLiteral("XYZ|1"), Linha("FRN"), QStringLiteral("TRA|5")}),
+              (QStringList{Erro(2, QStringLiteral("O campo \"Código do Registro\" (posição 0) do arquivo \"dados.qd\" "
+                                                  "contém um código de registro desconhecido (XYZ). Códigos válidos: "
+                                                  "CAB, FRN, VDR, CLI, CLS, SCL, PRO, INV, IIV, PDC, IPC, TRA")),
+                           Erro(4, QStringLiteral("Registro TRA inválido. Qtde de linhas informada (5) diferente da "
+                                                  "qtde de linhas do arquivo (4)"))}));
+    EXPECT_EQ(Validar({QStringLiteral("CAB|1"), Linha("IIV"), QStringLiteral("TRA|3")}), QStringList{Erro(2, Estrutura)});
     EXPECT_EQ(Validar({}), QStringList{SemTrailer(0)});
 }
 
