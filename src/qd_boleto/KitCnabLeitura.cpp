@@ -342,40 +342,6 @@ void ConferirRetorno400(const QStringList& Linhas, std::span<const TCampoNumeric
     }
 }
 
-void ConferirContagensTrailer400(const QStringList& Linhas, std::span<const TContagemTrailer400> Contagens,
-                                 const QString& Arquivo, const TCampoNumerico& Ocorrencia, QChar TipoDetalhe) {
-    const int total = int(Linhas.size());
-    // A file without its trailer is the structure check's to refuse.
-    if (total < 2 || Contagens.empty() || !Linhas.last().startsWith(u'9')) return;
-    const QString& trailer = Linhas.last();
-    // Blanks read 0; a letter is refused as in any number of the layout.
-    const auto declarado = [&](const TCampoNumerico& Campo) {
-        return LerNumero(trailer, total, Campo.Posicao, Campo.Tamanho, Campo.Nome, Arquivo);
-    };
-    qint64 declarados = 0;
-    for (const TContagemTrailer400& c : Contagens) declarados += declarado(c.Quantidade);
-    if (declarados == 0) return;
-    for (const TContagemTrailer400& c : Contagens) {
-        const QStringList codigos = QString::fromLatin1(c.Ocorrencias).split(u' ', Qt::SkipEmptyParts);
-        qint64 contados = 0;
-        for (int i = 1; i + 1 < total; ++i) {
-            const QString& linha = Linhas.at(i);
-            if (linha.startsWith(TipoDetalhe) && codigos.contains(Copy(linha, Ocorrencia.Posicao, Ocorrencia.Tamanho)))
-                ++contados;
-        }
-        if (const qint64 n = declarado(c.Quantidade); n != contados)
-            Recusar(total, c.Quantidade.Posicao,
-                    QStringLiteral("o campo %1 (posições %2 a %3) do trailer informa %4 títulos, mas o arquivo tem %5: "
-                                   "há um título repetido ou faltando")
-                        .arg(QString::fromUtf8(c.Quantidade.Nome))
-                        .arg(c.Quantidade.Posicao)
-                        .arg(c.Quantidade.Posicao + c.Quantidade.Tamanho - 1)
-                        .arg(n)
-                        .arg(contados),
-                    Arquivo);
-    }
-}
-
 void ConferirRetorno240(const QStringList& Linhas, const QString& Arquivo, const TTotaisLote240* Totais,
                         const TValoresT240& ValoresT) {
     const int total = int(Linhas.size());

@@ -194,24 +194,6 @@ extern const TCampoNumerico Valores400[9];
 void ConferirRetorno400(const QStringList& Linhas, std::span<const TCampoNumerico> Valores, const QString& Arquivo,
                         const QString& TiposDetalhe = QStringLiteral("1"), const QString& Complementos = QString());
 
-// A count a CNAB 400 return trailer declares: of the titles (records of
-// type TipoDetalhe) whose occurrence is one of Ocorrencias (two digits each,
-// blank-separated).
-struct TContagemTrailer400 {
-    TCampoNumerico Quantidade;
-    const char* Ocorrencias;
-};
-
-// The counts of the trailer (the last line, type 9) against the file's titles,
-// where the bank fills them: blanks or zeros in every one say it keeps no
-// counts, and the file's sequence numbers are then all there is to check. A
-// count that differs (a title dropped or repeated under new numbers) raises
-// EKitBoleto naming the trailer's line, the field and its columns. Ocorrencia
-// is where a title keeps its occurrence code.
-void ConferirContagensTrailer400(const QStringList& Linhas, std::span<const TContagemTrailer400> Contagens,
-                                 const QString& Arquivo, const TCampoNumerico& Ocorrencia = Numerico(Detalhe400::Ocorrencia),
-                                 QChar TipoDetalhe = u'1');
-
 // Where a batch trailer keeps its titles and their value by collection kind
 // (simple, bound, pledged, discounted): the FEBRABAN positions by default; a
 // group at position 0 is one the bank's trailer does not have.

@@ -7,7 +7,6 @@
 #include "KitBoletoException.h"
 #include "KitBoletoTitulo.h"
 #include "KitBoletoUtil.h"
-#include "KitCnabLeitura.h"
 #include "KitCnabRegistro.h"
 #include "KitCnabTexto.h"
 
@@ -41,20 +40,6 @@ struct TCampoRetorno {
 constexpr TCampoRetorno CamposNumericos[] = {
     {109, 2, "código de ocorrência"}, {111, 6, "data da ocorrência"},
     {147, 6, "vencimento"},           {296, 6, "data do crédito"},
-};
-
-// The trailer of Bradesco's return counts the file's titles by occurrence
-// (the bank's CNAB 400 manual, "Registro Trailler" of the return): entries
-// confirmed, settled, written off (09 and 10), rebates cancelled, due dates
-// changed, rebates granted and protest instructions confirmed.
-constexpr KitCnabLeitura::TContagemTrailer400 ContagensTrailer[] = {
-    {{58, 5, "Quantidade de Registros - Ocorrência 02"}, "02"},
-    {{87, 5, "Quantidade de Registros - Ocorrência 06"}, "06"},
-    {{104, 5, "Quantidade de Registros - Ocorrências 09 e 10"}, "09 10"},
-    {{121, 5, "Quantidade de Registros - Ocorrência 13"}, "13"},
-    {{138, 5, "Quantidade de Registros - Ocorrência 14"}, "14"},
-    {{155, 5, "Quantidade de Registros - Ocorrência 12"}, "12"},
-    {{172, 5, "Quantidade de Registros - Ocorrência 19"}, "19"},
 };
 
 bool SoNumerosOuBrancos(const QString& Texto) {
@@ -200,12 +185,6 @@ void TKitBancoBradesco::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLis
 
 void TKitBancoBradesco::LerRetorno400(const QStringList& Linhas) {
     BradescoCnab400::ConferirLinhasRetorno400(Linhas);
-    // The counts after the structure, so a damaged record is named on its own
-    // line rather than as a count of the trailer.
-    const QString arquivo = QStringLiteral("um retorno CNAB 400 do %1").arg(Nome);
-    KitCnabLeitura::ConferirRetorno400(Linhas, KitCnabLeitura::Valores400, arquivo, QStringLiteral("1"),
-                                       QStringLiteral("4"));
-    KitCnabLeitura::ConferirContagensTrailer400(Linhas, BradescoCnab400::ContagensTrailer, arquivo);
     if (!KitBanco()->KitBoleto()->LerNossoNumeroCompleto) {
         TKitBancoClass::LerRetorno400(Linhas);
         return;

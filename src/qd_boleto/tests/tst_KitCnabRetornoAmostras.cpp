@@ -232,42 +232,6 @@ TEST(TKitCnabRetornoAmostrasTest, TheSameOccurrenceOfATitleTwiceIsReadOnce) {
     EXPECT_TRUE(leitor.Boleto().AvisosRetorno.isEmpty());
 }
 
-// Bradesco's trailer counts the file's titles by occurrence (02 at 58, 06 at
-// 87, 09 and 10 at 104...); where it fills them, a title dropped or repeated
-// under new sequence numbers no longer matches and the trailer is named.
-TEST(TKitCnabRetornoAmostrasTest, BradescoTrailerCountsAreCompared) {
-    QFile f(qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/fuzz/corpus/retorno_cnab/237_400_adcb7854"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList bom = LinhasCnab(f.readAll());
-    ASSERT_EQ(bom.size(), 6);
-    // The sample's titles, by their occurrence (109-110), and the trailer's counts.
-    ASSERT_EQ(bom[1].mid(108, 2), u"06");
-    ASSERT_EQ(bom[2].mid(108, 2), u"02");
-    ASSERT_EQ(bom[5].mid(57, 5), u"00001");
-    ASSERT_EQ(bom[5].mid(86, 5), u"00001");
-    Leitor leitor;
-    ASSERT_EQ(leitor.Ler(bom), std::nullopt);
-    EXPECT_EQ(leitor.Boleto().ListadeBoletos().Count(), 4);
-
-    QStringList umAMais = bom;
-    EscreverCnab(umAMais[5], 104, QStringLiteral("00001"));
-    QStringList semEntrada = bom;
-    semEntrada.removeAt(2);
-    QStringList liquidacaoDuasVezes = bom;
-    liquidacaoDuasVezes.insert(2, bom[1]);
-    const std::pair<QStringList, QString> casos[] = {
-        {umAMais, QStringLiteral("Linha 6, coluna 104 ")},
-        {NumerarRetorno400(semEntrada), QStringLiteral("Linha 5, coluna 58 ")},
-        {NumerarRetorno400(liquidacaoDuasVezes), QStringLiteral("Linha 7, coluna 87 ")},
-    };
-    for (const auto& [linhas, inicio] : casos) {
-        const std::optional<QString> recusa = leitor.Ler(linhas);
-        ASSERT_NE(recusa, std::nullopt) << inicio.toStdString();
-        EXPECT_TRUE(recusa->startsWith(inicio)) << recusa->toStdString();
-        EXPECT_TRUE(recusa->contains(QStringLiteral("Quantidade de Registros - Ocorr"))) << recusa->toStdString();
-    }
-}
-
 // Banrisul's batch trailer keeps the batch's titles and value in one count
 // (24) and one sum (30); where it fills them, they are compared.
 TEST(TKitCnabRetornoAmostrasTest, BanrisulBatchTrailerTotalsAreCompared) {
