@@ -187,12 +187,19 @@ QString TRemessaCobranca::Gerar(int Agente, int Lote, TKitLayoutRemessa Layout, 
 
     TKitBoleto& kit = *FKitBoleto;
     kit.Banco().SetTipoCobranca(TKitTipoCobranca(TBoletosKit::TipoCobrancaDoBanco(agentes.GetCodBanco())));
-    const QString pasta = coluna("LOCAL_ARQ_REMESSA");
-    if (pasta.isEmpty())
-        throw uAppCore::EValidationError(
-            QString::fromUtf8("A pasta para geração do arquivo de remessa é inválida: '%1'\r\nPor favor, abra o cadastro "
-                              "de agentes de cobrança e selecione uma pasta válida")
-                .arg(pasta));
+    QString pasta = coluna("LOCAL_ARQ_REMESSA");
+    if (pasta.isEmpty() || QDir::isRelativePath(pasta)) {
+        if (!OnEscolherPasta)
+            throw uAppCore::EValidationError(
+                QString::fromUtf8("A pasta para geração do arquivo de remessa é inválida: '%1'\r\nPor favor, abra o "
+                                  "cadastro de agentes de cobrança e informe o caminho completo de uma pasta")
+                    .arg(pasta));
+        pasta = OnEscolherPasta(pasta).trimmed();
+        if (pasta.isEmpty()) return QString();
+        if (QDir::isRelativePath(pasta))
+            throw uAppCore::EValidationError(
+                QString::fromUtf8("A pasta para geração do arquivo de remessa é inválida: '%1'").arg(pasta));
+    }
     kit.LayoutRemessa = Layout;
     // The banks read their layouts' text fields as plain ASCII, without accents.
     kit.RemoveAcentosArqRemessa = true;

@@ -5,6 +5,8 @@
 // batch becomes the one used, so the next remittance proposes the one after.
 #pragma once
 
+#include <functional>
+
 #include <Currency.h>
 #include <DateUtils.h>
 #include <KitBoletoTipos.h>
@@ -76,6 +78,11 @@ public:
     TKitBoleto& KitBoleto() { return *FKitBoleto; }
 
     TPergunta OnPergunta;
+    // The folder the user picks when the agent names none or only a relative
+    // one (which would land in whatever folder the program was started from),
+    // offered the agent's; "" gives up and writes nothing. Without it such a
+    // folder is refused.
+    std::function<QString(const QString& Sugerida)> OnEscolherPasta;
 
 private:
     std::unique_ptr<TKitBoleto> FKitBoleto;

@@ -3,6 +3,7 @@
 #include <CustomEdit.h>
 #include <DBGrids.h>
 #include <Guard.h>
+#include <Servicos.h>
 #include <SysUtils.h>
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
@@ -11,6 +12,7 @@
 #include <ztDialogs.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -59,6 +61,10 @@ TfrmDlgGerarRemessaCobranca::TfrmDlgGerarRemessaCobranca(QWidget* Owner) : TfrmD
     CriarCamposTitulos();
     CriarComponentes();
     FRemessa.OnPergunta = MessageBox;
+    FRemessa.OnEscolherPasta = [](const QString& Sugerida) {
+        return TServicos::Arquivos().EscolherPasta(QStringLiteral("Pasta do arquivo de remessa"),
+                                                   QDir::home().filePath(Sugerida));
+    };
 }
 
 TfrmDlgGerarRemessaCobranca::~TfrmDlgGerarRemessaCobranca() = default;

@@ -1147,6 +1147,10 @@ bool TItensNotaEntrada::CarregarDadosProduto(const QString& Codigo, const QStrin
     } else if (!unidade.isEmpty()) {
         Limpar(I, "AUNIDADE");
     }
+    // Without a unit of its own the item takes the product's, whichever
+    // code, reference or barcode found it.
+    if (Tx(I, "AUNIDADE").trimmed().isEmpty() && !TxQ(*q, "aunidade").trimmed().isEmpty())
+        DefTx(I, "AUNIDADE", TxQ(*q, "aunidade").trimmed());
     DefNr(I, "NQTDE", 1);
     DefNr(I, "NPERCDESC", 0);
     DefTx(I, "TRIBUTACAO", TxQ(*q, "alegendaaliquota"));

@@ -51,6 +51,8 @@
 #include <QApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace fmCustomLanNotaFiscal_impl {
 
 // The header fields that refuse a null or negative value.
@@ -890,6 +892,20 @@ void TfrmCustomLanNotaFiscal::Destacar(QWidget* Controle) {
     QPalette paleta = Controle->palette();
     paleta.setColor(QPalette::Base, QColor(255, 60, 60));
     Controle->setPalette(paleta);
+}
+
+void TfrmCustomLanNotaFiscal::CompletarDigitos(QLineEdit* Campo, bool Numero) {
+    if (!Campo || !cdsDados.Active() || cdsDados.FieldByName(QStringLiteral("especie")).AsString() == u"R") return;
+    const QString modelo = cdsDados.FieldByName(QStringLiteral("modelo")).AsString();
+    const bool eletronica = modelo == u"55" || modelo == u"1B";
+    // A paper note's series is one character, not necessarily a digit.
+    if (!Numero && !eletronica) return;
+    const int digitos = std::min(Numero ? (eletronica ? 9 : 6) : 3, Campo->maxLength());
+    const QString texto = Campo->text().trimmed();
+    bool numerico = false;
+    const qlonglong valor = texto.toLongLong(&numerico);
+    if (!numerico || valor == 0 || texto.size() >= digitos) return;
+    Campo->setText(texto.rightJustified(digitos, u'0'));
 }
 
 void TfrmCustomLanNotaFiscal::Status(const QString& Texto) {

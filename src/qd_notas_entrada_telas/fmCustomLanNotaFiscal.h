@@ -333,6 +333,9 @@ protected:
     void SelecionarTextoPadrao();
     // The box the user must correct: its page shown, painted light red.
     void Destacar(QWidget* Controle);
+    // The typed number (Numero) or series with the leading zeros the model's
+    // count of digits asks; a field already full, or not of digits, is kept.
+    void CompletarDigitos(QLineEdit* Campo, bool Numero);
     void Status(const QString& Texto);
     // A seller's, broker's or courier's name after its code changed (a code
     // not registered leaves the name).

@@ -74,6 +74,8 @@ void TfrmCustomLanNotaFiscal::GravarLancamento() {
         foco->setFocus();
     }
     cdsItens.CheckBrowseMode();
+    // The title still being typed is saved with the others, not left out of them.
+    if (cdsCPCR.Active()) cdsCPCR.CheckBrowseMode();
     FStatus = MostrarStatus(QStringLiteral("Aguarde, processando..."), true, 100);
     GravandoNota = true;
     int notaId = -1;

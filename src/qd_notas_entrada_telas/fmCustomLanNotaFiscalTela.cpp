@@ -147,6 +147,11 @@ void TfrmCustomLanNotaFiscal::CriarComponentes() {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     raiz->addWidget(PageControl1, 1);
+    // Leaving the items page posts the line being typed, so its totals are
+    // the note's wherever the user goes next.
+    Ligar(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
+        if (PageControl1->currentWidget() != tsItens && !Carregando() && cdsItens.Active()) cdsItens.CheckBrowseMode();
+    });
     auto pagina = [this](const char* Nome, const QString& Titulo) {
         auto* w = new QWidget(PageControl1);
         w->setObjectName(QLatin1String(Nome));
@@ -215,6 +220,10 @@ void TfrmCustomLanNotaFiscal::CriarComponentes() {
     adicionar(tsGeral, grade, linha,
               {{"Série:", edtSerie}, {"Nota No.:", edtNumNota}, {"Data Emissão:", edtDataEmissao},
                {"Data Ent./Saida:", edtDataEntSai}});
+    // The number and series as printed on the DANFE ("4568", "1") are the
+    // model's: they take its leading zeros when the field is left.
+    Ligar(edtNumNota, &QLineEdit::editingFinished, this, [this] { CompletarDigitos(edtNumNota, true); });
+    Ligar(edtSerie, &QLineEdit::editingFinished, this, [this] { CompletarDigitos(edtSerie, false); });
     edtModelo = edit(tsGeral, "edtModelo", "DESC_MODELO", 220);
     edtModelo->SetReadOnly(true);
     edtStatus = edit(tsGeral, "edtStatus", "DESC_STATUS", 160);

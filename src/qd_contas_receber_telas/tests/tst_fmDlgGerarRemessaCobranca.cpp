@@ -4,6 +4,7 @@
 #include <DBGrids.h>
 #include <QdFotos.h>
 #include <QdTesting.h>
+#include <Servicos.h>
 #include <SysUtils.h>
 #include <dmConfig.h>
 #include <dmEmpresas.h>
@@ -13,6 +14,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +138,25 @@ protected:
 
     QdTeste::TPastaTemporaria Pasta;
     std::unique_ptr<TEmpresas> FEmpresas;
+};
+
+// The folder chooser answers the folder the user picks ("" gives up) and
+// keeps what it was offered.
+class TEscolherPasta : public IFileDialogs {
+public:
+    explicit TEscolherPasta(QString Pasta) : FPasta(std::move(Pasta)) { FAnterior = TServicos::SetArquivos(this); }
+    ~TEscolherPasta() override { TServicos::SetArquivos(FAnterior); }
+    QString AbrirArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString SalvarArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString EscolherPasta(const QString&, const QString& Pasta) override {
+        Oferecidas << Pasta;
+        return FPasta;
+    }
+    QStringList Oferecidas;
+
+private:
+    QString FPasta;
+    IFileDialogs* FAnterior = nullptr;
 };
 
 }  // namespace tst_fmDlgGerarRemessaCobranca_impl
@@ -306,4 +328,30 @@ TEST_F(TRemessaTest, ARefusedRemittanceWritesAndMarksNothing) {
     EXPECT_EQ(QdTeste::LerArquivo(Pasta.Arquivo(QStringLiteral("CBR.REM"))), QByteArray("ainda nao enviado ao banco"));
     EXPECT_EQ(Marcas(), (QStringList{"1||", "2||", "3||"}));
     EXPECT_EQ(UltimoLote(11), 4);
+}
+
+// The agent names a bare "remessas", as the demo's do: the file would go
+// wherever the program was started from. The user picks the folder instead
+// (offered "remessas" in his own); giving up writes and marks nothing.
+TEST_F(TRemessaTest, ARelativeFolderIsPickedByTheUserNeverTheCurrentOne) {
+    Executar(QStringLiteral("update agentes_cobranca set local_arq_remessa = 'remessas' where id = 11"));
+    QdTeste::TPastaTemporaria corrente, escolhida;
+    const QString antes = QDir::currentPath();
+    QDir::setCurrent(corrente.Caminho());
+    auto volta = qScopeGuard([&] { QDir::setCurrent(antes); });
+    auto& d = Dialogo();
+    DoisTitulos(d);
+    d.cboLayout->setCurrentIndex(1);
+    {
+        TEscolherPasta desistiu{QString()};
+        EXPECT_EQ(d.btnOkClick(), QString());
+        EXPECT_EQ(desistiu.Oferecidas, QStringList{QDir::home().filePath(QStringLiteral("remessas"))});
+    }
+    EXPECT_EQ(Marcas(), (QStringList{"1||", "2||", "3||"}));
+    TEscolherPasta escolheu{escolhida.Caminho()};
+    const QString nome = d.btnOkClick();
+    EXPECT_EQ(QFileInfo(nome).absolutePath(), QFileInfo(escolhida.Caminho()).absoluteFilePath());
+    EXPECT_EQ(QDir(escolhida.Caminho()).entryList(QDir::Files), QStringList{QFileInfo(nome).fileName()});
+    EXPECT_TRUE(QDir(corrente.Caminho()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_EQ(DetalhesCnab400(nome).size(), 2);
 }

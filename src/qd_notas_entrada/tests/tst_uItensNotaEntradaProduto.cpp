@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace tst_uItensNotaEntradaProduto_impl {
 
 class ProdutoEntrada : public TItensEntradaTeste {
@@ -137,7 +139,8 @@ TEST_F(ProdutoEntrada, CodigoDesconhecidoLimpaOItem) {
 }
 
 // Another product: quantity back to 1 and the discount to 0; the unit stays
-// only when the new product has it, with its factor.
+// only when the new product has it, with its factor, else the product's own
+// unit comes in its place.
 TEST_F(ProdutoEntrada, TrocarOProdutoMantemAUnidadeSoSeEleATiver) {
     Escrever({{"ACODPRODUTO", "900003"}, {"AUNIDADE", "UN"}, {"NQTDE", 4.0}, {"NPERCDESC", 10.0}});
     Escrever({{"ACODPRODUTO", "900001"}});
@@ -148,8 +151,21 @@ TEST_F(ProdutoEntrada, TrocarOProdutoMantemAUnidadeSoSeEleATiver) {
     Escrever({{"AUNIDADE", "CX"}});
     EXPECT_DOUBLE_EQ(Nr("NUNID_TRANS"), 100);
     Escrever({{"ACODPRODUTO", "900002"}});
-    EXPECT_TRUE(Itens.FieldByName(QStringLiteral("AUNIDADE")).IsNull());
-    EXPECT_TRUE(Itens.FieldByName(QStringLiteral("NUNID_TRANS")).IsNull());
+    EXPECT_EQ(Tx("AUNIDADE"), QStringLiteral("LT"));
+    EXPECT_DOUBLE_EQ(Nr("NUNID_TRANS"), 1);
+}
+
+// A product found by its barcode or reference, no unit typed, brings its
+// unit as one found by its code does.
+TEST_F(ProdutoEntrada, ProdutoAchadoPeloCodigoDeBarrasTrazSuaUnidade) {
+    for (const auto& [coluna, codigo] : {std::pair{"ACODBARRAS", "7890000900028"}, std::pair{"AREFERENCIA", "TA-18"},
+                                         std::pair{"ACODPRODUTO", "900002"}}) {
+        Escrever({{coluna, codigo}});
+        EXPECT_EQ(Tx("ACODPRODUTO"), QStringLiteral("900002")) << coluna;
+        EXPECT_EQ(Tx("AUNIDADE"), QStringLiteral("LT")) << coluna;
+        EXPECT_DOUBLE_EQ(Nr("NUNID_TRANS"), 1) << coluna;
+        Itens.Cancel();
+    }
 }
 
 TEST_F(ProdutoEntrada, UnidadeQueOProdutoNaoTemEhRecusada) {

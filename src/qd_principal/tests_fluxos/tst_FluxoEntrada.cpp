@@ -281,3 +281,69 @@ TEST_F(TFluxoEntrada, APaperNoteTypedByHandSavesIntoStockCostAndPayable) {
                                     "acodempresa = '1'")),
               QStringLiteral("4711/1:4100"));
 }
+
+// DISPAFER's NF-e typed by hand on "Lançamento de NF-e de Entrada - COMPRA",
+// as the clerk reads it off the DANFE: its number as printed (6 digits), the
+// pliers by their barcode, quantity and price. The unit comes from the
+// product as it does for a product typed by its code, the totals follow
+// the typed line, and the note saves with the number the supplier gave.
+TEST_F(TFluxoEntrada, AnNFeTypedByHandTakesTheUnitTheTotalsAndItsNumber) {
+    ASSERT_TRUE(Entrar(QStringLiteral("0"), QStringLiteral("admin")));
+    const int estoque = Estoque().toInt();
+    auto* tela = Abrir<TfrmLanNFeEntCompra>("actAbrirLanNFeEntCompra");
+    ASSERT_TRUE(tela);
+    if (tela->Dados().State() != dsInsert) Clicar(tela->MainToolBar, tela->actIncluir);
+    // The whole screen inside the shop's 1366×768 window.
+    QWidget* sub = tela->parentWidget();
+    EXPECT_LE(sub->geometry().bottom(), Janela->MDIClient()->height()) << "the screen is cut at the window's bottom";
+    Digitar(tela->edtCodParticipante, QStringLiteral("1"));
+    Sair(tela->edtCodParticipante);
+    Digitar(tela->edtCFOP, QStringLiteral("1102"));
+    Sair(tela->edtCFOP);
+    Digitar(tela->edtChaveAcesso, QStringLiteral("35261245678901000175550010000045681610610613"));
+    Sair(tela->edtChaveAcesso);
+    Digitar(tela->edtSerie, QStringLiteral("001"));
+    Sair(tela->edtSerie);
+    Digitar(tela->edtNumNota, QStringLiteral("004568"));
+    Sair(tela->edtNumNota);
+    Digitar(tela->edtDataEmissao, QStringLiteral("12/12/2026"));
+    Sair(tela->edtDataEmissao);
+    Passo(QStringLiteral("nfe_cabecalho"));
+
+    Aba(tela->PageControl1, tela->dbgItens);
+    QTest::keyClick(tela->dbgItens, Qt::Key_Down);
+    DigitarNaGrade(tela->dbgItens, 0, "acodbarras", QStringLiteral("7891151000109"));
+    EXPECT_EQ(tela->Itens().FieldByName(QStringLiteral("acodproduto")).AsString(), QStringLiteral("100010"));
+    EXPECT_EQ(Celula(tela->dbgItens, 0, "aunidade", Qt::DisplayRole), QStringLiteral("UN"));
+    DigitarNaGrade(tela->dbgItens, 0, "nqtde", QStringLiteral("12"));
+    DigitarNaGrade(tela->dbgItens, 0, "npreco", QStringLiteral("19,90"));
+    ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    Passo(QStringLiteral("nfe_item_digitado"));
+    // The line typed, the clerk goes on to the payables: the totals are the
+    // line's (12 × 19,90), on the items page when he comes back.
+    Aba(tela->PageControl1, tela->dbgContasPagar);
+    Aba(tela->PageControl1, tela->dbgItens);
+    EXPECT_EQ(tela->edtValorMerc->text(), QStringLiteral("238,80"));
+    EXPECT_EQ(tela->Dados().FieldByName(QStringLiteral("valor_contabil")).AsCurrency(), Currency(238.80));
+    Passo(QStringLiteral("nfe_totais"));
+
+    Aba(tela->PageControl1, tela->dbgContasPagar);
+    QTest::keyClick(tela->dbgContasPagar, Qt::Key_Down);
+    DigitarNaGrade(tela->dbgContasPagar, 0, "DOCUMENTO", QStringLiteral("4568"));
+    DigitarNaGrade(tela->dbgContasPagar, 0, "DESDOBRAMENTO", QStringLiteral("001"));
+    DigitarNaGrade(tela->dbgContasPagar, 0, "DATA_VENCTO", ToQDate(Date()).addDays(30).toString(u"dd/MM/yyyy"));
+    DigitarNaGrade(tela->dbgContasPagar, 0, "VALOR_NOMINAL", QStringLiteral("238,80"));
+    Caixas.Responder(IDYES).Responder(IDYES);
+    Clicar(tela->MainToolBar, tela->actGravar);
+    EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"));
+    Passo(QStringLiteral("nfe_gravada"));
+    EXPECT_EQ(Estoque().toInt(), estoque + 12);
+    EXPECT_EQ(Linhas(QStringLiteral("select i.aunidade || ':' || cast(n.valor_contabil * 100 as integer) from notas n "
+                                    "join notas_items i on i.nota_id = n.id where n.acodempresa = '1' and n.documento "
+                                    "= 4568 and n.modelo = '55' and n.acodfornecedor = 1")),
+              QStringLiteral("UN:23880"));
+    EXPECT_EQ(Linhas(QStringLiteral("select documento || '/' || desdobramento || ':' || cast(valor_nominal * 100 as "
+                                    "integer) from contaspagar where fornecedor_id = 1 and documento = '4568' and "
+                                    "acodempresa = '1'")),
+              QStringLiteral("4568/001:23880"));
+}

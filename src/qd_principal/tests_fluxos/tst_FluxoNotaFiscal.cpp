@@ -10,6 +10,7 @@
 #include "SefazEmissaoTeste.h"
 
 #include <LeitorZbar.h>
+#include <Servicos.h>
 #include <ztButton.h>
 #include <ztDBCtrls.h>
 #include <ztHyperText.h>
@@ -25,7 +26,9 @@
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -82,6 +85,20 @@ protected:
     }
 
     SefazEmissaoTeste::TEstacao Estacao;
+};
+
+// The folder chooser answers Pasta, as the user picks it.
+class TEscolherPasta : public IFileDialogs {
+public:
+    explicit TEscolherPasta(QString Pasta) : FPasta(std::move(Pasta)) { FAnterior = TServicos::SetArquivos(this); }
+    ~TEscolherPasta() override { TServicos::SetArquivos(FAnterior); }
+    QString AbrirArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString SalvarArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString EscolherPasta(const QString&, const QString&) override { return FPasta; }
+
+private:
+    QString FPasta;
+    IFileDialogs* FAnterior = nullptr;
 };
 
 class TFluxoBoleto : public TFluxoNotaFiscal {
@@ -211,6 +228,11 @@ TEST_F(TFluxoBoleto, TheInvoicedOrdersBoletoIsSentToTheBankAndSettledByItsReturn
     QTest::mouseClick(grade->viewport(), Qt::LeftButton, Qt::ControlModifier, linha.center());
     ASSERT_EQ(grade->SelectedRows().Count(), 1);
     QString remessa;
+    // The demo's agent names a bare "remessas": the clerk picks the folder,
+    // and the file is written there, not where the program was started.
+    const QString escolhida = Pasta.Arquivo(QStringLiteral("escolhida"));
+    QDir().mkpath(escolhida);
+    TEscolherPasta pasta(escolhida);
     modal.Esperar([&](TForm& F) {
         auto& d = dynamic_cast<TfrmDlgGerarRemessaCobranca&>(F);
         EXPECT_EQ(d.Titulos().size(), 1);
@@ -224,6 +246,8 @@ TEST_F(TFluxoBoleto, TheInvoicedOrdersBoletoIsSentToTheBankAndSettledByItsReturn
     QTest::mouseClick(console->hypGerarRemessa, Qt::LeftButton);
     ASSERT_TRUE(remessa.startsWith(QStringLiteral("Arquivo de remessa gerado: "))) << remessa.toStdString();
     const QString arquivo = remessa.mid(27);
+    EXPECT_EQ(QFileInfo(arquivo).absolutePath(), QFileInfo(escolhida).absoluteFilePath());
+    EXPECT_FALSE(QDir(Pasta.Arquivo(QStringLiteral("remessas"))).exists());
     const QStringList registros =
         QString::fromLatin1(QdTeste::LerArquivo(arquivo)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     // The agent's layout, FEBRABAN's CNAB 240: the title is segment P (own
