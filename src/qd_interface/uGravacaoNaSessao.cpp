@@ -36,3 +36,14 @@ bool AplicarNaSessao(IConnectionSession* Sessao, const std::function<int()>& Apl
     }
     return true;
 }
+
+void GravarEmTransacao(IConnectionSession& Sessao, const std::function<void()>& Trabalho) {
+    Sessao.StartTransaction();
+    try {
+        Trabalho();
+        Sessao.Commit();
+    } catch (...) {
+        Sessao.Rollback();
+        throw;
+    }
+}

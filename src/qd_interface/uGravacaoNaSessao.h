@@ -1,6 +1,7 @@
 // Unit uGravacaoNaSessao: a screen's write in its session's transaction, the
 // work committed with the transaction kept open for the next one, and rolled
-// back (kept open too) when anything in it fails.
+// back (kept open too) when anything in it fails; or a write in a transaction
+// of its own, started and ended around it.
 #pragma once
 
 #include <dmConnection.h>
@@ -21,3 +22,7 @@ void GravarNaSessao(IConnectionSession* Sessao, const std::function<void()>& Esc
 // database refused; any refused rolls the work back and gives false, none
 // commits and gives true.
 bool AplicarNaSessao(IConnectionSession* Sessao, const std::function<int()>& Aplicar);
+
+// StartTransaction, Trabalho, Commit; what Trabalho or the commit raises rolls
+// the transaction back (Rollback) and goes on to the caller.
+void GravarEmTransacao(IConnectionSession& Sessao, const std::function<void()>& Trabalho);

@@ -77,4 +77,13 @@ TEST(GravacaoNaSessao, AplicacaoRecusadaDesfazSemConfirmar) {
     EXPECT_EQ(t.Pedidos, QStringList{QStringLiteral("commit retaining")});
 }
 
+TEST(GravacaoNaSessao, TransacaoPropriaAbertaEFechadaEmVolta) {
+    TSessaoAnotada s;
+    GravarEmTransacao(s, [&] { s.Pedidos << QStringLiteral("post"); });
+    EXPECT_EQ(s.Pedidos, (QStringList{QStringLiteral("start"), QStringLiteral("post"), QStringLiteral("commit")}));
+    TSessaoAnotada t;
+    EXPECT_THROW(GravarEmTransacao(t, [] { throw std::runtime_error("post"); }), std::runtime_error);
+    EXPECT_EQ(t.Pedidos, (QStringList{QStringLiteral("start"), QStringLiteral("rollback")}));
+}
+
 }  // namespace tst_uGravacaoNaSessao_impl
