@@ -5,6 +5,7 @@
 #include <dmConsulta.h>
 #include <dmNCM.h>
 #include <uAppCore.h>
+#include <uGravacaoNaSessao.h>
 #include <ztButton.h>
 #include <ztDBEdits.h>
 #include <ztDialogs.h>
@@ -237,14 +238,10 @@ void TfrmDlgCadNCMSimplificado::Gravar() {
     if (FCodigoProduto.trimmed().isEmpty())
         throw Exception(QStringLiteral("O Código do Produto não foi passado pra função (CadNCMSimplificado), informe "
                                        "a Balvenforge"));
-    try {
+    GravarNaSessao(FSessao.get(), [&] {
         FNCM->Post();
         LigarProduto();
-        FSessao->CommitRetaining();
-    } catch (...) {
-        FSessao->RollbackRetaining();
-        throw;
-    }
+    });
 }
 
 // A product without an NCM takes the new one at once; a product with another

@@ -8,6 +8,7 @@
 #include <dmEmpresas.h>
 #include <dmProdutosUnidades.h>
 #include <uAppCore.h>
+#include <uGravacaoNaSessao.h>
 #include <ztButton.h>
 #include <ztDBCtrls.h>
 #include <ztDBUtils.h>
@@ -15,26 +16,6 @@
 #include <QLabel>
 #include <QSet>
 #include <QVBoxLayout>
-
-namespace fmDlgCadUnidadeAuto_impl {
-
-// Runs Passo in Sessao's transaction: committed (retaining) when it went
-// through, rolled back and raised again otherwise.
-template <class F>
-void NaTransacao(IConnectionSession& Sessao, F Passo) {
-    TIBTransaction& t = Sessao.GetTransaction();
-    try {
-        Passo();
-        t.CommitRetaining();
-    } catch (...) {
-        t.RollbackRetaining();
-        throw;
-    }
-}
-
-}  // namespace fmDlgCadUnidadeAuto_impl
-
-using namespace fmDlgCadUnidadeAuto_impl;
 
 TfrmDlgCadUnidadeAuto::TfrmDlgCadUnidadeAuto(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Owner) { CriarComponentes(); }
 
@@ -171,7 +152,7 @@ void TfrmDlgCadUnidadeAuto::Confirmar() {
     // their own.
     IConnectionSessionPtr sessao = Connection->NovaSessao();
     const TDBContext ctx = sessao->Contexto();
-    NaTransacao(*sessao, [&] { RegistrarUnidades(ctx); });
-    NaTransacao(*sessao, [&] { RegistrarConversoes(ctx); });
+    GravarNaSessao(sessao.get(), [&] { RegistrarUnidades(ctx); });
+    GravarNaSessao(sessao.get(), [&] { RegistrarConversoes(ctx); });
     SetModalResult(mrOk);
 }

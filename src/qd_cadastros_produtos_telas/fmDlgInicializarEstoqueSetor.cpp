@@ -16,6 +16,7 @@
 #include <uAberturasProdutos.h>
 #include <uAppCore.h>
 #include <dmEmpresas.h>
+#include <uGravacaoNaSessao.h>
 #include <ztButton.h>
 #include <ztDialogs.h>
 
@@ -320,8 +321,7 @@ void TfrmDlgInicializarEstoqueSetor::InicializarEstoque() {
     // (see the project's notes on transactions); nowait fails at once on a
     // sector another station holds.
     IConnectionSessionPtr sessao = Connection->NovaSessao(QStringLiteral("concurrency\r\nnowait\r\nno_auto_undo"));
-    sessao->StartTransaction();
-    try {
+    GravarEmTransacao(*sessao, [&] {
         TProdutos produtos(nullptr, sessao->Contexto(), false, 0);
         if (!produtos.FindByKey(edtCodigo->Text().trimmed()))
             throw uAppCore::EValidationError(QStringLiteral("Produto não encontrado"));
@@ -336,11 +336,7 @@ void TfrmDlgInicializarEstoqueSetor::InicializarEstoque() {
             produtos.InicializarEstoqueNoSetor(visao.FieldByName(QStringLiteral("ID")).AsInteger(), agora,
                                                qtde.AsFloat());
         }
-        sessao->Commit();
-    } catch (...) {
-        sessao->Rollback();
-        throw;
-    }
+    });
 }
 
 void TfrmDlgInicializarEstoqueSetor::btnOkClick() {

@@ -17,6 +17,7 @@
 #include <MessageHook.h>
 #include <StdCtrls.h>
 #include <SysUtils.h>
+#include <uGravacaoNaSessao.h>
 #include <Variants.h>
 #include <dmCEPs.h>
 #include <dmCidades.h>
@@ -962,14 +963,10 @@ void TfrmCadClientes::Gravar() {
         FClientes->ValidarContaCredito(ds.FieldByName(QStringLiteral("conta_credito_id")).Value());
         const QString tipo = Texto(ds, "tipo_cadastro");
         if (tipo == u"N" || tipo == u"Q") ValidarCEPLocal();
-        try {
+        GravarNaSessao(FSessao.get(), [&] {
             FClientes->Post();
             AposGravar();
-            FSessao->CommitRetaining();
-        } catch (...) {
-            FSessao->RollbackRetaining();
-            throw;
-        }
+        });
     } catch (const Exception& e) {
         // The box names the field; the focus waits in it when the box closes.
         FocarCampoRecusado(*this, recusa.isEmpty() ? e.Message() : recusa);
@@ -993,15 +990,11 @@ void TfrmCadClientes::AntesExcluir() {
 
 void TfrmCadClientes::Excluir() {
     if (!Confirmar(QStringLiteral("Quer realmente excluir este registro?"), QString::fromUtf8("Exclusão"))) return;
-    try {
+    GravarNaSessao(FSessao.get(), [&] {
         AntesExcluir();
         FClientes->Delete();
         FClientes->ApplyUpdates();
-        FSessao->CommitRetaining();
-    } catch (...) {
-        FSessao->RollbackRetaining();
-        throw;
-    }
+    });
     edtCodigo->SetText(QString());
     edtCodigo->setFocus();
 }
@@ -1105,15 +1098,11 @@ void TfrmCadClientes::AprovarCreditoDe(const QVariant& Codigo, bool EmEdicao, IC
     QVariant grupo;
     if (!Servicos().AprovarCredito(limite, grupo)) return;
     const int cliente = VarToInt(Codigo);
-    try {
+    GravarNaSessao(Sessao, [&] {
         contas.CriarConta(QStringLiteral("C/%1").arg(cliente, 4, 10, QLatin1Char('0')), QString::number(cliente), Date(),
                           Currency(), false, true, limite, limite > Currency(), grupo);
         contas.VincularCliente(cliente);
-        Sessao->CommitRetaining();
-    } catch (...) {
-        Sessao->RollbackRetaining();
-        throw;
-    }
+    });
 }
 
 void TfrmCadClientes::PropriedadesConta() {

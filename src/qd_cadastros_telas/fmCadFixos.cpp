@@ -5,6 +5,7 @@
 #include <MessageHook.h>
 #include <StdCtrls.h>
 #include <uAppCorePermissoes.h>
+#include <uGravacaoNaSessao.h>
 #include <Variants.h>
 #include <dmBancos.h>
 #include <dmFixos.h>
@@ -282,26 +283,18 @@ bool TfrmCadFixos::Validar() {
 // transaction; a refused write is rolled back and what was typed stays.
 void TfrmCadFixos::Gravar() {
     if (!Validar()) return;
-    try {
+    GravarNaSessao(FSessao.get(), [&] {
         FFixos->Post();
-        if (FSessao) FSessao->CommitRetaining();
-    } catch (...) {
-        if (FSessao) FSessao->RollbackRetaining();
-        throw;
-    }
+    });
     LiberarCodigo(FFixos->FieldByName(QStringLiteral("ID")).AsString());
 }
 
 void TfrmCadFixos::Excluir() {
     if (!Confirmar(QStringLiteral("Quer realmente excluir o registro?"), QString::fromUtf8("Exclusão"))) return;
-    try {
+    GravarNaSessao(FSessao.get(), [&] {
         AntesExcluir();
         FFixos->Delete();
-        if (FSessao) FSessao->CommitRetaining();
-    } catch (...) {
-        if (FSessao) FSessao->RollbackRetaining();
-        throw;
-    }
+    });
     LiberarCodigo(QStringLiteral("0"));
 }
 

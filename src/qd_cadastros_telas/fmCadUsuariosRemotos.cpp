@@ -8,6 +8,7 @@
 #include <Math.h>
 #include <StdCtrls.h>
 #include <SysUtils.h>
+#include <uGravacaoNaSessao.h>
 #include <Variants.h>
 #include <dmClientes.h>
 #include <dmImageLists.h>
@@ -220,25 +221,17 @@ void TfrmCadUsuariosRemotos::Gravar() {
 }
 
 void TfrmCadUsuariosRemotos::GravarConta() {
-    try {
+    GravarNaSessao(FSessao.get(), [&] {
         FUsuarios->Post();
-        if (FSessao) FSessao->CommitRetaining();
-    } catch (...) {
-        if (FSessao) FSessao->RollbackRetaining();
-        throw;
-    }
+    });
 }
 
 // The audit line and the deletion are one unit of work, committed at once.
 void TfrmCadUsuariosRemotos::Excluir() {
-    try {
+    GravarNaSessao(FSessao.get(), [&] {
         AntesExcluir();
         FUsuarios->Delete();
-        if (FSessao) FSessao->CommitRetaining();
-    } catch (...) {
-        if (FSessao) FSessao->RollbackRetaining();
-        throw;
-    }
+    });
     edtCodigo->SetText(QString());
     edtCodigo->setEnabled(true);
     edtCodigo->setFocus(Qt::OtherFocusReason);

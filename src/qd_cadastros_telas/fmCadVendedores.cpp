@@ -19,6 +19,7 @@
 #include <frEndereco.h>
 #include <uAppCore.h>
 #include <uAppCoreValidadores.h>
+#include <uGravacaoNaSessao.h>
 #include <ztButton.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
@@ -336,13 +337,9 @@ void TfrmCadVendedores::Gravar() {
 }
 
 void TfrmCadVendedores::AplicarVendedor() {
-    try {
+    GravarNaSessao(FSessao.get(), [&] {
         FVendedores->Post();
-        if (FSessao) FSessao->CommitRetaining();
-    } catch (...) {
-        if (FSessao) Guard([this] { FSessao->RollbackRetaining(); });
-        throw;
-    }
+    }, TFalhaDesfazer::Mostrar);
 }
 
 bool TfrmCadVendedores::SolicitarNovaSenha(bool ExigirSenhaAnterior, QString& NovaSenha) {

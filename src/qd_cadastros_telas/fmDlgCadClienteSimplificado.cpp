@@ -6,6 +6,7 @@
 #include <CustomEdit.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
+#include <uGravacaoNaSessao.h>
 #include <Variants.h>
 #include <dmCEPs.h>
 #include <dmCidades.h>
@@ -367,8 +368,7 @@ void TfrmDlgCadClienteSimplificado::FormCloseQuery(bool& CanClose) {
 
 void TfrmDlgCadClienteSimplificado::Gravar(IBundlePtr& Cliente, bool CriarFornecedor) {
     IConnectionSessionPtr sessao = Connection->NovaSessao();
-    sessao->StartTransaction();
-    try {
+    GravarEmTransacao(*sessao, [&] {
         TClientesMD clientes(nullptr, sessao->Contexto());
         clientes.FindByKey(-1);
         clientes.Insert();
@@ -427,11 +427,7 @@ void TfrmDlgCadClienteSimplificado::Gravar(IBundlePtr& Cliente, bool CriarFornec
         Cliente->SetString(QStringLiteral("cnpj"), campo("acgc"));
         Cliente->SetString(QStringLiteral("cpf"), campo("acpf"));
         Cliente->SetString(QStringLiteral("rg"), campo("arg"));
-        sessao->Commit();
-    } catch (...) {
-        sessao->Rollback();
-        throw;
-    }
+    });
 }
 
 bool TfrmDlgCadClienteSimplificado::Cadastrar(IBundlePtr& Cliente, const QString& CpfCnpj, bool CriarFornecedor,

@@ -17,6 +17,7 @@
 #include <Guard.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
+#include <uGravacaoNaSessao.h>
 #include <Variants.h>
 #include <dmConfig.h>
 #include <dmConnection.h>
@@ -622,15 +623,10 @@ void TfrmConAvanPedidosCompra::ExecutarEmLote(const TAcaoLote& Acao) {
                            dados.FieldByName(QStringLiteral("nome_forn")).AsString().trimmed(),
                            dados.FieldByName(QStringLiteral("vr_pedido")).AsFloat(), usuario, nome});
         IConnectionSessionPtr sessao = Connection->NovaSessao(QStringLiteral("read_committed\nrec_version\nnowait"));
-        sessao->StartTransaction();
-        try {
+        GravarEmTransacao(*sessao, [&] {
             Acao.Operacao(id, motivo, sessao->Contexto(), usuario, StatusAtual());
             GravarLogSistemaNaTransacao(log, Acao.TipoLog, *sessao->Contexto().Transaction);
-            sessao->Commit();
-        } catch (...) {
-            sessao->Rollback();
-            throw;
-        }
+        });
         ++processados;
     };
     QList<TBookmark> marcadas;

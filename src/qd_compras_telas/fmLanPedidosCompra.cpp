@@ -15,6 +15,7 @@
 #include <MessageHook.h>
 #include <StdCtrls.h>
 #include <SysUtils.h>
+#include <uGravacaoNaSessao.h>
 #include <Variants.h>
 #include <Dinheiro.h>
 #include <Math.h>
@@ -827,14 +828,9 @@ bool TfrmLanPedidosCompra::ObterAutorizacao(const QString& Permissao, const QStr
 
 void TfrmLanPedidosCompra::ExecutarNaSessao(const std::function<void(TDBContext Ctx)>& Operacao) {
     IConnectionSessionPtr sessao = NovaSessao();
-    sessao->StartTransaction();
-    try {
+    GravarEmTransacao(*sessao, [&] {
         Operacao(sessao->Contexto());
-        sessao->Commit();
-    } catch (...) {
-        sessao->Rollback();
-        throw;
-    }
+    });
 }
 
 void TfrmLanPedidosCompra::ExecutarAprovacao(int Usuario, const QString& Nome) {

@@ -11,6 +11,7 @@
 #include <dmImageLists.h>
 #include <dmUsuarios.h>
 #include <uAppCore.h>
+#include <uGravacaoNaSessao.h>
 #include <uQD_Proc.h>
 #include <ztButton.h>
 #include <ztDBEdits.h>
@@ -110,13 +111,9 @@ void TfrmCadGruposUsuarios::Gravar() {
         Abort();
     }
     if (EmEdicao(ds)) {
-        try {
+        GravarNaSessao(FSessao.get(), [&] {
             FGrupos->Post();
-            FSessao->CommitRetaining();
-        } catch (...) {
-            Guard([this] { FSessao->RollbackRetaining(); });
-            throw;
-        }
+        }, TFalhaDesfazer::Mostrar);
         edtCodigo->SetText(FGrupos->GetCodigo().toString());
     }
     edtCodigo->setEnabled(true);

@@ -10,6 +10,7 @@
 #include <IBSQL.h>
 #include <dmUsuarios.h>
 #include <uAppCore.h>
+#include <uGravacaoNaSessao.h>
 #include <ztButton.h>
 #include <ztFunc.h>
 
@@ -368,14 +369,10 @@ void TfrmCadPermissoes::GravarAlteracoes() {
     const bool filtrado = cdsPermissoes.Filtered();
     cdsPermissoes.SetFiltered(false);
     const auto refiltrar = qScopeGuard([this, filtrado] { cdsPermissoes.SetFiltered(filtrado); });
-    try {
+    GravarNaSessao(FSessao.get(), [&] {
         if (!FSessao->GetTransaction().InTransaction()) FSessao->StartTransaction();
         TCustomUsuarios::GravarDireitos(*FSessao, FCodigo, cdsPermissoes, [this](TDataSet& Linha) {
             return FOriginais.value(Linha.FieldByName(QStringLiteral("ACODPROGRAMA")).AsString()) != Direitos(Linha);
         });
-        FSessao->CommitRetaining();
-    } catch (...) {
-        Guard([this] { FSessao->RollbackRetaining(); });
-        throw;
-    }
+    }, TFalhaDesfazer::Mostrar);
 }

@@ -76,69 +76,34 @@ const char* const Tabelas =
 
 using namespace dmConAvanPedidosVendaModel_impl;
 
-TConAvanPedidosVendaModel::TConAvanPedidosVendaModel(QObject* Owner) : QObject(Owner) {
-    setObjectName(QStringLiteral("ConAvanPedidosVendaModel"));
-    PrepararResultado(qryDados, dspDados, cdsDados);
-    qryDados.Campos = dmConAvanPedidosVendaModel_impl::Campos();
-    qryDados.Tabelas = QLatin1String(dmConAvanPedidosVendaModel_impl::Tabelas);
-    cdsDados.AfterOpen = [this](TDataSet& D) { cdsDadosAfterOpen(D); };
-}
-
-TConAvanPedidosVendaModel::~TConAvanPedidosVendaModel() { cdsDados.Close(); }
+TConAvanPedidosVendaModel::TConAvanPedidosVendaModel(QObject* Owner)
+    : TConAvanPedidosModel(Owner, QStringLiteral("ConAvanPedidosVendaModel"), dmConAvanPedidosVendaModel_impl::Campos(),
+                           dmConAvanPedidosVendaModel_impl::Tabelas) {}
 
 void TConAvanPedidosVendaModel::LimparFiltros() {
-    Periodo.reset();
-    TipoData = tdEmissao;
-    ClienteID = TranspID = VendedorID = CorretorID = Numero = EntregadorID = 0;
-    Tipos = Status = TiposFrete = IndPres = IndIntermed = TiposEntrega = QVariant();
-    Faturado = FaturadoServicos = fatTodos;
+    TConAvanPedidosModel::LimparFiltros();
+    TranspID = VendedorID = CorretorID = EntregadorID = 0;
+    TiposFrete = IndPres = IndIntermed = TiposEntrega = QVariant();
+}
+
+QString TConAvanPedidosVendaModel::ColunaData() const {
+    return TipoData == tdConclusao ? QStringLiteral("p.dataconclusao") : QStringLiteral("p.dataemissao");
 }
 
 void TConAvanPedidosVendaModel::MontarCondicoes() {
-    qryDados.Condicoes.Clear();
-    TParams& p = cdsDados.Params();
-    p.Clear();
-    const auto condicao = [this](const QString& C) {
-        if (!C.isEmpty()) qryDados.Condicoes.Add(C);
-    };
-    // The orders of the company at work only.
-    condicao(QStringLiteral("p.acodempresa = :empresa"));
-    p.CreateParam(ftString, QStringLiteral("empresa")).SetAsString(uCompras::CodigoEmpresa());
-    if (Periodo)
-        condicao(CondicaoPeriodo(p, *Periodo,
-                                 TipoData == tdConclusao ? QStringLiteral("p.dataconclusao") : QStringLiteral("p.dataemissao"),
-                                 QStringLiteral("data")));
-    condicao(CondicaoValores(p, Tipos, QStringLiteral("p.tipo"), QStringLiteral("tipo")));
-    const std::pair<int, const char*> codigos[] = {{ClienteID, "p.cliente_id"}, {TranspID, "p.transp_id"},
-                                                   {VendedorID, "p.vendedor_id"}, {CorretorID, "p.corretor_id"},
-                                                   {EntregadorID, "e.entregador_id"}, {Numero, "p.numero"}};
-    int n = 0;
-    for (const auto& [codigo, coluna] : codigos) {
-        ++n;
-        if (codigo <= 0) continue;
-        const QString nome = QStringLiteral("codigo%1").arg(n);
-        condicao(QStringLiteral("%1 = :%2").arg(QLatin1String(coluna), nome));
-        p.CreateParam(ftInteger, nome).SetAsInteger(codigo);
-    }
-    condicao(CondicaoValores(p, Status, QStringLiteral("p.status"), QStringLiteral("status")));
-    condicao(CondicaoFaturado(p, Faturado, QStringLiteral("p.lfaturado"), QStringLiteral("faturado")));
-    condicao(CondicaoFaturado(p, FaturadoServicos, QStringLiteral("p.lfaturado_servicos"),
-                              QStringLiteral("faturado_servicos")));
-    condicao(CondicaoValores(p, TiposFrete, QStringLiteral("p.tipo_frete"), QStringLiteral("frete")));
-    condicao(CondicaoValores(p, IndPres, QStringLiteral("p.ind_pres"), QStringLiteral("pres")));
-    condicao(CondicaoValores(p, TiposEntrega, QStringLiteral("p.tipo_entrega"), QStringLiteral("entrega")));
-    condicao(CondicaoValores(p, IndIntermed, QStringLiteral("p.ind_intermed"), QStringLiteral("intermed")));
+    TParams& p = Parametros();
+    AdicionarCondicao(CondicaoValores(p, Tipos, QStringLiteral("p.tipo"), QStringLiteral("tipo")));
+    CondicoesCodigos({{ClienteID, "p.cliente_id"}, {TranspID, "p.transp_id"}, {VendedorID, "p.vendedor_id"},
+                      {CorretorID, "p.corretor_id"}, {EntregadorID, "e.entregador_id"}, {Numero, "p.numero"}});
+    AdicionarCondicao(CondicaoValores(p, Status, QStringLiteral("p.status"), QStringLiteral("status")));
+    CondicoesFaturado();
+    AdicionarCondicao(CondicaoValores(p, TiposFrete, QStringLiteral("p.tipo_frete"), QStringLiteral("frete")));
+    AdicionarCondicao(CondicaoValores(p, IndPres, QStringLiteral("p.ind_pres"), QStringLiteral("pres")));
+    AdicionarCondicao(CondicaoValores(p, TiposEntrega, QStringLiteral("p.tipo_entrega"), QStringLiteral("entrega")));
+    AdicionarCondicao(CondicaoValores(p, IndIntermed, QStringLiteral("p.ind_intermed"), QStringLiteral("intermed")));
 }
 
-bool TConAvanPedidosVendaModel::Pesquisar() {
-    MontarCondicoes();
-    qryDados.MontarSQL();
-    cdsDados.Close();
-    cdsDados.Open();
-    return !cdsDados.IsEmpty();
-}
-
-void TConAvanPedidosVendaModel::cdsDadosAfterOpen(TDataSet& D) {
+void TConAvanPedidosVendaModel::FormatarResultado(TDataSet& D) {
     FormatarCampos(D, {{"id", "00000000000"},
                        {"numero", "00000000000"},
                        {"cod_transp", "000000"},
@@ -156,13 +121,7 @@ void TConAvanPedidosVendaModel::cdsDadosAfterOpen(TDataSet& D) {
                        {"dh_criacao_entrega", "dd/mm/yyyy hh:nn:ss"},
                        {"dh_saida_entrega", "dd/mm/yyyy hh:nn:ss"},
                        {"dh_conclusao_entrega", "dd/mm/yyyy hh:nn:ss"}});
-    D.FieldByName(QStringLiteral("cpf_cnpj_cli")).OnGetText = [](TField& Campo, QString& Texto, bool) {
-        Texto = DocumentoFormatado(Campo.AsString().trimmed());
-    };
-}
-
-QString TConAvanPedidosVendaModel::ObterNomeCliente(int Codigo) {
-    return NomeDoCodigo("select anome from cliente where acodcliente = :codigo", "anome", Codigo);
+    FormatarDocumentoCliente(D);
 }
 
 QString TConAvanPedidosVendaModel::ObterNomeTransportador(int Codigo) {

@@ -53,75 +53,39 @@ const char* const ColunasData[] = {"p.dataemissao", "p.data_entrega", "p.datacon
 
 using namespace dmConAvanServicosModel_impl;
 
-TConAvanServicosModel::TConAvanServicosModel(QObject* Owner) : QObject(Owner) {
-    setObjectName(QStringLiteral("ConAvanServicosModel"));
-    PrepararResultado(qryDados, dspDados, cdsDados);
-    qryDados.Campos = dmConAvanServicosModel_impl::Campos();
-    qryDados.Tabelas = QLatin1String(dmConAvanServicosModel_impl::Tabelas);
-    cdsDados.AfterOpen = [this](TDataSet& D) { cdsDadosAfterOpen(D); };
-}
-
-TConAvanServicosModel::~TConAvanServicosModel() { cdsDados.Close(); }
+TConAvanServicosModel::TConAvanServicosModel(QObject* Owner)
+    : TConAvanPedidosModel(Owner, QStringLiteral("ConAvanServicosModel"), dmConAvanServicosModel_impl::Campos(),
+                           dmConAvanServicosModel_impl::Tabelas) {}
 
 void TConAvanServicosModel::LimparFiltros() {
-    Periodo.reset();
-    TipoData = tdEmissao;
-    ClienteID = RecepcionistaID = TecnicoID = Numero = 0;
-    Tipos = Status = Situacao = Placa = QVariant();
-    Faturado = FaturadoServicos = fatTodos;
+    TConAvanPedidosModel::LimparFiltros();
+    RecepcionistaID = TecnicoID = 0;
+    Situacao = Placa = QVariant();
 }
 
+QString TConAvanServicosModel::ColunaData() const { return QLatin1String(ColunasData[qBound(0, TipoData, 3)]); }
+
 void TConAvanServicosModel::MontarCondicoes() {
-    qryDados.Condicoes.Clear();
-    TParams& p = cdsDados.Params();
-    p.Clear();
-    const auto condicao = [this](const QString& C) {
-        if (!C.isEmpty()) qryDados.Condicoes.Add(C);
-    };
-    condicao(QStringLiteral("p.acodempresa = :empresa"));
-    p.CreateParam(ftString, QStringLiteral("empresa")).SetAsString(uCompras::CodigoEmpresa());
-    if (Periodo)
-        condicao(CondicaoPeriodo(p, *Periodo, QLatin1String(ColunasData[qBound(0, TipoData, 3)]),
-                                 QStringLiteral("data")));
-    condicao(CondicaoLetras(p, Tipos, QStringLiteral("p.tipo"), QStringLiteral("tipo")));
-    const std::pair<int, const char*> codigos[] = {{ClienteID, "p.cliente_id"},
-                                                   {TecnicoID, "p.mecanico_id"},
-                                                   {RecepcionistaID, "p.vendedor_id"}};
-    int n = 0;
-    for (const auto& [codigo, coluna] : codigos) {
-        ++n;
-        if (codigo <= 0) continue;
-        const QString nome = QStringLiteral("codigo%1").arg(n);
-        condicao(QStringLiteral("%1 = :%2").arg(QLatin1String(coluna), nome));
-        p.CreateParam(ftInteger, nome).SetAsInteger(codigo);
-    }
+    TParams& p = Parametros();
+    AdicionarCondicao(CondicaoLetras(p, Tipos, QStringLiteral("p.tipo"), QStringLiteral("tipo")));
+    CondicoesCodigos({{ClienteID, "p.cliente_id"}, {TecnicoID, "p.mecanico_id"}, {RecepcionistaID, "p.vendedor_id"}});
     if (!Situacao.isNull()) {
-        condicao(QStringLiteral("p.situacao = :situacao"));
+        AdicionarCondicao(QStringLiteral("p.situacao = :situacao"));
         p.CreateParam(ftInteger, QStringLiteral("situacao")).SetAsInteger(Situacao.toInt());
     }
     if (Numero > 0) {
-        condicao(QStringLiteral("p.numero = :numero"));
+        AdicionarCondicao(QStringLiteral("p.numero = :numero"));
         p.CreateParam(ftInteger, QStringLiteral("numero")).SetAsInteger(Numero);
     }
     if (!Placa.isNull()) {
-        condicao(QStringLiteral("p.placa = :placa"));
+        AdicionarCondicao(QStringLiteral("p.placa = :placa"));
         p.CreateParam(ftString, QStringLiteral("placa")).SetAsString(Placa.toString());
     }
-    condicao(CondicaoLetras(p, Status, QStringLiteral("p.status"), QStringLiteral("status")));
-    condicao(CondicaoFaturado(p, Faturado, QStringLiteral("p.lfaturado"), QStringLiteral("faturado")));
-    condicao(CondicaoFaturado(p, FaturadoServicos, QStringLiteral("p.lfaturado_servicos"),
-                              QStringLiteral("faturado_servicos")));
+    AdicionarCondicao(CondicaoLetras(p, Status, QStringLiteral("p.status"), QStringLiteral("status")));
+    CondicoesFaturado();
 }
 
-bool TConAvanServicosModel::Pesquisar() {
-    MontarCondicoes();
-    qryDados.MontarSQL();
-    cdsDados.Close();
-    cdsDados.Open();
-    return !cdsDados.IsEmpty();
-}
-
-void TConAvanServicosModel::cdsDadosAfterOpen(TDataSet& D) {
+void TConAvanServicosModel::FormatarResultado(TDataSet& D) {
     FormatarCampos(D, {{"id", "00000000000"},
                        {"numero", "00000000000"},
                        {"cliente_id", "000000"},
@@ -132,13 +96,7 @@ void TConAvanServicosModel::cdsDadosAfterOpen(TDataSet& D) {
                        {"data_entrega", "dd/mm/yyyy"},
                        {"dataconclusao", "dd/mm/yyyy"},
                        {"data_aceite", "dd/mm/yyyy"}});
-    D.FieldByName(QStringLiteral("cpf_cnpj_cli")).OnGetText = [](TField& Campo, QString& Texto, bool) {
-        Texto = DocumentoFormatado(Campo.AsString().trimmed());
-    };
-}
-
-QString TConAvanServicosModel::ObterNomeCliente(int Codigo) {
-    return NomeDoCodigo("select anome from cliente where acodcliente = :codigo", "anome", Codigo);
+    FormatarDocumentoCliente(D);
 }
 
 QString TConAvanServicosModel::ObterNomeRecepcionista(int Codigo) {

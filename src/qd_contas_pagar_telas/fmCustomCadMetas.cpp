@@ -8,6 +8,7 @@
 #include <SysUtils.h>
 #include <dmImageLists.h>
 #include <dmUsuarios.h>
+#include <uGravacaoNaSessao.h>
 #include <ztDBEdits.h>
 #include <ztDialogs.h>
 
@@ -201,13 +202,9 @@ void TfrmCustomCadMetas::Gravar() {
         FMetas->SetAno(ano);
         DefinirChave(codigo);
     }
-    try {
+    GravarNaSessao(FSessao.get(), [&] {
         FMetas->Post();
-        if (FSessao) FSessao->CommitRetaining();
-    } catch (...) {
-        if (FSessao) FSessao->RollbackRetaining();
-        throw;
-    }
+    });
     MostrarInformacao(QStringLiteral("Registro Gravado com Sucesso!"));
     edtAno->setFocus(Qt::OtherFocusReason);
 }
@@ -217,13 +214,9 @@ void TfrmCustomCadMetas::Excluir() {
     TDataSet& d = FMetas->GetDataSet();
     if (d.IsEmpty()) return;
     if (!Confirmar(QStringLiteral("Quer realmente excluir o registro?"), QStringLiteral("Excluir"))) return;
-    try {
+    GravarNaSessao(FSessao.get(), [&] {
         FMetas->Delete();
-        if (FSessao) FSessao->CommitRetaining();
-    } catch (...) {
-        if (FSessao) FSessao->RollbackRetaining();
-        throw;
-    }
+    });
     Limpar();
 }
 

@@ -6,6 +6,7 @@
 #include <IB.h>
 #include <StdCtrls.h>
 #include <SysUtils.h>
+#include <uGravacaoNaSessao.h>
 #include <Variants.h>
 #include <dmBancos.h>
 #include <dmCategorias.h>
@@ -518,13 +519,9 @@ void TfrmLanTitulos::btnSalvarClick() {
     if (EmEdicao(Titulos)) Titulos.UpdateRecord();
     if (!ValidarTitulo()) return;
     if (FSessao) {
-        try {
+        GravarNaSessao(FSessao.get(), [&] {
             GravarTitulo();
-            FSessao->CommitRetaining();
-        } catch (...) {
-            FSessao->RollbackRetaining();
-            throw;
-        }
+        });
     } else {
         GravarTitulo();
     }
@@ -704,13 +701,9 @@ void TfrmLanTitulos::Excluir() {
     if (EmEdicao(Titulos)) Titulos.Cancel();
     const int id = Titulos.FieldByName(QStringLiteral("ID")).AsInteger();
     const Currency valor = Titulos.FieldByName(QStringLiteral("VALOR_NOMINAL")).AsCurrency();
-    try {
+    GravarNaSessao(FSessao.get(), [&] {
         Titulos.Delete();
-        if (FSessao) FSessao->CommitRetaining();
-    } catch (...) {
-        if (FSessao) FSessao->RollbackRetaining();
-        throw;
-    }
+    });
     if (QTreeWidgetItem* item = ItemDoTitulo(id)) {
         delete Registro(item);
         delete item;

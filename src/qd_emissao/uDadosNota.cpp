@@ -2,33 +2,13 @@
 
 #include <DB.h>
 #include <DBClient.h>
-
-#include <initializer_list>
+#include <uCamposLinhaNota.h>
 
 namespace {
 
-// One column of a dataset. Money is ftBCD with four decimals; T/F flags are
-// one-character strings, as the notes' tables keep them.
-struct TCampo {
-    const char* Nome;
-    TFieldType Tipo;
-    int Tamanho = 0;
-};
-
-constexpr TFieldType Dinheiro = ftBCD;
-constexpr int CasasDinheiro = 4;
-
-void Definir(TFieldDefs& Defs, std::initializer_list<TCampo> Campos) {
-    for (const TCampo& c : Campos) {
-        TFieldDef& d = Defs.Add(QString::fromLatin1(c.Nome), c.Tipo, c.Tipo == Dinheiro ? CasasDinheiro : c.Tamanho);
-        if (c.Tipo == Dinheiro) d.SetPrecision(18);
-    }
-}
-
-// The same type for a list of names.
-void Definir(TFieldDefs& Defs, TFieldType Tipo, std::initializer_list<const char*> Nomes) {
-    for (const char* n : Nomes) Definir(Defs, {{n, Tipo, 0}});
-}
+using CamposDataset::CasasDinheiro;
+using CamposDataset::Definir;
+using CamposDataset::Dinheiro;
 
 TFieldDef& Aninhado(TFieldDefs& Defs, const QString& Nome) {
     TFieldDef& d = Defs.AddFieldDef();
@@ -165,75 +145,7 @@ void DefinirCamposCabecalho(TFieldDefs& Defs) {
 }
 
 void DefinirCamposItens(TFieldDefs& Defs) {
-    Definir(Defs, {{"id", ftInteger},
-                   {"nota_id", ftInteger},
-                   {"item_id", ftInteger},
-                   {"acodempresa", ftString, 2},
-                   {"acodproduto", ftString, 14},
-                   {"acodproduto_anterior", ftString, 14},
-                   {"areferencia", ftString, 100},
-                   {"acodbarras", ftString, 13},
-                   {"descr_servico", ftString, 620},
-                   {"tipoproduto", ftString, 1},
-                   {"tributacao", ftString, 1},
-                   {"cod_ncm", ftString, 10},
-                   {"aunidade", ftString, 6},
-                   {"astatus", ftString, 1},
-                   {"cfop", ftString, 4},
-                   {"desc_cfop", ftString, 60},
-                   {"cfop_calc_icms_inter", ftString, 1},
-                   {"cst", ftString, 3},
-                   {"cst_a_nf", ftString, 1},
-                   {"cst_b_nf", ftString, 3},
-                   {"cst_ipi", ftString, 2},
-                   {"cst_pis", ftString, 2},
-                   {"cst_cofins", ftString, 2},
-                   {"cst_ibs_cbs", ftString, 3},
-                   {"class_trib_ibs_cbs", ftString, 6},
-                   {"cst_is", ftString, 3},
-                   {"class_trib_is", ftString, 6},
-                   {"ind_doacao", ftString, 1},
-                   {"cod_anp", ftString, 9},
-                   {"desc_anp", ftString, 95},
-                   {"uf_consumo", ftString, 2},
-                   {"num_fci", ftString, 36},
-                   {"lote", ftString, 20},
-                   {"data_fabricacao", ftDateTime},
-                   {"data_vencimento", ftDateTime},
-                   {"num_ped_cpr", ftString, 15},
-                   {"num_it_ped_cpr", ftInteger},
-                   {"mecanico_id", ftInteger},
-                   {"item_ref_id", ftInteger},
-                   {"devolucao_id", ftInteger},
-                   {"md5", ftString, 32},
-                   // The product's registry CST and stock, shown beside the
-                   // line's own and never stored with it.
-                   {"cst_cad_prod", ftString, 3}});
-    // Quantities, factors and rates (percent).
-    Definir(Defs, ftFloat,
-            {"nqtde",          "nunid_trans",        "qtde_dev",        "npercdesc",         "npercfrete",
-             "npercseguro",    "npercdespesas",      "nperccustoadic",  "nperccustoadicfrete", "nfator_red",
-             "mva",            "npercicms",          "perc_icms_st",    "perc_st",           "perc_base_red_efet",
-             "perc_icms_efet", "perc_fcp",           "perc_fcp_st",     "perc_fcp_st_ret",   "perc_icms_uf_dest",
-             "perc_icms_inter", "perc_fcp_uf_dest",  "npercipi",        "perc_ipi_devolucao", "niss",
-             "perc_pis",       "perc_cofins",        "perc_is",         "perc_ibs_uf",       "perc_ibs_mun",
-             "perc_cbs",       "aliq_nac_fed",       "aliq_imp_fed",    "aliq_est",          "aliq_mun",
-             "nperc_comiss_classe", "qtde_vendida", "nestoqatual"});
-    Definir(Defs, Dinheiro,
-            {"npreco",             "nprecocompra",       "nprecocusto",       "nprecocontabil",    "ncalcsubtotal",
-             "nsubtotal",          "vr_desc",            "nvalordesc",        "VrLiquido",         "vr_liq",
-             "nvalorliquido",      "vr_rateio_desc",     "vr_frete",          "vr_seguro",         "vr_despesas",
-             "vr_frete_ct",        "vr_custo_adic",      "vr_custo_adic_frete", "nvr_comissao_vend", "nvr_comissao_corr",
-             "vr_base_icms",       "vr_icms",            "nvaloricms",        "vr_base_outras_icms", "vr_base_isentas_icms",
-             "vr_base_nao_trib_icms", "vr_base_icms_st", "vr_icms_st",        "vr_base_icms_st_ret", "vr_icms_st_ret",
-             "vr_icms_substituto", "vr_base_efet",       "vr_icms_efet",      "vr_base_fcp",       "vr_fcp",
-             "vr_base_fcp_st",     "vr_fcp_st",          "vr_base_fcp_st_ret", "vr_fcp_st_ret",    "vr_base_icms_uf_dest",
-             "vr_icms_uf_dest",    "vr_base_fcp_uf_dest", "vr_fcp_uf_dest",   "vr_base_ipi",       "nvaloripi",
-             "vr_ipi",             "vr_ipi_devolucao",   "vr_base_iss",       "vr_iss",            "vr_base_pis",
-             "vr_pis",             "vr_base_cofins",     "vr_cofins",         "vr_base_ii",        "vr_ii",
-             "vr_iof",             "vr_desp_adu",        "vr_imp_fed",        "vr_imp_est",        "vr_imp_mun",
-             "vr_tot_imp",         "vr_base_is",         "vr_is",             "vr_base_ibs_cbs",   "vr_ibs_uf",
-             "vr_ibs_mun",         "vr_cbs"});
+    CamposLinhaNota::Definir(Defs, CamposLinhaNota::TTela::Emissao);
     DefinirCamposItensDI(Aninhado(Defs, CampoItensDI()).ChildDefs());
 }
 

@@ -12,6 +12,7 @@
 #include <dmConsulta.h>
 #include <dmImageLists.h>
 #include <uAppCore.h>
+#include <uGravacaoNaSessao.h>
 #include <ztButton.h>
 #include <ztDialogs.h>
 
@@ -135,14 +136,9 @@ void TfrmDlgBaixaOcorrencia::btnOkClick() {
     {
         TCursorGuard ampulheta;
         IConnectionSessionPtr sessao = Connection->NovaSessao();
-        sessao->StartTransaction();
-        try {
+        GravarEmTransacao(*sessao, [&] {
             TOcorrencias::Baixar(numero, status, sessao->Contexto());
-            sessao->Commit();
-        } catch (...) {
-            sessao->Rollback();
-            throw;
-        }
+        });
     }
     btnOk->setEnabled(LerOcorrencia(numero) == 1);
     edtNumero->setFocus();

@@ -13,6 +13,7 @@
 #include <dmUsuarios.h>
 #include <uAberturasProdutos.h>
 #include <uAppCore.h>
+#include <uGravacaoNaSessao.h>
 #include <ztButton.h>
 
 #include <QComboBox>
@@ -193,17 +194,12 @@ void TfrmDlgBaseMovEstoq::btnAuditoriaClick() {
 
 void TfrmDlgBaseMovEstoq::NaSessao(const std::function<void(IConnectionSession&, TProdutos&)>& Acao) {
     IConnectionSessionPtr sessao = Connection->NovaSessao();
-    sessao->StartTransaction();
-    try {
+    GravarEmTransacao(*sessao, [&] {
         TProdutos produto(nullptr, sessao->Contexto(), false, 0);
         if (!produto.FindByKey(FProdutos.GetCodProduto()))
             throw uAppCore::EValidationError(QStringLiteral("Produto não cadastrado"));
         Acao(*sessao, produto);
-        sessao->Commit();
-    } catch (...) {
-        sessao->Rollback();
-        throw;
-    }
+    });
 }
 
 void TfrmDlgBaseMovEstoq::FormKeyDown(Word& Key, TShiftState Shift) {

@@ -17,6 +17,7 @@
 #include <dmImageLists.h>
 #include <dmUsuarios.h>
 #include <uAppCore.h>
+#include <uGravacaoNaSessao.h>
 #include <ztButton.h>
 #include <ztDialogs.h>
 
@@ -158,14 +159,9 @@ void TfrmDlgLancHistRequisicao::btnOkClick() {
     if (texto.size() <= 5)
         throw uAppCore::EValidationError(QStringLiteral("Informe uma observação maior e tente novamente!"));
     IConnectionSessionPtr sessao = Connection->NovaSessao();
-    sessao->StartTransaction();
-    try {
+    GravarEmTransacao(*sessao, [&] {
         TRequisicoes::RegistrarHistorico(numero, texto, sessao->Contexto());
-        sessao->Commit();
-    } catch (...) {
-        sessao->Rollback();
-        throw;
-    }
+    });
     MostrarInformacao(QStringLiteral("Histórico lançado com sucesso"));
     Limpar();
 }

@@ -10,6 +10,7 @@
 #include <Guard.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
+#include <uGravacaoNaSessao.h>
 #include <Variants.h>
 #include <dmConfigEmpresa.h>
 #include <dmConnection.h>
@@ -207,17 +208,7 @@ void TfrmLanOcorrencias::Incluir() {
 }
 
 bool TfrmLanOcorrencias::Aplicar() {
-    try {
-        if (FOcorrencia->ApplyUpdates() != 0) {
-            if (FSessao) FSessao->RollbackRetaining();
-            return false;
-        }
-        if (FSessao) FSessao->CommitRetaining();
-    } catch (...) {
-        if (FSessao) FSessao->RollbackRetaining();
-        throw;
-    }
-    return true;
+    return AplicarNaSessao(FSessao.get(), [&] { return FOcorrencia->ApplyUpdates(); });
 }
 
 void TfrmLanOcorrencias::Gravar() {

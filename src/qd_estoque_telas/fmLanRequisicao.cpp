@@ -9,6 +9,7 @@
 #include <Guard.h>
 #include <MessageHook.h>
 #include <SysUtils.h>
+#include <uGravacaoNaSessao.h>
 #include <Variants.h>
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
@@ -340,17 +341,7 @@ void TfrmLanRequisicao::LancarItem(const TItemRequisicao& Item) {
 }
 
 bool TfrmLanRequisicao::Aplicar() {
-    try {
-        if (FRequisicao->ApplyUpdates() != 0) {
-            if (FSessao) FSessao->RollbackRetaining();
-            return false;
-        }
-        if (FSessao) FSessao->CommitRetaining();
-    } catch (...) {
-        if (FSessao) FSessao->RollbackRetaining();
-        throw;
-    }
-    return true;
+    return AplicarNaSessao(FSessao.get(), [&] { return FRequisicao->ApplyUpdates(); });
 }
 
 void TfrmLanRequisicao::Gravar() {

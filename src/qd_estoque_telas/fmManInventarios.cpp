@@ -21,6 +21,7 @@
 #include <uAberturasProdutos.h>
 #include <uAppCorePermissoes.h>
 #include <uAppCore.h>
+#include <uGravacaoNaSessao.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 #include <ztDBUtils.h>
@@ -394,15 +395,10 @@ void TfrmManInventarios::GerarEmSessao(const QString& Status,
         lblStatus->setText(Status);
         const auto limpar = qScopeGuard([this] { lblStatus->clear(); });
         IConnectionSessionPtr sessao = Connection->NovaSessao(QStringLiteral("read_committed\nrec_version\nnowait"));
-        sessao->StartTransaction();
-        try {
+        GravarEmTransacao(*sessao, [&] {
             TGeradorInventarios gerador(*sessao, CodigoEmpresaAtual());
             id = Gerar(gerador);
-            sessao->Commit();
-        } catch (...) {
-            sessao->Rollback();
-            throw;
-        }
+        });
     }
     edtCodigo->setEnabled(true);
     spdFind->setEnabled(true);

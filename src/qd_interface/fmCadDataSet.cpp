@@ -1,5 +1,6 @@
 #include "fmCadDataSet.h"
 
+#include "uGravacaoNaSessao.h"
 #include "ztDialogs.h"
 
 #include <Guard.h>
@@ -85,17 +86,7 @@ void TfrmCadDataSet::tblDadosPostError(EDatabaseError& E, TDataAction& Action) {
 }
 
 bool TfrmCadDataSet::AplicarObjeto() {
-    try {
-        if (FBizObj->ApplyUpdates() != 0) {
-            if (FSessao) FSessao->RollbackRetaining();
-            return false;
-        }
-        if (FSessao) FSessao->CommitRetaining();
-    } catch (...) {
-        if (FSessao) FSessao->RollbackRetaining();
-        throw;
-    }
-    return true;
+    return AplicarNaSessao(FSessao.get(), [&] { return FBizObj->ApplyUpdates(); });
 }
 
 void TfrmCadDataSet::AplicarAlteracoes(TDataSet& DataSet) {

@@ -1,5 +1,6 @@
 #include "fmCadPessoa.h"
 
+#include "uGravacaoNaSessao.h"
 #include "ztDialogs.h"
 
 #include <CustomEdit.h>
@@ -112,14 +113,10 @@ void TfrmCadPessoa::Gravar() {
 
 void TfrmCadPessoa::Excluir() {
     if (!Confirmar(QStringLiteral("Quer realmente excluir este registro?"), QStringLiteral("Exclusão"))) return;
-    try {
+    GravarNaSessao(FSessao.get(), [&] {
         AntesExcluir();
         DadosVinculados()->Delete();
-        if (FSessao) FSessao->CommitRetaining();
-    } catch (...) {
-        if (FSessao) Guard([this] { FSessao->RollbackRetaining(); });
-        throw;
-    }
+    }, TFalhaDesfazer::Mostrar);
     edtCodigo->SetText(QString());
     edtCodigo->setFocus(Qt::OtherFocusReason);
 }

@@ -2,32 +2,13 @@
 
 #include "uItensNotaEntrada.h"
 
+#include <uCamposLinhaNota.h>
 #include <uDadosNota.h>
 
 #include <DB.h>
 #include <DBClient.h>
 
-#include <initializer_list>
-
-namespace uDadosLancamento_impl {
-
-struct TCampo {
-    const char* Nome;
-    TFieldType Tipo;
-    int Tamanho = 0;
-};
-
-// Money as the emission keeps it: fixed point with four decimals.
-void Definir(TFieldDefs& Defs, std::initializer_list<TCampo> Campos) {
-    for (const TCampo& c : Campos) {
-        TFieldDef& d = Defs.Add(QString::fromLatin1(c.Nome), c.Tipo, c.Tipo == ftBCD ? 4 : c.Tamanho);
-        if (c.Tipo == ftBCD) d.SetPrecision(18);
-    }
-}
-
-}  // namespace uDadosLancamento_impl
-
-using namespace uDadosLancamento_impl;
+using CamposDataset::Definir;
 
 QString DadosLancamento::CampoTitulos() { return DadosNota::CampoContasReceber(); }
 

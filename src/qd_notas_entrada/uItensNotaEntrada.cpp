@@ -15,6 +15,7 @@
 #include <dmRegioes.h>
 #include <uAppCoreCFOP.h>
 #include <uAppCoreExcecoes.h>
+#include <uCamposLinhaNota.h>
 #include <uMotorFiscalNotaCampos.h>
 #include <uQD_Classes.h>
 #include <uRegrasFiscais.h>
@@ -1454,127 +1455,11 @@ TColunasIdentificacao TItensNotaEntrada::ColunasIdentificacao() const {
 // ---------------------------------------------------------------------------------------------------------------
 namespace DadosNotaEntrada {
 
-namespace {
-struct TColuna {
-    const char* Nome;
-    TFieldType Tipo;
-    int Tamanho = 0;
-};
-constexpr TFieldType Dinheiro = ftBCD;
-
-void Definir(TFieldDefs& Defs, std::initializer_list<TColuna> Colunas) {
-    for (const TColuna& c : Colunas) {
-        TFieldDef& d = Defs.Add(QString::fromLatin1(c.Nome), c.Tipo, c.Tipo == Dinheiro ? 4 : c.Tamanho);
-        if (c.Tipo == Dinheiro) d.SetPrecision(18);
-    }
-}
-void Definir(TFieldDefs& Defs, TFieldType Tipo, std::initializer_list<const char*> Nomes) {
-    for (const char* n : Nomes) Definir(Defs, {{n, Tipo, 0}});
-}
-}  // namespace
-
-void DefinirCamposItens(TFieldDefs& Defs) {
-    Definir(Defs, {{"ID", ftInteger},
-                   {"NOTA_ID", ftInteger},
-                   {"ITEM_ID", ftInteger},
-                   {"ACODEMPRESA", ftString, 2},
-                   {"ASTATUS", ftString, 1},
-                   {"DESC_STATUS", ftString, 9},
-                   {"MD5", ftString, 32},
-                   {"ACODPRODUTO", ftString, 14},
-                   {"ACODPRODUTO_ANTERIOR", ftString, 14},
-                   {"AREFERENCIA", ftString, 20},
-                   {"ACODBARRAS", ftString, 14},
-                   {"GTIN14", ftString, 14},
-                   {"DESCR_SERVICO", ftString, 620},
-                   {"TIPOPRODUTO", ftString, 1},
-                   {"TRIBUTACAO", ftString, 1},
-                   {"COD_NCM", ftString, 8},
-                   {"AUNIDADE", ftString, 6},
-                   {"CST_CAD_PROD", ftString, 3},
-                   {"CFOP", ftString, 4},
-                   {"DESC_CFOP", ftString, 60},
-                   {"CST", ftString, 3},
-                   {"CST_A_NF", ftString, 1},
-                   {"CST_B_NF", ftString, 3},
-                   {"CST_IPI", ftString, 2},
-                   {"CST_PIS", ftString, 2},
-                   {"CST_COFINS", ftString, 2},
-                   {"LOTE", ftString, 20},
-                   {"DATA_FABRICACAO", ftDateTime},
-                   {"DATA_VENCIMENTO", ftDateTime},
-                   {"NUM_PED_CPR", ftString, 15},
-                   {"NUM_IT_PED_CPR", ftInteger},
-                   {"NUM_FCI", ftString, 36}});
-    Definir(Defs, ftFloat,
-            {"NUNID_TRANS",
-             "NESTOQATUAL",
-             "NQTDE",
-             "NPERCDESC",
-             "QTDE_DEV",
-             "NPERCICMS",
-             "NFATOR_RED",
-             "MVA",
-             "PERC_ST",
-             "PERC_ICMS_ST",
-             "NPERCIPI",
-             "NISS",
-             "NPERCISS",
-             "PERC_PIS",
-             "PERC_COFINS",
-             "PERC_FCP",
-             "PERC_FCP_ST",
-             "PERC_FCP_ST_RET",
-             "NPERCFRETE",
-             "NPERCSEGURO",
-             "NPERCDESPESAS",
-             "NPERCCUSTOADIC",
-             "NPERCCUSTOADICFRETE",
-             "NPERC_COMISS_CLASSE"});
-    Definir(Defs, Dinheiro,
-            {"NPRECO",
-             "NVALORDESC",
-             "NSUBTOTAL",
-             "NVALORLIQUIDO",
-             "NCALCSUBTOTAL",
-             "VRLIQUIDO",
-             "VR_LIQ",
-             "NPRECOCOMPRA",
-             "NPRECOCUSTO",
-             "VR_BASE_ICMS",
-             "VR_ICMS",
-             "VR_BASE_ICMS_ST",
-             "VR_ICMS_ST",
-             "VR_BASE_OUTRAS_ICMS",
-             "VR_BASE_ISENTAS_ICMS",
-             "VR_BASE_NAO_TRIB_ICMS",
-             "NVALORIPI",
-             "VR_BASE_IPI",
-             "VR_IPI",
-             "VR_BASE_ISS",
-             "VR_ISS",
-             "VR_BASE_PIS",
-             "VR_PIS",
-             "VR_BASE_COFINS",
-             "VR_COFINS",
-             "VR_BASE_FCP",
-             "VR_FCP",
-             "VR_BASE_FCP_ST",
-             "VR_FCP_ST",
-             "VR_BASE_FCP_ST_RET",
-             "VR_FCP_ST_RET",
-             "VR_FRETE",
-             "VR_SEGURO",
-             "VR_DESPESAS",
-             "VR_CUSTO_ADIC",
-             "VR_CUSTO_ADIC_FRETE",
-             "VR_FRETE_CT",
-             "NVR_COMISSAO_VEND"});
-}
+void DefinirCamposItens(TFieldDefs& Defs) { CamposLinhaNota::Definir(Defs, CamposLinhaNota::TTela::Entrada); }
 
 void CriarCamposCalculadosItens(TDataSet& Itens) {
     Itens.AddField(QStringLiteral("NQTDE_TRANS"), ftFloat, 0, fkCalculated);
-    Itens.AddField(QStringLiteral("NPRECO_TRANS"), Dinheiro, 4, fkCalculated);
+    Itens.AddField(QStringLiteral("NPRECO_TRANS"), CamposDataset::Dinheiro, CamposDataset::CasasDinheiro, fkCalculated);
     Itens.AddField(QStringLiteral("FATOR_RED"), ftFloat, 0, fkCalculated);
     Itens.AddField(QStringLiteral("CSOSN"), ftString, 4, fkCalculated);
     Itens.Aggregates().Add(QStringLiteral("QtdeItens"), QStringLiteral("SUM(NQTDE)"));

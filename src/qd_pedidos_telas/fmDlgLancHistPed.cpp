@@ -11,6 +11,7 @@
 #include <dmConsulta.h>
 #include <dmImageLists.h>
 #include <uAppCore.h>
+#include <uGravacaoNaSessao.h>
 #include <ztButton.h>
 #include <ztDialogs.h>
 
@@ -158,15 +159,10 @@ void TfrmDlgLancHistPed::spdFindPedidoClick() {
 void TfrmDlgLancHistPed::btnOkClick() {
     // The shared transaction only reads: the note goes through a session of its own.
     IConnectionSessionPtr sessao = Connection->NovaSessao();
-    sessao->StartTransaction();
-    try {
+    GravarEmTransacao(*sessao, [&] {
         TBasePedidos::RegistrarHistorico(false, TipoSelecionado(), int(edtNumPedido->AsInteger()),
                                          memObservacoes->toPlainText(), QString(), -1, sessao->Contexto());
-        sessao->Commit();
-    } catch (...) {
-        sessao->Rollback();
-        throw;
-    }
+    });
     MostrarInformacao(QStringLiteral("Histórico lançado com sucesso"));
     Limpar();
     edtNumPedido->setFocus();

@@ -5,6 +5,7 @@
 #include <dmOrdemProducao.h>
 #include <uAppCoreExcecoes.h>
 #include <uComandoProducao.h>
+#include <uGravacaoNaSessao.h>
 
 #include <QHeaderView>
 #include <QLocale>
@@ -14,14 +15,9 @@
 
 void ExecutarNaTransacao(const std::function<void(TDBContext)>& Acao) {
     IConnectionSessionPtr sessao = Connection->NovaSessao();
-    sessao->StartTransaction();
-    try {
+    GravarEmTransacao(*sessao, [&] {
         Acao(sessao->Contexto());
-        sessao->Commit();
-    } catch (...) {
-        sessao->Rollback();
-        throw;
-    }
+    });
 }
 
 void PrepararGrade(QTableWidget& Grade, const QList<std::pair<QString, int>>& Colunas) {

@@ -4,7 +4,6 @@
 #include "KitBancoMotivosComuns.h"
 #include "KitBoleto.h"
 #include "KitBoletoException.h"
-#include "KitBoletoOcorrencias.h"
 #include "KitBoletoUtil.h"
 #include "KitCnabRegistro.h"
 
@@ -22,41 +21,11 @@ namespace KitBancoBic_impl {
 
 using T = TKitTipoOcorrencia;
 
-struct TOcorrencia {
-    int Codigo;
-    T Tipo;
-    const char* Texto;  // UTF-8; null: only read
-};
-
-constexpr TOcorrencia Ocorrencias[] = {
-    {2, T::RetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, T::RetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {6, T::RetornoLiquidado, "06-Liquidação normal"},
-    {9, T::RetornoBaixadoViaArquivo, "09-Baixado Automaticamente via Arquivo"},
-    {10, T::RetornoBaixadoInstAgencia, "10-Baixado conforme instruções da Agência"},
-    {11, T::RetornoTituloEmSer, "11-Em Ser - Arquivo de Títulos pendentes"},
-    {12, T::RetornoAbatimentoConcedido, "12-Abatimento Concedido"},
-    {13, T::RetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
-    {14, T::RetornoVencimentoAlterado, "14-Vencimento Alterado"},
-    {15, T::RetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
-    {16, T::RetornoTituloPagoEmCheque, "16-Titulo Pago em Cheque - Vinculado"},
-    {17, T::RetornoLiquidadoAposBaixaOuNaoRegistro, "17-Liquidação após baixa ou Título não registrado"},
-    {18, T::RetornoAcertoDepositaria, "18-Acerto de Depositária"},
-    {19, T::RetornoRecebimentoInstrucaoProtestar, "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, T::RetornoRecebimentoInstrucaoSustarProtesto, "20-Confirmação Recebimento Instrução Sustação de Protesto"},
-    {21, T::RetornoAcertoControleParticipante, "21-Acerto do Controle do Participante"},
+// Where Bic reads the shared return codes its own way.
+constexpr KitBancoMotivosComuns::TOcorrenciaRetorno Ocorrencias[] = {
     {22, T::RetornoTituloPagamentoCancelado, "22-Titulo com Pagamento Cancelado"},
-    {23, T::RetornoEncaminhadoACartorio, "23-Entrada do Título em Cartório"},
-    {24, T::RetornoEntradaRejeitaCEPIrregular, "24-Entrada rejeitada por CEP Irregular"},
-    {27, T::RetornoBaixaRejeitada, "27-Baixa Rejeitada"},
-    {28, T::RetornoDebitoTarifas, "28-Débito de tarifas/custas"},
-    {29, T::RetornoOcorrenciasDoSacado, "29-Ocorrências do Sacado"},
-    {30, T::RetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
-    {32, T::RetornoComandoRecusado, "32-Instrução Rejeitada"},
     {33, T::RetornoRecebimentoInstrucaoAlterarDados, "33-Confirmação Pedido Alteração Outros Dados"},
     {34, T::RetornoRetiradoDeCartorio, "34-Retirado de Cartório e Manutenção Carteira"},
-    {35, T::RetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
-    {99, T::RetornoRegistroRecusado, nullptr},
 };
 
 QString Especie(const QString& EspecieDoc) {
@@ -152,21 +121,17 @@ QString TKitBancoBic::MontarCampoCodigoCedente(TKitTitulo&) {
 }
 
 TKitTipoOcorrencia TKitBancoBic::CodigoOcorrenciaToTipo(int CodOcorrencia) {
-    const bic::TOcorrencia* o = KitBoletoOcorrencias::Procurar(bic::Ocorrencias, &bic::TOcorrencia::Codigo, CodOcorrencia);
+    const auto* o = KitBancoMotivosComuns::OcorrenciaRetorno(bic::Ocorrencias, CodOcorrencia);
     return o ? o->Tipo : TKitTipoOcorrencia::RetornoOutrasOcorrencias;
 }
 
 QString TKitBancoBic::TipoOcorrenciaToCodigo(TKitTipoOcorrencia TipoOcorrencia) {
-    for (const bic::TOcorrencia& o : bic::Ocorrencias)
-        if (o.Tipo == TipoOcorrencia && o.Texto)
-            return PadLeft(IntToStr(o.Codigo), 2);
-    return QStringLiteral("01");
+    const int codigo = KitBancoMotivosComuns::CodigoRetorno(bic::Ocorrencias, TipoOcorrencia);
+    return codigo ? PadLeft(IntToStr(codigo), 2) : QStringLiteral("01");
 }
 
 QString TKitBancoBic::TipoOcorrenciaToDescricao(TKitTipoOcorrencia TipoOcorrencia) {
-    const int codigo = StrToIntDef(TipoOcorrenciaToCodigo(TipoOcorrencia), 0);
-    const bic::TOcorrencia* o = KitBoletoOcorrencias::Procurar(bic::Ocorrencias, &bic::TOcorrencia::Codigo, codigo);
-    return o && o->Texto ? QString::fromUtf8(o->Texto) : QString();
+    return KitBancoMotivosComuns::TextoRetorno(bic::Ocorrencias, StrToIntDef(TipoOcorrenciaToCodigo(TipoOcorrencia), 0));
 }
 
 QString TKitBancoBic::CodigoMotivoToDescricao(TKitTipoOcorrencia TipoOcorrencia, int CodMotivo) {

@@ -4,7 +4,6 @@
 #include "KitBancoMotivosComuns.h"
 #include "KitBoleto.h"
 #include "KitBoletoException.h"
-#include "KitBoletoOcorrencias.h"
 #include "KitBoletoUtil.h"
 
 #include <DateUtils.h>
@@ -35,43 +34,14 @@ int Modulo11(const QString& Digitos, int PesoMaximo) {
 
 using T = TKitTipoOcorrencia;
 
-struct TOcorrencia {
-    int Codigo;
-    T Tipo;
-    const char* Texto;  // UTF-8; null: only read
-};
-
-constexpr TOcorrencia Ocorrencias[] = {
-    {2, T::RetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, T::RetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {6, T::RetornoLiquidado, "06-Liquidação normal"},
-    {9, T::RetornoBaixadoViaArquivo, "09-Baixado Automaticamente via Arquivo"},
-    {10, T::RetornoBaixadoInstAgencia, "10-Baixado conforme instruções da Agência"},
-    {11, T::RetornoTituloEmSer, "11-Em Ser - Arquivo de Títulos pendentes"},
-    {12, T::RetornoAbatimentoConcedido, "12-Abatimento Concedido"},
-    {13, T::RetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
-    {14, T::RetornoVencimentoAlterado, "14-Vencimento Alterado"},
-    {15, T::RetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
-    {16, T::RetornoTituloPagoEmCheque, "16-Titulo Pago em Cheque - Vinculado"},
-    {17, T::RetornoLiquidadoAposBaixaOuNaoRegistro, "17-Liquidação após baixa ou Título não registrado"},
-    {18, T::RetornoAcertoDepositaria, "18-Acerto de Depositária"},
-    {19, T::RetornoRecebimentoInstrucaoProtestar, "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, T::RetornoRecebimentoInstrucaoSustarProtesto, "20-Confirmação Recebimento Instrução Sustação de Protesto"},
-    {21, T::RetornoAcertoControleParticipante, "21-Acerto do Controle do Participante"},
+// Where HSBC reads the shared return codes its own way; 16 settles (read in
+// CodigoOcorrenciaToTipo) though its shared row writes a cheque payment.
+constexpr KitBancoMotivosComuns::TOcorrenciaRetorno Ocorrencias[] = {
     {22, T::RetornoRecebimentoInstrucaoAlterarDados, "22-Titulo com Pagamento Cancelado"},
-    {23, T::RetornoEncaminhadoACartorio, "23-Entrada do Título em Cartório"},
-    {24, T::RetornoEntradaRejeitaCEPIrregular, "24-Entrada rejeitada por CEP Irregular"},
-    {27, T::RetornoBaixaRejeitada, "27-Baixa Rejeitada"},
-    {28, T::RetornoDebitoTarifas, "28-Débito de tarifas/custas"},
-    {29, T::RetornoOcorrenciasDoSacado, "29-Ocorrências do Sacado"},
-    {30, T::RetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
     {31, T::RetornoLiquidadoPorConta, "31-Liquidação normal em Cheque/Compensação/Banco Correspondente"},
-    {32, T::RetornoComandoRecusado, "32-Instrução Rejeitada"},
     {33, T::RetornoRecebimentoInstrucaoAlterarDados, nullptr},
     {34, T::RetornoRetiradoDeCartorio, nullptr},
-    {35, T::RetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
     {38, T::RetornoLiquidadoSemRegistro, "38-Liquidação de título não registrado - em dinheiro"},
-    {99, T::RetornoRegistroRecusado, nullptr},
 };
 
 }  // namespace KitBancoHSBC_impl
@@ -172,24 +142,20 @@ QString TKitBancoHSBC::MontarCampoLivre(TKitTitulo& Titulo) {
 }
 
 TKitTipoOcorrencia TKitBancoHSBC::CodigoOcorrenciaToTipo(int CodOcorrencia) {
-    const hsbc::TOcorrencia* o = KitBoletoOcorrencias::Procurar(hsbc::Ocorrencias, &hsbc::TOcorrencia::Codigo,
-                                                                CodOcorrencia);
     if (CodOcorrencia == 16)
         return TKitTipoOcorrencia::RetornoLiquidado;
+    const auto* o = KitBancoMotivosComuns::OcorrenciaRetorno(hsbc::Ocorrencias, CodOcorrencia);
     return o ? o->Tipo : TKitTipoOcorrencia::RetornoOutrasOcorrencias;
 }
 
+// "02" both for an entry confirmed and for any type without a code of its own.
 QString TKitBancoHSBC::TipoOcorrenciaToCodigo(TKitTipoOcorrencia TipoOcorrencia) {
-    for (const hsbc::TOcorrencia& o : hsbc::Ocorrencias)
-        if (o.Tipo == TipoOcorrencia && o.Texto && o.Codigo != 2)
-            return PadLeft(IntToStr(o.Codigo), 2);
-    return QStringLiteral("02");
+    const int codigo = KitBancoMotivosComuns::CodigoRetorno(hsbc::Ocorrencias, TipoOcorrencia);
+    return codigo ? PadLeft(IntToStr(codigo), 2) : QStringLiteral("02");
 }
 
 QString TKitBancoHSBC::TipoOcorrenciaToDescricao(TKitTipoOcorrencia TipoOcorrencia) {
-    const int codigo = StrToIntDef(TipoOcorrenciaToCodigo(TipoOcorrencia), 0);
-    const hsbc::TOcorrencia* o = KitBoletoOcorrencias::Procurar(hsbc::Ocorrencias, &hsbc::TOcorrencia::Codigo, codigo);
-    return o && o->Texto ? QString::fromUtf8(o->Texto) : QString();
+    return KitBancoMotivosComuns::TextoRetorno(hsbc::Ocorrencias, StrToIntDef(TipoOcorrenciaToCodigo(TipoOcorrencia), 0));
 }
 
 QString TKitBancoHSBC::CodigoMotivoToDescricao(TKitTipoOcorrencia TipoOcorrencia, int CodMotivo) {

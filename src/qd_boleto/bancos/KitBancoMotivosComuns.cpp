@@ -376,6 +376,50 @@ constexpr KitBoletoOcorrencias::TMovimentoRemessa Movimentos[] = {
     {31, TKitTipoOcorrencia::RemessaOutrasOcorrencias},
 };
 
+using T = TKitTipoOcorrencia;
+
+// The return codes Bic and HSBC share; each bank keeps 22, 31, 33, 34 and 38
+// (those it has) in its own rows. No type here is written by a bank's own row,
+// so which table is read first never changes the code written.
+constexpr KitBancoMotivosComuns::TOcorrenciaRetorno OcorrenciasBicHSBC[] = {
+    {2, T::RetornoRegistroConfirmado, "02-Entrada Confirmada"},
+    {3, T::RetornoRegistroRecusado, "03-Entrada Rejeitada"},
+    {6, T::RetornoLiquidado, "06-Liquidação normal"},
+    {9, T::RetornoBaixadoViaArquivo, "09-Baixado Automaticamente via Arquivo"},
+    {10, T::RetornoBaixadoInstAgencia, "10-Baixado conforme instruções da Agência"},
+    {11, T::RetornoTituloEmSer, "11-Em Ser - Arquivo de Títulos pendentes"},
+    {12, T::RetornoAbatimentoConcedido, "12-Abatimento Concedido"},
+    {13, T::RetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
+    {14, T::RetornoVencimentoAlterado, "14-Vencimento Alterado"},
+    {15, T::RetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
+    {16, T::RetornoTituloPagoEmCheque, "16-Titulo Pago em Cheque - Vinculado"},
+    {17, T::RetornoLiquidadoAposBaixaOuNaoRegistro, "17-Liquidação após baixa ou Título não registrado"},
+    {18, T::RetornoAcertoDepositaria, "18-Acerto de Depositária"},
+    {19, T::RetornoRecebimentoInstrucaoProtestar, "19-Confirmação Recebimento Instrução de Protesto"},
+    {20, T::RetornoRecebimentoInstrucaoSustarProtesto, "20-Confirmação Recebimento Instrução Sustação de Protesto"},
+    {21, T::RetornoAcertoControleParticipante, "21-Acerto do Controle do Participante"},
+    {23, T::RetornoEncaminhadoACartorio, "23-Entrada do Título em Cartório"},
+    {24, T::RetornoEntradaRejeitaCEPIrregular, "24-Entrada rejeitada por CEP Irregular"},
+    {27, T::RetornoBaixaRejeitada, "27-Baixa Rejeitada"},
+    {28, T::RetornoDebitoTarifas, "28-Débito de tarifas/custas"},
+    {29, T::RetornoOcorrenciasDoSacado, "29-Ocorrências do Sacado"},
+    {30, T::RetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
+    {32, T::RetornoComandoRecusado, "32-Instrução Rejeitada"},
+    {35, T::RetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
+    {99, T::RetornoRegistroRecusado, nullptr},
+};
+
+using TOcorrencias = std::span<const KitBancoMotivosComuns::TOcorrenciaRetorno>;
+
+// The lowest written code of Tipo in Tabela, or 0.
+int CodigoEscrito(TOcorrencias Tabela, TKitTipoOcorrencia Tipo) {
+    int codigo = 0;
+    for (const auto& o : Tabela)
+        if (o.Tipo == Tipo && o.Texto && (codigo == 0 || o.Codigo < codigo))
+            codigo = o.Codigo;
+    return codigo;
+}
+
 }  // namespace KitBancoMotivosComuns_impl
 
 namespace KitBancoMotivosComuns {
@@ -396,6 +440,24 @@ QString CodigoRemessa(TKitTipoOcorrencia Tipo) {
 
 TKitTipoOcorrencia TipoRemessa(int Codigo) {
     return KitBoletoOcorrencias::TipoRemessa(KitBancoMotivosComuns_impl::Movimentos, Codigo);
+}
+
+const TOcorrenciaRetorno* OcorrenciaRetorno(std::span<const TOcorrenciaRetorno> Proprias, int Codigo) {
+    namespace m = KitBancoMotivosComuns_impl;
+    if (const TOcorrenciaRetorno* o = KitBoletoOcorrencias::Procurar(Proprias, &TOcorrenciaRetorno::Codigo, Codigo))
+        return o;
+    return KitBoletoOcorrencias::Procurar(m::OcorrenciasBicHSBC, &TOcorrenciaRetorno::Codigo, Codigo);
+}
+
+int CodigoRetorno(std::span<const TOcorrenciaRetorno> Proprias, TKitTipoOcorrencia Tipo) {
+    namespace m = KitBancoMotivosComuns_impl;
+    const int proprio = m::CodigoEscrito(Proprias, Tipo);
+    return proprio ? proprio : m::CodigoEscrito(m::OcorrenciasBicHSBC, Tipo);
+}
+
+QString TextoRetorno(std::span<const TOcorrenciaRetorno> Proprias, int Codigo) {
+    const TOcorrenciaRetorno* o = OcorrenciaRetorno(Proprias, Codigo);
+    return o && o->Texto ? QString::fromUtf8(o->Texto) : QString();
 }
 
 void RecusarRemessa240(const QString& Banco) {
