@@ -5,6 +5,7 @@
 #include "frLancarChequesCompleto.h"
 #include "uEmissaoVenda.h"
 #include "uGravacaoVenda.h"
+#include "uRecebimentosVenda.h"
 
 #include <CustomEdit.h>
 #include <DBGrids.h>
@@ -280,7 +281,8 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::AfterConstruction() {
             FMeios.insert(meios.FieldByName(QStringLiteral("CODIGO")).AsString(),
                           {meios.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
                            (meios.FieldByName(QStringLiteral("FLAGS")).AsInteger() & TFormasPgto::FlagAVista) != 0,
-                           doc.isEmpty() ? QStringLiteral("O") : doc});
+                           doc.isEmpty() ? QStringLiteral("O") : doc,
+                           (meios.FieldByName(QStringLiteral("FLAGS")).AsInteger() & TFormasPgto::FlagCartao) != 0});
         }
         meios.First();
         FFormasVenda = std::make_unique<TFormasPgto>();
@@ -376,6 +378,17 @@ Currency TfrmCustomEmiNotaFiscalSaiVendaSemPedido::SomarPagamentos(int Tipo) {
             const TMeioPgto* m = Meio(cdsPgtos.FieldByName(QStringLiteral("PGTO_ID")).AsString());
             const bool aVista = m && m->AVista;
             if (Tipo == 2 || (Tipo == 0) == aVista) soma += cdsPgtos.FieldByName(QStringLiteral("VALOR")).AsCurrency();
+        });
+    return soma;
+}
+
+Currency TfrmCustomEmiNotaFiscalSaiVendaSemPedido::SomarCartoes() {
+    Currency soma;
+    if (!cdsPgtos.Active()) return soma;
+    for (int r = 0; r < cdsPgtos.GridRowCount(); ++r)
+        cdsPgtos.ReadGridRow(r, [&] {
+            const TMeioPgto* m = Meio(cdsPgtos.FieldByName(QStringLiteral("PGTO_ID")).AsString());
+            if (m && m->AVista && m->Cartao) soma += cdsPgtos.FieldByName(QStringLiteral("VALOR")).AsCurrency();
         });
     return soma;
 }
@@ -505,7 +518,8 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::ValidarCFOPItemUF(const QString& 
 
 void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::Validar() {
     TfrmCustomEmiNotaFiscalSai::Validar();
-    if (VazioVariante(dlcbContas->KeyValue()) && SomarPagamentos(0) > Currency())
+    // The card goes to its administrator: only money in hand needs an account.
+    if (VazioVariante(dlcbContas->KeyValue()) && SomarPagamentos(0) - SomarCartoes() > Currency())
         throw EValidationError(QStringLiteral("Escolha a conta"));
     if (cdsPgtos.IsEmpty()) {
         MessageBox(QString::fromUtf8("É obrigatório informar os detalhes do pagamento para a emissão da Nota Fiscal"),
@@ -618,29 +632,19 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::ConcluirProcesso(int NotaId) {
 }
 
 void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::LancarRecebimentos(int NotaId) {
-    if (SomarPagamentos(0) <= Currency()) return;
-    const QString documento = cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
-    const TDateTime data = cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime();
-    TContas contas(nullptr, FSessao->Contexto());
-    const QVariant conta = dlcbContas->KeyValue();
-    if (!contas.FindByKey(conta))
-        throw uAppCore::ERecNotFoundError(QStringLiteral("Conta"), VarToStr(conta));
-    const int usuario = UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : 0;
-    contas.NotaID = NotaId;
-    for (int r = 0; r < cdsPgtos.GridRowCount(); ++r) {
-        QString codigo;
-        Currency valor;
-        cdsPgtos.ReadGridRow(r, [&] {
-            codigo = cdsPgtos.FieldByName(QStringLiteral("PGTO_ID")).AsString();
-            valor = cdsPgtos.FieldByName(QStringLiteral("VALOR")).AsCurrency();
+    RecebimentosVenda::TRecebimentos r;
+    r.NotaId = NotaId;
+    r.Documento = cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
+    r.Data = cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime();
+    r.Cliente = cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).Value();
+    r.Conta = dlcbContas->KeyValue();
+    r.Usuario = UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : 0;
+    for (int l = 0; l < cdsPgtos.GridRowCount(); ++l)
+        cdsPgtos.ReadGridRow(l, [&] {
+            r.Pagamentos << RecebimentosVenda::TPagamento{cdsPgtos.FieldByName(QStringLiteral("PGTO_ID")).AsString(),
+                                                         cdsPgtos.FieldByName(QStringLiteral("VALOR")).AsCurrency()};
         });
-        const TMeioPgto* meio = Meio(codigo);
-        if (!meio)
-            throw uAppCore::ERecNotFoundError(Format(QString::fromUtf8("Forma de pgto (%s) não localizada."), {codigo}));
-        if (!meio->AVista) continue;
-        const QString descricao = Format(QStringLiteral("RC EM %s NF No: %s "), {meio->Descricao, documento});
-        contas.Creditar(descricao, usuario, valor, data, codigo, QVariant());
-    }
+    RecebimentosVenda::Lancar(*FSessao, r);
 }
 
 void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::RegistrarComissoesNota(int NotaId) {
