@@ -86,6 +86,25 @@ private:
     std::function<void()> FExcluir;
 };
 
+// F10 is also the main window's key for the settings: both shortcuts live,
+// so Qt fired neither and the payment page never showed. Within this
+// screen the key is the screen's.
+class TTeclaPagamento : public QObject {
+public:
+    TTeclaPagamento(QObject* Dono, std::function<void()> Mostrar) : QObject(Dono), FMostrar(std::move(Mostrar)) {}
+    bool eventFilter(QObject*, QEvent* E) override {
+        if (E->type() != QEvent::ShortcutOverride && E->type() != QEvent::KeyPress) return false;
+        auto* tecla = static_cast<QKeyEvent*>(E);
+        if (tecla->key() != Qt::Key_F10 || tecla->modifiers() != Qt::NoModifier) return false;
+        tecla->accept();
+        if (E->type() == QEvent::KeyPress) Guard(FMostrar);
+        return true;
+    }
+
+private:
+    std::function<void()> FMostrar;
+};
+
 }  // namespace fmCustomEmiNotaFiscalSaiVendaSemPedido_impl
 
 // Named through the alias: the unity build joins this file with the sale layer's.
@@ -212,6 +231,7 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::CriarComponentesSemPedido() {
         PostarItemPendente();
         PageControl1->setCurrentWidget(tbsContasReceber);
     };
+    installEventFilter(new sp::TTeclaPagamento(this, [this] { actTabCRShow->Execute(); }));
 
     actMudaVendedor = EmissaoVenda::CriarAcaoMudaVendedor(ActionList1, *this, *edtCodVendedor);
     LigarEventosSemPedido();
