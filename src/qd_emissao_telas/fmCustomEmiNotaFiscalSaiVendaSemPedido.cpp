@@ -175,9 +175,36 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::CriarComponentesSemPedido() {
 
     // The base's payment grid moves here, with the means' description.
     auto* meio = new QHBoxLayout;
-    if (QWidget* pai = dbgPgtos->parentWidget())
+    // The general page keeps a read-only list of the same payments, in the
+    // room its rows leave: the note's means show there as they are launched.
+    if (QWidget* pai = dbgPgtos->parentWidget()) {
         for (QLabel* l : pai->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
             if (l->text() == QStringLiteral("Meios de Pagamento:")) l->setVisible(false);
+        auto* grade = qobject_cast<QGridLayout*>(pai->layout());
+        int livre = -1;
+        for (int r = 0; grade && r < grade->rowCount() && livre < 0; ++r)
+            if (grade->rowStretch(r) > 0) livre = r;
+        auto* meios = new QWidget(pai);
+        auto* pilha = new QHBoxLayout(meios);
+        pilha->setContentsMargins(0, 0, 0, 0);
+        pilha->addWidget(new QLabel(QStringLiteral("Meios de Pagamento:"), meios), 0, Qt::AlignTop);
+        dbgMeiosPgto = new TDBGrid(meios, QStringLiteral("dbgMeiosPgto"));
+        dbgMeiosPgto->SetDataSource(&DSPgtos);
+        dbgMeiosPgto->Columns().Add(QStringLiteral("PGTO_ID"), QString::fromUtf8("Código")).SetWidth(60);
+        dbgMeiosPgto->Columns().Add(QStringLiteral("DESCRICAO"), QString::fromUtf8("Descrição")).SetWidth(220);
+        dbgMeiosPgto->Columns().Add(QStringLiteral("VALOR"), QStringLiteral("Valor")).SetWidth(110);
+        dbgMeiosPgto->SetReadOnly(true);
+        dbgMeiosPgto->setFocusPolicy(Qt::ClickFocus);
+        // Two rows in sight (a sale seldom has more; the rest scroll): the
+        // screen must still fit a 768-pixel display.
+        dbgMeiosPgto->setFixedSize(420, 60);
+        pilha->addWidget(dbgMeiosPgto);
+        pilha->addStretch(1);
+        if (livre >= 0)
+            grade->addWidget(meios, livre, 0, 1, qMax(1, grade->columnCount()), Qt::AlignTop);
+        else if (pai->layout())
+            pai->layout()->addWidget(meios);
+    }
     dbgPgtos->setParent(tbsContasReceber);
     dbgPgtos->setMaximumHeight(QWIDGETSIZE_MAX);
     dbgPgtos->Columns().Clear();

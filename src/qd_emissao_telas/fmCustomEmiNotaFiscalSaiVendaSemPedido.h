@@ -67,6 +67,8 @@ public:
     TDBLookupComboBox* dlcbContas{};
     TfrmLancarChequesCompleto* frmLancarCheques{};
     TAction* actMudaVendedor{};
+    // "Meios de Pagamento" on the general page: the payment rows, read only.
+    TDBGrid* dbgMeiosPgto{};
 
 protected:
     explicit TfrmCustomEmiNotaFiscalSaiVendaSemPedido(QWidget* Owner = nullptr);
