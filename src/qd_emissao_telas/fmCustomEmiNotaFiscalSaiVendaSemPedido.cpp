@@ -5,6 +5,7 @@
 #include "frLancarChequesCompleto.h"
 #include "uEmissaoVenda.h"
 #include "uGravacaoVenda.h"
+#include "uRecebimentosVenda.h"
 
 #include <CustomEdit.h>
 #include <DBGrids.h>
@@ -85,6 +86,25 @@ private:
     std::function<void()> FExcluir;
 };
 
+// F10 is also the main window's key for the settings: both shortcuts live,
+// so Qt fired neither and the payment page never showed. Within this
+// screen the key is the screen's.
+class TTeclaPagamento : public QObject {
+public:
+    TTeclaPagamento(QObject* Dono, std::function<void()> Mostrar) : QObject(Dono), FMostrar(std::move(Mostrar)) {}
+    bool eventFilter(QObject*, QEvent* E) override {
+        if (E->type() != QEvent::ShortcutOverride && E->type() != QEvent::KeyPress) return false;
+        auto* tecla = static_cast<QKeyEvent*>(E);
+        if (tecla->key() != Qt::Key_F10 || tecla->modifiers() != Qt::NoModifier) return false;
+        tecla->accept();
+        if (E->type() == QEvent::KeyPress) Guard(FMostrar);
+        return true;
+    }
+
+private:
+    std::function<void()> FMostrar;
+};
+
 }  // namespace fmCustomEmiNotaFiscalSaiVendaSemPedido_impl
 
 // Named through the alias: the unity build joins this file with the sale layer's.
@@ -155,9 +175,36 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::CriarComponentesSemPedido() {
 
     // The base's payment grid moves here, with the means' description.
     auto* meio = new QHBoxLayout;
-    if (QWidget* pai = dbgPgtos->parentWidget())
+    // The general page keeps a read-only list of the same payments, in the
+    // room its rows leave: the note's means show there as they are launched.
+    if (QWidget* pai = dbgPgtos->parentWidget()) {
         for (QLabel* l : pai->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
             if (l->text() == QStringLiteral("Meios de Pagamento:")) l->setVisible(false);
+        auto* grade = qobject_cast<QGridLayout*>(pai->layout());
+        int livre = -1;
+        for (int r = 0; grade && r < grade->rowCount() && livre < 0; ++r)
+            if (grade->rowStretch(r) > 0) livre = r;
+        auto* meios = new QWidget(pai);
+        auto* pilha = new QHBoxLayout(meios);
+        pilha->setContentsMargins(0, 0, 0, 0);
+        pilha->addWidget(new QLabel(QStringLiteral("Meios de Pagamento:"), meios), 0, Qt::AlignTop);
+        dbgMeiosPgto = new TDBGrid(meios, QStringLiteral("dbgMeiosPgto"));
+        dbgMeiosPgto->SetDataSource(&DSPgtos);
+        dbgMeiosPgto->Columns().Add(QStringLiteral("PGTO_ID"), QString::fromUtf8("Código")).SetWidth(60);
+        dbgMeiosPgto->Columns().Add(QStringLiteral("DESCRICAO"), QString::fromUtf8("Descrição")).SetWidth(220);
+        dbgMeiosPgto->Columns().Add(QStringLiteral("VALOR"), QStringLiteral("Valor")).SetWidth(110);
+        dbgMeiosPgto->SetReadOnly(true);
+        dbgMeiosPgto->setFocusPolicy(Qt::ClickFocus);
+        // Two rows in sight (a sale seldom has more; the rest scroll): the
+        // screen must still fit a 768-pixel display.
+        dbgMeiosPgto->setFixedSize(420, 60);
+        pilha->addWidget(dbgMeiosPgto);
+        pilha->addStretch(1);
+        if (livre >= 0)
+            grade->addWidget(meios, livre, 0, 1, qMax(1, grade->columnCount()), Qt::AlignTop);
+        else if (pai->layout())
+            pai->layout()->addWidget(meios);
+    }
     dbgPgtos->setParent(tbsContasReceber);
     dbgPgtos->setMaximumHeight(QWIDGETSIZE_MAX);
     dbgPgtos->Columns().Clear();
@@ -211,6 +258,7 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::CriarComponentesSemPedido() {
         PostarItemPendente();
         PageControl1->setCurrentWidget(tbsContasReceber);
     };
+    installEventFilter(new sp::TTeclaPagamento(this, [this] { actTabCRShow->Execute(); }));
 
     actMudaVendedor = EmissaoVenda::CriarAcaoMudaVendedor(ActionList1, *this, *edtCodVendedor);
     LigarEventosSemPedido();
@@ -280,7 +328,8 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::AfterConstruction() {
             FMeios.insert(meios.FieldByName(QStringLiteral("CODIGO")).AsString(),
                           {meios.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
                            (meios.FieldByName(QStringLiteral("FLAGS")).AsInteger() & TFormasPgto::FlagAVista) != 0,
-                           doc.isEmpty() ? QStringLiteral("O") : doc});
+                           doc.isEmpty() ? QStringLiteral("O") : doc,
+                           (meios.FieldByName(QStringLiteral("FLAGS")).AsInteger() & TFormasPgto::FlagCartao) != 0});
         }
         meios.First();
         FFormasVenda = std::make_unique<TFormasPgto>();
@@ -376,6 +425,17 @@ Currency TfrmCustomEmiNotaFiscalSaiVendaSemPedido::SomarPagamentos(int Tipo) {
             const TMeioPgto* m = Meio(cdsPgtos.FieldByName(QStringLiteral("PGTO_ID")).AsString());
             const bool aVista = m && m->AVista;
             if (Tipo == 2 || (Tipo == 0) == aVista) soma += cdsPgtos.FieldByName(QStringLiteral("VALOR")).AsCurrency();
+        });
+    return soma;
+}
+
+Currency TfrmCustomEmiNotaFiscalSaiVendaSemPedido::SomarCartoes() {
+    Currency soma;
+    if (!cdsPgtos.Active()) return soma;
+    for (int r = 0; r < cdsPgtos.GridRowCount(); ++r)
+        cdsPgtos.ReadGridRow(r, [&] {
+            const TMeioPgto* m = Meio(cdsPgtos.FieldByName(QStringLiteral("PGTO_ID")).AsString());
+            if (m && m->AVista && m->Cartao) soma += cdsPgtos.FieldByName(QStringLiteral("VALOR")).AsCurrency();
         });
     return soma;
 }
@@ -505,7 +565,8 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::ValidarCFOPItemUF(const QString& 
 
 void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::Validar() {
     TfrmCustomEmiNotaFiscalSai::Validar();
-    if (VazioVariante(dlcbContas->KeyValue()) && SomarPagamentos(0) > Currency())
+    // The card goes to its administrator: only money in hand needs an account.
+    if (VazioVariante(dlcbContas->KeyValue()) && SomarPagamentos(0) - SomarCartoes() > Currency())
         throw EValidationError(QStringLiteral("Escolha a conta"));
     if (cdsPgtos.IsEmpty()) {
         MessageBox(QString::fromUtf8("É obrigatório informar os detalhes do pagamento para a emissão da Nota Fiscal"),
@@ -618,29 +679,19 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::ConcluirProcesso(int NotaId) {
 }
 
 void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::LancarRecebimentos(int NotaId) {
-    if (SomarPagamentos(0) <= Currency()) return;
-    const QString documento = cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
-    const TDateTime data = cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime();
-    TContas contas(nullptr, FSessao->Contexto());
-    const QVariant conta = dlcbContas->KeyValue();
-    if (!contas.FindByKey(conta))
-        throw uAppCore::ERecNotFoundError(QStringLiteral("Conta"), VarToStr(conta));
-    const int usuario = UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : 0;
-    contas.NotaID = NotaId;
-    for (int r = 0; r < cdsPgtos.GridRowCount(); ++r) {
-        QString codigo;
-        Currency valor;
-        cdsPgtos.ReadGridRow(r, [&] {
-            codigo = cdsPgtos.FieldByName(QStringLiteral("PGTO_ID")).AsString();
-            valor = cdsPgtos.FieldByName(QStringLiteral("VALOR")).AsCurrency();
+    RecebimentosVenda::TRecebimentos r;
+    r.NotaId = NotaId;
+    r.Documento = cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
+    r.Data = cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime();
+    r.Cliente = cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).Value();
+    r.Conta = dlcbContas->KeyValue();
+    r.Usuario = UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : 0;
+    for (int l = 0; l < cdsPgtos.GridRowCount(); ++l)
+        cdsPgtos.ReadGridRow(l, [&] {
+            r.Pagamentos << RecebimentosVenda::TPagamento{cdsPgtos.FieldByName(QStringLiteral("PGTO_ID")).AsString(),
+                                                         cdsPgtos.FieldByName(QStringLiteral("VALOR")).AsCurrency()};
         });
-        const TMeioPgto* meio = Meio(codigo);
-        if (!meio)
-            throw uAppCore::ERecNotFoundError(Format(QString::fromUtf8("Forma de pgto (%s) não localizada."), {codigo}));
-        if (!meio->AVista) continue;
-        const QString descricao = Format(QStringLiteral("RC EM %s NF No: %s "), {meio->Descricao, documento});
-        contas.Creditar(descricao, usuario, valor, data, codigo, QVariant());
-    }
+    RecebimentosVenda::Lancar(*FSessao, r);
 }
 
 void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::RegistrarComissoesNota(int NotaId) {

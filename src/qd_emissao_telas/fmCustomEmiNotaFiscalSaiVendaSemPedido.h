@@ -36,6 +36,8 @@ public:
     // The payment rows' sum: 0 the cash means, 1 the others (term), 2 all.
     Currency SomarPagamentos(int Tipo);
     bool PossuiPagamentoAPrazo();
+    // The rows of card means paid at once: their administrator pays them.
+    Currency SomarCartoes();
     // The four totals of the page again; the term total to the frame.
     void AtualizarTotaisPagamento();
     // "Lançar": the typed value on the chosen means.
@@ -65,6 +67,8 @@ public:
     TDBLookupComboBox* dlcbContas{};
     TfrmLancarChequesCompleto* frmLancarCheques{};
     TAction* actMudaVendedor{};
+    // "Meios de Pagamento" on the general page: the payment rows, read only.
+    TDBGrid* dbgMeiosPgto{};
 
 protected:
     explicit TfrmCustomEmiNotaFiscalSaiVendaSemPedido(QWidget* Owner = nullptr);
@@ -80,8 +84,8 @@ protected:
     void BaixarEstoque(int NotaId) override;
     void DoProcessoConcluido(int NotaId) override;
     void ConcluirProcesso(int NotaId) override;
-    // The payments in cash of note NotaId posted to the chosen account, each
-    // tied to the note (given back should SEFAZ not authorise it).
+    // The payments of note NotaId posted by the rules: cash to the chosen
+    // account, card to its administrator, all tied to the note.
     void LancarRecebimentos(int NotaId);
     void AtualizarTotais() override;
     void ValidarCFOPItemUF(const QString& CFOP) override;
@@ -100,6 +104,7 @@ protected:
         QString Descricao;
         bool AVista = false;
         QString TipoDoc;  // "O" when the means has none
+        bool Cartao = false;  // paid by the card's administrator, not into the account
     };
     // The means of Codigo; nullptr when unknown.
     const TMeioPgto* Meio(const QString& Codigo) const;

@@ -236,6 +236,8 @@ void DesfazerEmissao(TDBContext Ctx, int NotaID, const QString& Documento) {
              nota);
     Executar(Ctx, QStringLiteral("delete from contasreceber where venda_id = :id and acodempresa = :empresa"), nota);
     Executar(Ctx, QStringLiteral("delete from contaspagar where nota_id = :id and acodempresa = :empresa"), nota);
+    // The card receipts of the sale go with the administrator's titles above.
+    Executar(Ctx, QStringLiteral("delete from recbto_eletr where nota_id = :id and acodempresa = :empresa"), nota);
     Executar(Ctx, QStringLiteral("delete from notas_cheques where nota_id = :id"), {{"id", NotaID}});
     Executar(Ctx, QStringLiteral("delete from notas_hist where nota_id = :id"), {{"id", NotaID}});
     EstornarMovimentosContas(Ctx, NotaID);

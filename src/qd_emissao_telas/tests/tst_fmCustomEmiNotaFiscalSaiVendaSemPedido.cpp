@@ -424,6 +424,14 @@ TEST_F(TSemPedidoTest, TheSaveChecksTheSellerTheAccountAndTheInstalments) {
         {"sem vendedor", [](TfrmTesteSemPedido& F) { F.Dados().FieldByName(QStringLiteral("ACODVENDEDOR")).Clear(); },
          "Vendedor não informado. Informe corretamente", "", 0},
         {"sem conta", [](TfrmTesteSemPedido& F) { Lancar(F, "00", 100); }, "Escolha a conta", "", 0},
+        // The card's administrator pays it: no account is asked for.
+        {"cartao sem conta", [](TfrmTesteSemPedido& F) { Lancar(F, "08", 100); }, "", "", 0},
+        {"cartao e dinheiro sem conta",
+         [](TfrmTesteSemPedido& F) {
+             Lancar(F, "08", 60);
+             Lancar(F, "00", 40);
+         },
+         "Escolha a conta", "", 0},
         {"sem pagamento", [](TfrmTesteSemPedido&) {}, "",
          "É obrigatório informar os detalhes do pagamento para a emissão da Nota Fiscal", 0},
         {"prazo na segunda linha",
@@ -442,6 +450,7 @@ TEST_F(TSemPedidoTest, TheSaveChecksTheSellerTheAccountAndTheInstalments) {
          },
          "", "O total parcelado não corresponde ao valor da nota, deseja continuar mesmo assim?", IDNO},
     };
+    NovoMeio(QStringLiteral("08"), QStringLiteral("CARTAO VISA"), QStringLiteral("03"), 20);
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
         Nota100(Tela());
@@ -736,6 +745,37 @@ TEST_F(TSemPedidoNFeTest, ADeniedNoteLeavesNoTitleOrPostingAndPrintsNothing) {
     EXPECT_EQ(caixas.Caixas()[0].Titulo, QStringLiteral("NF-e Denegada"));
     EXPECT_TRUE(caixas.Caixas()[0].Texto.startsWith(QStringLiteral("Erro: 302-Uso Denegado")))
         << caixas.Caixas()[0].Texto.toStdString();
+}
+
+// Denied with cash and a credit card: the card's receipt and its
+// administrator's title go with the note's other postings.
+TEST_F(TSemPedidoNFeTest, ADeniedNoteTakesTheCardsReceiptAndTitleAway) {
+    {
+        IConnectionSessionPtr s = Connection->NovaSessao();
+        s->StartTransaction();
+        TSequencias(s->GetDatabase(), s->GetTransaction()).DefinirNumeroPorModelo(QStringLiteral("55"), 1, 4);
+        s->Commit();
+    }
+    Executar(QStringLiteral("insert into cliente (acodcliente, acodempresa, anome, tipo_cadastro, qtde_dias_ger_cr_adm, "
+                            "perc_taxa_cred) values (900, '1', 'REDE CARTOES S.A.', 'A', 30, 3)"));
+    NovoMeio(QStringLiteral("08"), QStringLiteral("CARTAO VISA"), QStringLiteral("03"), 20);
+    Executar(QStringLiteral("update formas_pgto set adm_cartao_id = 900, tipo_doc = 'T' where codigo = '08'"));
+    Nota100(NFe());
+    Lancar(NFe(), "00", 40);
+    Lancar(NFe(), "08", 60);
+    NFe().EscolherConta(500);
+    QdTeste::TCaixasRoteirizadas caixas;
+    NFe().actEmitirExecute();
+
+    const int id = Valor(QStringLiteral("select id from notas where modelo = '55' and documento = 5")).toInt();
+    ASSERT_GT(id, 0) << Estacao.Sefaz.Log().toStdString();
+    EXPECT_EQ(Nota(QStringLiteral("select astatus from notas where id = :id"), id), QStringLiteral("D"));
+    EXPECT_EQ(Nota(QStringLiteral("select count(*) from contasreceber where venda_id = :id"), id), QStringLiteral("0"));
+    EXPECT_EQ(Nota(QStringLiteral("select count(*) from recbto_eletr where nota_id = :id"), id), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("select cast(coalesce(sum(valor), 0) * 100 as integer) from historicocontas")),
+              QStringLiteral("0"));
+    ASSERT_EQ(caixas.Caixas().size(), 1);
+    EXPECT_EQ(caixas.Caixas()[0].Titulo, QStringLiteral("NF-e Denegada"));
 }
 
 }  // namespace tst_fmCustomEmiNotaFiscalSaiVendaSemPedido_impl
