@@ -137,12 +137,18 @@ bool TContas::FindByGrupo(const QVariant& GrupoID, int Tipos) {
 
 bool TContas::FindByCliente(const QVariant& ClienteID) {
     Assert(!VarIsNull(ClienteID), QString::fromUtf8("O código do cliente não pode ser NULL"));
-    return AbrirPorChave(QStringLiteral("cliente_id"), ClienteID);
+    // A holder has an account in each company it deals with: only the current
+    // company's moves here.
+    return AbrirComCondicoes(
+        {QStringLiteral("cliente_id = :cliente_id"), QStringLiteral("ACODEMPRESA = :acodempresa")},
+        {{QStringLiteral("cliente_id"), ClienteID}, {QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
 }
 
 bool TContas::FindByFornecedor(const QVariant& FornecedorID) {
     Assert(!VarIsNull(FornecedorID), QString::fromUtf8("O código do fornecedor não pode ser NULL"));
-    return AbrirPorChave(QStringLiteral("fornecedor_id"), FornecedorID);
+    return AbrirComCondicoes(
+        {QStringLiteral("fornecedor_id = :fornecedor_id"), QStringLiteral("ACODEMPRESA = :acodempresa")},
+        {{QStringLiteral("fornecedor_id"), FornecedorID}, {QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
 }
 
 void TContas::Debitar(const QString& Descricao, int Usuario, Currency Valor, TDateTime DataHora,

@@ -39,8 +39,9 @@ public:
     static QStringList CondicoesFindAll(int Tipos);
     bool CheckExist(const QVariant& Key) override;
     bool FindByGrupo(const QVariant& GrupoID, int Tipos);
-    bool FindByCliente(const QVariant& ClienteID);        // EAssertionFailed for Null
-    bool FindByFornecedor(const QVariant& FornecedorID);  // EAssertionFailed for Null
+    // The holder's account in the current company; EAssertionFailed for Null.
+    bool FindByCliente(const QVariant& ClienteID);
+    bool FindByFornecedor(const QVariant& FornecedorID);
 
     void Debitar(const QString& Descricao, int Usuario, Currency Valor, TDateTime DataHora, const QVariant& FormaPgto,
                  const QVariant& Categoria);
