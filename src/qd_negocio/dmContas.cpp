@@ -201,7 +201,14 @@ void TContas::ValidarValor(Currency Valor) {
     if (Valor < Currency()) throw EContaError(QString::fromUtf8("Valor da Movimentação inválido"));
 }
 
+void TContas::ExigirDaEmpresaAtual() {
+    if (FieldByName(QStringLiteral("ACODEMPRESA")).AsString().trimmed() != CodigoEmpresaAtual())
+        throw EContaError(QString::fromUtf8("A conta %1 pertence a outra empresa e não pode ser movimentada aqui.")
+                              .arg(GetNome()));
+}
+
 void TContas::SubtrairSaldo(Currency Valor) {
+    ExigirDaEmpresaAtual();
     if (!IgnorarBloqueio && GetBloqueada() && GetTipo() == tcCredito)
         throw EContaError(QString::fromUtf8("A conta está bloqueada. Motivo: ") + GetMotivo());
     AlterarSaldo(
@@ -210,6 +217,7 @@ void TContas::SubtrairSaldo(Currency Valor) {
 }
 
 void TContas::SomarSaldo(Currency Valor) {
+    ExigirDaEmpresaAtual();
     if (!IgnorarBloqueio && GetBloqueada() && GetTipo() == tcDebito)
         throw EContaError(QStringLiteral("A conta ") + GetNome() + QString::fromUtf8(" está bloqueada. Motivo: ") +
                           GetMotivo());

@@ -123,6 +123,9 @@ protected:
     void qryDadosAfterDelete(TDataSet& DataSet) override;
 
 private:
+    // Callers find the account by its id: one of another company (a stale
+    // id, a batch, an import) never has its balance moved from this one.
+    void ExigirDaEmpresaAtual();
     // Runs one statement with its parameters in the object's transaction.
     std::unique_ptr<TIBSQL> Comando(const QString& Sql);
     // Sql's statement kept by the object in Comando, made at its first use:
