@@ -4,6 +4,8 @@
 // refuses with the message naming the option and leaves every money table as
 // it was; called by company 1's administrator over company 2's rows, none
 // changes them.
+// A scan of the rules' sources keeps the table whole: a method that writes a
+// money table and that no case reaches fails.
 #include "HubDemo.h"
 
 #include <DateUtils.h>
@@ -36,7 +38,11 @@
 #include <uRessarcimentos.h>
 #include <ztIBQuery.h>
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -689,4 +695,190 @@ TEST_F(TDireitosOperacoesFinanceirasTest, NoMoneyWriterChangesAnotherCompanysRow
             EXPECT_EQ(DinheiroDaEmpresa2(), antes);
         }
     });
+}
+
+namespace tst_DireitosOperacoesFinanceiras_impl {
+
+// The rules libraries whose methods move money.
+const char* const BibliotecasDinheiro[] = {"qd_negocio", "qd_contas_receber", "qd_contas_pagar", "qd_financeiro",
+                                           "qd_comissoes"};
+
+// Titles, settlements, invoices, credits, commissions, account movements,
+// ledger launches, reconciliation, card fees and cash.
+const QSet<QString> TabelasDinheiro = {"contaspagar",
+                                       "contasreceber",
+                                       "faturas",
+                                       "faturas_items",
+                                       "creditos",
+                                       "creditos_lanc",
+                                       "creditos_autz",
+                                       "ressarcimentos",
+                                       "tbl_comissoes_fatura",
+                                       "tbl_comissoes_lanc",
+                                       "historicocontas",
+                                       "contas",
+                                       "contas_contabeis_lanc",
+                                       "contas_contabeis_trans",
+                                       "conciliacoes_bancarias",
+                                       "cartoes_parcelas",
+                                       "cartoes_parcelas_tx",
+                                       "cartoes_antecipacao",
+                                       "cartoes_antecipacao_tx",
+                                       "caixa",
+                                       "caixa_fp",
+                                       "caixa_sessao_rec",
+                                       "caixa_sessao_pag",
+                                       "caixa_sessao_rec_pgtos",
+                                       "movcaixa",
+                                       "adiantamentos",
+                                       "adiantamentos_pgtos",
+                                       "despesas_pgtos"};
+
+// Every definition of Fonte that writes a money table, as "file Name": a
+// statement inserting, updating, deleting or merging into one (or into a
+// table named at run time, "%1"), or an update object built over one. A
+// definition is a function, a constructor or a statement constant at the
+// start of a line; the write belongs to the last one before it.
+QStringList EscritoresNaFonte(const QString& Arquivo, QString Fonte) {
+    static const QRegularExpression comentario(QStringLiteral("//[^\n]*"));
+    // Adjacent literals as one text: "update " "contas set" is one statement.
+    static const QRegularExpression emendas(QStringLiteral("\"\\)?\\s*\\n\\s*(QStringLiteral\\()?\""));
+    static const QRegularExpression definicao(
+        QStringLiteral("^(?:(?!namespace|using|struct|class|enum|template|return)(?=[A-Za-z])[^;\\n=]*?"
+                       "\\b((?:\\w+::)*~?\\w+)\\s*\\(|(?:constexpr|const|static)\\b[^;(\\n]*?\\b(\\w+)\\s*=)"),
+        QRegularExpression::MultilineOption);
+    static const QRegularExpression escrita(
+        QStringLiteral("\\b(?:insert\\s+into|update\\s+or\\s+insert\\s+into|update|delete\\s+from|merge\\s+into)"
+                       "\\s+\"?(%\\d|\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression atualizacao(
+        QStringLiteral("\\b(?:DefinirAtualizacao|DefinirTabela)\\(\\s*(?:\\w+\\s*,\\s*)?QStringLiteral\\(\"(\\w+)\"|"
+                       "\\bTabelas\\s*=\\s*QStringLiteral\\(\"(\\w+)\""));
+    Fonte.replace(comentario, QString());
+    Fonte.replace(emendas, QString());
+    QList<std::pair<qsizetype, QString>> definicoes;
+    for (auto m = definicao.globalMatch(Fonte); m.hasNext();) {
+        const auto d = m.next();
+        definicoes.append({d.capturedStart(), d.captured(1).isEmpty() ? d.captured(2) : d.captured(1)});
+    }
+    const auto dona = [&](qsizetype Posicao) {
+        QString nome = QStringLiteral("?");
+        for (const auto& [inicio, n] : definicoes) {
+            if (inicio >= Posicao) break;
+            nome = n;
+        }
+        return Arquivo + u' ' + nome;
+    };
+    QStringList escritores;
+    for (const QRegularExpression* e : {&escrita, &atualizacao}) {
+        for (auto m = e->globalMatch(Fonte); m.hasNext();) {
+            const auto w = m.next();
+            const QString tabela = (w.captured(1).isEmpty() ? w.captured(2) : w.captured(1)).toLower();
+            if (TabelasDinheiro.contains(tabela) || tabela.startsWith(u'%')) escritores << dona(w.capturedStart());
+        }
+    }
+    return escritores;
+}
+
+QSet<QString> EscritoresDasRegras() {
+    QSet<QString> escritores;
+    for (const char* b : BibliotecasDinheiro) {
+        const QDir pasta(qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/src/") + QLatin1String(b));
+        const QStringList arquivos = pasta.entryList({QStringLiteral("*.cpp")}, QDir::Files);
+        EXPECT_FALSE(arquivos.isEmpty()) << pasta.path().toStdString();
+        for (const QString& a : arquivos) {
+            QFile f(pasta.filePath(a));
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << a.toStdString();
+            for (const QString& e : EscritoresNaFonte(QLatin1String(b) + u'/' + a, QString::fromUtf8(f.readAll())))
+                escritores.insert(e);
+        }
+    }
+    return escritores;
+}
+
+}  // namespace tst_DireitosOperacoesFinanceiras_impl
+
+// The tables above hold every money writer by construction: each rules
+// definition that writes a money table is reached by a case of the rights
+// and company tables (named here), or is no money writer (said why). A new
+// writer that joins neither fails this test; so does a name left behind.
+TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTables) {
+    const struct {
+        const char* Escritor;  // "library/file Name", as the sources read
+        const char* Caso;      // the case of the tables that reaches it
+        const char* Porque;    // without a case: why ("no case yet": a writer still to probe)
+    } alcance[] = {
+        {"qd_contas_pagar/dmCustomMetas.cpp TCustomMetas::TCustomMetas", nullptr,
+         "goals, not money: its table is named at run time"},
+        {"qd_contas_pagar/dmDespesas.cpp TDespesas::IncluirParcela", "expense saved", nullptr},
+        {"qd_contas_pagar/dmDespesas.cpp TDespesas::TDespesas", "expense saved", nullptr},
+        {"qd_contas_pagar/uBaixaTodosPagamentos.cpp TBaixaTodosPagamentos::Baixar", "settlement of all payables",
+         nullptr},
+        {"qd_contas_pagar/uBaixaTodosPagamentos.cpp TBaixaTodosPagamentos::Cancelar", "cancellation of all payables",
+         nullptr},
+        {"qd_contas_pagar/uFaturasPagar.cpp TFaturaPagar::Excluir", "payables invoice deleted", nullptr},
+        {"qd_contas_pagar/uFaturasPagar.cpp TFaturaPagar::GravarCabecalho", "payables invoice written", nullptr},
+        {"qd_contas_pagar/uFaturasPagar.cpp TFaturaPagar::LancarTitulo", "payables invoice written", nullptr},
+        {"qd_contas_pagar/uGravacaoContasPagar.cpp PrepararGravacaoContasPagar", "payable entered", nullptr},
+        {"qd_contas_receber/uFaturas.cpp TFaturaReceber::Excluir", "services invoice deleted", nullptr},
+        {"qd_contas_receber/uFaturas.cpp TFaturaReceber::GravarParcela", "receivables invoice written", nullptr},
+        {"qd_contas_receber/uFaturas.cpp TFaturaReceber::GravarTudo", "receivables invoice written", nullptr},
+        {"qd_contas_receber/uFaturas.cpp TFaturaReceber::RemoverTitulo", nullptr, "no case yet"},
+        {"qd_contas_receber/uFaturas.cpp TItensFatura::GravarItens", "receivables invoice written", nullptr},
+        {"qd_contas_receber/uGravacaoTitulos.cpp PrepararGravacaoContasReceber", "receivable entered", nullptr},
+        {"qd_contas_receber/uRemessaCobranca.cpp TRemessaCobranca::Gerar", nullptr, "no case yet"},
+        {"qd_financeiro/dmCartoesTaxas.cpp TCartoesTaxas::Excluir", "card anticipation fees deleted", nullptr},
+        {"qd_financeiro/dmCartoesTaxas.cpp TCartoesTaxas::Gravar", "card instalment fees saved", nullptr},
+        {"qd_financeiro/uCadFormasPgto.cpp IncluirNosCaixasAbertos", nullptr, "no case yet"},
+        {"qd_financeiro/uConciliacaoBancaria.cpp TConciliacaoBancaria::Conciliar", "reconciliation", nullptr},
+        {"qd_financeiro/uConciliacaoBancaria.cpp TConciliacaoBancaria::Desconciliar", "reconciliation undone", nullptr},
+        {"qd_financeiro/uCreditos.cpp TCreditos::BaixarCredito", nullptr, "no case yet: no caller in the program"},
+        {"qd_financeiro/uCreditos.cpp TCreditos::EfetuarPagamento", nullptr, "no case yet: no caller in the program"},
+        {"qd_financeiro/uCreditos.cpp TCreditos::EstornarLancamento", "store credit movement reversed", nullptr},
+        {"qd_financeiro/uCreditos.cpp TCreditos::ExcluirLancamento", nullptr, "no case yet: no caller in the program"},
+        {"qd_financeiro/uCreditos.cpp TCreditos::InserirLancamento", "store credit put in", nullptr},
+        {"qd_financeiro/uCreditos.cpp TCreditos::LancarCredito", "store credit put in", nullptr},
+        {"qd_negocio/dmBaseTitutos.cpp TBaseTitulos::TBaseTitulos", nullptr, "no case yet"},
+        {"qd_negocio/dmCaixa.cpp TCaixa::DataModuleCreate", nullptr, "no case yet"},
+        {"qd_negocio/dmCaixa.cpp TCaixa::TCaixa", nullptr, "no case yet"},
+        {"qd_negocio/dmContas.cpp InsertHistorico", "deposit in an account", nullptr},
+        {"qd_negocio/dmContas.cpp TContas::CriarConta", nullptr, "no case yet"},
+        {"qd_negocio/dmContas.cpp TContas::DataModuleCreate", nullptr, "no case yet"},
+        {"qd_negocio/dmContas.cpp TContas::GravarPropriedades", nullptr, "no case yet"},
+        {"qd_negocio/dmContas.cpp TContas::SomarSaldo", "deposit in an account", nullptr},
+        {"qd_negocio/dmContas.cpp TContas::SubtrairSaldo", "withdrawal from an account", nullptr},
+        {"qd_negocio/dmContas.cpp TContas::TContas", nullptr, "no case yet"},
+        {"qd_negocio/dmContasContabeis.cpp TContasContabeis::CriarContaPessoa", nullptr,
+         "the chart of accounts, not money: its table is named at run time"},
+        {"qd_negocio/dmContasPagar.cpp TContasPagar::IncluirTituloPagar", nullptr, "no case yet"},
+        {"qd_negocio/dmContasPagar.cpp TContasPagar::TContasPagar", nullptr, "no case yet"},
+        {"qd_negocio/dmContasReceber.cpp TContasReceber::CancelarTitulosDoPedido", nullptr, "no case yet"},
+        {"qd_negocio/dmContasReceber.cpp TContasReceber::ExcluirTitulosDoPedido", "order payment reversal", nullptr},
+        {"qd_negocio/dmContasReceber.cpp TContasReceber::TContasReceber", nullptr, "no case yet"},
+        {"qd_negocio/uComissoes.cpp TFaturaComissoes::CreateAberta", nullptr, "no case yet"},
+        {"qd_negocio/uComissoes.cpp TFaturaComissoes::Fechar", "commission invoice closing", nullptr},
+        {"qd_negocio/uComissoes.cpp TFaturaComissoes::GravarLancamento", nullptr, "no case yet"},
+        {"qd_negocio/uComissoes.cpp TFaturaComissoes::TransferirLancamentosTitulo", nullptr, "no case yet"},
+        {"qd_negocio/uComissoes.cpp TFaturaComissoes::VincularContaPagar", "commission invoice closing", nullptr},
+        {"qd_negocio/uContabil.cpp TTransacaoContabil::Excluir", "deletion of a ledger transaction", nullptr},
+        {"qd_negocio/uContabil.cpp TTransacaoContabil::GravarTransacao", "expense launches", nullptr},
+        {"qd_negocio/uSQLNegocio.cpp DefinirAtualizacao", nullptr,
+         "builds the registries' statements; each money registry is named itself"},
+    };
+    QSet<QString> casos;
+    ComEscritores(QStringLiteral("1"), [&](const std::vector<TEscritor>& Lista) {
+        for (const auto& c : Lista) casos.insert(QLatin1String(c.Operacao));
+    });
+    const QSet<QString> fonte = EscritoresDasRegras();
+    QSet<QString> nomeados;
+    for (const auto& a : alcance) {
+        SCOPED_TRACE(a.Escritor);
+        nomeados.insert(QLatin1String(a.Escritor));
+        EXPECT_TRUE(fonte.contains(QLatin1String(a.Escritor))) << "no longer writes a money table: drop it";
+        if (a.Caso) EXPECT_TRUE(casos.contains(QLatin1String(a.Caso))) << a.Caso;
+        EXPECT_TRUE(a.Caso || a.Porque);
+    }
+    QStringList fora = (fonte - nomeados).values();
+    fora.sort();
+    EXPECT_EQ(fora.join(u'\n'), QString()) << "money writers in no case of the tables";
 }
