@@ -2,14 +2,25 @@
 
 #include <IBQuery.h>
 #include <IBUpdateSQL.h>
+#include <Variants.h>
+#include <dmEmpresas.h>
+#include <uAppCore.h>
 #include <dmUsuarios.h>
 #include <uSQLNegocio.h>
 
 void ExigirDireitoAoGravar(TIBQuery& Titulos, const QString& Chave) {
-    Titulos.OnUpdateRecord = [Chave](TDataSet&, TUpdateKind Tipo, TIBUpdateAction&) {
+    Titulos.OnUpdateRecord = [Chave](TDataSet& Titulo, TUpdateKind Tipo, TIBUpdateAction&) {
         ExigirDireitoNomeado(Chave, Tipo == ukInsert   ? &TPermissoes::PodeIncluir
                                     : Tipo == ukDelete ? &TPermissoes::PodeExcluir
                                                        : &TPermissoes::PodeAlterar);
+        // The row as typed and as it was read: neither may be another
+        // company's, whoever filled the dataset.
+        const TField& empresa = Titulo.FieldByName(QStringLiteral("ACODEMPRESA"));
+        const QString atual = CodigoEmpresaAtual();
+        if ((Tipo != ukDelete && empresa.AsString().trimmed() != atual) ||
+            (Tipo != ukInsert && VarToStr(empresa.OldValue()).trimmed() != atual))
+            throw uAppCore::EValidationError(
+                QString::fromUtf8("O título pertence a outra empresa e não pode ser gravado aqui."));
     };
 }
 

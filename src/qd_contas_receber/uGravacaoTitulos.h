@@ -16,5 +16,6 @@ class TIBUpdateSQL;
 void PrepararGravacaoContasReceber(TIBQuery& Titulos, TIBUpdateSQL& Gravacao);
 
 // The same guard for any entry's dataset: each write asks Chave's right of
-// its kind.
+// its kind, and refuses a row typed or read as another company's
+// (EValidationError, nothing written).
 void ExigirDireitoAoGravar(TIBQuery& Titulos, const QString& Chave);

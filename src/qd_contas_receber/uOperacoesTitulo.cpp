@@ -10,6 +10,7 @@
 #include <dmConsulta.h>
 #include <dmContas.h>
 #include <dmContasReceber.h>
+#include <dmEmpresas.h>
 #include <dmFeriados.h>
 #include <dmUsuarios.h>
 #include <uComissoes.h>
@@ -34,6 +35,11 @@ QString TOperacoesTitulo::Sufixo() const {
 void TOperacoesTitulo::Recusar(const QString& Mensagem) { throw ERecusaTitulo(Mensagem); }
 
 void TOperacoesTitulo::ExigirDireito(int Operacao) const {
+    // The consoles list the company's own titles; a caller that never passed
+    // through them (a batch, a stale id) must not touch another company's.
+    if (Operacao != opNenhuma && Texto("ACODEMPRESA").trimmed() != CodigoEmpresaAtual())
+        Recusar(QString::fromUtf8("O título %1 pertence a outra empresa e não pode ser alterado aqui.")
+                    .arg(Texto("DOCUMENTO").trimmed()));
     switch (Operacao) {
         case opBaixar:
             ExigirDireitoNomeado(ChaveBaixa(), &TPermissoes::PodeAcessar);

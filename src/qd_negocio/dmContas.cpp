@@ -137,12 +137,18 @@ bool TContas::FindByGrupo(const QVariant& GrupoID, int Tipos) {
 
 bool TContas::FindByCliente(const QVariant& ClienteID) {
     Assert(!VarIsNull(ClienteID), QString::fromUtf8("O código do cliente não pode ser NULL"));
-    return AbrirPorChave(QStringLiteral("cliente_id"), ClienteID);
+    // A holder has an account in each company it deals with: only the current
+    // company's moves here.
+    return AbrirComCondicoes(
+        {QStringLiteral("cliente_id = :cliente_id"), QStringLiteral("ACODEMPRESA = :acodempresa")},
+        {{QStringLiteral("cliente_id"), ClienteID}, {QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
 }
 
 bool TContas::FindByFornecedor(const QVariant& FornecedorID) {
     Assert(!VarIsNull(FornecedorID), QString::fromUtf8("O código do fornecedor não pode ser NULL"));
-    return AbrirPorChave(QStringLiteral("fornecedor_id"), FornecedorID);
+    return AbrirComCondicoes(
+        {QStringLiteral("fornecedor_id = :fornecedor_id"), QStringLiteral("ACODEMPRESA = :acodempresa")},
+        {{QStringLiteral("fornecedor_id"), FornecedorID}, {QStringLiteral("acodempresa"), CodigoEmpresaAtual()}});
 }
 
 void TContas::Debitar(const QString& Descricao, int Usuario, Currency Valor, TDateTime DataHora,
@@ -195,7 +201,14 @@ void TContas::ValidarValor(Currency Valor) {
     if (Valor < Currency()) throw EContaError(QString::fromUtf8("Valor da Movimentação inválido"));
 }
 
+void TContas::ExigirDaEmpresaAtual() {
+    if (FieldByName(QStringLiteral("ACODEMPRESA")).AsString().trimmed() != CodigoEmpresaAtual())
+        throw EContaError(QString::fromUtf8("A conta %1 pertence a outra empresa e não pode ser movimentada aqui.")
+                              .arg(GetNome()));
+}
+
 void TContas::SubtrairSaldo(Currency Valor) {
+    ExigirDaEmpresaAtual();
     if (!IgnorarBloqueio && GetBloqueada() && GetTipo() == tcCredito)
         throw EContaError(QString::fromUtf8("A conta está bloqueada. Motivo: ") + GetMotivo());
     AlterarSaldo(
@@ -204,6 +217,7 @@ void TContas::SubtrairSaldo(Currency Valor) {
 }
 
 void TContas::SomarSaldo(Currency Valor) {
+    ExigirDaEmpresaAtual();
     if (!IgnorarBloqueio && GetBloqueada() && GetTipo() == tcDebito)
         throw EContaError(QStringLiteral("A conta ") + GetNome() + QString::fromUtf8(" está bloqueada. Motivo: ") +
                           GetMotivo());

@@ -39,8 +39,9 @@ public:
     static QStringList CondicoesFindAll(int Tipos);
     bool CheckExist(const QVariant& Key) override;
     bool FindByGrupo(const QVariant& GrupoID, int Tipos);
-    bool FindByCliente(const QVariant& ClienteID);        // EAssertionFailed for Null
-    bool FindByFornecedor(const QVariant& FornecedorID);  // EAssertionFailed for Null
+    // The holder's account in the current company; EAssertionFailed for Null.
+    bool FindByCliente(const QVariant& ClienteID);
+    bool FindByFornecedor(const QVariant& FornecedorID);
 
     void Debitar(const QString& Descricao, int Usuario, Currency Valor, TDateTime DataHora, const QVariant& FormaPgto,
                  const QVariant& Categoria);
@@ -122,6 +123,9 @@ protected:
     void qryDadosAfterDelete(TDataSet& DataSet) override;
 
 private:
+    // Callers find the account by its id: one of another company (a stale
+    // id, a batch, an import) never has its balance moved from this one.
+    void ExigirDaEmpresaAtual();
     // Runs one statement with its parameters in the object's transaction.
     std::unique_ptr<TIBSQL> Comando(const QString& Sql);
     // Sql's statement kept by the object in Comando, made at its first use:

@@ -8,6 +8,10 @@
 #include <dmMecanicos.h>
 #include <dmPaises.h>
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -92,4 +96,32 @@ TEST_F(TDuasEstacoesTest, ASaveOverARowChangedSinceItWasReadIsRefusedKeepingWhat
         Executar(QStringLiteral("update or insert into mecanicos (acodmecanico, anome, aapelido, acodempresa, "
                                 "ncomissao, afone) values (4, 'JOSE', 'ZE', '1', 0, null) matching (acodmecanico)"));
     }
+}
+
+// The registries of the rules built on DefinirAtualizacao, found in the
+// sources: none rewrites the update it was given, so each saves as the test
+// above holds the shared statement to (the row as read, or refused).
+TEST(TRegistrosSobreDefinirAtualizacao, NoRegistryRewritesTheUpdateItWasGiven) {
+    static const QRegularExpression chamada(QStringLiteral("\\bDefinirAtualizacao\\(\\s*(\\w+)\\s*,"));
+    const QDir fontes(qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/src"));
+    int registros = 0;
+    for (const QString& biblioteca : fontes.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (biblioteca.endsWith(QLatin1String("_telas"))) continue;
+        const QDir pasta(fontes.filePath(biblioteca));
+        for (const QString& arquivo : pasta.entryList({QStringLiteral("*.cpp")}, QDir::Files)) {
+            if (arquivo == QLatin1String("uSQLNegocio.cpp")) continue;
+            QFile f(pasta.filePath(arquivo));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+            const QString texto = QString::fromUtf8(f.readAll());
+            for (auto m = chamada.globalMatch(texto); m.hasNext();) {
+                const QString objeto = m.next().captured(1);
+                ++registros;
+                SCOPED_TRACE((biblioteca + u'/' + arquivo + u' ' + objeto).toStdString());
+                EXPECT_FALSE(texto.contains(QRegularExpression(
+                    QStringLiteral("\\b%1\\s*(\\.|->)\\s*ModifySQL\\(").arg(QRegularExpression::escape(objeto)))));
+            }
+        }
+    }
+    // The registries of master data, titles, accounts and cards at least.
+    EXPECT_GE(registros, 30);
 }

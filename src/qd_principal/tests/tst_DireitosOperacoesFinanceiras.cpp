@@ -1,7 +1,11 @@
-// Every rules object that moves money asks for its right itself: called for
-// JOAO of the demo (the sales group's rights only), as a batch, an import or
-// a second screen would call it, each refuses with the message naming the
-// option and leaves every money table as it was.
+// Every rules object that moves money asks for its right itself and keeps
+// to its company: called for JOAO of the demo (the sales group's rights
+// only), as a batch, an import or a second screen would call it, each
+// refuses with the message naming the option and leaves every money table as
+// it was; called by company 1's administrator over company 2's rows, none
+// changes them.
+// A scan of the rules' sources keeps the table whole: a method that writes a
+// money table and that no case reaches fails.
 #include "HubDemo.h"
 
 #include <DateUtils.h>
@@ -14,32 +18,37 @@
 #include <dmConsulta.h>
 #include <dmContas.h>
 #include <dmDespesas.h>
+#include <uAlteracaoTitulos.h>
+#include <uAppCore.h>
 #include <uBaixaTodosPagamentos.h>
 #include <uBaixaTodosRecebimentos.h>
-#include <uAppCore.h>
 #include <uComissoes.h>
 #include <uConciliacaoBancaria.h>
 #include <uCreditos.h>
 #include <uEstornoPgtoPedido.h>
 #include <uFaturas.h>
 #include <uFaturasPagar.h>
+#include <uGravacaoContasPagar.h>
+#include <uGravacaoTitulos.h>
 #include <uLancamentosFinanceiros.h>
 #include <uLeituraArqRetorno.h>
 #include <uMovimentacaoContas.h>
 #include <uMovimentacaoRecursos.h>
 #include <uOperacoesTituloPagar.h>
 #include <uRessarcimentos.h>
-#include <uAlteracaoTitulos.h>
-#include <uGravacaoContasPagar.h>
-#include <uGravacaoTitulos.h>
 #include <ztIBQuery.h>
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace tst_DireitosOperacoesFinanceiras_impl {
 
@@ -100,9 +109,9 @@ void OperarTitulo(const IConnectionSessionPtr& Sessao, bool Receber, int Id, int
     regras->Gravar(Operacao);
 }
 
-// A title of company 1 typed in the entry screen's dataset, in Sessao, saved
-// as the screen saves it.
-void LancarTitulo(const IConnectionSessionPtr& Sessao, bool Receber) {
+// A title of company Empresa typed in the entry screen's dataset, in Sessao,
+// saved as the screen saves it.
+void LancarTitulo(const IConnectionSessionPtr& Sessao, bool Receber, const QString& Empresa = QStringLiteral("1")) {
     TIBQuery q;
     TIBUpdateSQL gravacao;
     q.SetDatabase(&Sessao->GetDatabase());
@@ -131,12 +140,23 @@ void LancarTitulo(const IConnectionSessionPtr& Sessao, bool Receber) {
     campo("SITUACAO").SetAsString(QStringLiteral("E"));
     campo("VALOR_NOMINAL").SetAsCurrency(Currency(10));
     campo("VALOR_ORIGINAL").SetAsCurrency(Currency(10));
-    campo("ACODEMPRESA").SetAsString(QStringLiteral("1"));
+    campo("ACODEMPRESA").SetAsString(Empresa);
     campo("CATEGORIA_ID").SetAsInteger(1);
     q.Post();
 }
 
-// The titles of company 1 each action of the dialog starts from.
+// A money writer of the rules, called as a batch, an import or a second
+// screen would call it.
+struct TEscritor {
+    const char* Operacao;
+    const char* Opcao;  // the option the message names
+    std::function<void(TDBContext)> Chamar;
+    // A program JOAO is given every right on but deleting, for this case:
+    // opening a screen is not the right to delete what it shows.
+    const char* SemExcluir = nullptr;
+};
+
+// The titles of a company each action of the dialog starts from.
 struct TTitulosDemo {
     int ReceberAberto, ReceberBaixado, ReceberCancelado, PagarAberto, PagarBaixado, PagarCancelado;
 };
@@ -170,247 +190,322 @@ protected:
             "union all select 'txparc', count(*), sum(taxa), null from cartoes_parcelas_tx "
             "union all select 'txantec', count(*), sum(taxa), null from cartoes_antecipacao_tx"));
     }
-    int Primeiro(const char* Sql) {
-        const QString v = Linhas(QLatin1String(Sql));
-        EXPECT_FALSE(v.isEmpty()) << Sql;
+    // Count and money of company 2's rows of every money table, committed:
+    // what a user of company 1 must never change.
+    QString DinheiroDaEmpresa2() {
+        return Linhas(QStringLiteral(
+            "select 'lanc', count(*), sum(valor), sum(iif(is_conciliado = 'T', 1, 0)) from contas_contabeis_lanc "
+            "where codempresa = 2 "
+            "union all select 'trans', count(*), sum(row_id), null from contas_contabeis_trans where empresa_id = 2 "
+            "union all select 'conc', count(*), sum(valor), null from conciliacoes_bancarias where acodempresa = '2' "
+            "union all select 'contas', count(*), sum(saldo), sum(iif(bloqueada = 'T', 1, 0)) from contas "
+            "where acodempresa = '2' "
+            "union all select 'hist', count(*), sum(valor), null from historicocontas where acodempresa = '2' "
+            "union all select 'credlanc', count(*), sum(valor), null from creditos_lanc where acodempresa = '2' "
+            "union all select 'ressarc', count(*), sum(valor), null from ressarcimentos where acodempresa = '2' "
+            "union all select 'comis', count(*), sum(valor), sum(iif(status = 'F', 1, 0)) from tbl_comissoes_fatura "
+            "where acodempresa = '2' "
+            "union all select 'fatitens', count(*), sum(i.cr_id), null from faturas_items i join contasreceber c "
+            "on c.id = i.cr_id where c.acodempresa = '2' "
+            "union all select 'cr', count(*), sum(valor_pago), sum(valor_nominal) from contasreceber "
+            "where acodempresa = '2' "
+            "union all select 'crst', sum(iif(status = 'C', 1, 0)), sum(iif(status = 'A', 1, 0)), sum(juros) "
+            "from contasreceber where acodempresa = '2' "
+            "union all select 'crsit', sum(iif(situacao = 'C', 1, 0)), sum(categoria_id), null from contasreceber "
+            "where acodempresa = '2' "
+            "union all select 'cp', count(*), sum(valor_pago), sum(valor_nominal) from contaspagar "
+            "where acodempresa = '2' "
+            "union all select 'cpst', sum(iif(status = 'C', 1, 0)), sum(iif(status = 'A', 1, 0)), sum(juros) "
+            "from contaspagar where acodempresa = '2' "
+            "union all select 'cpsit', sum(iif(situacao = 'C', 1, 0)), sum(categoria_id), "
+            "sum(iif(prioridade = '3', 1, 0)) from contaspagar where acodempresa = '2' "
+            "union all select 'ped', count(*), sum(iif(status = 'C', 1, 0)), null from pedidos where acodempresa = '2' "
+            "union all select 'caixa', count(*), sum(status), null from caixa where acodempresa = '2'"));
+    }
+    int Primeiro(const QString& Sql) {
+        const QString v = Linhas(Sql);
+        EXPECT_FALSE(v.isEmpty()) << Sql.toStdString();
         return v.toInt();
     }
+    int Primeiro(const char* Sql) { return Primeiro(QLatin1String(Sql)); }
     // Open titles outside any invoice (which would hold a cancellation
     // back), settled ones without a remainder, cancelled ones.
-    TTitulosDemo Titulos() {
+    TTitulosDemo Titulos(const QString& Empresa = QStringLiteral("1")) {
         return {
-            Primeiro("select first 1 c.id from contasreceber c where c.acodempresa = '1' and c.status = 'A' "
-                     "and not exists (select 1 from faturas_items i where i.cr_id = c.id) order by c.id"),
-            Primeiro("select first 1 c.id from contasreceber c where c.acodempresa = '1' and c.status = 'B' "
-                     "and not exists (select 1 from contasreceber r where r.parent_id = c.id) "
-                     "order by c.id"),
-            Primeiro("select first 1 c.id from contasreceber c where c.acodempresa = '1' and c.status = 'C' "
-                     "and not exists (select 1 from faturas_items i where i.cr_id = c.id) order by c.id"),
-            Primeiro("select first 1 c.id from contaspagar c where c.acodempresa = '1' and c.status = 'A' "
-                     "and c.despesa_id is null order by c.id"),
-            Primeiro("select first 1 c.id from contaspagar c where c.acodempresa = '1' and c.status = 'B' "
-                     "and not exists (select 1 from contaspagar r where r.parent_id = c.id) "
-                     "order by c.id"),
-            Primeiro("select first 1 c.id from contaspagar c where c.acodempresa = '1' and c.status = 'C' "
-                     "and c.despesa_id is null order by c.id"),
+            Primeiro(
+                QStringLiteral("select first 1 c.id from contasreceber c where c.acodempresa = '%1' and c.status = 'A' "
+                               "and not exists (select 1 from faturas_items i where i.cr_id = c.id) order by c.id")
+                    .arg(Empresa)),
+            Primeiro(
+                QStringLiteral("select first 1 c.id from contasreceber c where c.acodempresa = '%1' and c.status = 'B' "
+                               "and not exists (select 1 from contasreceber r where r.parent_id = c.id) "
+                               "order by c.id")
+                    .arg(Empresa)),
+            Primeiro(
+                QStringLiteral("select first 1 c.id from contasreceber c where c.acodempresa = '%1' and c.status = 'C' "
+                               "and not exists (select 1 from faturas_items i where i.cr_id = c.id) order by c.id")
+                    .arg(Empresa)),
+            Primeiro(
+                QStringLiteral("select first 1 c.id from contaspagar c where c.acodempresa = '%1' and c.status = 'A' "
+                               "and c.despesa_id is null order by c.id")
+                    .arg(Empresa)),
+            Primeiro(
+                QStringLiteral("select first 1 c.id from contaspagar c where c.acodempresa = '%1' and c.status = 'B' "
+                               "and not exists (select 1 from contaspagar r where r.parent_id = c.id) "
+                               "order by c.id")
+                    .arg(Empresa)),
+            Primeiro(
+                QStringLiteral("select first 1 c.id from contaspagar c where c.acodempresa = '%1' and c.status = 'C' "
+                               "and c.despesa_id is null order by c.id")
+                    .arg(Empresa)),
         };
     }
-};
 
+    // Every money writer of the rules, each called over company Empresa's
+    // rows; Fazer runs while they can be called.
+    void ComEscritores(const QString& Empresa, const std::function<void(const std::vector<TEscritor>&)>& Fazer) {
+        const TDateTime hoje = Date();
+        const QString dataHoje = FormatDateTime(QStringLiteral("dd/mm/yyyy"), hoje);
+        const int banco = 5;  // the demo's bank under the available funds
+        const auto daEmpresa = [&](const char* Sql) { return Primeiro(QLatin1String(Sql).arg(Empresa)); };
+        const int transacao = daEmpresa("select first 1 row_id from contas_contabeis_trans where empresa_id = %1");
+        const int lancamento = daEmpresa(
+            "select first 1 row_id from contas_contabeis_lanc where codempresa = %1 "
+            "and (conta_deb_id = 5 or conta_cred_id = 5)");
+        const int conta = daEmpresa(
+            "select first 1 id from contas where acodempresa = '%1' and tipo <> 'G' "
+            "and cliente_id is null and fornecedor_id is null order by id");
+        const int fatura = daEmpresa(
+            "select first 1 id from tbl_comissoes_fatura where status = 'A' "
+            "and acodempresa = '%1' order by id");
+        const int dav = daEmpresa(
+            "select first 1 numero from pedidos where acodempresa = '%1' and tipo = 'V' "
+            "and status <> 'C' order by id");
+        const int ressarcimento =
+            daEmpresa("select first 1 id from ressarcimentos where acodempresa = '%1' order by id");
+        const int movimentoCredito = daEmpresa(
+            "select first 1 l.id from creditos_lanc l inner join creditos c on "
+            "(c.id = l.credito_id) where l.acodempresa = '%1' and not exists (select 1 "
+            "from creditos_lanc e where e.lanc_estornado_id = l.id) order by l.id");
+        const TTitulosDemo t = Titulos(Empresa);
+        const TAgenteConciliacao agente{.Codigo = 1, .Nome = QStringLiteral("BANCO"), .ContaContabilId = banco};
+        TOFXItem tarifa;
+        tarifa.ID = QStringLiteral("FITID-DIREITOS");
+        tarifa.Value = Currency(-12);
+        tarifa.MovDate = hoje;
+        tarifa.Description = QStringLiteral("TARIFA");
+        const auto lista = [&](const TRamoLancamento& Ramo) {
+            return [&Ramo, hoje](TDBContext Ctx) {
+                TListaLancamentosFinanceiros l(Ramo);
+                l.Adicionar({.Data = hoje,
+                             .Valor = Currency(10),
+                             .Historico = QStringLiteral("SEM DIREITO"),
+                             .ContaCreditoID = 4,
+                             .ContaDebitoID = 5});
+                l.Gravar(Ctx);
+            };
+        };
+        const std::vector<TEscritor> casos = {
+            {"expense launches", "Lançamento de Despesas", lista(RamosLancamento::Despesas)},
+            {"revenue launches", "Lançamento de Receitas", lista(RamosLancamento::Receitas)},
+            {"general launches", "Lançamento Financeiro (Geral)", lista(RamosLancamento::Geral)},
+            {"transfer between available funds", "Lançamento de Transferências Financeiras",
+             [&](TDBContext Ctx) {
+                 LancarTransferencia(Ctx, {dataHoje, QStringLiteral("1.1.01.001"), QStringLiteral("1.1.01.002"),
+                                           Currency(10), QStringLiteral("SEM DIREITO")});
+             }},
+            {"deletion of a ledger transaction", "Exclusão de Transações Financeiras",
+             [&](TDBContext Ctx) { ExcluirTransacaoFinanceira(Ctx, transacao); }},
+            {"movement of resources", "Movimentação de Recursos",
+             [&](TDBContext Ctx) {
+                 LancarMovimentacaoRecursos(
+                     Ctx, {QStringLiteral("1.1.01.001"), QStringLiteral("1.1.01.002"), Currency(10), hoje,
+                           QStringLiteral("SEM DIREITO"), QStringLiteral("M")});
+             }},
+            {"reconciliation", "Conciliação Bancária",
+             [&](TDBContext Ctx) {
+                 TOFXItem i = tarifa;
+                 i.Value = Currency(1);
+                 TConciliacaoBancaria::Conciliar(Ctx, agente, i, {lancamento});
+             }},
+            {"reconciliation undone", "Conciliação Bancária",
+             [&](TDBContext Ctx) { TConciliacaoBancaria::Desconciliar(Ctx, lancamento); }},
+            {"launch and reconcile", "Conciliação Bancária",
+             [&](TDBContext Ctx) { TConciliacaoBancaria::LancarEConciliar(Ctx, agente, tarifa, QStringLiteral("3")); }},
+            {"deposit in an account", "Cadastro de Contas",
+             [&](TDBContext Ctx) {
+                 TContas c(nullptr, Ctx);
+                 ASSERT_TRUE(c.FindByKey(conta));
+                 LancarMovimentoConta(c, nullptr, {ocDeposito, Currency(10), QStringLiteral("SEM DIREITO"), Now()}, 12,
+                                      {});
+             }},
+            {"withdrawal from an account", "Cadastro de Contas",
+             [&](TDBContext Ctx) {
+                 TContas c(nullptr, Ctx);
+                 ASSERT_TRUE(c.FindByKey(conta));
+                 LancarMovimentoConta(c, nullptr, {ocRetirada, Currency(10), QStringLiteral("SEM DIREITO"), Now()}, 12,
+                                      {});
+             }},
+            {"store credit refund", "Manutenção de Créditos",
+             [&](TDBContext Ctx) {
+                 TRessarcimentos(Ctx).Gravar(
+                     {.CpfCnpj = QStringLiteral("33000167000101"), .Valor = Currency(10), .ContaId = conta});
+             }},
+            {"store credit refund reversed", "Manutenção de Créditos",
+             [&](TDBContext Ctx) { TRessarcimentos(Ctx).Estornar(ressarcimento); }},
+            {"store credit put in", "Manutenção de Créditos",
+             [&](TDBContext Ctx) {
+                 TCreditos(Ctx).LancarCredito(QStringLiteral("33000167000101"), QStringLiteral("01"), Currency(10),
+                                              Currency(0), Now(), 12, {}, {}, {});
+             }},
+            {"store credit movement reversed", "Manutenção de Créditos",
+             [&](TDBContext Ctx) { TCreditos(Ctx).EstornarLancamento(movimentoCredito, 12, true); }},
+            {"commission invoice closing", "Fechamento de faturas de comissões",
+             [&](TDBContext) { TComissoesController::FecharFatura(fatura, 1, IncDay(hoje, 30)); }},
+            {"order payment reversal", "Estornar pagamento do pedido",
+             [&](TDBContext Ctx) {
+                 TEstornoPgtoPedido(Ctx, TEstornoPgtoPedido::tiDAV).Estornar(dav, conta, [](const QString&) {});
+             }},
+            {"settlement of all receivables", "Baixa de Contas a Receber",
+             [&](TDBContext) {
+                 TztIBQuery titulos;
+                 TBaixaTodosRecebimentos::Executar(titulos, {.Conta = conta, .DataBaixa = Now()},
+                                                   [](const QString&) {});
+             }},
+            {"settlement of all payables", "Baixa de Contas a Pagar",
+             [&](TDBContext) {
+                 TztIBQuery titulos;
+                 TBaixaTodosPagamentos::Baixar(titulos, {.Conta = conta, .DataBaixa = Now()});
+             }},
+            {"cancellation of all payables", "Lançamento de Contas a Pagar",
+             [&](TDBContext) { TBaixaTodosPagamentos::Cancelar({t.PagarAberto}, QStringLiteral("SEM DIREITO")); }},
+            {"single receivable settled", "Baixa de Contas a Receber",
+             [&](TDBContext) { OperarTitulo(FAtual, true, t.ReceberAberto, opBaixar, conta); }},
+            {"receivable cancelled", "Lançamento de Contas a Receber",
+             [&](TDBContext) { OperarTitulo(FAtual, true, t.ReceberAberto, opCancelar, conta); }},
+            {"receivable settlement reversed", "Baixa de Contas a Receber",
+             [&](TDBContext) { OperarTitulo(FAtual, true, t.ReceberBaixado, opEstornar, conta); }},
+            {"receivable cancellation reversed", "Lançamento de Contas a Receber",
+             [&](TDBContext) { OperarTitulo(FAtual, true, t.ReceberCancelado, opEstornar, conta); }},
+            {"receivable deleted", "Lançamento de Contas a Receber",
+             [&](TDBContext) { OperarTitulo(FAtual, true, t.ReceberCancelado, opExcluir, conta); }},
+            {"single payable settled", "Baixa de Contas a Pagar",
+             [&](TDBContext) { OperarTitulo(FAtual, false, t.PagarAberto, opBaixar, conta); }},
+            {"payable cancelled", "Lançamento de Contas a Pagar",
+             [&](TDBContext) { OperarTitulo(FAtual, false, t.PagarAberto, opCancelar, conta); }},
+            {"payable settlement reversed", "Baixa de Contas a Pagar",
+             [&](TDBContext) { OperarTitulo(FAtual, false, t.PagarBaixado, opEstornar, conta); }},
+            {"payable cancellation reversed", "Lançamento de Contas a Pagar",
+             [&](TDBContext) { OperarTitulo(FAtual, false, t.PagarCancelado, opEstornar, conta); }},
+            {"payable deleted", "Lançamento de Contas a Pagar",
+             [&](TDBContext) { OperarTitulo(FAtual, false, t.PagarCancelado, opExcluir, conta); }},
+            {"bank return settling receivables", "Leitura de arquivo de Retorno do Banco",
+             [&](TDBContext) { TLeituraArqRetorno().Ler(QStringLiteral("/nao/existe/retorno.ret"), conta); }},
+            {"receivables invoice written", "Lançamento de Faturas de Contas a Receber",
+             [&](TDBContext) { TFaturaReceber(*FAtual, false).Gravar(); }},
+            {"receivables invoice finalised", "Lançamento de Faturas de Contas a Receber",
+             [&](TDBContext) { TFaturaReceber(*FAtual, false).Finalizar(QStringLiteral("SUPERVISOR")); }},
+            {"services invoice deleted", "Lançamento de Faturas de Contas a Receber",
+             [&](TDBContext) { TFaturaReceber(*FAtual, true).Excluir(); }},
+            {"payables invoice written", "Lançamento de Faturas de Contas a Pagar",
+             [&](TDBContext) { TFaturaPagar(*FAtual).Gravar(QStringLiteral("1")); }},
+            {"payables invoice deleted", "Lançamento de Faturas de Contas a Pagar",
+             [&](TDBContext) { TFaturaPagar(*FAtual).Excluir(); }},
+            {"payables invoice deleted with the access alone", "Lançamento de Faturas de Contas a Pagar",
+             [&](TDBContext) { TFaturaPagar(*FAtual).Excluir(); }, "LANFATURASPAGA"},
+            {"receivables invoice deleted with the access alone", "Lançamento de Faturas de Contas a Receber",
+             [&](TDBContext) { TFaturaReceber(*FAtual, false).Excluir(); }, "LAN_FATURASRECE"},
+            {"receivable corrected", "Alterar títulos de Contas a Receber",
+             [&](TDBContext) { OperarTitulo(FAtual, true, t.ReceberAberto, opCorrigir, conta); }},
+            {"payable corrected", "Alterar títulos de Contas a Pagar",
+             [&](TDBContext) { OperarTitulo(FAtual, false, t.PagarAberto, opCorrigir, conta); }},
+            {"receivable entered", "Lançamento de Contas a Receber",
+             [&](TDBContext) { LancarTitulo(FAtual, true, Empresa); }},
+            {"payable entered", "Lançamento de Contas a Pagar",
+             [&](TDBContext) { LancarTitulo(FAtual, false, Empresa); }},
+            {"receivables marked in the console sent to custody", "Alterar títulos de Contas a Receber",
+             [&](TDBContext) {
+                 TAlteracaoTitulos::AlterarMarcados(QStringLiteral("CONTASRECEBER"), {t.ReceberAberto},
+                                                    {TCampoTitulos::Situacao, QStringLiteral("C")});
+             }},
+            {"receivables of a console search given a category", "Alterar títulos de Contas a Receber",
+             [&](TDBContext) {
+                 TztIBQuery titulos;
+                 TAlteracaoTitulos::AlterarResultado(QStringLiteral("CONTASRECEBER"), titulos,
+                                                     {TCampoTitulos::Categoria, 1});
+             }},
+            {"payables marked in the console given a priority", "Alterar títulos de Contas a Pagar",
+             [&](TDBContext) {
+                 TAlteracaoTitulos::AlterarMarcados(QStringLiteral("CONTASPAGAR"), {t.PagarAberto},
+                                                    {TCampoTitulos::Prioridade, 3});
+             }},
+            {"payables of a console search sent to custody", "Alterar títulos de Contas a Pagar",
+             [&](TDBContext) {
+                 TztIBQuery titulos;
+                 TAlteracaoTitulos::AlterarResultado(QStringLiteral("CONTASPAGAR"), titulos,
+                                                     {TCampoTitulos::Situacao, QStringLiteral("C")});
+             }},
+            {"card instalment fees saved", "Cadastro de Taxas de Parcelamento de Cartões",
+             [&](TDBContext Ctx) {
+                 TTabelaTaxasCartoes taxas{.Descricao = QStringLiteral("SEM DIREITO"),
+                                           .DtIni = hoje,
+                                           .AdmId = 1,
+                                           .BandeiraId = 1,
+                                           .Taxas = {{0, 1.5}}};
+                 TCartoesParcelas().Gravar(Ctx, taxas);
+             }},
+            {"card anticipation fees deleted", "Cadastro de Taxas de Antecipação de Cartões",
+             [&](TDBContext Ctx) { TCartoesAntecipacao().Excluir(Ctx, 1); }},
+            {"expense saved", "Lançamento de Despesas",
+             [&](TDBContext Ctx) { TDespesas(nullptr, Ctx).ApplyUpdates(); }},
+        };
+        Fazer(casos);
+    }
+
+    IConnectionSessionPtr FAtual;  // the session of the case under way
+};
 
 }  // namespace tst_DireitosOperacoesFinanceiras_impl
 
 using namespace tst_DireitosOperacoesFinanceiras_impl;
 
 TEST_F(TDireitosOperacoesFinanceirasTest, EachMoneyWriterRefusesAUserWithoutItsRight) {
-    const TDateTime hoje = Date();
-    const QString dataHoje = FormatDateTime(QStringLiteral("dd/mm/yyyy"), hoje);
-    const int banco = 5;  // the demo's bank under the available funds
-    const int transacao = Primeiro("select first 1 row_id from contas_contabeis_trans where empresa_id = 1");
-    const int lancamento = Primeiro("select first 1 row_id from contas_contabeis_lanc where codempresa = 1 "
-                                    "and (conta_deb_id = 5 or conta_cred_id = 5)");
-    const int conta = Primeiro("select first 1 id from contas where acodempresa = '1' and tipo <> 'G' "
-                               "and cliente_id is null and fornecedor_id is null order by id");
-    const int fatura = Primeiro("select first 1 id from tbl_comissoes_fatura where status = 'A' "
-                                "and acodempresa = '1' order by id");
-    const int dav = Primeiro("select first 1 numero from pedidos where acodempresa = '1' and tipo = 'V' "
-                             "and status <> 'C' order by id");
-    const int ressarcimento = Primeiro("select first 1 id from ressarcimentos order by id");
-    const int movimentoCredito = Primeiro("select first 1 l.id from creditos_lanc l inner join creditos c on "
-                                          "(c.id = l.credito_id) where l.acodempresa = '1' and not exists (select 1 "
-                                          "from creditos_lanc e where e.lanc_estornado_id = l.id) order by l.id");
-    const TTitulosDemo t = Titulos();
-    IConnectionSessionPtr atual;  // the session of the case under way
-    const TAgenteConciliacao agente{.Codigo = 1, .Nome = QStringLiteral("BANCO"), .ContaContabilId = banco};
-    TOFXItem tarifa;
-    tarifa.ID = QStringLiteral("FITID-DIREITOS");
-    tarifa.Value = Currency(-12);
-    tarifa.MovDate = hoje;
-    tarifa.Description = QStringLiteral("TARIFA");
-    const auto lista = [&](const TRamoLancamento& Ramo) {
-        return [&Ramo, hoje](TDBContext Ctx) {
-            TListaLancamentosFinanceiros l(Ramo);
-            l.Adicionar({.Data = hoje, .Valor = Currency(10), .Historico = QStringLiteral("SEM DIREITO"),
-                         .ContaCreditoID = 4, .ContaDebitoID = 5});
-            l.Gravar(Ctx);
-        };
-    };
-    const struct {
-        const char* Operacao;
-        const char* Opcao;  // the option the message names
-        std::function<void(TDBContext)> Chamar;
-        // A program JOAO is given every right on but deleting, for this case:
-        // opening a screen is not the right to delete what it shows.
-        const char* SemExcluir = nullptr;
-    } casos[] = {
-        {"expense launches", "Lançamento de Despesas", lista(RamosLancamento::Despesas)},
-        {"revenue launches", "Lançamento de Receitas", lista(RamosLancamento::Receitas)},
-        {"general launches", "Lançamento Financeiro (Geral)", lista(RamosLancamento::Geral)},
-        {"transfer between available funds", "Lançamento de Transferências Financeiras",
-         [&](TDBContext Ctx) {
-             LancarTransferencia(Ctx, {dataHoje, QStringLiteral("1.1.01.001"), QStringLiteral("1.1.01.002"),
-                                       Currency(10), QStringLiteral("SEM DIREITO")});
-         }},
-        {"deletion of a ledger transaction", "Exclusão de Transações Financeiras",
-         [&](TDBContext Ctx) { ExcluirTransacaoFinanceira(Ctx, transacao); }},
-        {"movement of resources", "Movimentação de Recursos",
-         [&](TDBContext Ctx) {
-             LancarMovimentacaoRecursos(Ctx, {QStringLiteral("1.1.01.001"), QStringLiteral("1.1.01.002"),
-                                              Currency(10), hoje, QStringLiteral("SEM DIREITO"), QStringLiteral("M")});
-         }},
-        {"reconciliation", "Conciliação Bancária",
-         [&](TDBContext Ctx) {
-             TOFXItem i = tarifa;
-             i.Value = Currency(1);
-             TConciliacaoBancaria::Conciliar(Ctx, agente, i, {lancamento});
-         }},
-        {"reconciliation undone", "Conciliação Bancária",
-         [&](TDBContext Ctx) { TConciliacaoBancaria::Desconciliar(Ctx, lancamento); }},
-        {"launch and reconcile", "Conciliação Bancária",
-         [&](TDBContext Ctx) { TConciliacaoBancaria::LancarEConciliar(Ctx, agente, tarifa, QStringLiteral("3")); }},
-        {"deposit in an account", "Cadastro de Contas",
-         [&](TDBContext Ctx) {
-             TContas c(nullptr, Ctx);
-             ASSERT_TRUE(c.FindByKey(conta));
-             LancarMovimentoConta(c, nullptr, {ocDeposito, Currency(10), QStringLiteral("SEM DIREITO"), Now()}, 12, {});
-         }},
-        {"store credit refund", "Manutenção de Créditos",
-         [&](TDBContext Ctx) {
-             TRessarcimentos(Ctx).Gravar({.CpfCnpj = QStringLiteral("33000167000101"), .Valor = Currency(10),
-                                          .ContaId = conta});
-         }},
-        {"store credit refund reversed", "Manutenção de Créditos",
-         [&](TDBContext Ctx) { TRessarcimentos(Ctx).Estornar(ressarcimento); }},
-        {"store credit put in", "Manutenção de Créditos",
-         [&](TDBContext Ctx) {
-             TCreditos(Ctx).LancarCredito(QStringLiteral("33000167000101"), QStringLiteral("01"), Currency(10),
-                                          Currency(0), Now(), 12, {}, {}, {});
-         }},
-        {"store credit movement reversed", "Manutenção de Créditos",
-         [&](TDBContext Ctx) { TCreditos(Ctx).EstornarLancamento(movimentoCredito, 12, true); }},
-        {"commission invoice closing", "Fechamento de faturas de comissões",
-         [&](TDBContext) { TComissoesController::FecharFatura(fatura, 1, IncDay(hoje, 30)); }},
-        {"order payment reversal", "Estornar pagamento do pedido",
-         [&](TDBContext Ctx) {
-             TEstornoPgtoPedido(Ctx, TEstornoPgtoPedido::tiDAV).Estornar(dav, conta, [](const QString&) {});
-         }},
-        {"settlement of all receivables", "Baixa de Contas a Receber",
-         [&](TDBContext) {
-             TztIBQuery titulos;
-             TBaixaTodosRecebimentos::Executar(titulos, {.Conta = conta, .DataBaixa = Now()}, [](const QString&) {});
-         }},
-        {"settlement of all payables", "Baixa de Contas a Pagar",
-         [&](TDBContext) {
-             TztIBQuery titulos;
-             TBaixaTodosPagamentos::Baixar(titulos, {.Conta = conta, .DataBaixa = Now()});
-         }},
-        {"single receivable settled", "Baixa de Contas a Receber",
-         [&](TDBContext) { OperarTitulo(atual, true, t.ReceberAberto, opBaixar, conta); }},
-        {"receivable cancelled", "Lançamento de Contas a Receber",
-         [&](TDBContext) { OperarTitulo(atual, true, t.ReceberAberto, opCancelar, conta); }},
-        {"receivable settlement reversed", "Baixa de Contas a Receber",
-         [&](TDBContext) { OperarTitulo(atual, true, t.ReceberBaixado, opEstornar, conta); }},
-        {"receivable cancellation reversed", "Lançamento de Contas a Receber",
-         [&](TDBContext) { OperarTitulo(atual, true, t.ReceberCancelado, opEstornar, conta); }},
-        {"receivable deleted", "Lançamento de Contas a Receber",
-         [&](TDBContext) { OperarTitulo(atual, true, t.ReceberCancelado, opExcluir, conta); }},
-        {"single payable settled", "Baixa de Contas a Pagar",
-         [&](TDBContext) { OperarTitulo(atual, false, t.PagarAberto, opBaixar, conta); }},
-        {"payable cancelled", "Lançamento de Contas a Pagar",
-         [&](TDBContext) { OperarTitulo(atual, false, t.PagarAberto, opCancelar, conta); }},
-        {"payable settlement reversed", "Baixa de Contas a Pagar",
-         [&](TDBContext) { OperarTitulo(atual, false, t.PagarBaixado, opEstornar, conta); }},
-        {"payable cancellation reversed", "Lançamento de Contas a Pagar",
-         [&](TDBContext) { OperarTitulo(atual, false, t.PagarCancelado, opEstornar, conta); }},
-        {"payable deleted", "Lançamento de Contas a Pagar",
-         [&](TDBContext) { OperarTitulo(atual, false, t.PagarCancelado, opExcluir, conta); }},
-        {"bank return settling receivables", "Leitura de arquivo de Retorno do Banco",
-         [&](TDBContext) { TLeituraArqRetorno().Ler(QStringLiteral("/nao/existe/retorno.ret"), conta); }},
-        {"receivables invoice written", "Lançamento de Faturas de Contas a Receber",
-         [&](TDBContext) { TFaturaReceber(*atual, false).Gravar(); }},
-        {"receivables invoice finalised", "Lançamento de Faturas de Contas a Receber",
-         [&](TDBContext) { TFaturaReceber(*atual, false).Finalizar(QStringLiteral("SUPERVISOR")); }},
-        {"services invoice deleted", "Lançamento de Faturas de Contas a Receber",
-         [&](TDBContext) { TFaturaReceber(*atual, true).Excluir(); }},
-        {"payables invoice written", "Lançamento de Faturas de Contas a Pagar",
-         [&](TDBContext) { TFaturaPagar(*atual).Gravar(QStringLiteral("1")); }},
-        {"payables invoice deleted", "Lançamento de Faturas de Contas a Pagar",
-         [&](TDBContext) { TFaturaPagar(*atual).Excluir(); }},
-        {"payables invoice deleted with the access alone", "Lançamento de Faturas de Contas a Pagar",
-         [&](TDBContext) { TFaturaPagar(*atual).Excluir(); }, "LANFATURASPAGA"},
-        {"receivables invoice deleted with the access alone", "Lançamento de Faturas de Contas a Receber",
-         [&](TDBContext) { TFaturaReceber(*atual, false).Excluir(); }, "LAN_FATURASRECE"},
-        {"receivable corrected", "Alterar títulos de Contas a Receber",
-         [&](TDBContext) { OperarTitulo(atual, true, t.ReceberAberto, opCorrigir, conta); }},
-        {"payable corrected", "Alterar títulos de Contas a Pagar",
-         [&](TDBContext) { OperarTitulo(atual, false, t.PagarAberto, opCorrigir, conta); }},
-        {"receivable entered", "Lançamento de Contas a Receber", [&](TDBContext) { LancarTitulo(atual, true); }},
-        {"payable entered", "Lançamento de Contas a Pagar", [&](TDBContext) { LancarTitulo(atual, false); }},
-        {"receivables marked in the console sent to custody", "Alterar títulos de Contas a Receber",
-         [&](TDBContext) {
-             TAlteracaoTitulos::AlterarMarcados(QStringLiteral("CONTASRECEBER"), {t.ReceberAberto},
-                                                {TCampoTitulos::Situacao, QStringLiteral("C")});
-         }},
-        {"receivables of a console search given a category", "Alterar títulos de Contas a Receber",
-         [&](TDBContext) {
-             TztIBQuery titulos;
-             TAlteracaoTitulos::AlterarResultado(QStringLiteral("CONTASRECEBER"), titulos,
-                                                 {TCampoTitulos::Categoria, 1});
-         }},
-        {"payables marked in the console given a priority", "Alterar títulos de Contas a Pagar",
-         [&](TDBContext) {
-             TAlteracaoTitulos::AlterarMarcados(QStringLiteral("CONTASPAGAR"), {t.PagarAberto},
-                                                {TCampoTitulos::Prioridade, 3});
-         }},
-        {"payables of a console search sent to custody", "Alterar títulos de Contas a Pagar",
-         [&](TDBContext) {
-             TztIBQuery titulos;
-             TAlteracaoTitulos::AlterarResultado(QStringLiteral("CONTASPAGAR"), titulos,
-                                                 {TCampoTitulos::Situacao, QStringLiteral("C")});
-         }},
-        {"card instalment fees saved", "Cadastro de Taxas de Parcelamento de Cartões",
-         [&](TDBContext Ctx) {
-             TTabelaTaxasCartoes taxas{.Descricao = QStringLiteral("SEM DIREITO"), .DtIni = hoje, .AdmId = 1,
-                                       .BandeiraId = 1, .Taxas = {{0, 1.5}}};
-             TCartoesParcelas().Gravar(Ctx, taxas);
-         }},
-        {"card anticipation fees deleted", "Cadastro de Taxas de Antecipação de Cartões",
-         [&](TDBContext Ctx) { TCartoesAntecipacao().Excluir(Ctx, 1); }},
-        {"expense saved", "Lançamento de Despesas",
-         [&](TDBContext Ctx) { TDespesas(nullptr, Ctx).ApplyUpdates(); }},
-    };
-    const QString antes = Dinheiro();
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.Operacao);
-        const auto semExcluir = [&](const char* Sql) {
-            if (!c.SemExcluir) return;
-            Executar(QLatin1String(Sql), {{QStringLiteral("p"), QLatin1String(c.SemExcluir)}});
-            UsuarioLogado->FindByKey(12);
-        };
-        semExcluir("update or insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, lgravar, lexcluir, "
-                   "lconsultar, limprimir) values (12, :p, 'T', 'T', 'T', 'F', 'T', 'T') "
-                   "matching (acodusuario, acodprograma)");
-        const auto devolver = qScopeGuard(
-            [&] { semExcluir("delete from tabperm where acodusuario = 12 and acodprograma = :p"); });
-        QString recusa;
-        IConnectionSessionPtr sessao = Connection->NovaSessao();
-        sessao->StartTransaction();
-        atual = sessao;
-        try {
-            c.Chamar(sessao->Contexto());
-            sessao->Commit();
-        } catch (const ESecurityError& e) {
-            recusa = e.Message();
-            sessao->Rollback();
-        } catch (const Exception& e) {
-            recusa = QStringLiteral("%1: %2").arg(e.ClassName(), e.Message());
-            sessao->Rollback();
+    ComEscritores(QStringLiteral("1"), [&](const std::vector<TEscritor>& casos) {
+        const QString antes = Dinheiro();
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.Operacao);
+            const auto semExcluir = [&](const char* Sql) {
+                if (!c.SemExcluir) return;
+                Executar(QLatin1String(Sql), {{QStringLiteral("p"), QLatin1String(c.SemExcluir)}});
+                UsuarioLogado->FindByKey(12);
+            };
+            semExcluir(
+                "update or insert into tabperm (acodusuario, acodprograma, lacessar, lincluir, lgravar, lexcluir, "
+                "lconsultar, limprimir) values (12, :p, 'T', 'T', 'T', 'F', 'T', 'T') "
+                "matching (acodusuario, acodprograma)");
+            const auto devolver =
+                qScopeGuard([&] { semExcluir("delete from tabperm where acodusuario = 12 and acodprograma = :p"); });
+            QString recusa;
+            IConnectionSessionPtr sessao = Connection->NovaSessao();
+            sessao->StartTransaction();
+            FAtual = sessao;
+            try {
+                c.Chamar(sessao->Contexto());
+                sessao->Commit();
+            } catch (const ESecurityError& e) {
+                recusa = e.Message();
+                sessao->Rollback();
+            } catch (const Exception& e) {
+                recusa = QStringLiteral("%1: %2").arg(e.ClassName(), e.Message());
+                sessao->Rollback();
+            }
+            EXPECT_EQ(recusa,
+                      QStringLiteral("Acesso negado. Por favor, solicite acesso à opção \"%1\" ao Administrador "
+                                     "do sistema")
+                          .arg(QString::fromUtf8(c.Opcao)));
+            EXPECT_EQ(Dinheiro(), antes);
         }
-        EXPECT_EQ(recusa, QStringLiteral("Acesso negado. Por favor, solicite acesso à opção \"%1\" ao Administrador "
-                                         "do sistema")
-                              .arg(QString::fromUtf8(c.Opcao)));
-        EXPECT_EQ(Dinheiro(), antes);
-    }
+    });
 }
 
 // With the rights (the administrator) each action of the title dialog does
@@ -419,8 +514,9 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EachMoneyWriterRefusesAUserWithoutItsR
 TEST_F(TDireitosOperacoesFinanceirasTest, TheTitleActionsWorkWithTheirRight) {
     UsuarioLogado->FindByKey(0);
     const TTitulosDemo t = Titulos();
-    const int conta = Primeiro("select first 1 id from contas where acodempresa = '1' and tipo = 'D' "
-                               "and cliente_id is null and fornecedor_id is null order by id");
+    const int conta = Primeiro(
+        "select first 1 id from contas where acodempresa = '1' and tipo = 'D' "
+        "and cliente_id is null and fornecedor_id is null order by id");
     // Each case on an open title of the demo; Antes, when set, is the action
     // that leaves the title as the one under test finds it.
     const struct {
@@ -490,8 +586,9 @@ TEST_F(TDireitosOperacoesFinanceirasTest, TheCorrectionAndTheEntryWorkWithTheirR
         ASSERT_EQ(par.size(), 2) << c.Titulo;
         const QString tabela = c.Receber ? QStringLiteral("contasreceber") : QStringLiteral("contaspagar");
         const QString correcoes =
-            QStringLiteral("select count(*) from historicocontas where conta_id = %1 and descricao starting with "
-                           "'CORR VALOR DOC'")
+            QStringLiteral(
+                "select count(*) from historicocontas where conta_id = %1 and descricao starting with "
+                "'CORR VALOR DOC'")
                 .arg(par[1]);
         const int antes = Linhas(correcoes).toInt();
         const QString valor = QStringLiteral("select valor_nominal from %1 where id = %2").arg(tabela, par[0]);
@@ -525,12 +622,18 @@ TEST_F(TDireitosOperacoesFinanceirasTest, TheConsolesChangeTitlesByNamedChangesO
         QString Espera;  // the column afterwards; empty: refused
     } casos[] = {
         {"receivable to custody", true, {TCampoTitulos::Situacao, QStringLiteral("C")}, "situacao", "C"},
-        {"receivable's category", true, {TCampoTitulos::Categoria, categoria}, "categoria_id",
+        {"receivable's category",
+         true,
+         {TCampoTitulos::Categoria, categoria},
+         "categoria_id",
          QString::number(categoria)},
         {"payable's priority", false, {TCampoTitulos::Prioridade, 3}, "prioridade", "3"},
         {"payable's status", false, {TCampoTitulos::Status, QStringLiteral("C")}, "status", "C"},
-        {"situation with a statement", true,
-         {TCampoTitulos::Situacao, QStringLiteral("C', valor_pago = 0 --")}, "situacao", ""},
+        {"situation with a statement",
+         true,
+         {TCampoTitulos::Situacao, QStringLiteral("C', valor_pago = 0 --")},
+         "situacao",
+         ""},
         {"unknown situation", true, {TCampoTitulos::Situacao, QStringLiteral("Z")}, "situacao", ""},
         {"priority of two digits", false, {TCampoTitulos::Prioridade, 12}, "prioridade", ""},
         {"category not a key", false, {TCampoTitulos::Categoria, QStringLiteral("1 or 1=1")}, "categoria_id", ""},
@@ -558,4 +661,224 @@ TEST_F(TDireitosOperacoesFinanceirasTest, TheConsolesChangeTitlesByNamedChangesO
             EXPECT_EQ(Linhas(ler.arg(alheio)), alheioAntes);
         }
     }
+}
+
+// The administrator of company 1 calling every money writer over company
+// 2's rows: each refuses or writes company 1's own, and nothing of company 2
+// changes.
+TEST_F(TDireitosOperacoesFinanceirasTest, NoMoneyWriterChangesAnotherCompanysRows) {
+    UsuarioLogado->FindByKey(0);
+    // The demo's company 2 has open titles only, but for settled payables:
+    // its last ones settled and cancelled, so each action has its title.
+    Executar(
+        QStringLiteral("update contasreceber set status = 'B', valor_pago = valor_nominal, data_pgto = "
+                       "data_vencto where id = (select max(id) from contasreceber where acodempresa = '2')"));
+    Executar(
+        QStringLiteral("update contasreceber set status = 'C' where id = (select max(id) from contasreceber "
+                       "where acodempresa = '2' and status = 'A')"));
+    Executar(
+        QStringLiteral("update contaspagar set status = 'C' where id = (select max(id) from contaspagar "
+                       "where acodempresa = '2' and status = 'A' and despesa_id is null)"));
+    ComEscritores(QStringLiteral("2"), [&](const std::vector<TEscritor>& casos) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.Operacao);
+            const QString antes = DinheiroDaEmpresa2();
+            IConnectionSessionPtr sessao = Connection->NovaSessao();
+            sessao->StartTransaction();
+            FAtual = sessao;
+            try {
+                c.Chamar(sessao->Contexto());
+                sessao->Commit();
+            } catch (const Exception&) {
+                sessao->Rollback();
+            }
+            EXPECT_EQ(DinheiroDaEmpresa2(), antes);
+        }
+    });
+}
+
+namespace tst_DireitosOperacoesFinanceiras_impl {
+
+// The rules libraries whose methods move money.
+const char* const BibliotecasDinheiro[] = {"qd_negocio", "qd_contas_receber", "qd_contas_pagar", "qd_financeiro",
+                                           "qd_comissoes"};
+
+// Titles, settlements, invoices, credits, commissions, account movements,
+// ledger launches, reconciliation, card fees and cash.
+const QSet<QString> TabelasDinheiro = {"contaspagar",
+                                       "contasreceber",
+                                       "faturas",
+                                       "faturas_items",
+                                       "creditos",
+                                       "creditos_lanc",
+                                       "creditos_autz",
+                                       "ressarcimentos",
+                                       "tbl_comissoes_fatura",
+                                       "tbl_comissoes_lanc",
+                                       "historicocontas",
+                                       "contas",
+                                       "contas_contabeis_lanc",
+                                       "contas_contabeis_trans",
+                                       "conciliacoes_bancarias",
+                                       "cartoes_parcelas",
+                                       "cartoes_parcelas_tx",
+                                       "cartoes_antecipacao",
+                                       "cartoes_antecipacao_tx",
+                                       "caixa",
+                                       "caixa_fp",
+                                       "caixa_sessao_rec",
+                                       "caixa_sessao_pag",
+                                       "caixa_sessao_rec_pgtos",
+                                       "movcaixa",
+                                       "adiantamentos",
+                                       "adiantamentos_pgtos",
+                                       "despesas_pgtos"};
+
+// Every definition of Fonte that writes a money table, as "file Name": a
+// statement inserting, updating, deleting or merging into one (or into a
+// table named at run time, "%1"), or an update object built over one. A
+// definition is a function, a constructor or a statement constant at the
+// start of a line; the write belongs to the last one before it.
+QStringList EscritoresNaFonte(const QString& Arquivo, QString Fonte) {
+    static const QRegularExpression comentario(QStringLiteral("//[^\n]*"));
+    // Adjacent literals as one text: "update " "contas set" is one statement.
+    static const QRegularExpression emendas(QStringLiteral("\"\\)?\\s*\\n\\s*(QStringLiteral\\()?\""));
+    static const QRegularExpression definicao(
+        QStringLiteral("^(?:(?!namespace|using|struct|class|enum|template|return)(?=[A-Za-z])[^;\\n=]*?"
+                       "\\b((?:\\w+::)*~?\\w+)\\s*\\(|(?:constexpr|const|static)\\b[^;(\\n]*?\\b(\\w+)\\s*=)"),
+        QRegularExpression::MultilineOption);
+    static const QRegularExpression escrita(
+        QStringLiteral("\\b(?:insert\\s+into|update\\s+or\\s+insert\\s+into|update|delete\\s+from|merge\\s+into)"
+                       "\\s+\"?(%\\d|\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression atualizacao(
+        QStringLiteral("\\b(?:DefinirAtualizacao|DefinirTabela)\\(\\s*(?:\\w+\\s*,\\s*)?QStringLiteral\\(\"(\\w+)\"|"
+                       "\\bTabelas\\s*=\\s*QStringLiteral\\(\"(\\w+)\""));
+    Fonte.replace(comentario, QString());
+    Fonte.replace(emendas, QString());
+    QList<std::pair<qsizetype, QString>> definicoes;
+    for (auto m = definicao.globalMatch(Fonte); m.hasNext();) {
+        const auto d = m.next();
+        definicoes.append({d.capturedStart(), d.captured(1).isEmpty() ? d.captured(2) : d.captured(1)});
+    }
+    const auto dona = [&](qsizetype Posicao) {
+        QString nome = QStringLiteral("?");
+        for (const auto& [inicio, n] : definicoes) {
+            if (inicio >= Posicao) break;
+            nome = n;
+        }
+        return Arquivo + u' ' + nome;
+    };
+    QStringList escritores;
+    for (const QRegularExpression* e : {&escrita, &atualizacao}) {
+        for (auto m = e->globalMatch(Fonte); m.hasNext();) {
+            const auto w = m.next();
+            const QString tabela = (w.captured(1).isEmpty() ? w.captured(2) : w.captured(1)).toLower();
+            if (TabelasDinheiro.contains(tabela) || tabela.startsWith(u'%')) escritores << dona(w.capturedStart());
+        }
+    }
+    return escritores;
+}
+
+QSet<QString> EscritoresDasRegras() {
+    QSet<QString> escritores;
+    for (const char* b : BibliotecasDinheiro) {
+        const QDir pasta(qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/src/") + QLatin1String(b));
+        const QStringList arquivos = pasta.entryList({QStringLiteral("*.cpp")}, QDir::Files);
+        EXPECT_FALSE(arquivos.isEmpty()) << pasta.path().toStdString();
+        for (const QString& a : arquivos) {
+            QFile f(pasta.filePath(a));
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << a.toStdString();
+            for (const QString& e : EscritoresNaFonte(QLatin1String(b) + u'/' + a, QString::fromUtf8(f.readAll())))
+                escritores.insert(e);
+        }
+    }
+    return escritores;
+}
+
+}  // namespace tst_DireitosOperacoesFinanceiras_impl
+
+// The tables above hold every money writer by construction: each rules
+// definition that writes a money table is reached by a case of the rights
+// and company tables (named here), or is no money writer (said why). A new
+// writer that joins neither fails this test; so does a name left behind.
+TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTables) {
+    const struct {
+        const char* Escritor;  // "library/file Name", as the sources read
+        const char* Caso;      // the case of the tables that reaches it
+        const char* Porque;    // without a case: why ("no case yet": a writer still to probe)
+    } alcance[] = {
+        {"qd_contas_pagar/dmCustomMetas.cpp TCustomMetas::TCustomMetas", nullptr,
+         "goals, not money: its table is named at run time"},
+        {"qd_contas_pagar/dmDespesas.cpp TDespesas::IncluirParcela", "expense saved", nullptr},
+        {"qd_contas_pagar/dmDespesas.cpp TDespesas::TDespesas", "expense saved", nullptr},
+        {"qd_contas_pagar/uBaixaTodosPagamentos.cpp TBaixaTodosPagamentos::Baixar", "settlement of all payables",
+         nullptr},
+        {"qd_contas_pagar/uBaixaTodosPagamentos.cpp TBaixaTodosPagamentos::Cancelar", "cancellation of all payables",
+         nullptr},
+        {"qd_contas_pagar/uFaturasPagar.cpp TFaturaPagar::Excluir", "payables invoice deleted", nullptr},
+        {"qd_contas_pagar/uFaturasPagar.cpp TFaturaPagar::GravarCabecalho", "payables invoice written", nullptr},
+        {"qd_contas_pagar/uFaturasPagar.cpp TFaturaPagar::LancarTitulo", "payables invoice written", nullptr},
+        {"qd_contas_pagar/uGravacaoContasPagar.cpp PrepararGravacaoContasPagar", "payable entered", nullptr},
+        {"qd_contas_receber/uFaturas.cpp TFaturaReceber::Excluir", "services invoice deleted", nullptr},
+        {"qd_contas_receber/uFaturas.cpp TFaturaReceber::GravarParcela", "receivables invoice written", nullptr},
+        {"qd_contas_receber/uFaturas.cpp TFaturaReceber::GravarTudo", "receivables invoice written", nullptr},
+        {"qd_contas_receber/uFaturas.cpp TFaturaReceber::RemoverTitulo", nullptr, "no case yet"},
+        {"qd_contas_receber/uFaturas.cpp TItensFatura::GravarItens", "receivables invoice written", nullptr},
+        {"qd_contas_receber/uGravacaoTitulos.cpp PrepararGravacaoContasReceber", "receivable entered", nullptr},
+        {"qd_contas_receber/uRemessaCobranca.cpp TRemessaCobranca::Gerar", nullptr, "no case yet"},
+        {"qd_financeiro/dmCartoesTaxas.cpp TCartoesTaxas::Excluir", "card anticipation fees deleted", nullptr},
+        {"qd_financeiro/dmCartoesTaxas.cpp TCartoesTaxas::Gravar", "card instalment fees saved", nullptr},
+        {"qd_financeiro/uCadFormasPgto.cpp IncluirNosCaixasAbertos", nullptr, "no case yet"},
+        {"qd_financeiro/uConciliacaoBancaria.cpp TConciliacaoBancaria::Conciliar", "reconciliation", nullptr},
+        {"qd_financeiro/uConciliacaoBancaria.cpp TConciliacaoBancaria::Desconciliar", "reconciliation undone", nullptr},
+        {"qd_financeiro/uCreditos.cpp TCreditos::BaixarCredito", nullptr, "no case yet: no caller in the program"},
+        {"qd_financeiro/uCreditos.cpp TCreditos::EfetuarPagamento", nullptr, "no case yet: no caller in the program"},
+        {"qd_financeiro/uCreditos.cpp TCreditos::EstornarLancamento", "store credit movement reversed", nullptr},
+        {"qd_financeiro/uCreditos.cpp TCreditos::ExcluirLancamento", nullptr, "no case yet: no caller in the program"},
+        {"qd_financeiro/uCreditos.cpp TCreditos::InserirLancamento", "store credit put in", nullptr},
+        {"qd_financeiro/uCreditos.cpp TCreditos::LancarCredito", "store credit put in", nullptr},
+        {"qd_negocio/dmBaseTitutos.cpp TBaseTitulos::TBaseTitulos", nullptr, "no case yet"},
+        {"qd_negocio/dmCaixa.cpp TCaixa::DataModuleCreate", nullptr, "no case yet"},
+        {"qd_negocio/dmCaixa.cpp TCaixa::TCaixa", nullptr, "no case yet"},
+        {"qd_negocio/dmContas.cpp InsertHistorico", "deposit in an account", nullptr},
+        {"qd_negocio/dmContas.cpp TContas::CriarConta", nullptr, "no case yet"},
+        {"qd_negocio/dmContas.cpp TContas::DataModuleCreate", nullptr, "no case yet"},
+        {"qd_negocio/dmContas.cpp TContas::GravarPropriedades", nullptr, "no case yet"},
+        {"qd_negocio/dmContas.cpp TContas::SomarSaldo", "deposit in an account", nullptr},
+        {"qd_negocio/dmContas.cpp TContas::SubtrairSaldo", "withdrawal from an account", nullptr},
+        {"qd_negocio/dmContas.cpp TContas::TContas", nullptr, "no case yet"},
+        {"qd_negocio/dmContasContabeis.cpp TContasContabeis::CriarContaPessoa", nullptr,
+         "the chart of accounts, not money: its table is named at run time"},
+        {"qd_negocio/dmContasPagar.cpp TContasPagar::IncluirTituloPagar", nullptr, "no case yet"},
+        {"qd_negocio/dmContasPagar.cpp TContasPagar::TContasPagar", nullptr, "no case yet"},
+        {"qd_negocio/dmContasReceber.cpp TContasReceber::CancelarTitulosDoPedido", nullptr, "no case yet"},
+        {"qd_negocio/dmContasReceber.cpp TContasReceber::ExcluirTitulosDoPedido", "order payment reversal", nullptr},
+        {"qd_negocio/dmContasReceber.cpp TContasReceber::TContasReceber", nullptr, "no case yet"},
+        {"qd_negocio/uComissoes.cpp TFaturaComissoes::CreateAberta", nullptr, "no case yet"},
+        {"qd_negocio/uComissoes.cpp TFaturaComissoes::Fechar", "commission invoice closing", nullptr},
+        {"qd_negocio/uComissoes.cpp TFaturaComissoes::GravarLancamento", nullptr, "no case yet"},
+        {"qd_negocio/uComissoes.cpp TFaturaComissoes::TransferirLancamentosTitulo", nullptr, "no case yet"},
+        {"qd_negocio/uComissoes.cpp TFaturaComissoes::VincularContaPagar", "commission invoice closing", nullptr},
+        {"qd_negocio/uContabil.cpp TTransacaoContabil::Excluir", "deletion of a ledger transaction", nullptr},
+        {"qd_negocio/uContabil.cpp TTransacaoContabil::GravarTransacao", "expense launches", nullptr},
+        {"qd_negocio/uSQLNegocio.cpp DefinirAtualizacao", nullptr,
+         "builds the registries' statements; each money registry is named itself"},
+    };
+    QSet<QString> casos;
+    ComEscritores(QStringLiteral("1"), [&](const std::vector<TEscritor>& Lista) {
+        for (const auto& c : Lista) casos.insert(QLatin1String(c.Operacao));
+    });
+    const QSet<QString> fonte = EscritoresDasRegras();
+    QSet<QString> nomeados;
+    for (const auto& a : alcance) {
+        SCOPED_TRACE(a.Escritor);
+        nomeados.insert(QLatin1String(a.Escritor));
+        EXPECT_TRUE(fonte.contains(QLatin1String(a.Escritor))) << "no longer writes a money table: drop it";
+        if (a.Caso) EXPECT_TRUE(casos.contains(QLatin1String(a.Caso))) << a.Caso;
+        EXPECT_TRUE(a.Caso || a.Porque);
+    }
+    QStringList fora = (fonte - nomeados).values();
+    fora.sort();
+    EXPECT_EQ(fora.join(u'\n'), QString()) << "money writers in no case of the tables";
 }
