@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -180,6 +181,13 @@ protected:
     }
 };
 
+// Polls what the trace shows until Pronto holds (15 s at most): the stations
+// run on their own.
+bool Aguardar(const std::function<bool()>& Pronto) {
+    for (int i = 0; i < 3000 && !Pronto(); ++i) QThread::msleep(5);
+    return Pronto();
+}
+
 }  // namespace tst_uLoteEstoque_impl
 
 // Each save that posts an order's lines writes the stock rows product by
@@ -245,20 +253,15 @@ TEST_F(TLoteEstoqueBancoTest, TwoSavesWithTheirLinesInOppositeOrderBothGoThrough
     const auto linhas = [&](const QString& Onde) {
         return Consultar(QStringLiteral("select tr, produto, fase from rastro_estoque where %1 order by id").arg(Onde));
     };
-    // Polls what the trace shows: the stations run on their own.
-    const auto aguardar = [&](const std::function<bool()>& Pronto) {
-        for (int i = 0; i < 3000 && !Pronto(); ++i) QThread::msleep(5);
-        return Pronto();
-    };
     QList<fb::Row> primeira;
-    ASSERT_TRUE(aguardar([&] { return !(primeira = linhas(QStringLiteral("fase = 'a'"))).isEmpty(); }));
+    ASSERT_TRUE(Aguardar([&] { return !(primeira = linhas(QStringLiteral("fase = 'a'"))).isEmpty(); }));
     ASSERT_EQ(primeira[0][1].toString(), QStringLiteral("11"));
     const qint64 tr1 = primeira[0][0].toLongLong();
 
     estacao2 =
         std::thread([&] { erro2 = Estacao(parametros, [](IEstoque& E) { E.ReservarPeloPedido(62, true, false); }); });
     const QString daOutra = QStringLiteral("tr <> %1").arg(tr1);
-    const bool pronta = aguardar([&] {
+    const bool pronta = Aguardar([&] {
         const QList<fb::Row> r = linhas(daOutra);
         if (r.isEmpty()) return false;
         if (r[0][1].toString() == u"11") return true;  // waiting for station 1's row
@@ -327,12 +330,8 @@ TEST_F(TLoteEstoqueBancoTest, TwoSavesOfOneProductInCrossedSectorsBothGoThrough)
     const auto linhas = [&](const QString& Onde) {
         return Consultar(QStringLiteral("select tr, setor, fase from rastro_estoque where %1 order by id").arg(Onde));
     };
-    const auto aguardar = [&](const std::function<bool()>& Pronto) {
-        for (int i = 0; i < 3000 && !Pronto(); ++i) QThread::msleep(5);
-        return Pronto();
-    };
     QList<fb::Row> setor1;
-    ASSERT_TRUE(aguardar([&] { return !(setor1 = linhas(QStringLiteral("fase = 'a' and setor = 1"))).isEmpty(); }));
+    ASSERT_TRUE(Aguardar([&] { return !(setor1 = linhas(QStringLiteral("fase = 'a' and setor = 1"))).isEmpty(); }));
     const qint64 tr1 = setor1[0][0].toLongLong();
 
     estacao2 = std::thread([&] {
@@ -342,7 +341,7 @@ TEST_F(TLoteEstoqueBancoTest, TwoSavesOfOneProductInCrossedSectorsBothGoThrough)
         });
     });
     const QString daOutra = QStringLiteral("tr <> %1").arg(tr1);
-    const bool pronta = aguardar([&] {
+    const bool pronta = Aguardar([&] {
         for (const fb::Row& l : linhas(daOutra)) {
             if (l[1].isNull()) return true;  // at the product's row
             if (l[1].toInt() == 2 && l[2].toString() == u"a") return true;  // holds sector 2
