@@ -163,7 +163,13 @@ struct TTitulosDemo {
 
 class TDireitosOperacoesFinanceirasTest : public THubDemo {
 protected:
-    TDireitosOperacoesFinanceirasTest() { UsuarioLogado->FindByKey(12); }
+    // The writers date what they write by the program's today, over the
+    // demo's titles and movements, which are dated back from the day the
+    // database was made: today is that day, whatever the calendar says.
+    TDireitosOperacoesFinanceirasTest() {
+        HojeNoDiaDoBanco();
+        UsuarioLogado->FindByKey(12);
+    }
 
     // Count and money of every table these operations write, committed.
     QString Dinheiro() {
@@ -264,7 +270,7 @@ protected:
     // Every money writer of the rules, each called over company Empresa's
     // rows; Fazer runs while they can be called.
     void ComEscritores(const QString& Empresa, const std::function<void(const std::vector<TEscritor>&)>& Fazer) {
-        const TDateTime hoje = Date();
+        const TDateTime hoje = DiaDoBanco();
         const QString dataHoje = FormatDateTime(QStringLiteral("dd/mm/yyyy"), hoje);
         const int banco = 5;  // the demo's bank under the available funds
         const auto daEmpresa = [&](const char* Sql) { return Primeiro(QLatin1String(Sql).arg(Empresa)); };
@@ -336,14 +342,14 @@ protected:
              [&](TDBContext Ctx) {
                  TContas c(nullptr, Ctx);
                  ASSERT_TRUE(c.FindByKey(conta));
-                 LancarMovimentoConta(c, nullptr, {ocDeposito, Currency(10), QStringLiteral("SEM DIREITO"), Now()}, 12,
+                 LancarMovimentoConta(c, nullptr, {ocDeposito, Currency(10), QStringLiteral("SEM DIREITO"), hoje}, 12,
                                       {});
              }},
             {"withdrawal from an account", "Cadastro de Contas",
              [&](TDBContext Ctx) {
                  TContas c(nullptr, Ctx);
                  ASSERT_TRUE(c.FindByKey(conta));
-                 LancarMovimentoConta(c, nullptr, {ocRetirada, Currency(10), QStringLiteral("SEM DIREITO"), Now()}, 12,
+                 LancarMovimentoConta(c, nullptr, {ocRetirada, Currency(10), QStringLiteral("SEM DIREITO"), hoje}, 12,
                                       {});
              }},
             {"store credit refund", "Manutenção de Créditos",
@@ -356,7 +362,7 @@ protected:
             {"store credit put in", "Manutenção de Créditos",
              [&](TDBContext Ctx) {
                  TCreditos(Ctx).LancarCredito(QStringLiteral("33000167000101"), QStringLiteral("01"), Currency(10),
-                                              Currency(0), Now(), 12, {}, {}, {});
+                                              Currency(0), hoje, 12, {}, {}, {});
              }},
             {"store credit movement reversed", "Manutenção de Créditos",
              [&](TDBContext Ctx) { TCreditos(Ctx).EstornarLancamento(movimentoCredito, 12, true); }},
@@ -369,13 +375,13 @@ protected:
             {"settlement of all receivables", "Baixa de Contas a Receber",
              [&](TDBContext) {
                  TztIBQuery titulos;
-                 TBaixaTodosRecebimentos::Executar(titulos, {.Conta = conta, .DataBaixa = Now()},
+                 TBaixaTodosRecebimentos::Executar(titulos, {.Conta = conta, .DataBaixa = hoje},
                                                    [](const QString&) {});
              }},
             {"settlement of all payables", "Baixa de Contas a Pagar",
              [&](TDBContext) {
                  TztIBQuery titulos;
-                 TBaixaTodosPagamentos::Baixar(titulos, {.Conta = conta, .DataBaixa = Now()});
+                 TBaixaTodosPagamentos::Baixar(titulos, {.Conta = conta, .DataBaixa = hoje});
              }},
             {"cancellation of all payables", "Lançamento de Contas a Pagar",
              [&](TDBContext) { TBaixaTodosPagamentos::Cancelar({t.PagarAberto}, QStringLiteral("SEM DIREITO")); }},
