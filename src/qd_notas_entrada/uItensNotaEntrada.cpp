@@ -932,15 +932,15 @@ void TItensNotaEntrada::RatearSobre(TCampoRateado Campo, Currency Valor, const s
         };
         std::vector<TEscrita> escritas;
         // SoMudadas: an item whose share stays is not rewritten.
-        const auto escrever = [&](const TParRateio& P, const std::vector<Currency>& Partes, bool SoMudadas) {
+        const auto escrever = [&](const TParRateio& P, const std::vector<Currency>& Quinhoes, bool SoMudadas) {
             for (std::size_t k = 0; k < marcas.size(); ++k) {
                 I.GotoBookmark(marcas[k]);
                 const Currency antes = Vr(I, P.Valor);
-                if (SoMudadas && antes == Partes[k]) continue;
+                if (SoMudadas && antes == Quinhoes[k]) continue;
                 I.Edit();
-                DefVr(I, P.Valor, Partes[k]);
+                DefVr(I, P.Valor, Quinhoes[k]);
                 log(Format(QString::fromLatin1(P.Log),
-                           {uMotorFiscalNota_impl::Campo(I, "ITEM_ID").AsInteger(), Partes[k].ToDouble(), Nr(I, P.Taxa)}));
+                           {uMotorFiscalNota_impl::Campo(I, "ITEM_ID").AsInteger(), Quinhoes[k].ToDouble(), Nr(I, P.Taxa)}));
                 I.Post();
                 escritas.push_back({k, P.Valor, antes});
             }
