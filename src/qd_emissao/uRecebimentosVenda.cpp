@@ -12,6 +12,7 @@
 #include <uAppCore.h>
 #include <uAppCoreExcecoes.h>
 #include <uEmpresaAtual.h>
+#include <uTaxasCartao.h>
 
 #include <memory>
 
@@ -77,34 +78,13 @@ TCondicaoCartao CondicaoDaForma(IConnectionSession& Sessao, const TForma& F, TDa
         c.Taxa = adm->FieldByName(c.Debito ? QStringLiteral("perc_taxa_deb") : QStringLiteral("perc_taxa_cred")).AsFloat();
         return c;
     }
-    // The administrator's table for the brand, the one in force on the day.
-    IConsultaPtr t = ComandoNaSessao(
-        Sessao, QStringLiteral("select cp.dt_ini, b.descricao, (select tx.taxa from cartoes_parcelas_tx tx where "
-                               "tx.cartoes_parcelas_id = cp.id and tx.num_parcelas = :num) taxa "
-                               "from cartoes_bandeiras b left join cartoes_parcelas cp on (cp.bandeira_id = b.id and "
-                               "cp.adm_id = :adm) where b.id = :band"));
-    t->ParamByName(QStringLiteral("num")).SetAsInteger(c.Debito ? 0 : 1);
-    t->ParamByName(QStringLiteral("adm")).SetAsInteger(c.Administradora);
-    t->ParamByName(QStringLiteral("band")).SetAsInteger(F.Bandeira.toInt());
-    t->Open();
-    const QString tabela = QStringLiteral("administradora %1, bandeira %2")
-                               .arg(c.NomeAdministradora,
-                                    t->IsEmpty() ? F.Bandeira.toString()
-                                                 : t->FieldByName(QStringLiteral("descricao")).AsString().trimmed());
-    if (t->IsEmpty() || t->FieldByName(QStringLiteral("dt_ini")).IsNull())
-        throw uAppCore::EValidationError(
-            QString::fromUtf8("Não há tabela de taxas de parcelamento para a %1 (forma de pagamento %2).")
-                .arg(tabela, quem));
-    const TDateTime inicio = t->FieldByName(QStringLiteral("dt_ini")).AsDateTime();
-    if (int(Data.Value()) < int(inicio.Value()))
-        throw uAppCore::EValidationError(
-            QString::fromUtf8("A tabela de taxas de parcelamento da %1 vale a partir de %2 (forma de pagamento %3).")
-                .arg(tabela, FormatDateTime(QStringLiteral("dd/mm/yyyy"), inicio), quem));
-    if (t->FieldByName(QStringLiteral("taxa")).IsNull())
-        throw uAppCore::EValidationError(
-            QString::fromUtf8("A tabela de taxas de parcelamento da %1 não tem taxa para %2 (forma de pagamento %3).")
-                .arg(tabela, c.Debito ? QString::fromUtf8("débito") : QStringLiteral("1 parcela"), quem));
-    c.Taxa = t->FieldByName(QStringLiteral("taxa")).AsFloat();
+    // The administrator's table for the brand, the one in force on the day;
+    // its refusal names the means too.
+    try {
+        c.Taxa = ObterTaxaCartao(Sessao, c.Administradora, F.Bandeira.toInt(), c.Debito ? 0 : 1, Data).Taxa;
+    } catch (const uAppCore::EValidationError& e) {
+        throw uAppCore::EValidationError(QStringLiteral("%1 (forma de pagamento %2).").arg(e.Message(), quem));
+    }
     return c;
 }
 

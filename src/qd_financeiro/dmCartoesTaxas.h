@@ -5,6 +5,8 @@
 // where instalment 0 is the debit-card fee).
 #pragma once
 
+#include <uTaxasCartao.h>
+
 #include <dmConnection.h>
 
 #include <System.h>
@@ -86,15 +88,5 @@ public:
     static const TFamiliaTaxasCartoes Definicao;
 };
 
-// What a card sale costs and when it is paid: the fee of the instalment
-// table in force at Data for the administrator and brand (Parcelas 0 for
-// debit), and the days from the sale to each instalment's payment, by the
-// administrator's terms (days to pay, 30 when "monthly"; in sequence one
-// instalment every 30 days, or all on the same day).
-struct TTaxaCartao {
-    double Taxa = 0;
-    QList<int> Dias;  // one per instalment (one for debit)
-};
-// EValidationError naming administrator, brand and instalments when no
-// table is in force or it has no row for Parcelas.
+// The fee look-up (uTaxasCartao) on a reading session of the shared connection.
 TTaxaCartao ObterTaxaCartao(int AdmId, int BandeiraId, int Parcelas, TDateTime Data);
