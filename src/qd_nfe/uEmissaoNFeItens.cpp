@@ -412,16 +412,23 @@ void PreencherServico(TDetCollectionItem& Det, TBaseProdutos& Produto, TSomasEmi
     Somas.vBCServicos += iss.vBC;
 }
 
-void PreencherIPIeII(TDetCollectionItem& Det, TNotas_Items& L) {
+// An issuer that is not an industry carries the line's IPI in vOutro (see
+// PreencherProduto): a taxed IPI group of its own would count it twice in the
+// item's total and leave the note's vIPI, which is zero, short of the items'
+// sum (SEFAZ rule W12-10, rejection 538).
+void PreencherIPIeII(TDetCollectionItem& Det, TNotas_Items& L, bool Industria) {
     const QString cst = L.GetCSTIPI();
     if (!L.GetCFOP().startsWith(u'3') && cst.trimmed().isEmpty()) return;
-    TIPI& ipi = Det.imposto.IPI;
-    bool ok = false;
-    ipi.CST = StrToCSTIPI(ok, cst);
-    if (!cst.isEmpty() && QStringLiteral("00,49,50,99").contains(cst)) {
-        ipi.vBC = L.GetVrBaseIPI();
-        ipi.pIPI = Currency(L.GetPercIPI());
-        ipi.vIPI = L.GetValorIPI();
+    const bool tributado = !cst.isEmpty() && QStringLiteral("00,49,50,99").contains(cst);
+    if (Industria || !tributado) {
+        TIPI& ipi = Det.imposto.IPI;
+        bool ok = false;
+        ipi.CST = StrToCSTIPI(ok, cst);
+        if (tributado) {
+            ipi.vBC = L.GetVrBaseIPI();
+            ipi.pIPI = Currency(L.GetPercIPI());
+            ipi.vIPI = L.GetValorIPI();
+        }
     }
     TII& ii = Det.imposto.II;
     ii.vBC = L.GetVrBaseII();
@@ -596,7 +603,7 @@ void PreencherLinha(TNFe& NFe, const TFontesEmissaoNFe& F, TSomasEmissaoNFe& Som
         PreencherMercadoria(det, Produto, L, NFe, F, Somas, CESTs);
     else
         PreencherServico(det, Produto, Somas);
-    PreencherIPIeII(det, L);
+    PreencherIPIeII(det, L, Industria);
     if (Reforma) {
         ExigirClassificacaoReforma(NFe, F, L);
         PreencherReforma(det, L);

@@ -9,6 +9,7 @@
 #include <uAppCore.h>
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QXmlStreamReader>
 
@@ -225,4 +226,35 @@ TEST_F(TEmissaoNFeReformaTest, InProductionTheGroupsGoWhateverTheSetting) {
         auto e = Emitir();
         EXPECT_EQ(e->NFe.det[0].imposto.IBSCBS.CST, ambiente == 1 ? TCSTIBSCBS::c000 : TCSTIBSCBS::Nenhum);
     }
+}
+
+// A shop that is not an industry passes its supplier's IPI on as an expense
+// (vOutro): the item's total holds it once, and the note's vIPI (zero for
+// such an issuer) is the sum of the items' vIPI. The taxed IPI group the line
+// also carried counted it twice and drew rejection 538.
+TEST_F(TEmissaoNFeReformaTest, ANonIndustryIssuerCountsTheIPIOnce) {
+    Executar(QStringLiteral("update cademp set equiparada_industria = 'F' where acodemp = '1'"));
+    NotaVazia();
+    NovoItem(1, {{QStringLiteral("vr_despesas"), 2},
+                 {QStringLiteral("cst_ipi"), QStringLiteral("50")},
+                 {QStringLiteral("vr_base_ipi"), 100},
+                 {QStringLiteral("npercipi"), 5},
+                 {QStringLiteral("nvaloripi"), 5}});
+    NovoItem(2, {{QStringLiteral("cst_ipi"), QStringLiteral("53")}});
+    auto e = Emitir();
+    const QString xml = DocumentoComAssinaturaFicticia(e->NFe);
+    EXPECT_TRUE(SegueEsquemaDe(xml, QStringLiteral("PL_010_V1.30/nfe_v4.00.xsd")));
+    const TItensLidos lidos = LerItens(xml);
+    ASSERT_EQ(int(lidos.Itens.size()), 2);
+    // 100,00 of goods + 2,00 of expenses + 5,00 of IPI, each once.
+    EXPECT_EQ(lidos.Itens[0].value(QStringLiteral("det/vItem")), 10700);
+    EXPECT_EQ(lidos.Itens[0].value(QStringLiteral("prod/vOutro")), 700);
+    EXPECT_EQ(lidos.Itens[1].value(QStringLiteral("det/vItem")), 10000);
+    qint64 ipiDosItens = 0;
+    for (const auto& d : lidos.Itens) ipiDosItens += d.value(QStringLiteral("IPITrib/vIPI"));
+    const QRegularExpression vIPI(QStringLiteral("<ICMSTot>.*<vIPI>([0-9.]+)</vIPI>"));
+    const QRegularExpressionMatch total = vIPI.match(xml);
+    ASSERT_TRUE(total.hasMatch());
+    EXPECT_EQ(tst_uEmissaoNFeReforma_impl::Centavos(total.captured(1)), ipiDosItens);
+    EXPECT_EQ(ipiDosItens, 0);
 }
