@@ -15,7 +15,14 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-10G}"
 JOBS="${QD_JOBS:-$(nproc)}"
 bash scripts/pasta-clang.sh build/ci
 cmake --preset ci
+# This build's own cache figures (not the cache's lifetime ones): a fresh
+# clone should rebuild almost wholly from hits.
+export CCACHE_STATSLOG="$PWD/build/ci/ccache-desta-compilacao.log"
+rm -f "$CCACHE_STATSLOG"
 cmake --build --preset ci -j "$JOBS"
+echo "test.sh: o cache do compilador nesta compilação:"
+if [[ -f "$CCACHE_STATSLOG" ]]; then ccache --show-log-stats; else echo "  nada compilado"; fi
+unset CCACHE_STATSLOG
 ctest --preset ci -j "$JOBS" "$@"
 
 # Again with the clock a year ahead: a test that reads the real day instead of
