@@ -1833,9 +1833,7 @@ void TfrmCadProdutos::DemonstrarPreco(int Tipo) {
 }
 
 Currency TfrmCadProdutos::PrecoSemIPI(Currency ComIPI, double Aliquota) {
-    double valor = ComIPI.ToDouble();
-    if (std::fabs(Aliquota) > 0) valor /= 1 + Aliquota / 100;
-    return Currency(ArredondarABNT(2, valor));
+    return DividirPorTaxa(ComIPI, 1 + Aliquota / 100, TRegraDinheiro::ABNT);
 }
 
 void TfrmCadProdutos::InformarPrecoComIPI() {

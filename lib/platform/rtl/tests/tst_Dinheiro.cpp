@@ -105,6 +105,25 @@ TEST(Dinheiro, ARateIsTheDecimalNumberItWasTypedAs) {
     }
 }
 
+// The rule ArredondarDinheiroABNT stands for, ABNT NBR 5891, on amounts.
+TEST(Dinheiro, ABNTRoundsHalvesToTheEvenDigit) {
+    struct {
+        int Casas;
+        double Valor;
+        double Esperado;
+    } const casos[] = {
+        {2, 2.345, 2.34},   {2, 2.355, 2.36},   {2, 0.125, 0.12},       {2, 0.135, 0.14},
+        {2, 2.3451, 2.35},  {2, 2.3449, 2.34},  {2, 0.285, 0.28},       {2, 1234.565, 1234.56},
+        {0, 2.5, 2},        {0, 3.5, 4},  // at 0 decimals the integer's last digit decides
+        {2, 10, 10},        {3, 1.0005, 1.0},   {2, -2.346, -2.35},     {2, -2.345, -2.34},
+        {2, -2.355, -2.36},  // negative amounts mirror positive ones
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.Casas << " " << c.Valor);
+        EXPECT_EQ(ArredondarDinheiroABNT(Currency(c.Valor), c.Casas), Currency(c.Esperado));
+    }
+}
+
 TEST(Dinheiro, ALineDiscountIsCutOnceOnTheExactProduct) {
     // 3 × 3.35 × 15 % is 1.5075 exactly; 0.1 × 0.7 × 10 % is 0.007.
     EXPECT_EQ(AplicarPercentual(Currency(3.35), 3, 15, R::TruncarComFolga).Units(), 15000);
