@@ -39,7 +39,9 @@ Fails on:
     (Valor, Total, Custo, Preco, Frete, Saldo…; a rate's name says so, and
     the few that read like money are listed in DOUBLE_NAMED_LIKE_MONEY with
     why), a member of a header kept in a double under such a name, a double
-    named money or rate in one ("ValorOuTaxa"), and TruncarValor on an amount
+    named money or rate in one ("ValorOuTaxa"), and TruncarValor on an amount;
+    and in all product code a double declared from money: a money column
+    read AsFloat(), or a Currency's ToDouble() under a money name or alone
     (tools/tst_lint.py tests the money rules);
   - a user text of a screen library (<name>_telas, qd_interface,
     qd_principal) with a Portuguese word written without its accent
@@ -181,6 +183,67 @@ def money_column_errors(f, text, code):
         if 'FormatFloat' in code_lines[no - 1]:
             errors.append(f'{f}:{no}: a money column formatted through a double (FormatFloat of AsFloat()): '
                           'FormatCurr of AsCurrency()')
+    return errors
+
+
+# A double declared from money: a money column read AsFloat() (or
+# AsCurrency().ToDouble()), a Currency's ToDouble() under a name that says
+# money, or nothing but one Currency's ToDouble() whatever the name. A
+# division by anything but a number (x * Perc / 100 is still money) makes it
+# a rate or a value per unit (a margin, a share, a unit cost), and a rate's or
+# a quantity's name says so: both pass.
+DOUBLE_DECLARED = re.compile(r'(?<![\w:<>,(.])double\s+(\w+)\s*=\s*([^;{}]*);')
+MONEY_COLUMN_READ = re.compile(r'FieldByName\(\s*(?:QStringLiteral|QLatin1String)?\(?\s*'
+                               r'"N?(?:VR|VALOR|VL|SUBTOTAL|TOTAL|PRECO|CUSTO)\w*"\s*\)?\s*\)\s*\.\s*'
+                               r'(?:AsFloat\(\)|AsCurrency\(\)\s*\.\s*ToDouble\(\))', re.I)
+LOCAL_MONEY_NAME = re.compile(r'valor|vlr|total|custo|preco|frete|saldo|troco|pago|liquido|bruto|^vr(?:$|_)', re.I)
+LOCAL_MONEY_NAME_CASED = re.compile(r'Vr(?=[A-Z_]|$)|^vr(?=[A-Z])')
+LOCAL_RATE_NAME = re.compile(r'perc|aliq|taxa|fator|indice|peso|qtd|quant|estoque|tempo|unidade|margem|razao',
+                             re.I)
+ROUNDED = re.compile(r'(?:Simple)?RoundTo\s*\((.*),\s*-?\d+\s*\)', re.S)
+
+
+def outside_parentheses(expr):
+    """expr with what its parentheses hold dropped (the parentheses kept)."""
+    out, depth = [], 0
+    for c in expr:
+        if c == ')':
+            depth -= 1
+        if depth == 0:
+            out.append(c)
+        if c == '(':
+            depth += 1
+    return ''.join(out)
+
+
+def one_amount(init):
+    """Whether init is one Currency's ToDouble(), maybe cut by RoundTo, and nothing else."""
+    init = init.strip()
+    m = ROUNDED.fullmatch(init)
+    if m:
+        init = m.group(1).strip()
+    top = outside_parentheses(init).replace('->', '.')
+    return top.endswith('.ToDouble()') and not re.search(r'[-+*/%?<>=&|!]', top)
+
+
+def money_in_double_errors(f, text, code):
+    errors = []
+    for m in DOUBLE_DECLARED.finditer(code):
+        name, init = m.group(1), m.group(2)
+        raw = text[m.start(2):m.end(2)]
+        if LOCAL_RATE_NAME.search(name) or re.search(r'/(?!\s*[\d.])', init):
+            continue
+        if MONEY_COLUMN_READ.search(raw):
+            why = 'a money column read as a number'
+        elif 'ToDouble()' in init and (LOCAL_MONEY_NAME.search(name) or LOCAL_MONEY_NAME_CASED.search(name)):
+            why = 'the ToDouble() of an amount under a name that says money'
+        elif one_amount(init):
+            why = "an amount's ToDouble()"
+        else:
+            continue
+        no = code.count('\n', 0, m.start()) + 1
+        errors.append(f'{f}:{no}: {name} keeps {why} in a double: keep it a Currency (AsCurrency(); Dinheiro cuts '
+                      'it, Razao makes a rate of two)')
     return errors
 
 
@@ -847,6 +910,7 @@ def main():
                         errors.append(f'{f}:{no}: {why}')
             errors += money_errors(f, code)
             errors += money_column_errors(f, text, code)
+            errors += money_in_double_errors(f, text, code)
         errors += unaccented_errors(f, text)
         if business_file(f):
             for no, line in enumerate(code.splitlines(), 1):

@@ -120,6 +120,43 @@ class MoneyColumnsPrintedThroughADouble(unittest.TestCase):
                 self.assertEqual(column_refusals(code + '\n'), [])
 
 
+def double_refusals(text, f='src/qd_x/uX.cpp'):
+    return lint.money_in_double_errors(f, text, lint.split_code(text)[0])
+
+
+class MoneyReadIntoADouble(unittest.TestCase):
+    def test_money_columns_and_amounts_kept_in_a_double_are_refused(self):
+        for code, nome in (
+                ('const double valor = d->Consulta.FieldByName(QStringLiteral("valor")).AsFloat();', 'valor'),
+                ('double pis = q.FieldByName("VR_BASE_PIS").AsFloat();', 'pis'),
+                ('double x = q->FieldByName(QStringLiteral("NPRECOVENDA")).AsCurrency().ToDouble();', 'x'),
+                ('const double Custo = CustoMoeda.ToDouble();', 'Custo'),
+                ('const double bruto = Dinheiro("npreco").ToDouble() * Numero("nqtde");', 'bruto'),
+                ('const double documento = Titulo.ValorDocumento().ToDouble();', 'documento'),
+                ('const double diferenca = (Atual - Gravado).ToDouble();', 'diferenca'),
+                ('const double avista = RoundTo(calc->CalcularPrecoVenda(c).ToDouble(), -2);', 'avista'),
+                # A share of a percentage is still money: dividing by a number makes no rate.
+                ('double valor = Perc * Preco.ToDouble() / 100;', 'valor'),
+                ('double total =\n    a.ToDouble() + b.ToDouble();', 'total')):
+            with self.subTest(code=code):
+                erros = double_refusals('int a;\n' + code + '\n')
+                self.assertEqual(len(erros), 1, erros)
+                self.assertIn(f'uX.cpp:2: {nome} keeps', erros[0])
+
+    def test_rates_quantities_values_per_unit_and_currency_pass(self):
+        for code in ('const double perc = Razao(a, b) * 100;',
+                     'const double p = classes.ToDouble() / v.ToDouble() * 100;',
+                     'const double u = a.ToDouble() / l.Unidades;',
+                     'const double quant = q.FieldByName(QStringLiteral("NQTDE")).AsFloat();',
+                     'const double aliquota = q.FieldByName("VALOR_ALIQ").AsFloat();',
+                     'const double percDesc = Desconto.ToDouble() * 100;',
+                     'const Currency valor = q.FieldByName(QStringLiteral("valor")).AsCurrency();',
+                     '// double v = x.ToDouble();',
+                     'Format(m, {Valor.ToDouble()});'):
+            with self.subTest(code=code):
+                self.assertEqual(double_refusals(code + '\n'), [])
+
+
 class CentsCutInBinary(unittest.TestCase):
     def test_round_and_floor_of_a_hundredfold_are_refused(self):
         for code in ('c = qRound64(Valor * 100);',

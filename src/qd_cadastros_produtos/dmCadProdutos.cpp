@@ -173,10 +173,11 @@ QString Texto(TDataSet& D, const char* Campo) { return D.FieldByName(QLatin1Stri
 using namespace dmCadProdutos_impl;
 
 TCorPreco CorDoPreco(Currency Atual, Currency Gravado, double Margem) {
-    const double diferenca = (Atual - Gravado).ToDouble();
-    if (diferenca < -0.001 && Margem >= 0) return TCorPreco::Dourado;
+    const Currency diferenca = Atual - Gravado;
+    const Currency folga = Currency::FromUnits(10);  // a tenth of a cent
+    if (diferenca < -folga && Margem >= 0) return TCorPreco::Dourado;
     if (Margem < 0) return TCorPreco::Vermelho;
-    if (diferenca > 0.001) return TCorPreco::Azul;
+    if (diferenca > folga) return TCorPreco::Azul;
     return TCorPreco::Normal;
 }
 

@@ -1490,7 +1490,8 @@ void TfrmCadProdutos::FormKeyDown(Word& Key, TShiftState Shift) {
         }
         if (foco == edtPercAgregado || (foco && foco->objectName() == QLatin1String("edtPercCustoAdic"))) {
             Guard([this] {
-                double valor = CampoFloat("NAGREGADO") * RoundTo(CampoDinheiro("NPRECOCOMPRA").ToDouble(), -2) / 100;
+                Currency valor = AplicarPercentual(ArredondarDinheiroABNT(CampoDinheiro("NPRECOCOMPRA"), 2),
+                                                   CampoFloat("NAGREGADO"), TRegraDinheiro::ABNT, 4);
                 if (PedirValor(QStringLiteral("Agregado"), QStringLiteral("Digite o Valor (R$): "), valor, 2))
                     InformarAgregado(valor);
             });
@@ -1833,9 +1834,7 @@ void TfrmCadProdutos::DemonstrarPreco(int Tipo) {
 }
 
 Currency TfrmCadProdutos::PrecoSemIPI(Currency ComIPI, double Aliquota) {
-    double valor = ComIPI.ToDouble();
-    if (std::fabs(Aliquota) > 0) valor /= 1 + Aliquota / 100;
-    return Currency(ArredondarABNT(2, valor));
+    return DividirPorTaxa(ComIPI, 1 + Aliquota / 100, TRegraDinheiro::ABNT);
 }
 
 void TfrmCadProdutos::InformarPrecoComIPI() {
@@ -1893,16 +1892,16 @@ void TfrmCadProdutos::ReajustarPrecos() {
 
 // ---- The agregado in reais -----------------------------------------------------------------
 
-double TfrmCadProdutos::PercentualAgregado(double Valor, double PrecoCompra) {
+double TfrmCadProdutos::PercentualAgregado(Currency Valor, Currency PrecoCompra) {
     // Without a purchase price the value has no percentage.
-    if (std::fabs(PrecoCompra) <= 0.00001)
+    if (PrecoCompra == Currency())
         throw uAppCore::EValidationError(
             QString::fromUtf8("Informe o preço de compra líquido para calcular o agregado em reais."));
-    return RoundTo(Valor / PrecoCompra * 100, -2);
+    return RoundTo(Razao(Valor, PrecoCompra) * 100, -2);
 }
 
-void TfrmCadProdutos::InformarAgregado(double Valor) {
-    const double percentual = PercentualAgregado(Valor, RoundTo(CampoDinheiro("NPRECOCOMPRA").ToDouble(), -2));
+void TfrmCadProdutos::InformarAgregado(Currency Valor) {
+    const double percentual = PercentualAgregado(Valor, ArredondarDinheiroABNT(CampoDinheiro("NPRECOCOMPRA"), 2));
     ColocarEmEdicao();
     Produtos().GetDataSet().FieldByName(QStringLiteral("NAGREGADO")).SetAsFloat(percentual);
 }

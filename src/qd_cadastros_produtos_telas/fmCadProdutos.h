@@ -131,8 +131,8 @@ public:
 
     // ---- The agregado in reais: the percentage of Valor over the purchase
     // price ("Preço de compra Líquido"); a purchase price of 0 is refused.
-    void InformarAgregado(double Valor);
-    static double PercentualAgregado(double Valor, double PrecoCompra);
+    void InformarAgregado(Currency Valor);
+    static double PercentualAgregado(Currency Valor, Currency PrecoCompra);
 
     // ---- Statistics and history.
     void VerCompras();

@@ -23,8 +23,8 @@ QString NomeMes(int Mes) { return QString::fromUtf8(Meses[(Mes + 11) % 12]); }
 struct TDemonstrativo {
     TIBQuery Consulta;
     QString Rotulos[3];
-    double Valores[4] = {0, 0, 0, 0};
-    double Total = 0;
+    ::Currency Valores[4];
+    ::Currency Total;
 };
 
 }  // namespace uFaturaComissoesRelatorio_impl
@@ -92,7 +92,9 @@ void AdicionarDemonstrativoParcelas(TqrGenHeader& Relatorio, TQRBand& Sumario, b
     banda->AddLabel(QString::fromUtf8("Demonstrativo das comissões parceladas"), 0, 0, 400)->Font =
         FonteRelatorio(10, true);
     const QString simbolo = DiaSeguinte ? QStringLiteral("R$") : FormatSettings.CurrencyString;
-    const auto moeda = [simbolo](double Valor) { return Format(QStringLiteral("%s %.2f"), {simbolo, Valor}); };
+    const auto moeda = [simbolo](::Currency Valor) {
+        return Format(QStringLiteral("%s %.2f"), {simbolo, Valor.ToDouble()});
+    };
     for (int i = 0; i < 5; ++i) {
         TQRLabel* rotulo = banda->AddLabel(QString(), i * 150, 18, 140);
         rotulo->Font = FonteRelatorio(9, true);
@@ -109,8 +111,8 @@ void AdicionarDemonstrativoParcelas(TqrGenHeader& Relatorio, TQRBand& Sumario, b
         Word ano, mes, dia;
         DecodeDate(Date(), ano, mes, dia);
         for (int i = 0; i < 3; ++i) d->Rotulos[i] = NomeMes(mes + i);
-        std::fill(std::begin(d->Valores), std::end(d->Valores), 0.0);
-        d->Total = 0;
+        std::fill(std::begin(d->Valores), std::end(d->Valores), ::Currency());
+        d->Total = ::Currency();
         Relatorio.qryDados.First();
         d->Consulta.Close();
         d->Consulta.ParamByName(QStringLiteral("vendedor_id"))
@@ -119,7 +121,7 @@ void AdicionarDemonstrativoParcelas(TqrGenHeader& Relatorio, TQRBand& Sumario, b
         d->Consulta.Open();
         int coluna = 0;
         for (; !d->Consulta.Eof(); d->Consulta.Next()) {
-            const double valor = d->Consulta.FieldByName(QStringLiteral("valor")).AsFloat();
+            const ::Currency valor = d->Consulta.FieldByName(QStringLiteral("valor")).AsCurrency();
             d->Total += valor;
             if (d->Consulta.FieldByName(QStringLiteral("ordem")).AsInteger() == 2) {
                 d->Valores[3] = valor;

@@ -44,9 +44,9 @@ QString Digitos(const QString& Texto) {
 }
 
 void ConferirValor(Currency Valor, bool Positivo, const char* Mensagem) {
-    const double v = Valor.ToDouble();
-    if (Positivo ? v <= 0.001 : v < -0.001)
-        throw uAppCore::EValidationError(Format(QString::fromUtf8(Mensagem), {v}));
+    const Currency folga = Currency::FromUnits(10);  // a tenth of a cent
+    if (Positivo ? Valor <= folga : Valor < -folga)
+        throw uAppCore::EValidationError(Format(QString::fromUtf8(Mensagem), {Valor.ToDouble()}));
 }
 
 // The file written beside its final name and then given it: a name that

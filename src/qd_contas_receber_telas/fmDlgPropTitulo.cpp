@@ -779,7 +779,7 @@ void TfrmDlgPropTitulo::PedirPercentual(TDBEdit* Caixa) {
     const QString titulo = Caixa == dbeJuros ? QStringLiteral("Juros")
                            : Caixa == dbeMulta ? QStringLiteral("Multa")
                                                : QStringLiteral("Desconto");
-    double percentual = nominal == Currency() ? 0 : Valor(campo) / nominal.ToDouble() * 100;
+    double percentual = nominal == Currency() ? 0 : Razao(Valor(campo), nominal) * 100;
     if (!PedirValor(titulo, QStringLiteral("Digite o Percentual (%): "), percentual, 2)) return;
     Titulos.FieldByName(QLatin1String(campo)).SetAsCurrency(AplicarPercentual(nominal, percentual, TRegraDinheiro::MeioAcima));
 }

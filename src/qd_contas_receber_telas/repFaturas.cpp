@@ -283,7 +283,7 @@ void TqrFaturasServicos::PreencherListas() {
         const bool servico = qryNotas.FieldByName(QStringLiteral("TIPO")).AsString() == QLatin1String("S");
         const Currency p = servico ? Currency() : contabil, s = servico ? contabil : Currency();
         const Currency linhaTotal = servico ? contabil - vrIss : contabil;
-        const double perc = servico && contabil > Currency() ? vrIss.ToDouble() / contabil.ToDouble() * 100 : 0;
+        const double perc = servico && contabil > Currency() ? Razao(vrIss, contabil) * 100 : 0;
         linhas << Coluna(qryNotas.FieldByName(QStringLiteral("DOCUMENTO")).AsString(), 12) + QStringLiteral(" ") +
                       Coluna(Data(qryNotas.FieldByName(QStringLiteral("DVENDA"))), 12) + valor(p) + QStringLiteral(" ") +
                       valor(s) + QStringLiteral(" ") + FormatFloat(QStringLiteral("##0.00"), perc).rightJustified(6) +

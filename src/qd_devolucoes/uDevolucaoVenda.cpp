@@ -761,7 +761,7 @@ void GravarItens(TEstadoGravacao& E) {
         Parametro(*c, QStringLiteral("produto"), l.Produto);
         Parametro(*c, QStringLiteral("qtde"), l.Qtde);
         c->ParamByName(QStringLiteral("preco")).SetAsCurrency(l.Preco);
-        const double perc = l.Bruto > Currency() ? l.Desconto.ToDouble() / l.Bruto.ToDouble() * 100 : 0;
+        const double perc = l.Bruto > Currency() ? Razao(l.Desconto, l.Bruto) * 100 : 0;
         Parametro(*c, QStringLiteral("percdesc"), perc);
         c->ParamByName(QStringLiteral("desc")).SetAsCurrency(l.Desconto);
         c->ParamByName(QStringLiteral("frete")).SetAsCurrency(l.Frete);

@@ -209,8 +209,8 @@ void TNotas_Items::SetValorDesc(Currency Value) {
     try {
         // A line without price or quantity has no share to express the
         // discount in: its percentage is 0 rather than a division by zero.
-        const double bruto = Dinheiro("npreco").ToDouble() * Numero("nqtde");
-        SetPercDesc(bruto == 0 ? 0.0 : Value.ToDouble() / bruto * 100);
+        const Currency bruto = AplicarTaxa(Dinheiro("npreco"), Numero("nqtde"), TRegraDinheiro::ABNT, 4);
+        SetPercDesc(bruto == Currency() ? 0.0 : Razao(Value, bruto) * 100);
     } catch (...) {
         FDentroDoDesconto = false;
         throw;

@@ -541,7 +541,7 @@ void TfrmCustomEmiNotaFiscalSaiVenda::RegistrarComissoes(int NotaId) {
     // A note of no value has no class percentage: nothing to credit.
     if (Config->GetGerarComissSobClasseProd() && v > Currency()) {
         const Currency classes = CalcularComissaoClasses();
-        const double p = classes.ToDouble() / v.ToDouble() * 100;
+        const double p = Razao(classes, v) * 100;
         CreditarComissao(NotaId, vendedor, TextoComissao("GRP", p, ArredondarDinheiroABNT(classes, 2)),
                          ArredondarDinheiroABNT(classes, 2), data);
     }

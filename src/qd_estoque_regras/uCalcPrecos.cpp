@@ -60,7 +60,9 @@ Currency TCalcPrecos::CalcularPrecoVenda(Currency Custo) {
     return DividirParaCima4(preco, 1 - desconto / 100);
 }
 
-// The margin is a rate: the amounts become doubles here, once.
+// The margin is a rate: of the price less its discount, P, what the cost and
+// each "calc." share leave, (P - Custo - P × S / 100) / P × 100, which is
+// 100 × (1 - Custo / P) - S: the two amounts meet only in their ratio.
 double TCalcPrecos::CalcularMargem(Currency CustoMoeda, Currency PrecoVenda) {
     ValidarCusto(CustoMoeda);
     if (ZeroOuMenos(PrecoVenda))
@@ -68,15 +70,14 @@ double TCalcPrecos::CalcularMargem(Currency CustoMoeda, Currency PrecoVenda) {
     TBundle copia;
     PrepararCopia(copia);
     const double desconto = copia.GetFloatDef(ChavesCalcPrecos::PercDesc, 0);
-    const double Custo = CustoMoeda.ToDouble();
-    const double p = Zero(desconto) ? PrecoVenda.ToDouble() : PrecoVenda.ToDouble() * (1 - desconto / 100);
-    double lucro = p - Custo;
+    const double custoSobreP = Razao(CustoMoeda, PrecoVenda) / (Zero(desconto) ? 1 : 1 - desconto / 100);
+    double margem = 100 * (1 - custoSobreP);
     for (int i = 0; i < copia.Count(); ++i) {
         const QString chave = copia.KeyAt(i);
         if (chave.left(5) == QLatin1String("calc.") && chave.left(12) != QLatin1String("calc.outros."))
-            lucro -= p * copia.GetFloat(chave) / 100;
+            margem -= copia.GetFloat(chave);
     }
-    return lucro / p * 100;
+    return margem;
 }
 
 ICalcPrecosPtr TCalcPrecosFactory::CriarCalculadora() { return std::make_shared<TCalcPrecos>(); }

@@ -171,6 +171,6 @@ void TDemoCalcPrVenda::GerarAnaliseLucratividade(ICalcPrecos& Calculadora, QStri
         deduzir(l);
     Texto += LinhaValor(QStringLiteral("(-) Custo da Merc Vendida(CMV)"), Custo, 2);
     Texto += Separador();
-    const double margem = liquido == Currency() ? 0.0 : lucro.ToDouble() / liquido.ToDouble() * 100;
+    const double margem = liquido == Currency() ? 0.0 : Razao(lucro, liquido) * 100;
     Texto += LinhaPerc(QStringLiteral("(=) Lucro"), margem, lucro, 2);
 }

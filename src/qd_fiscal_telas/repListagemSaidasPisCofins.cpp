@@ -98,9 +98,9 @@ TqrCustomListagemSaidasPisCofins::TqrCustomListagemSaidasPisCofins(TLayoutPisCof
         linha.push_back(l);
     }
     detalhe->BeforePrint = [this, linha](TQRBand&, bool&) {
-        const double pis = qryDados.FieldByName(QStringLiteral("VR_BASE_PIS")).AsFloat();
-        const double cofins = qryDados.FieldByName(QStringLiteral("VR_BASE_COFINS")).AsFloat();
-        bool vermelho = std::abs(pis - cofins) > 0.0001;
+        const ::Currency pis = qryDados.FieldByName(QStringLiteral("VR_BASE_PIS")).AsCurrency();
+        const ::Currency cofins = qryDados.FieldByName(QStringLiteral("VR_BASE_COFINS")).AsCurrency();
+        bool vermelho = pis != cofins;
         if (FLayout == TLayoutPisCofins::Analitico)
             vermelho = vermelho || qryDados.FieldByName(QStringLiteral("CST_PIS")).AsString().trimmed() !=
                                        qryDados.FieldByName(QStringLiteral("CST_COFINS")).AsString().trimmed();

@@ -1,5 +1,6 @@
 #include "uItensMarcacaoPreco.h"
 
+#include <Dinheiro.h>
 #include <Math.h>
 #include <SysUtils.h>
 #include <System.h>
@@ -477,11 +478,11 @@ void TItensMarcacaoPreco::AplicarMargem(TGrupo Grupo) {
     const TGrupoPreco& g = Grupos[Grupo];
     ICalcPrecosPtr calc = Calculadora(g.Tipo, V(g.Margem));
     const Currency c(custo);
-    const double avista = RoundTo(calc->CalcularPrecoVendaSemDesconto(c).ToDouble(), -2);
-    const double aprazo = RoundTo(calc->CalcularPrecoVenda(c).ToDouble(), -2);
+    const Currency avista = ArredondarDinheiroABNT(calc->CalcularPrecoVendaSemDesconto(c), 2);
+    const Currency aprazo = ArredondarDinheiroABNT(calc->CalcularPrecoVenda(c), 2);
     Editar();
-    if (g.AVista) Atribuir(g.AVista, avista);
-    Atribuir(g.APrazo, aprazo);
+    if (g.AVista) F(g.AVista).SetAsCurrency(avista);
+    F(g.APrazo).SetAsCurrency(aprazo);
 }
 
 void TItensMarcacaoPreco::CalcularMargemPeloPreco(const QString& Campo) {

@@ -2,6 +2,7 @@
 
 #include <DB.h>
 #include <DateUtils.h>
+#include <Dinheiro.h>
 #include <IBQuery.h>
 #include <Math.h>
 #include <SysUtils.h>
@@ -222,14 +223,13 @@ uRelVendas::TConsulta ItensPedido(const TFiltrosPedidos& F) {
 }
 
 ::Currency DespesasVariaveis(::Currency Liquido, const TPercentuaisDespesas& P, bool SimplesNacional) {
-    const double v = Liquido.ToDouble();
     double icms = P.Icms;
     if (std::fabs(P.FatorReducaoIcms) > 0.0001 && std::fabs(P.FatorReducaoIcms - 1) > 0.00001)
         icms *= P.FatorReducaoIcms;
-    const auto parte = [v](double Perc) { return RoundTo(v * Perc / 100, -2); };
-    double total = parte(icms) + parte(P.DespesasFixas) + parte(P.Perdas) + parte(P.Comissoes);
+    const auto parte = [Liquido](double Perc) { return AplicarPercentual(Liquido, Perc, TRegraDinheiro::ABNT); };
+    ::Currency total = parte(icms) + parte(P.DespesasFixas) + parte(P.Perdas) + parte(P.Comissoes);
     if (!SimplesNacional) total += parte(P.Pis) + parte(P.Cofins) + parte(P.Irpj) + parte(P.Csll);
-    return ::Currency(total);
+    return total;
 }
 
 bool EhServico(const QString& TipoProduto) {

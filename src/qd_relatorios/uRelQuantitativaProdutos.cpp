@@ -101,7 +101,7 @@ QByteArray TRelQuantitativaProdutos::Gerar(const TParamRelQuantProd& Parametros,
         while (!q->Eof() && classe.Value() == grupoAtual && linhas < LinhasPorPagina) {
             const Currency pCompra = compra.AsCurrency(), pCusto = custo.AsCurrency(), pVenda = venda.AsCurrency();
             const double quant = estoque.AsFloat();
-            const double margem = pVenda > Currency() ? (pVenda - pCusto).ToDouble() / pVenda.ToDouble() * 100 : 0.0;
+            const double margem = pVenda > Currency() ? Razao(pVenda - pCusto, pVenda) * 100 : 0.0;
             if (naFaixa())
                 saida.Linha(Format(
                     QStringLiteral("        %-10.10s %-44.44s %8.8s %12.2n %12.2n %12.2n %6.2n%-1.1s %10.2n %2.2s"),

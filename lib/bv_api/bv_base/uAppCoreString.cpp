@@ -269,24 +269,6 @@ double TruncarValor(int Digito, double Valor) {
     return Digito < 0 ? unidades / p : unidades * p;
 }
 
-double ArredondarABNT(int Casas, double Valor) {
-    if (Valor < 0) {
-        const double r = ArredondarABNT(Casas, -Valor);
-        return r == 0 ? 0.0 : -r;
-    }
-    const double p = IntPower(10, Casas);
-    const double escalado = Frac(Valor) * p;
-    // The kept digits, integer part included: at 0 decimals the digit that
-    // decides a tie is the integer's last one.
-    double mantidos = Int(Valor) * p + Int(escalado);
-    const double resto = Frac(escalado);
-    if (resto - 0.5 > 0.0000001)
-        mantidos += 1;
-    else if (std::abs(resto - 0.5) <= 0.0000001 && std::fmod(mantidos, 2) != 0)
-        mantidos += 1;
-    return mantidos / p;
-}
-
 bool ObterPeriodoPadrao(int Periodo, TDateTime& DataInicial, TDateTime& DataFinal) {
     const TDateTime hoje = DateOf(Date());
     Word ano, mes, dia;

@@ -68,9 +68,6 @@ double MoedaToFloat(const QString& S);
 // Cut at 10^Digito (-2: cents) after adding 0.05 of the last kept unit, so
 // 0.95 of a cent or more goes up. Negative values mirror positive ones.
 double TruncarValor(int Digito, double Valor);
-// Half to even at Casas decimals (ABNT NBR 5891), the dropped part compared
-// with one half within 0.0000001. Negative values mirror positive ones.
-double ArredondarABNT(int Casas, double Valor);
 // Presets 0 to 9 of the query screens, from today's date (the process
 // clock); false for any other number, leaving both dates untouched.
 bool ObterPeriodoPadrao(int Periodo, TDateTime& DataInicial, TDateTime& DataFinal);

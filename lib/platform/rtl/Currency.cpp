@@ -88,3 +88,8 @@ Currency Currency::operator/(qint64 b) const {
     if (b == 0) throw EZeroDivide(QStringLiteral("Floating point division by zero"));
     return FromUnits(Currency_impl::Checked(Currency_impl::DivRoundEven(FUnits, b)));
 }
+
+double Razao(Currency Parte, Currency Todo) {
+    if (Todo.Units() == 0) throw EZeroDivide(QStringLiteral("Floating point division by zero"));
+    return double(Parte.Units()) / double(Todo.Units());
+}

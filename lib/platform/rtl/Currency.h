@@ -50,11 +50,23 @@ private:
     qint64 FUnits = 0;
 };
 
-// Mixed arithmetic with doubles yields a double (Delphi promotes to Extended);
-// callers convert back explicitly with Currency(x).
-inline double operator*(Currency a, double b) { return a.ToDouble() * b; }
-inline double operator*(double a, Currency b) { return a * b.ToDouble(); }
-inline double operator/(Currency a, double b) { return a.ToDouble() / b; }
+// Money and a double don't mix: the product went through binary and was cut
+// wherever its caller converted it back. Money times a rate or a quantity is
+// AplicarTaxa, AplicarPercentual or DividirPorTaxa (Dinheiro.h), exact and cut
+// once by the rule the caller names; two amounts give a rate through Razao.
+template <typename T>
+    requires std::is_floating_point_v<T>
+Currency operator*(Currency, T) = delete;
+template <typename T>
+    requires std::is_floating_point_v<T>
+Currency operator*(T, Currency) = delete;
+template <typename T>
+    requires std::is_floating_point_v<T>
+Currency operator/(Currency, T) = delete;
+// Parte / Todo as a rate (0.25 for a quarter), from the exact units: what a
+// share, a margin or a percentage of two amounts is. A zero Todo raises
+// EZeroDivide.
+double Razao(Currency Parte, Currency Todo);
 inline Currency operator*(qint64 a, Currency b) { return b * a; }
 inline Currency operator*(int a, Currency b) { return b * qint64(a); }
 

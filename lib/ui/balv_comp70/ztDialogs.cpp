@@ -4,6 +4,7 @@
 #include "SenhaForm.h"
 #include "ztButton.h"
 
+#include <Currency.h>
 #include <Forms.h>
 #include <Guard.h>
 #include <MessageHook.h>
@@ -81,6 +82,16 @@ bool PedirValor(const QString& Titulo, const QString& Rotulo, double& Valor, int
     form->edtValor->SetAsFloat(Valor);
     if (form->ShowModal() != mrOk) return false;
     Valor = form->edtValor->AsFloat();
+    return true;
+}
+
+bool PedirValor(const QString& Titulo, const QString& Rotulo, Currency& Valor, int Decimais) {
+    TFormPtr<ztDialogs_impl::TfrmPedirValor> form(TForm::Create<ztDialogs_impl::TfrmPedirValor>(Titulo, Rotulo));
+    form->edtValor->SetEditStyle(esFloat);
+    form->edtValor->SetDecimalPlaces(Decimais);
+    form->edtValor->SetAsFloat(Valor.ToDouble());
+    if (form->ShowModal() != mrOk) return false;
+    Valor = form->edtValor->AsCurrency();
     return true;
 }
 

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class Currency;
+
 // The message boxes go through MessageBox (MessageHook.h), so tests script them.
 void MostrarErro(const QString& Mensagem);
 void MostrarAviso(const QString& Mensagem);
@@ -22,6 +24,8 @@ void MostrarInformacao(const QString& Mensagem);
 // as it was.
 bool PedirInteiro(const QString& Titulo, const QString& Rotulo, int& Valor);
 bool PedirValor(const QString& Titulo, const QString& Rotulo, double& Valor, int Decimais);
+// An amount: what was typed is read as the decimal it shows, not through a double.
+bool PedirValor(const QString& Titulo, const QString& Rotulo, Currency& Valor, int Decimais);
 bool PedirTexto(const QString& Titulo, const QString& Rotulo, QString& Valor);
 
 // isValid is false on entry; RetornoNomeUsuario is not used by the dialog.

@@ -71,8 +71,8 @@ Currency TKitBancoBradesco::CalcularJurosDiario(const TKitTitulo& Titulo) {
 double TKitBancoBradesco::CalcularPercentualMulta(const TKitTitulo& Titulo) {
     if (!Titulo.MultaValorFixo)
         return Titulo.PercentualMulta;
-    const double documento = Titulo.ValorDocumento().ToDouble();
-    return documento > 0 ? Titulo.PercentualMulta / documento * 100 : 0;
+    const Currency documento = Titulo.ValorDocumento();
+    return documento > Currency() ? Titulo.PercentualMulta / documento.ToDouble() * 100 : 0;
 }
 
 void RegistrarKitBancoBradesco() {

@@ -105,8 +105,8 @@ int DiasDaMora(const TKitTitulo& Titulo) {
 double PercentualMultaTitulo(const TKitTitulo& Titulo) {
     if (!Titulo.MultaValorFixo)
         return Titulo.PercentualMulta;
-    const double documento = Titulo.ValorDocumento().ToDouble();
-    return documento == 0 ? 0 : Titulo.PercentualMulta / documento * 100;
+    const Currency documento = Titulo.ValorDocumento();
+    return documento == Currency() ? 0 : Titulo.PercentualMulta / documento.ToDouble() * 100;
 }
 
 // Installments are printed only on the bank's own slip.

@@ -987,11 +987,11 @@ TEST_F(TfrmCadProdutosTest, TheAgregadoInReaisBecomesAPercentage) {
         Definir(f, "NPRECOCOMPRA", c.Compra);
         Definir(f, "NAGREGADO", 7);
         if (!c.Percentual) {
-            EXPECT_THROW(f->InformarAgregado(c.Valor), uAppCore::EValidationError);
+            EXPECT_THROW(f->InformarAgregado(Currency(c.Valor)), uAppCore::EValidationError);
             EXPECT_EQ(Linha(f).FieldByName(QStringLiteral("NAGREGADO")).AsFloat(), 7);
             continue;
         }
-        f->InformarAgregado(c.Valor);
+        f->InformarAgregado(Currency(c.Valor));
         EXPECT_EQ(QString::number(Linha(f).FieldByName(QStringLiteral("NAGREGADO")).AsFloat()), QLatin1String(c.Percentual));
     }
 }

@@ -12,6 +12,7 @@
 
 #include <DBClient.h>
 #include <DateUtils.h>
+#include <Dinheiro.h>
 #include <Forms.h>
 #include <IBSQL.h>
 #include <MessageHook.h>
@@ -182,11 +183,11 @@ protected:
         auto s = [&](const char* Campo, const QVariant& V) { i.FieldByName(QLatin1String(Campo)).SetValue(V); };
         if (!Form().CalculoAutomatico()) {
             // Without the automatic calculation the PIS and COFINS are typed too.
-            const Currency base(Preco * Qtde);
+            const Currency base = AplicarTaxa(Preco, Qtde, TRegraDinheiro::ABNT, 4);
             s("vr_base_pis", QVariant::fromValue(base));
-            s("vr_pis", QVariant::fromValue(Currency(base * 0.0165)));
+            s("vr_pis", QVariant::fromValue(AplicarTaxa(base, 0.0165, TRegraDinheiro::ABNT, 4)));
             s("vr_base_cofins", QVariant::fromValue(base));
-            s("vr_cofins", QVariant::fromValue(Currency(base * 0.076)));
+            s("vr_cofins", QVariant::fromValue(AplicarTaxa(base, 0.076, TRegraDinheiro::ABNT, 4)));
         }
         i.Post();
     }

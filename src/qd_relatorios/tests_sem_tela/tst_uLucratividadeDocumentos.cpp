@@ -29,6 +29,8 @@ TEST(DespesasVariaveis, SharesOfTheNetValueByRegimeAndReductionFactor) {
                           .Perdas = 1, .Comissoes = 3}, true, 27},
         // 0,125 and 0,375 go to the even cent: 0,12 + 0,38.
         {"meio centavo", 12.5, {.DespesasFixas = 1, .Perdas = 3}, false, 0.5},
+        // 0,50 × 5 % is 0,025, a half too, though its double product lands above it.
+        {"meio centavo decimal", 0.5, {.DespesasFixas = 5}, false, 0.02},
         {"sem valor", 0, {.Icms = 18, .Comissoes = 3}, false, 0},
     };
     for (const auto& c : casos) {

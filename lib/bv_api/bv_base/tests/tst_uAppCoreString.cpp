@@ -346,24 +346,6 @@ TEST(TruncarValor, CutsAfterAddingFiveHundredthsOfTheLastUnit) {
     }
 }
 
-TEST(ArredondarABNT, RoundsHalvesToTheEvenDigit) {
-    struct {
-        int Casas;
-        double Valor;
-        double Esperado;
-    } const casos[] = {
-        {2, 2.345, 2.34},   {2, 2.355, 2.36},   {2, 0.125, 0.12},   {2, 0.135, 0.14},
-        {2, 2.3451, 2.35},  {2, 2.3449, 2.34},  {2, 0.285, 0.28},   {2, 1234.565, 1234.56},
-        {0, 2.5, 2},        {0, 3.5, 4},  // at 0 decimals the integer's last digit decides        {2, 10, 10},
-                                          // {3, 1.0005, 1.0},
-        {2, -2.346, -2.35}, {2, -2.345, -2.34}, {2, -2.355, -2.36},  // negative values mirror positive ones
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.Casas).arg(c.Valor, 0, 'g', 17).toStdString());
-        EXPECT_EQ(ArredondarABNT(c.Casas, c.Valor), c.Esperado);
-    }
-}
-
 TEST(ObterPeriodoPadrao, PresetsStartFromToday) {
     // The pinned clock: 13/12/2026 10:30.
     struct {

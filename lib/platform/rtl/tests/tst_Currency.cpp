@@ -135,11 +135,27 @@ TEST(Currency, DivisionByZeroRaisesZeroDivide) {
     EXPECT_THROW((void)(Currency::FromInt64(900000000000000) / Currency(0.5)), EOverflow);
 }
 
-TEST(Currency, MixedArithmeticWithDoublesYieldsDoubles) {
-    const double d = Currency(10) * 1.5;
-    EXPECT_EQ(d, 15.0);
-    EXPECT_EQ(Currency(Currency(19.99) * 3.0).Units(), 599700);
-    EXPECT_EQ(U(12345).ToDouble(), 1.2345);
+template <typename A, typename B>
+concept Multiplicaveis = requires(A a, B b) { a * b; };
+template <typename A, typename B>
+concept Divisiveis = requires(A a, B b) { a / b; };
+
+// An amount times a double went through binary and was cut wherever its
+// caller converted it back; now it doesn't compile, and no double reaches the
+// integer operators either (c * 1.5 would be c * 1).
+static_assert(!Multiplicaveis<Currency, double> && !Multiplicaveis<double, Currency>);
+static_assert(!Multiplicaveis<Currency, float> && !Divisiveis<Currency, double>);
+static_assert(Multiplicaveis<Currency, int> && Multiplicaveis<qint64, Currency> && Divisiveis<Currency, Currency>);
+
+TEST(Currency, ToDoubleGivesTheAmountAsANumber) { EXPECT_EQ(U(12345).ToDouble(), 1.2345); }
+
+TEST(Currency, RazaoIsTheRateOfTwoAmounts) {
+    EXPECT_EQ(Razao(Currency(25), Currency(100)), 0.25);
+    // From the units, rounded once: 0.0001 / 0.0003 in doubles is not the
+    // double nearest to 1/3.
+    EXPECT_EQ(Razao(U(-1), U(3)), -1.0 / 3);
+    EXPECT_EQ(Razao(U(12345), U(67891)), 12345.0 / 67891);
+    EXPECT_THROW((void)Razao(Currency(1), Currency()), EZeroDivide);
 }
 
 TEST(Currency, ComparesByUnitsAndTravelsInQVariant) {

@@ -3,6 +3,7 @@
 #include <QdTesting.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace tst_Dinheiro_impl {
@@ -102,6 +103,76 @@ TEST(Dinheiro, ARateIsTheDecimalNumberItWasTypedAs) {
         const Currency r = c.Percentual ? AplicarPercentual(U(c.Valor), c.Taxa, c.Regra, c.Casas)
                                         : AplicarTaxa(U(c.Valor), c.Taxa, c.Regra, c.Casas);
         EXPECT_EQ(r.Units(), c.Esperado);
+    }
+}
+
+// The exact product of Unidades and the decimal Texto, half to even to whole
+// units: from the digits, in integers.
+qint64 ProdutoExato(qint64 Unidades, const char* Texto) {
+    __int128 mantissa = 0;
+    __int128 den = 1;
+    bool fracao = false;
+    for (const char* p = Texto; *p; ++p) {
+        if (*p == '.') {
+            fracao = true;
+            continue;
+        }
+        mantissa = mantissa * 10 + (*p - '0');
+        if (fracao) den *= 10;
+    }
+    const __int128 num = __int128(Unidades) * mantissa;
+    __int128 q = num / den;
+    const __int128 r = num % den;
+    const __int128 dobro = r < 0 ? -2 * r : 2 * r;
+    if (dobro > den || (dobro == den && q % 2 != 0)) q += num < 0 ? -1 : 1;
+    return qint64(q);
+}
+
+TEST(Dinheiro, AnAmountTimesARateIsRoundedOnceHalfToEven) {
+    // Amounts in units of 1/10 000. Each product lands on half a unit or
+    // holds more digits than a double: rounded once, half to even, where a
+    // double product cut again later drifts to either side.
+    struct {
+        qint64 Valor;
+        const char* Taxa;
+    } const casos[] = {
+        {199900, "0.335"},                 // 19.99 × 0.335 kg = 6.696650
+        {12345, "0.1"},      {12355, "0.1"},  {-12345, "0.1"},
+        {29900, "1.005"},    {5, "0.5"},      {15, "0.5"},
+        {10000, "0.00005"},  {30000, "0.00005"},
+        {1000000000000000001, "0.5"},       // beyond 2^53: not even a double holds the amount
+        {1000000000000000003, "0.5"},
+        {123456789012345678, "1.15"},
+        {9223372036854775807, "0.9999"},
+        {-9223372036854775807, "0.333333333333333"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.Valor << " x " << c.Taxa);
+        EXPECT_EQ(AplicarTaxa(U(c.Valor), std::strtod(c.Taxa, nullptr), R::ABNT, 4).Units(),
+                  ProdutoExato(c.Valor, c.Taxa));
+    }
+    // The ties themselves, spelled out.
+    EXPECT_EQ(ProdutoExato(199900, "0.335"), 66966);
+    EXPECT_EQ(ProdutoExato(12355, "0.1"), 1236);
+    EXPECT_EQ(ProdutoExato(1000000000000000001, "0.5"), 500000000000000000);
+}
+
+// The rule ArredondarDinheiroABNT stands for, ABNT NBR 5891, on amounts.
+TEST(Dinheiro, ABNTRoundsHalvesToTheEvenDigit) {
+    struct {
+        int Casas;
+        double Valor;
+        double Esperado;
+    } const casos[] = {
+        {2, 2.345, 2.34},   {2, 2.355, 2.36},   {2, 0.125, 0.12},       {2, 0.135, 0.14},
+        {2, 2.3451, 2.35},  {2, 2.3449, 2.34},  {2, 0.285, 0.28},       {2, 1234.565, 1234.56},
+        {0, 2.5, 2},        {0, 3.5, 4},  // at 0 decimals the integer's last digit decides
+        {2, 10, 10},        {3, 1.0005, 1.0},   {2, -2.346, -2.35},     {2, -2.345, -2.34},
+        {2, -2.355, -2.36},  // negative amounts mirror positive ones
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.Casas << " " << c.Valor);
+        EXPECT_EQ(ArredondarDinheiroABNT(Currency(c.Valor), c.Casas), Currency(c.Esperado));
     }
 }
 

@@ -1,6 +1,7 @@
 #include <ztDialogs.h>
 
 #include <CustomEdit.h>
+#include <Currency.h>
 #include <Forms.h>
 #include <MessageHook.h>
 #include <QdTelas.h>
@@ -107,6 +108,30 @@ TEST(PedirValor, ShowsTheValueWithoutTrailingZerosAndReadsTheTypedDecimal) {
     EXPECT_TRUE(PedirValor(QStringLiteral("Desconto"), QStringLiteral("Percentual:"), valor, 2));
     EXPECT_EQ(mostrado, QStringLiteral("3,5"));
     EXPECT_DOUBLE_EQ(valor, 7.25);
+}
+
+TEST(PedirValor, AnAmountIsReadAsTheDecimalTyped) {
+    // Beyond 2^53 units a double no longer holds every centavo.
+    struct {
+        const char* Botao;
+        bool Resultado;
+        qint64 Unidades;
+    } const casos[] = {{"btnOk", true, 98765432109876500}, {"btnCancel", false, 125000}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Botao);
+        TModalRoteirizado modal;
+        QString mostrado;
+        modal.Esperar([&](TForm& Form) {
+            auto* edit = Form.findChild<TztEdit*>(QStringLiteral("edtValor"));
+            mostrado = edit->Text();
+            edit->SetText(QStringLiteral("9876543210987,65"));
+            return Clicar(Form, c.Botao);
+        });
+        Currency valor = Currency::FromUnits(125000);
+        EXPECT_EQ(PedirValor(QStringLiteral("Agregado"), QStringLiteral("Valor (R$):"), valor, 2), c.Resultado);
+        EXPECT_EQ(mostrado, QStringLiteral("12,5"));
+        EXPECT_EQ(valor.Units(), c.Unidades);
+    }
 }
 
 TEST(PedirValor, FormGrowsByTheLabelSoTheButtonsKeepTheirPlace) {
