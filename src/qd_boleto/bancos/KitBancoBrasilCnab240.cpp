@@ -437,8 +437,9 @@ QString TKitBancoBrasil::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     }
 
     Titulo.EspecieDoc = bb240::CodigoEspecie(Titulo.EspecieDoc);
+    // The title's kind of interest gives the code when none was typed: a monthly rate is "2".
     if (Titulo.CodigoMora().isEmpty())
-        Titulo.SetCodigoMora(Titulo.TemMoraJuros() ? QStringLiteral("1") : QStringLiteral("3"));
+        Titulo.SetCodigoMora(CodigoMoraJuros(Titulo));
     const QString codigoMora = Trim(Titulo.CodigoMora()).left(1);
     const QString desconto = bb240::CodigoDescontoBB(Titulo);
     const bb240::TProtesto protesto = bb240::Protesto(Titulo);
