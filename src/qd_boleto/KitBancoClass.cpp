@@ -245,7 +245,24 @@ QString TKitBancoClass::DataDesconto(const TKitTitulo& Titulo, const QString& Fo
 }
 
 QString TKitBancoClass::CodigoMulta(const TKitTitulo& Titulo) {
-    return Titulo.PercentualMulta > 0 ? QStringLiteral("2") : QStringLiteral("0");
+    if (Titulo.PercentualMulta <= 0) return QStringLiteral("0");
+    return Titulo.MultaValorFixo ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+QString TKitBancoClass::CodigoDescontoFebraban(TKitTipoDesconto Tipo, Currency Valor, TDateTime Data) {
+    if (Valor <= Currency()) return QStringLiteral("0");
+    if (Tipo == 0) return Data != TDateTime() ? QStringLiteral("1") : QStringLiteral("3");
+    return TipoDescontoToCodigo(Tipo);
+}
+
+QString TKitBancoClass::CodigoProtestoFebraban(const TKitTitulo& Titulo) const {
+    if (PrazoProtestoFebraban(Titulo) == 0) return QStringLiteral("3");
+    return Titulo.TipoDiasProtesto() == diUteis ? QStringLiteral("2") : QStringLiteral("1");
+}
+
+int TKitBancoClass::PrazoProtestoFebraban(const TKitTitulo& Titulo) const {
+    const bool protesta = Titulo.DataProtesto() != TDateTime() && Titulo.DataProtesto() > Titulo.Vencimento();
+    return protesta ? Titulo.DiasDeProtesto() : 0;
 }
 
 QString TKitBancoClass::DataMulta(const TKitTitulo& Titulo, const QString& Formato) {

@@ -120,7 +120,16 @@ public:
     virtual QString DataMoraJuros(const TKitTitulo& Titulo, const QString& Formato);
     virtual QString CodigoDesconto(const TKitTitulo& Titulo);
     virtual QString DataDesconto(const TKitTitulo& Titulo, const QString& Formato);
+    // FEBRABAN's fine code: "1" a value, "2" a percentage, "0" none.
     virtual QString CodigoMulta(const TKitTitulo& Titulo);
+    // FEBRABAN's CNAB 240 discount code for a discount of kind Tipo: "0"
+    // without a value; kind 0 is a value until Data ("1"), or a day when it
+    // has no date ("3"); the other kinds are their own codes.
+    QString CodigoDescontoFebraban(TKitTipoDesconto Tipo, Currency Valor, TDateTime Data);
+    // FEBRABAN's CNAB 240 protest code and days from the title's protest
+    // date: "1" calendar or "2" business days after the due date, "3" none.
+    QString CodigoProtestoFebraban(const TKitTitulo& Titulo) const;
+    int PrazoProtestoFebraban(const TKitTitulo& Titulo) const;
     virtual QString DataMulta(const TKitTitulo& Titulo, const QString& Formato);
     virtual QString ExtrairNossoNumeroRetorno(const QString& Linha);
     virtual int TamanhoContaRemessa();

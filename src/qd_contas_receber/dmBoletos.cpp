@@ -1,5 +1,7 @@
 #include "dmBoletos.h"
 
+#include "uTituloBancario.h"
+
 #include <DateUtils.h>
 #include <Dinheiro.h>
 #include <KitBancoHSBC.h>
@@ -188,14 +190,6 @@ void TBoletosKit::AdicionarBoleto(int Id) {
     FAgente = agente;
     FCodBanco = FAgentes->GetCodBanco();
     const int tipo = TipoCobrancaDoBanco(FCodBanco);
-    const int qtdeDigitos = FAgentes->GetQtdeDigNossoNumero();
-    if (qtdeDigitos < 1)
-        throw uTypes::EValidationError(
-            QString::fromUtf8("A quantidade de dígitos do nosso número não foi informado ou é inválido."));
-    TClientes clientes(nullptr, FCtx);
-    if (!clientes.FindByKey(d.FieldByName(QStringLiteral("CLIENTE_ID")).Value()))
-        throw uTypes::ERecNotFoundError(QString::fromUtf8("Sacado não informado ou é inválido."));
-
     if (FLayout) {
         FLayout->LayOut = lPadrao;
         FLayout->Filtro = fiNenhum;
@@ -206,84 +200,14 @@ void TBoletosKit::AdicionarBoleto(int Id) {
     PreencherCedente(FKitBoleto->Cedente(), *FAgentes);
 
     TKitTitulo& t = FKitBoleto->CriarTituloNaLista();
+    try {
+        TTituloBancario::Preencher(t, d, *FAgentes, FCtx);
+    } catch (...) {
+        // A refused title leaves no half-filled slip in the batch.
+        FKitBoleto->ListadeBoletos().Delete(FKitBoleto->ListadeBoletos().Count() - 1);
+        throw;
+    }
     FUltimo = &t;
-    t.SetVencimento(d.FieldByName(QStringLiteral("DATA_VENCTO")).AsDateTime());
-    t.DataDocumento = d.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime();
-    t.NumeroDocumento = texto("DOCUMENTO");
-    t.EspecieDoc = FAgentes->GetEspecie();
-    t.Aceite = acNao;
-    t.DataProcessamento = Now();
-    t.SetCarteira(FAgentes->GetCarteira());
-    t.SetParcela(0);
-    // The stored number as written, cut to the agent's length; the layout pads it to the bank's.
-    t.SetNossoNumero(texto("NOSSO_NUMERO").left(qtdeDigitos));
-
-    // The value as of today: interest and fine of an overdue title are in it.
-    int dias = 0;
-    Currency juros, multa, aberto;
-    TContasReceber::CalcularJurosMultaDoRegistro(d, dias, juros, multa, aberto);
-    const auto dinheiro = [&d](const char* Campo) { return d.FieldByName(QLatin1String(Campo)).AsCurrency(); };
-    const Currency nominal = dinheiro("VALOR_NOMINAL");
-    t.SetValorDocumento(ArredondarDinheiroABNT(
-        nominal + juros + multa - dinheiro("DESCONTO") - dinheiro("VR_ABATIMENTO") - dinheiro("VALOR_PAGO"), 2));
-
-    TKitSacado& s = t.Sacado;
-    s.NomeSacado = clientes.GetNome();
-    const QString tipoPessoa = clientes.GetTipo();
-    s.CNPJCPF = CPFouCNPJ(tipoPessoa == QLatin1String("J") ? clientes.GetCGC() : clientes.GetCPF());
-    if (s.CNPJCPF.isEmpty()) s.CNPJCPF = CPFouCNPJ(clientes.GetCGC() + clientes.GetCPF());
-    s.Logradouro = clientes.GetEndereco();
-    s.Numero = clientes.GetNumero() > 0 ? QString::number(clientes.GetNumero()) : QString();
-    s.Bairro = clientes.GetBairro();
-    s.Cidade = clientes.GetCidade();
-    s.UF = clientes.GetUF();
-    s.CEP = clientes.GetCEP();
-    s.Pessoa = tipoPessoa == QLatin1String("J") ? pJuridica : tipoPessoa == QLatin1String("F") ? pFisica : pOutras;
-    const QString email = clientes.GetEmail().trimmed();
-    if (TValidador::ValidarEmail(email)) s.Email = email;
-    s.Fone = clientes.GetFone();
-
-    t.LocalPagamento = FAgentes->GetLocalPagamento();
-    // The day's interest as the title accrues it, so a day late on the slip is a day late here;
-    // beside it the monthly rate it comes from, for the layouts that take a rate (Sicoob's CNAB 400).
-    const double taxaMes = Config ? Config->GetJurosMora() : 0;
-    t.ValorMoraJuros = TContasReceber::JurosDoPeriodo(nominal - dinheiro("VR_ABATIMENTO"), 1, taxaMes);
-    t.TaxaMoraJuros = taxaMes;
-    t.CodigoMoraJuros = cjValorDia;
-    t.DataMoraJuros = t.Vencimento();
-    t.ValorDesconto = Currency();
-    t.ValorAbatimento = Currency();
-    t.PercentualMulta = Config ? Config->GetPercMulta() : 0;
-
-    t.SetTipoDiasProtesto(FAgentes->GetTipoDiasProtesto() != 0 ? diUteis : diCorridos);
-    if (FAgentes->GetDiasProtesto() > 0 && FAgentes->GetImprimirMsgProtestoAuto()) {
-        t.SetDataProtesto(TDateTime(t.Vencimento().Value() + FAgentes->GetDiasProtesto()));
-        t.SetDiasDeProtesto(FAgentes->GetDiasProtesto());
-    }
-
-    QStringList mensagens;
-    for (const QString& m : {FAgentes->GetMsgProtesto(), FAgentes->GetMsgInstrucao1(), FAgentes->GetMsgInstrucao2(),
-                             FAgentes->GetMsgInstrucao3()})
-        if (!m.trimmed().isEmpty()) mensagens << m.trimmed();
-    if (!mensagens.isEmpty()) t.Mensagem = mensagens;
-    // Interest and fine already in the value are told on the slip, so the payer sees why it grew.
-    if (juros + multa > Currency())
-        t.Mensagem << QStringLiteral("Valor atualizado em %1: juros de R$ %2 e multa de R$ %3 de %4 dia(s) de atraso")
-                          .arg(FormatDateTime(QStringLiteral("dd/mm/yyyy"), Date()),
-                               FormatCurr(QStringLiteral("#,##0.00"), juros), FormatCurr(QStringLiteral("#,##0.00"), multa))
-                          .arg(dias);
-    const QVariant venda = d.FieldByName(QStringLiteral("VENDA_ID")).Value();
-    if (!VarIsNull(venda)) {
-        IConsultaPtr q = NovaConsultaNoContexto(FCtx);
-        q->GetSQL().SetText(QStringLiteral("select documento from notas where id = :id"));
-        q->ParamByName(QStringLiteral("id")).SetValue(venda);
-        q->Open();
-        if (!q->Eof())
-            t.Mensagem << QStringLiteral("Ref. NF No.: %1 ").arg(q->FieldByName(QStringLiteral("DOCUMENTO")).AsString());
-    }
-    t.OcorrenciaOriginal.Tipo = TKitTipoOcorrencia(1);
-    t.Instrucao1 = FAgentes->GetCodInstrCob1();
-    t.Instrucao2 = FAgentes->GetCodInstrCob2();
 }
 
 bool TBoletosKit::ImprimirBoletos(int Modo) {

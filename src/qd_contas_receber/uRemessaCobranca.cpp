@@ -1,6 +1,7 @@
 #include "uRemessaCobranca.h"
 
 #include "dmBoletos.h"
+#include "uTituloBancario.h"
 
 #include <Classes.h>
 #include <IBQuery.h>
@@ -12,6 +13,7 @@
 #include <Variants.h>
 #include <dmAgentesCobranca.h>
 #include <dmConnection.h>
+#include <dmContasReceber.h>
 #include <dmEmpresas.h>
 #include <MessageHook.h>
 #include <uAppCore.h>
@@ -228,33 +230,16 @@ QString TRemessaCobranca::Gerar(int Agente, int Lote, TKitLayoutRemessa Layout, 
         return QString();
 
     kit.ListadeBoletos().Clear();
+    // Each title as its slip draws it (TTituloBancario), from the receivable as stored: the
+    // bank charges what the file says, and the payer holds the slip.
     for (const TTituloRemessa& r : Titulos) {
+        TContasReceber receber(nullptr, TDBContext::Compartilhado());
+        if (!receber.FindByKey(r.Id))
+            throw uAppCore::EValidationError(
+                QString::fromUtf8("O título %1/%2 não foi encontrado entre os títulos da empresa atual.")
+                    .arg(r.Documento, r.Desdobramento));
         TKitTitulo& t = kit.CriarTituloNaLista();
-        t.EspecieDoc = r.Especie;
-        t.NumeroDocumento = r.Documento;
-        t.Aceite = acNao;
-        t.SetCarteira(agentes.GetCarteira());
-        t.SetNossoNumero(r.NossoNumero.trimmed());
-        t.DataProcessamento = Date();
-        t.DataDocumento = r.DtEmissao;
-        t.SetVencimento(r.DtVencto);
-        // An overdue title goes at its value as of today, as its slip prints it
-        // (TBoletosKit): the interest and fine shown on the screen are in it.
-        t.SetValorDocumento(r.VrNominal + r.VrJuros + r.VrMulta);
-        t.ValorAbatimento = r.VrAbatimento;
-        t.ValorDesconto = r.VrDesconto;
-        TKitSacado& s = t.Sacado;
-        s.NomeSacado = r.NomeCliente;
-        s.CNPJCPF = TBoletosKit::CPFouCNPJ(r.CpfCnpjCliente);
-        s.Logradouro = r.EndCliente;
-        s.Numero = r.NumCliente;
-        s.Bairro = r.BaiCliente;
-        s.Cidade = r.CidCliente;
-        s.UF = r.UfCliente;
-        s.CEP = r.CepCliente;
-        s.Pessoa = r.TpCliente == QLatin1String("J") ? pJuridica : pFisica;
-        if (TValidador::ValidarEmail(r.EmailCliente)) s.Email = r.EmailCliente;
-        s.Fone = r.FoneCliente;
+        TTituloBancario::Preencher(t, receber.GetDataSet(), agentes, TDBContext::Compartilhado());
     }
 
     kit.DirArqRemessa = pasta;

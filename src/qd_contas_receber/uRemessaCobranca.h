@@ -20,9 +20,9 @@
 class IBundle;
 class TKitBoleto;
 
-// One title of the remittance as the console hands it over. VrJuros and
-// VrMulta are what the title owes for being late today; the bank registers
-// the title at VrNominal plus both.
+// One title of the remittance as the console hands it over, for the grid
+// and the checks. The file is written from the stored receivable of Id, as
+// its slip is (TTituloBancario): the amounts here are shown, not sent.
 struct TTituloRemessa {
     int Id = 0;
     QString Especie, Documento, Desdobramento;

@@ -50,6 +50,10 @@ const char* const Usage =
     "  \"Titulos\": [{\"Carteira\", \"NossoNumero\", \"NumeroDocumento\", \"SeuNumero\", \"EspecieDoc\",\n"
     "               \"DataDocumento\" e \"Vencimento\" (dd/mm/aaaa),\n"
     "               \"ValorDocumento\" (\"1234,56\", \"1.234,56\" ou \"1234.56\"),\n"
+    "               \"JurosDia\" (R$ ao dia) ou \"JurosMes\" (% ao mês), \"DataJuros\" (o vencimento se omitida),\n"
+    "               \"MultaPercentual\" (%) ou \"MultaValor\" (R$), \"DataMulta\" (o dia seguinte ao vencimento),\n"
+    "               \"Desconto\" (R$) e \"DataDesconto\" (até quando vale), \"Abatimento\" (R$),\n"
+    "               \"DiasProtesto\" e \"TipoDiasProtesto\" (\"corridos\", o padrão, ou \"uteis\"),\n"
     "               \"Sacado\": {\"NomeSacado\", \"CNPJCPF\", \"Logradouro\", \"Numero\", \"Complemento\",\n"
     "                          \"Bairro\", \"Cidade\", \"UF\", \"CEP\", \"Email\"}}]\n"
     "}\n";
@@ -107,6 +111,16 @@ Currency LerValor(const QString& Texto, const QString& Onde) {
                             .arg(Onde, Texto));
     const qint64 centavos = inteiros.toLongLong() * 100 + m.captured(2).leftJustified(2, u'0').toLongLong();
     return Currency::FromUnits(centavos * 100);
+}
+
+// A percentage with up to four decimals ("2", "2,5", "0.0333"), above zero.
+double LerTaxa(const QString& Texto, const QString& Onde) {
+    static const QRegularExpression taxa(QStringLiteral(R"(^\d{1,3}(?:[.,]\d{1,4})?$)"));
+    const double valor = QString(Texto).replace(u',', u'.').toDouble();
+    if (!taxa.match(Texto).hasMatch() || valor <= 0)
+        throw Exception(QStringLiteral("Taxa inválida em %1: \"%2\". Use a porcentagem, por exemplo \"2\" ou \"2,5\".")
+                            .arg(Onde, Texto));
+    return valor;
 }
 
 TDateTime LerData(const QString& Texto, const QString& Onde) {
@@ -227,8 +241,58 @@ void LerTitulo(TKitBoleto& Boleto, const QJsonObject& Dados, int Numero, const Q
           [&](const QString& v) { t.DataDocumento = LerData(v, Onde + QStringLiteral(".DataDocumento")); }},
          {"Vencimento", [&](const QString& v) { t.SetVencimento(LerData(v, Onde + QStringLiteral(".Vencimento"))); }},
          {"ValorDocumento",
-          [&](const QString& v) { t.SetValorDocumento(LerValor(v, Onde + QStringLiteral(".ValorDocumento"))); }}},
+          [&](const QString& v) { t.SetValorDocumento(LerValor(v, Onde + QStringLiteral(".ValorDocumento"))); }},
+         // What the bank charges besides the value, read after the due date they count from.
+         {"JurosDia",
+          [&](const QString& v) {
+              t.CodigoMoraJuros = cjValorDia;
+              t.ValorMoraJuros = LerValor(v, Onde + QStringLiteral(".JurosDia"));
+          }},
+         {"JurosMes",
+          [&](const QString& v) {
+              t.CodigoMoraJuros = cjTaxaMensal;
+              t.TaxaMoraJuros = LerTaxa(v, Onde + QStringLiteral(".JurosMes"));
+          }},
+         {"DataJuros", [&](const QString& v) { t.DataMoraJuros = LerData(v, Onde + QStringLiteral(".DataJuros")); }},
+         {"MultaPercentual",
+          [&](const QString& v) {
+              t.MultaValorFixo = false;
+              t.PercentualMulta = LerTaxa(v, Onde + QStringLiteral(".MultaPercentual"));
+          }},
+         {"MultaValor",
+          [&](const QString& v) {
+              t.MultaValorFixo = true;
+              t.PercentualMulta = LerValor(v, Onde + QStringLiteral(".MultaValor")).ToDouble();
+          }},
+         {"DataMulta", [&](const QString& v) { t.DataMulta = LerData(v, Onde + QStringLiteral(".DataMulta")); }},
+         {"Desconto", [&](const QString& v) { t.ValorDesconto = LerValor(v, Onde + QStringLiteral(".Desconto")); }},
+         {"DataDesconto",
+          [&](const QString& v) { t.DataDesconto = LerData(v, Onde + QStringLiteral(".DataDesconto")); }},
+         {"Abatimento",
+          [&](const QString& v) { t.ValorAbatimento = LerValor(v, Onde + QStringLiteral(".Abatimento")); }},
+         {"TipoDiasProtesto",
+          [&](const QString& v) {
+              if (v != u"corridos" && v != u"uteis")
+                  throw Exception(QStringLiteral("%1.TipoDiasProtesto deve ser \"corridos\" ou \"uteis\": \"%2\".")
+                                      .arg(Onde, v));
+              t.SetTipoDiasProtesto(v == u"uteis" ? diUteis : diCorridos);
+          }},
+         {"DiasProtesto",
+          [&](const QString& v) {
+              bool ok = false;
+              const int dias = v.toInt(&ok);
+              if (!ok || dias < 1 || dias > 99)
+                  throw Exception(QStringLiteral("%1.DiasProtesto deve ser um número de 1 a 99: \"%2\".").arg(Onde, v));
+              t.SetDiasDeProtesto(dias);
+          }}},
         {QStringLiteral("Sacado")});
+    if (t.TemMoraJuros() && t.DataMoraJuros == TDateTime()) t.DataMoraJuros = t.Vencimento();
+    if (t.ValorMoraJuros > Currency() && t.TaxaMoraJuros > 0)
+        throw Exception(QStringLiteral("%1: informe JurosDia ou JurosMes, não os dois.").arg(Onde));
+    if (Dados.contains(QLatin1String("MultaValor")) && Dados.contains(QLatin1String("MultaPercentual")))
+        throw Exception(QStringLiteral("%1: informe MultaPercentual ou MultaValor, não os dois.").arg(Onde));
+    if (t.ValorDesconto > Currency() && t.DataDesconto == TDateTime())
+        throw Exception(QStringLiteral("%1: o Desconto pede a DataDesconto até a qual vale.").arg(Onde));
     const QString onde = Onde + QStringLiteral(".Sacado");
     TKitSacado& s = t.Sacado;
     LerCampos(Objeto(Dados.value(QLatin1String("Sacado")), onde), onde,
@@ -303,6 +367,10 @@ void MostrarLinhas(TKitBoleto& Boleto) {
         Print(stdout, QStringLiteral("Nosso número: ") + banco.MontarCampoNossoNumero(t));
         Print(stdout, QStringLiteral("Código de barras: ") + barras);
         Print(stdout, QStringLiteral("Linha digitável: ") + banco.MontarLinhaDigitavel(barras, t));
+        // The lines the slip prints for the bank's instructions, to hold beside the remittance.
+        QStringList instrucoes;
+        Boleto.AdicionarMensagensPadroes(t, instrucoes);
+        for (const QString& linha : instrucoes) Print(stdout, QStringLiteral("Instrução: ") + linha);
     }
 }
 

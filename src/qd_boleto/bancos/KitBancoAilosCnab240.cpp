@@ -84,7 +84,10 @@ QString TKitBancoAilos::GerarRegistroTransacao240(TKitTitulo& Titulo) {
                               : Titulo.CodigoMoraJuros == cjValorDia   ? QStringLiteral("1")
                               : Titulo.CodigoMoraJuros == cjTaxaMensal ? QStringLiteral("2")
                                                                        : QStringLiteral("3");
-    const QString protesto = CodigoProtestoNegativacao(Titulo);
+    // Without a code of its own the title protests as its slip says: after its days.
+    const QString protesto = Titulo.CodigoNegativacao != 0 ? CodigoProtestoNegativacao(Titulo)
+                           : PrazoProtestoFebraban(Titulo) > 0 ? QStringLiteral("1")
+                                                               : QStringLiteral("3");
     TDateTime dataProtesto;
     int diasProtesto = 0;
     if (protesto == u"1") {
@@ -151,16 +154,15 @@ QString TKitBancoAilos::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Zeros(155, 15, "Inscrição do Avalista"), Brancos(170, 40), Zeros(210, 3, "Banco Correspondente"),
          Brancos(213, 28)}));
     if (Titulo.PercentualMulta > 0) {
-        // A fixed fine is the rate's share of the value; otherwise the rate itself.
+        // A fixed fine is money (the title keeps it in PercentualMulta); otherwise the rate.
         const bool fixa = Titulo.MultaValorFixo;
         segmentos.append(MontarSegmento240(
             QStringLiteral("Segmento R"), inicio(u'R'),
             {Zeros(18, 1, "Código do Desconto 2"), Zeros(19, 8, "Data do Desconto 2"), Zeros(27, 15, "Valor do Desconto 2"),
              Zeros(42, 1, "Código do Desconto 3"), Zeros(43, 8, "Data do Desconto 3"), Zeros(51, 15, "Valor do Desconto 3"),
              Fixo(66, 1, "Código da Multa", fixa ? QStringLiteral("1") : QStringLiteral("2")),
-             Data(67, 8, "Data da Multa", Titulo.DataMoraJuros),
-             fixa ? Valor(75, 15, "Valor da Multa",
-                          AplicarPercentual(Titulo.ValorDocumento(), Titulo.PercentualMulta, TRegraDinheiro::ABNT))
+             Data(67, 8, "Data da Multa", Titulo.DataMulta != TDateTime() ? Titulo.DataMulta : vencimento + 1),
+             fixa ? Valor(75, 15, "Valor da Multa", Currency(Titulo.PercentualMulta))
                   : Taxa(75, 15, "Percentual da Multa", Titulo.PercentualMulta),
              Brancos(90, 110), Zeros(200, 8, "Data Limite"), Zeros(208, 3, "Banco do Débito"),
              Zeros(211, 5, "Agência do Débito"), Brancos(216, 1), Zeros(217, 12, "Conta do Débito"), Brancos(229, 2),

@@ -232,7 +232,10 @@ QString TKitBancoBanestes::GerarRegistroTransacao240(TKitTitulo& Titulo) {
         return MontarRegistro(QString::fromUtf8(Nome), bn240::Cnab, campos);
     };
     const bool baixa = Titulo.DataBaixa != TDateTime() && Titulo.DataBaixa > Titulo.Vencimento();
-    const QString codigoMora = Titulo.CodigoMora().left(1);
+    const QString codigoMora = CodigoMoraJuros(Titulo).left(1);
+    const QString codigoDesconto = CodigoDescontoFebraban(Titulo.TipoDesconto, Titulo.ValorDesconto, Titulo.DataDesconto);
+    // A protest date without a code of its own protests as the slip says: after its days.
+    const bool protestoProprio = Titulo.CodigoNegativacao != 0 || PrazoProtestoFebraban(Titulo) == 0;
 
     const QString p = segmento(
         "Segmento P", u'P',
@@ -250,13 +253,14 @@ QString TKitBancoBanestes::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Data(110, 8, "Data de Emissão", Titulo.DataDocumento), Digitos(118, 1, "Código do Juros", codigoMora),
          Data(119, 8, "Data do Juros", codigoMora == u"3" ? TDateTime() : Titulo.DataMoraJuros),
          CampoMoraJuros(127, 15, "Juros", Titulo, JurosEmTaxa(Titulo, codigoMora)),
-         Digitos(142, 1, "Código do Desconto", TipoDescontoToCodigo(Titulo.TipoDesconto)),
+         Digitos(142, 1, "Código do Desconto", codigoDesconto),
          Data(143, 8, "Data do Desconto",
-              Titulo.TipoDesconto == 0 || Titulo.TipoDesconto == 7 ? TDateTime() : Titulo.DataDesconto),
+              codigoDesconto == u"1" || codigoDesconto == u"2" ? Titulo.DataDesconto : TDateTime()),
          Valor(151, 15, "Desconto", Titulo.ValorDesconto), Valor(166, 15, "IOF", Titulo.ValorIOF),
          Valor(181, 15, "Abatimento", Titulo.ValorAbatimento), Codigo(196, 25, "Uso da Empresa", Titulo.SeuNumero),
-         Fixo(221, 1, "Código para Protesto", bn240::CodigoNegativacao(Titulo.CodigoNegativacao)),
-         Inteiro(222, 2, "Prazo para Protesto", Titulo.DiasDeProtesto()), Inteiro(224, 1, "Código para Baixa", baixa ? 1 : 2),
+         Fixo(221, 1, "Código para Protesto",
+              protestoProprio ? bn240::CodigoNegativacao(Titulo.CodigoNegativacao) : CodigoProtestoFebraban(Titulo)),
+         Inteiro(222, 2, "Prazo para Protesto", protestoProprio ? Titulo.DiasDeProtesto() : PrazoProtestoFebraban(Titulo)), Inteiro(224, 1, "Código para Baixa", baixa ? 1 : 2),
          Inteiro(225, 3, "Prazo para Baixa", baixa ? DiasEntre(Titulo.Vencimento(), Titulo.DataBaixa) : 0),
          Inteiro(228, 2, "Código da Moeda", 9), Zeros(230, 10, "Contrato"), Brancos(240, 1)});
 

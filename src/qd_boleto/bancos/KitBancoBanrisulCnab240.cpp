@@ -112,7 +112,7 @@ QString TKitBanrisul::GerarRegistroTransacao240(TKitTitulo& Titulo) {
         comJuros = Titulo.DataMoraJuros != TDateTime();
         codigoJuros = comJuros ? QStringLiteral("1") : QStringLiteral("0");
     } else if (Titulo.CaracTitulo != tcDescontada) {
-        const QString mora = Trim(Titulo.CodigoMora());
+        const QString mora = Trim(CodigoMoraJuros(Titulo));
         const int n = mora == u"1" ? 1 : mora == u"2" ? 2 : 3;
         comJuros = Titulo.TemMoraJuros() && n != 3;
         if (comJuros)

@@ -436,10 +436,10 @@ QString TKitBancoBrasil::GerarRegistroTransacao240(TKitTitulo& Titulo) {
         campoNossoNumero = NossoNumeroComDigito(Titulo);
     }
 
-    Titulo.EspecieDoc = bb240::CodigoEspecie(Titulo.EspecieDoc);
-    if (Titulo.CodigoMora().isEmpty())
-        Titulo.SetCodigoMora(Titulo.TemMoraJuros() ? QStringLiteral("1") : QStringLiteral("3"));
-    const QString codigoMora = Trim(Titulo.CodigoMora()).left(1);
+    // The codes are the file's: the title keeps what its slip prints.
+    const QString especie = bb240::CodigoEspecie(Titulo.EspecieDoc);
+    // The title's kind of interest gives the code when none was typed: a monthly rate is "2".
+    const QString codigoMora = Trim(CodigoMoraJuros(Titulo)).left(1);
     const QString desconto = bb240::CodigoDescontoBB(Titulo);
     const bb240::TProtesto protesto = bb240::Protesto(Titulo);
     const bool protestar = !protesto.Data.isEmpty() && protesto.Dias > 0;
@@ -458,7 +458,7 @@ QString TKitBancoBrasil::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Fixo(61, 2, "Emissão e Distribuição", bb240::CodigoEmissao(cedente.ResponEmissao)),
          Codigo(63, 15, "Número do Documento", Titulo.NumeroDocumento), Data(78, 8, "Vencimento", Titulo.Vencimento()),
          Valor(86, 15, "Valor do Título", Titulo.ValorDocumento()), Zeros(101, 5, "Agência Cobradora"),
-         Brancos(106, 1, "Dígito da Agência Cobradora"), Fixo(107, 2, "Espécie", PadRight(Titulo.EspecieDoc, 2)),
+         Brancos(106, 1, "Dígito da Agência Cobradora"), Fixo(107, 2, "Espécie", PadRight(especie, 2)),
          Fixo(109, 1, "Aceite", Titulo.Aceite == acSim ? QStringLiteral("A") : QStringLiteral("N")),
          Data(110, 8, "Data de Emissão", Titulo.DataDocumento),
          Fixo(118, 1, "Código do Juros", codigoMora.isEmpty() ? QStringLiteral(" ") : codigoMora),

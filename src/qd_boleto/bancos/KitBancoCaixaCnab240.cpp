@@ -19,12 +19,6 @@ namespace KitBancoCaixaCnab240_impl {
 
 QString ZerosADireita(const QString& Texto, int Tamanho) { return PadRight(Texto, Tamanho, u'0'); }
 
-QString CodigoJuros(const TKitTitulo& Titulo) {
-    const QString codigo = Titulo.CodigoMora();
-    if (Titulo.TemMoraJuros() && codigo.isEmpty()) return QStringLiteral("1");
-    return codigo.isEmpty() ? QStringLiteral("3") : codigo.left(1);
-}
-
 QString Protesto(const TKitTitulo& Titulo) {
     if (Titulo.DataProtesto() > TDateTime() && Titulo.DiasDeProtesto() > 0)
         return u'1' + PadLeft(IntToStr(Titulo.DiasDeProtesto()), 2);
@@ -209,6 +203,7 @@ QString TKitCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
 }
 
 QString TKitCaixaEconomica::GerarRegistroTransacao240(TKitTitulo& Titulo) {
+    const QString codigoJuros = CodigoMoraJuros(Titulo).left(1);
     const QString modalidade = ModalidadeTitulo(Titulo);
     const QString nossoNumero = Trim(Titulo.NossoNumero()).isEmpty() ? QString() : MontarNossoNumeroComposto(Titulo);
     const QString movimento = TipoOcorrenciaToCodigoRemessa(Titulo.OcorrenciaOriginal.Tipo);
@@ -234,9 +229,9 @@ QString TKitCaixaEconomica::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Data(78, 8, "Vencimento", Titulo.Vencimento()), Valor(86, 15, "Valor do Título", Titulo.ValorDocumento()),
          Zeros(101, 5, "Agência Cobradora"), Zeros(106, 1, "Dígito da Agência Cobradora"),
          Fixo(107, 2, "Espécie", PadRight(EspecieDocToCodigo(Titulo), 2)), Fixo(109, 1, "Aceite", AceiteToCodigo(Titulo)),
-         Data(110, 8, "Data de Emissão", Titulo.DataDocumento), Fixo(118, 1, "Código do Juros", cx240::CodigoJuros(Titulo)),
+         Data(110, 8, "Data de Emissão", Titulo.DataDocumento), Fixo(118, 1, "Código do Juros", codigoJuros),
          Fixo(119, 8, "Data do Juros", DataMoraJuros(Titulo, formatoData)),
-         CampoMoraJuros(127, 15, "Juros", Titulo, JurosEmTaxa(Titulo, cx240::CodigoJuros(Titulo))),
+         CampoMoraJuros(127, 15, "Juros", Titulo, JurosEmTaxa(Titulo, codigoJuros)),
          Fixo(142, 1, "Código do Desconto", CodigoDesconto(Titulo)),
          Fixo(143, 8, "Data do Desconto", DataDesconto(Titulo, formatoData)),
          Valor(151, 15, "Desconto", Titulo.ValorDesconto), Valor(166, 15, "IOF", Titulo.ValorIOF),

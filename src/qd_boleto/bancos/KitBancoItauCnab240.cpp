@@ -51,7 +51,10 @@ QString TKitBancoItau::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     OcorrenciaAtual = TipoOcorrenciaToCodigoRemessa(Titulo.OcorrenciaOriginal.Tipo);
     const QString especie = EspecieDocToCodigo(Titulo);
     const QString aceite = AceiteToCodigo(Titulo);
-    const QString protesto = CodigoProtestoNegativacao(Titulo);
+    // Without a code of its own the title protests as its slip says: after its days.
+    const bool semCodigo = Titulo.CodigoNegativacao == 0 && Titulo.DataLimitePagto == TDateTime();
+    const QString protesto = semCodigo && PrazoProtestoFebraban(Titulo) > 0 ? CodigoProtestoFebraban(Titulo)
+                                                                          : CodigoProtestoNegativacao(Titulo);
     DefinirDadosProtesto(Titulo);
     const QString dataMora = DataMoraJuros(Titulo, QStringLiteral("ddmmyyyy"));
     const QString dataDesconto = DataDesconto(Titulo, QStringLiteral("ddmmyyyy"));

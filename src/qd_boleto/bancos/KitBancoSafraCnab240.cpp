@@ -122,15 +122,15 @@ QString TKitBancoSafra::GerarRegistroTransacao240(TKitTitulo& Titulo) {
         diasProtesto = PadLeft(IntToStr(Titulo.DiasDeProtesto()), 2);
     }
     const bool comJuros = Titulo.TemMoraJuros();
-    const QString codigoJuros = comJuros ? (Titulo.CodigoMora().isEmpty() ? QStringLiteral("1") : Titulo.CodigoMora())
-                                         : QStringLiteral("3");
+    const QString codigoJuros = comJuros ? CodigoMoraJuros(Titulo) : QStringLiteral("3");
     const bool versao60 = LayoutVersaoLote == 60;
     const QString posicao61 = versao60 ? (cedente.ResponEmissao == tbBancoEmite ? QStringLiteral("1") : QStringLiteral("2"))
                                        : QString(QLatin1Char(carteira >= 0 ? safra240::CodigosCarteira[carteira] : '1'));
     const QString posicao62 = versao60 && cedente.IdentDistribuicao == tbBancoDistribui ? QStringLiteral("1")
                                                                                         : QStringLiteral("2");
-    const QString desconto = Titulo.TipoDesconto == 1 || Titulo.TipoDesconto == 2 ? IntToStr(Titulo.TipoDesconto)
-                                                                                   : QStringLiteral("0");
+    // Safra takes a discount until a date only, as a value or a percentage.
+    QString desconto = CodigoDescontoFebraban(Titulo.TipoDesconto, Titulo.ValorDesconto, Titulo.DataDesconto);
+    if (desconto != u"1" && desconto != u"2") desconto = QStringLiteral("0");
     const int diasBaixa = Titulo.DataBaixa != TDateTime() ? qAbs(DiasEntre(Titulo.Vencimento(), Titulo.DataBaixa)) : 0;
     const bool entrada = movimento == u"01";
 
@@ -159,8 +159,8 @@ QString TKitBancoSafra::GerarRegistroTransacao240(TKitTitulo& Titulo) {
                                   codigoJuros == u"2" ? CasasDecimaisMoraJuros : 2)
                   : Zeros(127, 15, "Juros de Mora"),
          Fixo(142, 1, "Código do Desconto", desconto),
-         Data(143, 8, "Data do Desconto", Titulo.ValorDesconto > Currency() ? Titulo.DataDesconto : TDateTime()),
-         Valor(151, 15, "Valor do Desconto", Titulo.ValorDesconto), Valor(166, 15, "Valor do IOF", Titulo.ValorIOF),
+         Data(143, 8, "Data do Desconto", desconto != u"0" ? Titulo.DataDesconto : TDateTime()),
+         Valor(151, 15, "Valor do Desconto", desconto != u"0" ? Titulo.ValorDesconto : Currency()), Valor(166, 15, "Valor do IOF", Titulo.ValorIOF),
          Valor(181, 15, "Valor do Abatimento", Titulo.ValorAbatimento), Codigo(196, 25, "Seu Número", Titulo.SeuNumero),
          Fixo(221, 1, "Código de Protesto", protesto), Digitos(222, 2, "Dias de Protesto", diasProtesto),
          Fixo(224, 1, "Código de Baixa", PadLeft(Trim(Titulo.Instrucao2), 1, u' ')),

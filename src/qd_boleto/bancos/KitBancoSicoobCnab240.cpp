@@ -177,7 +177,8 @@ QString TKitBancoSicoob::GerarRegistroTransacao240(TKitTitulo& Titulo) {
                                                          : Zeros(119, 8, "Data do Juros"),
          comJuros ? CampoMoraJuros(127, 15, "Juros de Mora", Titulo, JurosEmTaxa(Titulo, Titulo.CodigoMora()))
                   : Zeros(127, 15, "Juros de Mora"),
-         Fixo(142, 1, "Código do Desconto 1", TipoDescontoToCodigo(Titulo.TipoDesconto)),
+         Fixo(142, 1, "Código do Desconto 1",
+              CodigoDescontoFebraban(Titulo.TipoDesconto, Titulo.ValorDesconto, Titulo.DataDesconto)),
          Titulo.ValorDesconto > Currency() && Titulo.DataDesconto != TDateTime()
              ? Data(143, 8, "Data do Desconto 1", Titulo.DataDesconto)
              : Zeros(143, 8, "Data do Desconto 1"),

@@ -238,6 +238,7 @@ QString TKitBancoSicredi::GerarRegistroTransacao240(TKitTitulo& Titulo) {
         Trim(sacado.Logradouro + (sacado.Numero.isEmpty() ? QString() : QStringLiteral(", ") + sacado.Numero)), 40);
 
     using namespace KitCnabRegistro;
+    const QString codigoDesconto = CodigoDescontoFebraban(Titulo.TipoDesconto, Titulo.ValorDesconto, Titulo.DataDesconto);
     const QString p = MontarSegmento240(
         QStringLiteral("Segmento P"), sicredi240::Cabecalho(QStringLiteral("P"), primeiro + 1, movimento),
         {Digitos(18, 5, "Agência", cedente.Agencia()), Brancos(23, 1, "Dígito da Agência"),
@@ -253,8 +254,9 @@ QString TKitBancoSicredi::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Fixo(118, 1, "Código do Juros", PadRight(CodigoMoraJuros(Titulo), 1)),
          Data(119, 8, "Data do Juros", Titulo.DataMoraJuros > TDateTime() ? Titulo.DataMoraJuros : TDateTime()),
          CampoMoraJuros(127, 15, "Juros", Titulo, JurosEmTaxa(Titulo, CodigoMoraJuros(Titulo))),
-         Fixo(142, 1, "Código do Desconto", PadRight(TipoDescontoToCodigo(Titulo.TipoDesconto), 1)),
-         Fixo(143, 8, "Data do Desconto", DataDesconto(Titulo, QStringLiteral("ddmmyyyy"))),
+         Fixo(142, 1, "Código do Desconto", PadRight(codigoDesconto, 1)),
+         codigoDesconto == u"1" || codigoDesconto == u"2" ? Data(143, 8, "Data do Desconto", Titulo.DataDesconto)
+                                                          : Zeros(143, 8, "Data do Desconto"),
          Valor(151, 15, "Desconto", Titulo.ValorDesconto), Valor(166, 15, "IOF", Titulo.ValorIOF),
          Valor(181, 15, "Abatimento", Titulo.ValorAbatimento), Codigo(196, 25, "Uso da Empresa", Titulo.SeuNumero),
          Fixo(221, 3, "Código e Prazo para Protesto", sicredi240::ProtestoEDias(Titulo, movimento)),
@@ -280,9 +282,11 @@ QString TKitBancoSicredi::GerarRegistroTransacao240(TKitTitulo& Titulo) {
          Valor(27, 15, "Desconto 2", Titulo.ValorDesconto2),
          Fixo(42, 1, "Código do Desconto 3", PadRight(TipoDescontoToCodigo(Titulo.TipoDesconto3), 1)),
          Data(43, 8, "Data do Desconto 3", dataDesconto(Titulo.ValorDesconto3, Titulo.DataDesconto3)),
-         Valor(51, 15, "Desconto 3", Titulo.ValorDesconto3), Inteiro(66, 1, "Código da Multa", 2),
+         Valor(51, 15, "Desconto 3", Titulo.ValorDesconto3), Fixo(66, 1, "Código da Multa", CodigoMulta(Titulo)),
          Data(67, 8, "Data da Multa", Titulo.DataMulta > TDateTime() ? Titulo.DataMulta : TDateTime()),
-         Taxa(75, 15, "Multa", Titulo.PercentualMulta > 0 ? Titulo.PercentualMulta : 0),
+         // A fixed fine is money, kept in PercentualMulta; otherwise the rate.
+         Titulo.MultaValorFixo ? Valor(75, 15, "Multa", Currency(Titulo.PercentualMulta))
+                               : Taxa(75, 15, "Multa", Titulo.PercentualMulta > 0 ? Titulo.PercentualMulta : 0),
          Brancos(90, 110, "Informação e Mensagens"), Zeros(200, 8, "Código de Ocorrência do Pagador"),
          Zeros(208, 3, "Banco do Débito"), Zeros(211, 5, "Agência do Débito"), Zeros(216, 1, "Dígito da Agência do Débito"),
          Zeros(217, 12, "Conta do Débito"), Brancos(229, 2, "Dígitos da Conta do Débito"),

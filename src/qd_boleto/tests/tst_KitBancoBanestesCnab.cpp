@@ -517,7 +517,7 @@ TEST_F(TKitBancoBanestesCnabTest, Segments240PlaceEveryField) {
     EXPECT_EQ(Copy(b[0], 1, 17), u"0210001300005P 07");
     EXPECT_EQ(Copy(b[0], 38, 10), u"1234567890");
     EXPECT_EQ(Copy(b[0], 58, 1), u"3");
-    EXPECT_EQ(Copy(b[0], 221, 7), u"0052000");  // five protest days, no write-off
+    EXPECT_EQ(Copy(b[0], 221, 7), u"1052000");  // protest after five calendar days, no write-off
     EXPECT_EQ(b[1], CnabLinhaTeste(240, {{1, "0210001300006Q 072011444777000161Comercio Beta Ltda"},
                                          {74, "Av. Brasil"},
                                          {114, "Praia da Costa "},

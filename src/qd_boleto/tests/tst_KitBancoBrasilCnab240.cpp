@@ -214,9 +214,9 @@ TEST_F(TKitBancoBrasilCnab240Test, SegmentsPQRPlaceEveryField) {
                                         {66, "211012027000000000000200"},
                                         {100, "Não receber após 30 dias"},
                                         {200, "00000000000000000000000000000000"}}));
-    // The title keeps the codes the segment used.
-    EXPECT_EQ(t.EspecieDoc, QStringLiteral("02"));
-    EXPECT_EQ(t.CodigoMora(), QStringLiteral("1"));
+    // The codes are the file's: the title keeps what its slip prints.
+    EXPECT_EQ(t.EspecieDoc, QStringLiteral("DM"));
+    EXPECT_EQ(t.CodigoMora(), QString());
 }
 
 TEST_F(TKitBancoBrasilCnab240Test, OwnNumberWalletAndSpecies) {

@@ -154,7 +154,7 @@ TEST_F(TKitBancoItauCnab240Test, ProtestAndWriteOffDays) {
         const char* Campo;   // positions 221-226
     } const casos[] = {
         {0, 10, "000110"},
-        {5, 0, "005000"},
+        {5, 0, "105000"},   // protest after five calendar days
         {0, 0, "000000"},
     };
     for (const auto& c : casos) {

@@ -12,6 +12,7 @@
 #include <dmConfig.h>
 #include <dmConfigImpressoras.h>
 #include <dmEmpresas.h>
+#include <uRemessaCobranca.h>
 #include <fmConRecebimentos.h>
 #include <fmDlgParamEmitirBoleto.h>
 #include <CustomEdit.h>
@@ -476,6 +477,115 @@ TEST_F(TBoletosKitTest, EachLayoutTakesTheInterestAsItsFieldWantsIt) {
             if (c.Formato == c400 ? l.startsWith(c.Detalhe) : l.size() == 240 && l.at(13) == c.Detalhe)
                 campo = l.mid(c.Posicao - 1, c.Tamanho);
         EXPECT_EQ(campo, QLatin1String(c.Juros));
+    }
+}
+
+// One receivable, its slip and its remittance: the bank registers the title
+// the payer holds. Through Banco do Brasil's agent protesting after 10
+// calendar days, with the company's 3 % a month and 2 %: a title on time
+// with a discount, an abatement and a part paid, one keeping a fine already
+// charged, and one 10 days late. Every field of the two titles agrees, and
+// the CNAB 240 file, decoded at FEBRABAN's positions (P 86 value, 118-141
+// interest, 142-165 discount, 181 abatement, 221-223 protest; R 66-89 fine),
+// says what the slip prints.
+TEST_F(TBoletosKitTest, TheRemittanceCarriesTheTitleItsSlipPrints) {
+    QdTeste::TPastaTemporaria remessas;
+    Executar(QStringLiteral("update agentes_cobranca set dias_protesto = 10, imprimir_msg_protesto_auto = 'T', "
+                            "tipo_dias_protesto = 0, msg_protesto = 'Protestar 10 dias apos o vencimento', "
+                            "msg_instrucao1 = 'Nao receber apos 30 dias', cod_instr_cob1 = '06', modalidade = '19', "
+                            "local_arq_remessa = :p where id = 11"),
+             {{QStringLiteral("p"), remessas.Caminho()}});
+    const struct {
+        int Id;
+        const char* Vencto;
+        double Nominal, Multa, Desconto, Abatimento, Pago;
+        // What the file must say, worked out by hand.
+        const char *Valor, *JurosCodigo, *JurosData, *JurosDia, *MultaCodigo, *MultaData, *Multa240;
+    } casos[] = {
+        // 1000 - 10 - 20 - 100 = 870; a day of 3 % a month on 1000 - 20 is 0,98.
+        {801, "2026-12-31", 1000, 0, 10, 20, 100, "000000000087000", "1", "31122026", "000000000000098", "2", "01012027",
+         "000000000000200"},
+        // The R$ 5,00 fine the title keeps is in the value and not charged again.
+        {802, "2026-12-31", 1000, 5, 0, 0, 0, "000000000100500", "1", "31122026", "000000000000100", nullptr, nullptr,
+         nullptr},
+        // 10 days late: 1000 + 10 of interest + 20 of fine, charged from today on; no fine again.
+        {803, "2026-12-03", 1000, 0, 0, 0, 0, "000000000103000", "1", "13122026", "000000000000100", nullptr, nullptr,
+         nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Id);
+        Titulo(c.Id, 11, QByteArray::number(74000 + c.Id).constData(), c.Nominal, c.Vencto);
+        Executar(QStringLiteral("update contasreceber set multa = :m, desconto = :d, vr_abatimento = :a, valor_pago = :p "
+                                "where id = :id"),
+                 {{QStringLiteral("m"), c.Multa},
+                  {QStringLiteral("d"), c.Desconto},
+                  {QStringLiteral("a"), c.Abatimento},
+                  {QStringLiteral("p"), c.Pago},
+                  {QStringLiteral("id"), c.Id}});
+        auto kit = Kit();
+        kit->AdicionarBoleto(c.Id);
+        TKitTitulo& slip = kit->KitBoleto().ListadeBoletos().Items(0);
+
+        TRemessaCobranca remessa;
+        TTituloRemessa r;
+        r.Id = c.Id;
+        r.Documento = QStringLiteral("%1").arg(c.Id, 6, 10, QLatin1Char('0'));
+        r.Desdobramento = QStringLiteral("A");
+        r.NossoNumero = QString::number(74000 + c.Id);
+        r.Reenvio = true;
+        const QString nome = remessa.Gerar(11, 1, c240, {r});
+        ASSERT_EQ(remessa.KitBoleto().ListadeBoletos().Count(), 1);
+        TKitTitulo& arquivo = remessa.KitBoleto().ListadeBoletos().Items(0);
+
+        const auto dia = [](TDateTime d) { return d == TDateTime() ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy"), d); };
+        const auto campos = [&dia](TKitTitulo& t) {
+            return QStringList{
+                QStringLiteral("vencimento ") + dia(t.Vencimento()),
+                QStringLiteral("documento ") + t.NumeroDocumento + u' ' + dia(t.DataDocumento) + u' ' + t.EspecieDoc,
+                QStringLiteral("nosso número ") + t.NossoNumero() + u' ' + t.Carteira(),
+                QStringLiteral("valor ") + CurrToStr(t.ValorDocumento()),
+                QStringLiteral("juros %1 %2 %3 %4")
+                    .arg(int(t.CodigoMoraJuros))
+                    .arg(CurrToStr(t.ValorMoraJuros), FloatToStr(t.TaxaMoraJuros), dia(t.DataMoraJuros)),
+                QStringLiteral("multa %1 %2 %3").arg(FloatToStr(t.PercentualMulta)).arg(t.MultaValorFixo).arg(dia(t.DataMulta)),
+                QStringLiteral("desconto %1 %2 %3").arg(CurrToStr(t.ValorDesconto), dia(t.DataDesconto)).arg(t.TipoDesconto),
+                QStringLiteral("abatimento %1 %2").arg(CurrToStr(t.ValorAbatimento), dia(t.DataAbatimento)),
+                QStringLiteral("protesto %1 %2 %3").arg(dia(t.DataProtesto())).arg(t.DiasDeProtesto()).arg(int(t.TipoDiasProtesto())),
+                QStringLiteral("negativação %1").arg(t.CodigoNegativacao),
+                QStringLiteral("instruções %1|%2|%3").arg(t.Instrucao1, t.Instrucao2, t.Instrucao3),
+                QStringLiteral("mensagens ") + t.Mensagem.join(u'|'),
+                QStringLiteral("ocorrência %1").arg(int(t.OcorrenciaOriginal.Tipo)),
+                QStringLiteral("pagador %1|%2|%3|%4|%5|%6|%7|%8|%9|")
+                        .arg(t.Sacado.NomeSacado, t.Sacado.CNPJCPF, t.Sacado.Logradouro, t.Sacado.Numero, t.Sacado.Bairro,
+                             t.Sacado.Cidade, t.Sacado.UF, t.Sacado.CEP, t.Sacado.Email) +
+                    QString::number(int(t.Sacado.Pessoa)),
+            };
+        };
+        EXPECT_EQ(campos(arquivo), campos(slip));
+
+        QString p, rr;
+        for (const QString& l : QString::fromLatin1(QdTeste::LerArquivo(nome)).split(QStringLiteral("\r\n")))
+            if (l.size() == 240 && l.at(7) == u'3') {
+                if (l.at(13) == u'P') p = l;
+                if (l.at(13) == u'R') rr = l;
+            }
+        ASSERT_FALSE(p.isEmpty());
+        EXPECT_EQ(p.mid(85, 15), QLatin1String(c.Valor)) << "valor do título";
+        EXPECT_EQ(p.mid(117, 1), QLatin1String(c.JurosCodigo)) << "código do juros";
+        EXPECT_EQ(p.mid(118, 8), QLatin1String(c.JurosData)) << "data do juros";
+        EXPECT_EQ(p.mid(126, 15), QLatin1String(c.JurosDia)) << "juros ao dia";
+        EXPECT_EQ(p.mid(141, 1), QStringLiteral("0")) << "sem desconto: já fora do valor";
+        EXPECT_EQ(p.mid(150, 15), QString(15, u'0')) << "valor do desconto";
+        EXPECT_EQ(p.mid(180, 15), QString(15, u'0')) << "abatimento: já fora do valor";
+        EXPECT_EQ(p.mid(220, 3), QStringLiteral("110")) << "protestar em 10 dias corridos";
+        if (c.MultaCodigo) {
+            ASSERT_FALSE(rr.isEmpty()) << "segmento R da multa";
+            EXPECT_EQ(rr.mid(65, 1), QLatin1String(c.MultaCodigo)) << "código da multa";
+            EXPECT_EQ(rr.mid(66, 8), QLatin1String(c.MultaData)) << "data da multa";
+            EXPECT_EQ(rr.mid(74, 15), QLatin1String(c.Multa240)) << "multa";
+        } else if (!rr.isEmpty()) {
+            EXPECT_EQ(rr.mid(65, 1), QStringLiteral("0")) << "a multa já está no valor";
+        }
     }
 }
 

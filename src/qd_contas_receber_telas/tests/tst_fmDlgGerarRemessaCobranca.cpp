@@ -206,8 +206,11 @@ TEST_F(TRemessaTest, ARemittanceKeepsEveryTitleAndMarksThemSent) {
 }
 
 // The banks' layouts take their text fields as plain ASCII: the payer's
-// accents reach the file folded.
+// accents, as the customer is registered, reach the file folded.
 TEST_F(TRemessaTest, ThePayersAccentsAreFoldedForTheBank) {
+    Executar(QStringLiteral("update cliente set anome = :n, aendereco = :e where acodcliente = 7"),
+             {{QStringLiteral("n"), QString::fromUtf8("JOÃO DA CONCEIÇÃO")},
+              {QStringLiteral("e"), QString::fromUtf8("AV. SÃO JOSÉ")}});
     auto& d = Dialogo();
     auto titulo = Bundle(1, "5001", "A", 350, 1234567890);
     titulo->SetString(QStringLiteral("cliente.nome"), QString::fromUtf8("JOÃO DA CONCEIÇÃO"));
@@ -222,29 +225,32 @@ TEST_F(TRemessaTest, ThePayersAccentsAreFoldedForTheBank) {
     EXPECT_TRUE(bytes.contains("AV. SAO JOSE")) << bytes.toStdString();
 }
 
-// A late title's interest and fine, as the console shows them, go to the bank
-// in the title's value, as its slip prints it: to the cent, from the smallest
-// to the largest a boleto holds; one cent more is refused and nothing is written.
+// A late title's interest and fine, as its slip prints them, go to the bank
+// in the title's value: ten days late at 3 % a month (1 % of the face value)
+// with a fine the title keeps, to the cent, from the smallest to the largest
+// a boleto holds; one cent more is refused and nothing is written.
 TEST_F(TRemessaTest, ALateTitlesInterestAndFineReachTheFile) {
+    Executar(QStringLiteral("update or insert into tabparam (acodempresa, njurosmora, npercmulta) values ('1', 3, 2) "
+                            "matching (acodempresa)"));
+    Ajustar(QStringLiteral("njurosmora"), 3);
     const struct {
-        double Nominal, Juros, Multa;
+        double Nominal, Multa;
         const char* Centavos;  // nullptr: refused
     } casos[] = {
-        {0.01, 0.01, 0.01, "3"},
-        {350, 1.23, 7, "35823"},
-        {94999999.99, 3000000, 2000000, "9999999999"},
-        {95000000, 3000000, 2000000, nullptr},
+        {0.01, 0.02, "3"},                          // interest of 0,0001 is no cent
+        {350, 4.73, "35823"},                       // 350 + 3,50 + 4,73
+        {94999999.99, 4050000, "9999999999"},       // + 950.000,00 of interest
+        {95000000, 4050000, nullptr},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nominal);
         // Each case a title not sent yet: the previous case's file marked it sent.
-        Executar(QStringLiteral("update contasreceber set arq_remessa = null, lote_remessa = null, data_remessa = null "
-                                "where id = 1"));
+        Executar(QStringLiteral("update contasreceber set arq_remessa = null, lote_remessa = null, data_remessa = null, "
+                                "valor_nominal = :v, multa = :m, data_vencto = '2026-12-03', data_vencto_real = "
+                                "'2026-12-03' where id = 1"),
+                 {{QStringLiteral("v"), c.Nominal}, {QStringLiteral("m"), c.Multa}});
         auto& d = Dialogo();
-        auto b = Bundle(1, "5001", "A", c.Nominal, 1234567890);
-        b->SetVariant(QStringLiteral("vr_juros"), QVariant::fromValue(Currency(c.Juros)));
-        b->SetVariant(QStringLiteral("vr_multa"), QVariant::fromValue(Currency(c.Multa)));
-        d.AdicionarTituloRemessa(*b);
+        d.AdicionarTituloRemessa(*Bundle(1, "5001", "A", c.Nominal, 1234567890));
         d.cboLayout->setCurrentIndex(1);
         if (!c.Centavos) {
             const QStringList antes = Arquivos();
