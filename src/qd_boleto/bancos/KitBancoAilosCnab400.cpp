@@ -159,8 +159,9 @@ void TKitBancoAilos::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& 
     if (Titulo.PercentualMulta > 0)
         Linhas.append(MontarRegistro(QStringLiteral("Multa"), 400,
                                      {Fixo(1, 4, "Identificação do Registro", QStringLiteral("5992")),
-                                      Data(5, 6, "Data da Multa", Titulo.DataMoraJuros),
-                                      Taxa(11, 12, "Percentual da Multa", Titulo.PercentualMulta),
+                                      Data(5, 6, "Data da Multa", DataInicioMulta(Titulo)),
+                                      Taxa(11, 12, "Percentual da Multa",
+                                           PercentualMultaExato(11, "Percentual da Multa", Titulo)),
                                       Brancos(23, 372), Inteiro(395, 6, "Número Sequencial", Linhas.size() + 1)}));
 }
 

@@ -104,7 +104,7 @@ QString TKitBancoBradesco::MontarRegistroTransacao400(TKitTitulo& Titulo, int Se
          Fixo(37, 1, "Dígito da Conta", PadLeft(Trim(cedente.ContaDigito), 1)),
          Codigo(38, 25, "Nº de Controle do Participante", Titulo.SeuNumero), Zeros(63, 3, "Código do Banco"),
          Inteiro(66, 1, "Campo de Multa", Titulo.PercentualMulta > 0 ? 2 : 0),
-         Taxa(67, 4, "Percentual de Multa", CalcularPercentualMulta(Titulo)),
+         Taxa(67, 4, "Percentual de Multa", PercentualMultaExato(67, "Percentual de Multa", Titulo)),
          Fixo(71, 11, "Nosso Número", PadLeft(nossoNumero, 11)), Fixo(82, 1, "Dígito do Nosso Número", PadRight(digito, 1)),
          Valor(83, 10, "Desconto Bonificação por Dia", Titulo.ValorAdicional),
          Fixo(93, 1, "Condição para Emissão", PadRight(ResponEmissaoToCodigo400(Titulo), 1)), Brancos(94, 12),

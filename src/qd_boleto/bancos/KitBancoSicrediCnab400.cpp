@@ -102,13 +102,6 @@ int DiasDaMora(const TKitTitulo& Titulo) {
     }
 }
 
-double PercentualMultaTitulo(const TKitTitulo& Titulo) {
-    if (!Titulo.MultaValorFixo)
-        return Titulo.PercentualMulta;
-    const double documento = Titulo.ValorDocumento().ToDouble();
-    return documento == 0 ? 0 : Titulo.PercentualMulta / documento * 100;
-}
-
 // Installments are printed only on the bank's own slip.
 QString Parcela(const TKitTitulo& Titulo, int Valor) {
     return !Titulo.ImpressaoTipoA && Valor >= 1 ? CnabNumero(Valor, 2, "Parcela") : CnabBrancos(2);
@@ -352,7 +345,7 @@ void TKitBancoSicredi::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList
     campos.insert(
         campos.end(),
         {Brancos(79, 4), Zeros(83, 10, "Valor por Dia de Antecipação"),
-         Taxa(93, 4, "Percentual de Multa", sicredi400::PercentualMultaTitulo(Titulo)), Brancos(97, 12),
+         Taxa(93, 4, "Percentual de Multa", PercentualMultaExato(93, "Percentual de Multa", Titulo)), Brancos(97, 12),
          Fixo(109, 2, "Instrução", movimento), Fixo(111, 10, "Seu Número", d.Controle),
          Fixo(121, 6, "Vencimento", FormatDateTime(QStringLiteral("ddmmyy"), Titulo.Vencimento())),
          Valor(127, 13, "Valor do Título", Titulo.ValorDocumento()), Brancos(140, 9),
