@@ -154,6 +154,25 @@ Currency TKitBancoClass::ValorMulta(const TKitTitulo& Titulo) {
     return AplicarPercentual(Titulo.ValorDocumento(), Titulo.PercentualMulta, TRegraDinheiro::ABNT);
 }
 
+Currency TKitBancoClass::JurosPorDia(int Posicao, const char* Nome, const TKitTitulo& Titulo) const {
+    if (Titulo.CodigoMoraJuros != cjValorMensal)
+        return Titulo.ValorMoraJuros;
+    // The month of interest is thirty days; a month's money that thirty days
+    // at whole centavos do not give back would charge another amount than
+    // the slip prints.
+    const Currency mes = ArredondarDinheiroABNT(Titulo.ValorMoraJuros, 2);
+    const Currency dia = DividirPorTaxa(mes, 30, TRegraDinheiro::ABNT);
+    if (Currency::FromUnits(dia.Units() * 30) != mes)
+        throw EKitBoleto(
+            QStringLiteral("Remessa do %1, título %2: o campo \"%3\" (posição %4) leva juros por dia, e os juros de "
+                           "%5 por mês do título não dão um valor exato por dia (30 dias); nenhum arquivo foi gravado. "
+                           "Informe os juros por dia ou em taxa ao mês.")
+                .arg(this->Nome, Titulo.NumeroDocumento, QString::fromUtf8(Nome))
+                .arg(Posicao)
+                .arg(FormatCurr(QStringLiteral("R$ #,##0.00"), mes)));
+    return dia;
+}
+
 TDateTime TKitBancoClass::DataInicioMulta(const TKitTitulo& Titulo) {
     return Titulo.DataMulta != TDateTime() ? Titulo.DataMulta : Titulo.Vencimento() + 1;
 }
@@ -162,7 +181,7 @@ KitCnabRegistro::TCampoCnab TKitBancoClass::CampoMoraJuros(int Posicao, int Tama
                                                            const TKitTitulo& Titulo, bool EmTaxa, int Casas) const {
     ConferirMoraJuros(Posicao, Nome, Titulo, EmTaxa);
     return EmTaxa ? KitCnabRegistro::Taxa(Posicao, Tamanho, Nome, Titulo.TaxaMoraJuros, Casas)
-                  : KitCnabRegistro::ValorJuros(Posicao, Tamanho, Nome, Titulo.ValorMoraJuros, Casas);
+                  : KitCnabRegistro::ValorJuros(Posicao, Tamanho, Nome, JurosPorDia(Posicao, Nome, Titulo), Casas);
 }
 
 QString TKitBancoClass::MontarDoctoNossoNumero(TKitTitulo& Titulo) {

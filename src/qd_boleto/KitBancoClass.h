@@ -100,6 +100,9 @@ public:
                             QStringView Taxa = u"2");
     KitCnabRegistro::TCampoCnab CampoMoraJuros(int Posicao, int Tamanho, const char* Nome, const TKitTitulo& Titulo,
                                                bool EmTaxa, int Casas = 2) const;
+    // The money a day a field of money a day takes: a month's money is its
+    // thirtieth, refused where that is no whole centavo.
+    Currency JurosPorDia(int Posicao, const char* Nome, const TKitTitulo& Titulo) const;
     // That refusal alone, for a layout that writes a figure worked out of the interest.
     void ConferirMoraJuros(int Posicao, const char* Nome, const TKitTitulo& Titulo, bool EmTaxa) const;
     // The fine as the per-cent figure, at Casas places, that a layout taking
