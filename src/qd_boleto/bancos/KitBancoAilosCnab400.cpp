@@ -145,7 +145,9 @@ void TKitBancoAilos::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& 
          Data(151, 6, "Data de Emissão", Titulo.DataDocumento), Fixo(157, 2, "Primeira Instrução", instrucao),
          Zeros(159, 2, "Segunda Instrução"),
          CampoMoraJuros(161, 13, "Juros de Mora", Titulo, false),
-         Zeros(174, 6, "Data Limite para Desconto"), Valor(180, 13, "Valor do Desconto", Titulo.ValorDesconto),
+         Fixo(174, 6, "Data Limite para Desconto",
+              Titulo.DataDesconto != TDateTime() ? FormatDateTime(QStringLiteral("ddmmyy"), Titulo.DataDesconto)
+                                                 : QStringLiteral("000000")), Valor(180, 13, "Valor do Desconto", Titulo.ValorDesconto),
          Zeros(193, 13, "Valor do IOF"), Valor(206, 13, "Valor do Abatimento", Titulo.ValorAbatimento),
          Fixo(219, 2, "Tipo de Inscrição do Pagador", tipoSacado),
          Digitos(221, 14, "CNPJ ou CPF do Pagador", sacado.CNPJCPF), Texto(235, 37, "Nome do Pagador", sacado.NomeSacado),
