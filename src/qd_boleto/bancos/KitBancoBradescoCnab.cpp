@@ -114,7 +114,9 @@ QString TKitBancoBradesco::MontarRegistroTransacao400(TKitTitulo& Titulo, int Se
          Valor(127, 13, "Valor do Título", Titulo.ValorDocumento()), Zeros(140, 8, "Banco e Agência Depositária"),
          Fixo(148, 2, "Espécie", PadRight(EspecieDocToCodigo(Titulo), 2)), Fixo(150, 1, "Identificação", QStringLiteral("N")),
          Data(151, 6, "Data de Emissão", Titulo.DataDocumento), Fixo(157, 4, "Instruções", PadLeft(InstrucaoProtesto400(Titulo), 4)),
-         Valor(161, 13, "Mora por Dia", CalcularJurosDiario(Titulo)),
+         Valor(161, 13, "Mora por Dia",
+               Titulo.CodigoMoraJuros == cjValorMensal ? JurosPorDia(161, "Mora por Dia", Titulo)
+                                                       : CalcularJurosDiario(Titulo)),
          Fixo(174, 6, "Data Limite do Desconto", dataDesconto), Valor(180, 13, "Desconto", Titulo.ValorDesconto),
          Valor(193, 13, "IOF", Titulo.ValorIOF), Valor(206, 13, "Abatimento", Titulo.ValorAbatimento),
          Fixo(219, 2, "Tipo de Inscrição do Pagador", PadLeft(TipoSacadoToCodigo(Titulo), 2)),

@@ -304,9 +304,10 @@ void TKitBancoSicredi::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList
     const KitCnabRegistro::TCampoCnab jurosDia =
         jurosEmTaxa
             ? KitCnabRegistro::Taxa(161, 13, "Juros por Dia", diasMora ? Titulo.TaxaMoraJuros / diasMora : 0)
-            : KitCnabRegistro::ValorJuros(
-                  161, 13, "Juros por Dia",
-                  diasMora ? DividirPorTaxa(Titulo.ValorMoraJuros, diasMora, TRegraDinheiro::ABNT) : Currency());
+            : KitCnabRegistro::ValorJuros(161, 13, "Juros por Dia",
+                                          Titulo.CodigoMoraJuros == cjValorMensal ? JurosPorDia(161, "Juros por Dia", Titulo)
+                                          : diasMora ? DividirPorTaxa(Titulo.ValorMoraJuros, diasMora, TRegraDinheiro::ABNT)
+                                                     : Currency());
     const QString codigoDesconto = TipoDescontoToCodigo(Titulo.TipoDesconto);
     const QString emitido = Titulo.EmitidoPeloBanco ? QStringLiteral("S") : QStringLiteral("N");
 
