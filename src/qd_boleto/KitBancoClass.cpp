@@ -8,12 +8,14 @@
 #include "KitCnabRegistro.h"
 #include "KitCnabTexto.h"
 
+#include <Dinheiro.h>
 #include <Math.h>
 #include <SysUtils.h>
 #include <uAppCoreExcecoes.h>
 #include <uAppCoreString.h>
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <utility>
 
@@ -108,11 +110,78 @@ void TKitBancoClass::ConferirMoraJuros(int Posicao, const char* Nome, const TKit
                      EmTaxa ? QStringLiteral("valor (R$)") : QStringLiteral("taxa (%)")));
 }
 
+double TKitBancoClass::PercentualMultaExato(int Posicao, const char* Nome, const TKitTitulo& Titulo, int Casas) const {
+    if (Titulo.PercentualMulta <= 0)
+        return Titulo.PercentualMulta;
+    const double escala = std::pow(10.0, Casas);
+    const auto formatar = [](Currency Valor) { return FormatCurr(QStringLiteral("R$ #,##0.00"), Valor); };
+    if (!Titulo.MultaValorFixo) {
+        // The slip prints the rate at two places; a field of fewer must hold it whole.
+        if (Casas >= 2)
+            return Titulo.PercentualMulta;
+        const Currency impressa = KitCnabRegistro::TaxaCortada(Titulo.PercentualMulta);
+        const Currency noCampo = KitCnabRegistro::TaxaCortada(Titulo.PercentualMulta, Casas);
+        if (noCampo == impressa)
+            return noCampo.ToDouble();
+        throw EKitBoleto(
+            QStringLiteral("Remessa do %1, título %2: o campo \"%3\" (posição %4) leva a multa em percentual %5, e a "
+                           "multa do título é de %6 %; nenhum arquivo foi gravado.")
+                .arg(this->Nome, Titulo.NumeroDocumento, QString::fromUtf8(Nome))
+                .arg(Posicao)
+                .arg(Casas == 0 ? QStringLiteral("inteiro") : QStringLiteral("com uma casa decimal"),
+                     FormatCurr(QStringLiteral(",0.00"), impressa)));
+    }
+    // Exact in integers, with no rounding left to the bank: R$ 5,00 of
+    // R$ 250,00 is 2,00 %, of R$ 294,00 no figure at two places.
+    const Currency multa = ArredondarDinheiroABNT(Currency(Titulo.PercentualMulta), 2);
+    const Currency documento = Titulo.ValorDocumento();
+    const qint64 centavosDocumento = KitBoletoUtil::Centavos(documento);
+    const qint64 escalado = KitBoletoUtil::Centavos(multa) * 100 * qRound64(escala);
+    if (centavosDocumento > 0 && escalado % centavosDocumento == 0)
+        return double(escalado / centavosDocumento) / escala;
+    throw EKitBoleto(
+        QStringLiteral("Remessa do %1, título %2: o campo \"%3\" (posição %4) leva a multa em percentual, e a multa "
+                       "fixa de %5 do título não é um percentual exato de %6; nenhum arquivo foi gravado. Informe a "
+                       "multa em percentual para este banco.")
+            .arg(this->Nome, Titulo.NumeroDocumento, QString::fromUtf8(Nome))
+            .arg(Posicao)
+            .arg(formatar(multa), formatar(documento)));
+}
+
+Currency TKitBancoClass::ValorMulta(const TKitTitulo& Titulo) {
+    if (Titulo.MultaValorFixo)
+        return ArredondarDinheiroABNT(Currency(Titulo.PercentualMulta), 2);
+    return AplicarPercentual(Titulo.ValorDocumento(), Titulo.PercentualMulta, TRegraDinheiro::ABNT);
+}
+
+Currency TKitBancoClass::JurosPorDia(int Posicao, const char* Nome, const TKitTitulo& Titulo) const {
+    if (Titulo.CodigoMoraJuros != cjValorMensal)
+        return Titulo.ValorMoraJuros;
+    // The month of interest is thirty days; a month's money that thirty days
+    // at whole centavos do not give back would charge another amount than
+    // the slip prints.
+    const Currency mes = ArredondarDinheiroABNT(Titulo.ValorMoraJuros, 2);
+    const Currency dia = DividirPorTaxa(mes, 30, TRegraDinheiro::ABNT);
+    if (Currency::FromUnits(dia.Units() * 30) != mes)
+        throw EKitBoleto(
+            QStringLiteral("Remessa do %1, título %2: o campo \"%3\" (posição %4) leva juros por dia, e os juros de "
+                           "%5 por mês do título não dão um valor exato por dia (30 dias); nenhum arquivo foi gravado. "
+                           "Informe os juros por dia ou em taxa ao mês.")
+                .arg(this->Nome, Titulo.NumeroDocumento, QString::fromUtf8(Nome))
+                .arg(Posicao)
+                .arg(FormatCurr(QStringLiteral("R$ #,##0.00"), mes)));
+    return dia;
+}
+
+TDateTime TKitBancoClass::DataInicioMulta(const TKitTitulo& Titulo) {
+    return Titulo.DataMulta != TDateTime() ? Titulo.DataMulta : Titulo.Vencimento() + 1;
+}
+
 KitCnabRegistro::TCampoCnab TKitBancoClass::CampoMoraJuros(int Posicao, int Tamanho, const char* Nome,
                                                            const TKitTitulo& Titulo, bool EmTaxa, int Casas) const {
     ConferirMoraJuros(Posicao, Nome, Titulo, EmTaxa);
     return EmTaxa ? KitCnabRegistro::Taxa(Posicao, Tamanho, Nome, Titulo.TaxaMoraJuros, Casas)
-                  : KitCnabRegistro::ValorJuros(Posicao, Tamanho, Nome, Titulo.ValorMoraJuros, Casas);
+                  : KitCnabRegistro::ValorJuros(Posicao, Tamanho, Nome, JurosPorDia(Posicao, Nome, Titulo), Casas);
 }
 
 QString TKitBancoClass::MontarDoctoNossoNumero(TKitTitulo& Titulo) {

@@ -100,8 +100,22 @@ public:
                             QStringView Taxa = u"2");
     KitCnabRegistro::TCampoCnab CampoMoraJuros(int Posicao, int Tamanho, const char* Nome, const TKitTitulo& Titulo,
                                                bool EmTaxa, int Casas = 2) const;
+    // The money a day a field of money a day takes: a month's money is its
+    // thirtieth, refused where that is no whole centavo.
+    Currency JurosPorDia(int Posicao, const char* Nome, const TKitTitulo& Titulo) const;
     // That refusal alone, for a layout that writes a figure worked out of the interest.
     void ConferirMoraJuros(int Posicao, const char* Nome, const TKitTitulo& Titulo, bool EmTaxa) const;
+    // The fine as the per-cent figure, at Casas places, that a layout taking
+    // no money writes: a fixed fine only when that figure charges the same
+    // cents on the title's value, a rate only when those places hold the one
+    // the slip prints; any other is refused, naming the field, rather than
+    // registered at a fine the slip does not print.
+    double PercentualMultaExato(int Posicao, const char* Nome, const TKitTitulo& Titulo, int Casas = 2) const;
+    // The fine in money, for a layout that takes no rate: the fixed value, or
+    // the rate applied to the title's value.
+    static Currency ValorMulta(const TKitTitulo& Titulo);
+    // The day the fine starts: its own date, or the day after the due date.
+    static TDateTime DataInicioMulta(const TKitTitulo& Titulo);
     virtual QString MontarDoctoNossoNumero(TKitTitulo& Titulo);
     virtual QString FormatarDigitoNossoNumero();
     // The bank's 25-digit free field of the barcode; refused in the base.

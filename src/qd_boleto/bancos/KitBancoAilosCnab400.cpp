@@ -145,7 +145,9 @@ void TKitBancoAilos::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& 
          Data(151, 6, "Data de Emissão", Titulo.DataDocumento), Fixo(157, 2, "Primeira Instrução", instrucao),
          Zeros(159, 2, "Segunda Instrução"),
          CampoMoraJuros(161, 13, "Juros de Mora", Titulo, false),
-         Zeros(174, 6, "Data Limite para Desconto"), Valor(180, 13, "Valor do Desconto", Titulo.ValorDesconto),
+         Fixo(174, 6, "Data Limite para Desconto",
+              Titulo.DataDesconto != TDateTime() ? FormatDateTime(QStringLiteral("ddmmyy"), Titulo.DataDesconto)
+                                                 : QStringLiteral("000000")), Valor(180, 13, "Valor do Desconto", Titulo.ValorDesconto),
          Zeros(193, 13, "Valor do IOF"), Valor(206, 13, "Valor do Abatimento", Titulo.ValorAbatimento),
          Fixo(219, 2, "Tipo de Inscrição do Pagador", tipoSacado),
          Digitos(221, 14, "CNPJ ou CPF do Pagador", sacado.CNPJCPF), Texto(235, 37, "Nome do Pagador", sacado.NomeSacado),
@@ -159,8 +161,9 @@ void TKitBancoAilos::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& 
     if (Titulo.PercentualMulta > 0)
         Linhas.append(MontarRegistro(QStringLiteral("Multa"), 400,
                                      {Fixo(1, 4, "Identificação do Registro", QStringLiteral("5992")),
-                                      Data(5, 6, "Data da Multa", Titulo.DataMoraJuros),
-                                      Taxa(11, 12, "Percentual da Multa", Titulo.PercentualMulta),
+                                      Data(5, 6, "Data da Multa", DataInicioMulta(Titulo)),
+                                      Taxa(11, 12, "Percentual da Multa",
+                                           PercentualMultaExato(11, "Percentual da Multa", Titulo)),
                                       Brancos(23, 372), Inteiro(395, 6, "Número Sequencial", Linhas.size() + 1)}));
 }
 

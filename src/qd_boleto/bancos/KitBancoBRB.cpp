@@ -247,7 +247,7 @@ void TKitBancoBRB::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Li
          Valor(262, 14, "Valor do Desconto", Titulo.ValorDesconto),
          Digitos(276, 2, "Instrução 1", instrucoes.Codigo1), Digitos(278, 2, "Dias da Instrução 1", instrucoes.Dias1),
          Digitos(280, 2, "Instrução 2", instrucoes.Codigo2), Digitos(282, 2, "Dias da Instrução 2", instrucoes.Dias2),
-         Taxa(284, 5, "Percentual de Multa", Titulo.PercentualMulta > 0 ? Titulo.PercentualMulta : 0),
+         Taxa(284, 5, "Percentual de Multa", PercentualMultaExato(284, "Percentual de Multa", Titulo)),
          Texto(289, 40, "Nome do Beneficiário", cedente.Nome), Brancos(329, 72)})));
 }
 

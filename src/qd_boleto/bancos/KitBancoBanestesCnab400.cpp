@@ -191,7 +191,7 @@ void TKitBancoBanestes::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLis
          Brancos(29, 9), Codigo(38, 25, "Uso da Empresa", Titulo.SeuNumero),
          Fixo(63, 10, "Nosso Número", PadRight(Titulo.NossoNumero().left(8) + CalcularDigitoVerificador(Titulo), 10, u'0')),
          Inteiro(73, 1, "Código da Multa", Titulo.PercentualMulta > 0 ? 1 : 0),
-         Taxa(74, 9, "Multa", Titulo.PercentualMulta), Brancos(83, 6), Zeros(89, 4, "Complemento"),
+         Taxa(74, 9, "Multa", PercentualMultaExato(74, "Multa", Titulo)), Brancos(83, 6), Zeros(89, 4, "Complemento"),
          Fixo(93, 1, "Tipo de Inscrição do Avalista", tipoAvalista),
          Digitos(94, 14, "Inscrição do Avalista", avalista.CNPJCPF),
          Fixo(108, 1, "Carteira", IntToStr(StrToIntDef(Trim(Titulo.Carteira()), 0)).left(1)),

@@ -85,6 +85,13 @@ void TKitBanrisul::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Li
     QString instrucao2 = Titulo.Instrucao2;
     if (Titulo.PercentualMulta > 0 && Trim(instrucao2).isEmpty())
         instrucao2 = QStringLiteral("18");
+    // The fine goes only with instruction 18: taken by another, the bank
+    // would charge none.
+    if (Titulo.PercentualMulta > 0 && Trim(instrucao2) != u"18")
+        throw EKitBoleto(QStringLiteral("Remessa do Banrisul, título %1: o título cobra multa, e a remessa CNAB 400 do "
+                                        "Banrisul só a leva com a instrução 18 como segunda instrução, que está tomada "
+                                        "por \"%2\"; nenhum arquivo foi gravado.")
+                             .arg(Titulo.NumeroDocumento, Trim(instrucao2)));
 
     const QString carteira = Titulo.CaracTitulo == tcVinculada ? QStringLiteral("C")
                            : Titulo.CaracTitulo == tcVendor    ? QStringLiteral("F")
@@ -107,7 +114,7 @@ void TKitBanrisul::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Li
         diasLimite = DiasEntre(Titulo.Vencimento(), Titulo.DataBaixa);
     const int diasJuros =
         Depois(Titulo.DataMoraJuros, Titulo.Vencimento()) ? DiasEntre(Titulo.Vencimento(), Titulo.DataMoraJuros) : 0;
-    const qint64 multa = qRound64(Titulo.PercentualMulta * 10);
+    const qint64 multa = qRound64(PercentualMultaExato(322, "Percentual de Multa", Titulo, 1) * 10);
 
     // The record goes to the file, and the title to the total, only once it
     // was built: a refused title leaves the trailer as it was.

@@ -223,8 +223,8 @@ void TKitBancoBic::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Li
          Texto(276, 40, "Endereço", sacado.Logradouro + sacado.Numero), Texto(316, 12, "Bairro", sacado.Bairro),
          Digitos(328, 8, "CEP", sacado.CEP), Texto(336, 15, "Cidade", sacado.Cidade), Texto(351, 2, "UF", sacado.UF),
          Fixo(353, 1, "Código da Multa", Titulo.PercentualMulta > 0 ? QStringLiteral("2") : QStringLiteral("3")),
-         Data(354, 6, "Data da Multa", IncDay(vencimento, 1)),
-         Taxa(360, 13, "Percentual da Multa", Titulo.PercentualMulta), Brancos(373, 19),
+         Data(354, 6, "Data da Multa", DataInicioMulta(Titulo)),
+         Taxa(360, 13, "Percentual da Multa", PercentualMultaExato(360, "Percentual da Multa", Titulo)), Brancos(373, 19),
          Fixo(392, 2, "Prazo de Protesto", dias), Fixo(394, 1, "Moeda", QStringLiteral("9")),
          Inteiro(395, 6, "Número Seqüencial", Linhas.size() + 1)});
     const QString dois = MontarRegistro(

@@ -9,7 +9,6 @@
 #include "KitCnabLeitura.h"
 #include "KitCnabRegistro.h"
 
-#include <Dinheiro.h>
 #include <Math.h>
 #include <SysUtils.h>
 
@@ -239,9 +238,10 @@ void TKitCaixaEconomica::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLi
     const QString cnpjCedente = PadLeft(SomenteNumeros(cedente.CNPJCPF()), 14);
     const qsizetype antes = Linhas.size();
 
-    // The fine in reais: the value times its percentage, cut once to the
-    // centavo (ABNT); cut at each step, 2,125 % of R$ 2,12 (0,04505) was 0,04.
-    const Currency multa = AplicarPercentual(Titulo.ValorDocumento(), Titulo.PercentualMulta, TRegraDinheiro::ABNT);
+    // The fine in reais: a fixed one as it is, else the value times its
+    // percentage, cut once to the centavo (ABNT); cut at each step, 2,125 %
+    // of R$ 2,12 (0,04505) was 0,04.
+    const Currency multa = ValorMulta(Titulo);
     using namespace KitCnabRegistro;
     const QString registro = MontarRegistro(
         QStringLiteral("Detalhe"), 400,

@@ -41,24 +41,43 @@ int DiasEntre(TDateTime A, TDateTime B) {
     return int(std::abs(Trunc(double(A)) - Trunc(double(B))));
 }
 
-// Positions 206 to 218: the abatement, or the fine as the first instruction asks.
-QString AbatimentoOuMulta(const TKitTitulo& Titulo, const QString& Ocorrencia) {
+// The first instruction: the agent's, or 15 when the title has a fine and
+// the agent gives no instruction, so the fine reaches the file.
+QString PrimeiraInstrucao(const TKitTitulo& Titulo) {
     const QString instrucao = Trim(Titulo.Instrucao1);
-    const double multa = Titulo.PercentualMulta;
-    const QString percentual = PadLeft(IntToStr(KitCnabRegistro::DigitosTaxa(multa, 2)), 4);
-    const QString dias = PadLeft(IntToStr(DiasEntre(Titulo.DataMoraJuros, Titulo.Vencimento())), 3);
-    const Currency valorMulta = AplicarPercentual(Titulo.ValorDocumento(), multa, TRegraDinheiro::ABNT);
+    if (Titulo.PercentualMulta > 0 && (instrucao.isEmpty() || instrucao == u"00"))
+        return QStringLiteral("15");
+    return instrucao;
+}
+
+// Positions 206 to 218: the abatement, or the fine as the first instruction
+// asks. The layout has no field of its own for a fine: with another first
+// instruction the bank would charge none while the slip prints one, so such
+// a title is refused.
+QString AbatimentoOuMulta(const TKitBancoHSBC& Banco, const TKitTitulo& Titulo, const QString& Ocorrencia) {
+    const QString instrucao = PrimeiraInstrucao(Titulo);
     if ((Ocorrencia == u"04" || Ocorrencia == u"05") && Titulo.ValorAbatimento > Currency())
         return CnabDinheiro(Titulo.ValorAbatimento, 13);
-    if ((instrucao == u"15" || instrucao == u"16") && multa > 0)
-        return FormatDateTime(QStringLiteral("ddmmyy"), Titulo.DataMoraJuros) + percentual + CnabBrancos(3);
-    if (instrucao == u"22" && multa > 0)
-        return CnabDinheiro(valorMulta, 10) + dias;
-    if (instrucao == u"24" && multa > 0)
-        return CnabDinheiro(valorMulta, 10) + QStringLiteral("000");
-    if ((instrucao == u"73" || instrucao == u"74") && multa > 0)
-        return CnabBrancos(6) + percentual + dias;
-    return CnabZeros(13);
+    if (Titulo.PercentualMulta <= 0)
+        return CnabZeros(13);
+    const auto percentual = [&] {
+        const double multa = Banco.PercentualMultaExato(206, "Abatimento ou Multa", Titulo);
+        return PadLeft(IntToStr(KitCnabRegistro::DigitosTaxa(multa, 2)), 4);
+    };
+    const QString dias = PadLeft(IntToStr(DiasEntre(TKitBancoClass::DataInicioMulta(Titulo), Titulo.Vencimento())), 3);
+    if (instrucao == u"15" || instrucao == u"16")
+        return FormatDateTime(QStringLiteral("ddmmyy"), TKitBancoClass::DataInicioMulta(Titulo)) + percentual() + CnabBrancos(3);
+    if (instrucao == u"22")
+        return CnabDinheiro(TKitBancoClass::ValorMulta(Titulo), 10) + dias;
+    if (instrucao == u"24")
+        return CnabDinheiro(TKitBancoClass::ValorMulta(Titulo), 10) + QStringLiteral("000");
+    if (instrucao == u"73" || instrucao == u"74")
+        return CnabBrancos(6) + percentual() + dias;
+    throw EKitBoleto(QStringLiteral("Remessa do HSBC, título %1: o título cobra multa, e a remessa CNAB 400 do HSBC só "
+                                    "leva a multa com uma instrução de multa (15, 16, 22, 24, 73 ou 74) como primeira "
+                                    "instrução, e a primeira instrução do agente de cobrança é \"%2\". Troque-a por uma "
+                                    "instrução de multa ou tire a multa do título; nenhum arquivo foi gravado.")
+                         .arg(Titulo.NumeroDocumento, instrucao));
 }
 
 TDateTime Data400(const QString& Linha, int Posicao) {
@@ -117,11 +136,11 @@ void TKitBancoHSBC::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& L
          Data(121, 6, "Vencimento", Titulo.Vencimento()), Valor(127, 13, "Valor do Título", Titulo.ValorDocumento()),
          Inteiro(140, 3, "Banco Cobrador", 399), Zeros(143, 5, "Agência Depositária"),
          Fixo(148, 2, "Espécie", hsbc400::Especie(Titulo.EspecieDoc)), Fixo(150, 1, "Aceite", QStringLiteral("N")),
-         Data(151, 6, "Data de Emissão", Titulo.DataDocumento), Digitos(157, 2, "Instrução 1", Titulo.Instrucao1),
+         Data(151, 6, "Data de Emissão", Titulo.DataDocumento), Digitos(157, 2, "Instrução 1", hsbc400::PrimeiraInstrucao(Titulo)),
          Digitos(159, 2, "Instrução 2", Titulo.Instrucao2), CampoMoraJuros(161, 13, "Juros de Mora", Titulo, false),
          Fixo(174, 6, "Data do Desconto", dataDesconto), Valor(180, 13, "Valor do Desconto", Titulo.ValorDesconto),
          Valor(193, 13, "Valor do IOF", Titulo.ValorIOF),
-         Fixo(206, 13, "Abatimento ou Multa", hsbc400::AbatimentoOuMulta(Titulo, ocorrencia)),
+         Fixo(206, 13, "Abatimento ou Multa", hsbc400::AbatimentoOuMulta(*this, Titulo, ocorrencia)),
          Fixo(219, 2, "Tipo de Inscrição do Sacado",
               sacado.Pessoa == pFisica ? QStringLiteral("01") : sacado.Pessoa == pJuridica ? QStringLiteral("02")
                                                                                            : QStringLiteral("99")),

@@ -184,11 +184,19 @@ void TKitBancoMercantil::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLi
     const TKitCedente& cedente = Cedente();
     const TKitSacado& sacado = Titulo.Sacado;
     const bool multa = Titulo.PercentualMulta > 0;
+    // The detail has no protest field and the bank's instructions no protest
+    // code this layout writes: the bank would never protest a title whose
+    // slip says it will.
+    if (Titulo.DataProtesto() != TDateTime())
+        throw EKitBoleto(QStringLiteral("Remessa do Banco Mercantil, título %1: o título pede protesto, e a remessa CNAB "
+                                        "400 do Mercantil não leva protesto. Tire o protesto do título ou do agente de "
+                                        "cobrança; nenhum arquivo foi gravado.")
+                             .arg(Titulo.NumeroDocumento));
     const QString registro = MontarRegistro(
         QStringLiteral("Detalhe"), 400,
         {Inteiro(1, 1, "Registro", 1), Inteiro(2, 3, "Código da Multa", multa ? 92 : 0),
-         Taxa(5, 13, "Multa", Titulo.PercentualMulta),
-         Data(18, 6, "Data da Multa", Titulo.Vencimento() + 1), Brancos(24, 5),
+         Taxa(5, 13, "Multa", PercentualMultaExato(5, "Multa", Titulo)),
+         Data(18, 6, "Data da Multa", DataInicioMulta(Titulo)), Brancos(24, 5),
          Fixo(29, 9, "Código do Cliente", PadLeft(cedente.CodigoCedente, 9)),
          Fixo(38, 25, "Uso da Empresa", PadLeft(Titulo.SeuNumero, 25)),
          Fixo(63, 15, "Nosso Número", MontarNossoNumeroMercantil(Titulo)), Brancos(78, 5),

@@ -284,16 +284,10 @@ void TKitBancoNordeste::GerarRegistroHeader400(int, QStringList& Linhas) {
 void TKitBancoNordeste::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& Linhas) {
     const TKitCedente& cedente = Cedente();
     const TKitSacado& sacado = Titulo.Sacado;
-    // A fixed fine goes as its share of the title's value; only its whole part
-    // fits. In integers: R$ 0,29 of R$ 14,50 is 2 %, where the binary quotient
-    // 1,9999... kept 1.
-    qint64 multa = 0;
-    if (!Titulo.MultaValorFixo) {
-        multa = AplicarTaxa(Currency(1), Titulo.PercentualMulta, TRegraDinheiro::Truncar, 0).Units() / 10000;
-    } else if (const qint64 documento = Centavos(Titulo.ValorDocumento()); documento > 0) {
-        const qint64 centavos = AplicarTaxa(Currency(1), Titulo.PercentualMulta, TRegraDinheiro::ABNT).Units() / 100;
-        multa = centavos * 100 / documento;
-    }
+    // The field holds whole per cents: a fixed fine goes as its share of the
+    // title's value, and either is refused when whole per cents would charge
+    // other cents than the slip prints.
+    const qint64 multa = qRound64(PercentualMultaExato(32, "Percentual de Multa", Titulo, 0));
     QString cobranca = QStringLiteral("I");
     const bool bancoEmite = cedente.ResponEmissao == tbBancoEmite;
     if (cedente.CaracTitulo == tcSimples)

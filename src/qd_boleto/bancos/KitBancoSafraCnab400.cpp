@@ -61,15 +61,39 @@ void TKitBancoSafra::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList& 
     const TKitCedente& cedente = Cedente();
     const TKitSacado& sacado = Titulo.Sacado;
     const QString movimento = TipoOcorrenciaToCodigoRemessa(Titulo.OcorrenciaOriginal.Tipo);
-    const int instrucao3 = StrToIntDef(Trim(Titulo.Instrucao3), 0);
-    const QString instrucao1 = PadLeft(Trim(Titulo.Instrucao1), 2);
-    const QString instrucao2 = instrucao3 > 0 ? QStringLiteral("10") : PadLeft(Trim(Titulo.Instrucao2), 2);
-    // Instruction 16 asks for a fine: its date and rate take the abatement's place.
-    const bool multa = movimento == u"01" && Titulo.PercentualMulta > 0
-                    && (Titulo.Instrucao1.left(2) == u"16" || Titulo.Instrucao2.left(2) == u"16");
+    // Protest and fine go only as instructions: 10 protests after the days of
+    // the third instruction, 16 charges the fine whose date and rate take the
+    // abatement's place. The title's own protest and fine put them there, so
+    // the bank charges what the slip prints.
+    const int diasProtesto = Titulo.DataProtesto() > Titulo.Vencimento() ? DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto()) : 0;
+    const int instrucao3 = StrToIntDef(Trim(Titulo.Instrucao3), 0) > 0 ? StrToIntDef(Trim(Titulo.Instrucao3), 0) : diasProtesto;
+    QString instrucao1 = PadLeft(Trim(Titulo.Instrucao1), 2);
+    QString instrucao2 = instrucao3 > 0 && instrucao1 != u"10" ? QStringLiteral("10") : PadLeft(Trim(Titulo.Instrucao2), 2);
+    const bool multa = movimento == u"01" && Titulo.PercentualMulta > 0;
+    if (multa && instrucao1 != u"16" && instrucao2 != u"16") {
+        const auto livre = [](const QString& Instrucao) { return Trim(Instrucao).isEmpty() || Instrucao == u"00"; };
+        if (livre(instrucao1))
+            instrucao1 = QStringLiteral("16");
+        else if (livre(instrucao2))
+            instrucao2 = QStringLiteral("16");
+        else
+            throw EKitBoleto(QStringLiteral("Remessa do Banco Safra, título %1: o título cobra multa, e a remessa CNAB "
+                                            "400 do Safra só a leva com a instrução 16, mas as duas instruções já estão "
+                                            "tomadas (%2 e %3). Tire uma delas do agente de cobrança ou a multa do "
+                                            "título; nenhum arquivo foi gravado.")
+                                 .arg(Titulo.NumeroDocumento, instrucao1, instrucao2));
+    }
+    if (multa && Titulo.ValorAbatimento > Currency())
+        throw EKitBoleto(QStringLiteral("Remessa do Banco Safra, título %1: o título traz multa e abatimento, e a "
+                                        "remessa CNAB 400 do Safra leva um ou outro no mesmo campo (posição 206); "
+                                        "nenhum arquivo foi gravado.")
+                             .arg(Titulo.NumeroDocumento));
+    const TDateTime dataMulta = DataInicioMulta(Titulo);
     const QString multaOuAbatimento =
-        multa ? FormatDateTime(QStringLiteral("ddmmyy"), Titulo.DataMulta)
-                    + CnabNumero(KitCnabRegistro::DigitosTaxa(Titulo.PercentualMulta), 4, "Percentual de Multa") + QStringLiteral("000")
+        multa ? FormatDateTime(QStringLiteral("ddmmyy"), dataMulta)
+                    + CnabNumero(KitCnabRegistro::DigitosTaxa(PercentualMultaExato(206, "Multa ou Abatimento", Titulo)),
+                                 4, "Percentual de Multa")
+                    + QStringLiteral("000")
               : CnabDinheiro(Titulo.ValorAbatimento, 13);
     const int diasBaixa = Titulo.DataBaixa > Titulo.Vencimento() ? DiasEntre(Titulo.Vencimento(), Titulo.DataBaixa) : 0;
     const QString tipoSacado = sacado.Pessoa == pFisica ? QStringLiteral("01")

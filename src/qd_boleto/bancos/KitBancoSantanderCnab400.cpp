@@ -111,7 +111,7 @@ void TKitBancoSantander::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringLi
          Digitos(63, 7, "Nosso Número", Titulo.NossoNumero().right(7)), Fixo(70, 1, "Dígito do Nosso Número", digito),
          Data(71, 6, "Data do Segundo Desconto", DesdeDoisMil(Titulo.DataAbatimento)), Brancos(77, 1),
          Inteiro(78, 1, "Informação de Multa", comMulta ? 4 : 0),
-         Taxa(79, 4, "Percentual de Multa", comMulta ? Titulo.PercentualMulta : 0),
+         Taxa(79, 4, "Percentual de Multa", comMulta ? PercentualMultaExato(79, "Percentual de Multa", Titulo) : 0),
          Zeros(83, 2, "Unidade de Valor Moeda Corrente"), Zeros(85, 13, "Valor do Título em Outra Unidade"),
          Brancos(98, 4), Data(102, 6, "Data para Cobrança de Multa", Titulo.DataMulta),
          Inteiro(108, 1, "Código da Carteira", codigoCarteira), Digitos(109, 2, "Código da Ocorrência", ocorrencia),

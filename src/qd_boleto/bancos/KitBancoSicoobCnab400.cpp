@@ -118,7 +118,7 @@ void TKitBancoSicoob::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList&
          Digitos(159, 2, "Segunda Instrução", Trim(Titulo.Instrucao2)),
          // A monthly rate only: the layout has no field for money a day.
          CampoMoraJuros(161, 6, "Taxa de Mora Mês", Titulo, true, 4),
-         Inteiro(167, 6, "Taxa de Multa", sicoob400::QuatroCasas(Titulo.PercentualMulta)),
+         Inteiro(167, 6, "Taxa de Multa", sicoob400::QuatroCasas(PercentualMultaExato(167, "Taxa de Multa", Titulo, 4))),
          Fixo(173, 1, "Tipo de Distribuição",
               cedente.IdentDistribuicao == tbClienteDistribui ? QStringLiteral("2") : QStringLiteral("1")),
          temDesconto && Titulo.DataDesconto != TDateTime() ? Data(174, 6, "Data do Primeiro Desconto", Titulo.DataDesconto)

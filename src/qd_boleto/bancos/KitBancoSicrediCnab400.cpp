@@ -102,13 +102,6 @@ int DiasDaMora(const TKitTitulo& Titulo) {
     }
 }
 
-double PercentualMultaTitulo(const TKitTitulo& Titulo) {
-    if (!Titulo.MultaValorFixo)
-        return Titulo.PercentualMulta;
-    const Currency documento = Titulo.ValorDocumento();
-    return documento == Currency() ? 0 : Titulo.PercentualMulta / documento.ToDouble() * 100;
-}
-
 // Installments are printed only on the bank's own slip.
 QString Parcela(const TKitTitulo& Titulo, int Valor) {
     return !Titulo.ImpressaoTipoA && Valor >= 1 ? CnabNumero(Valor, 2, "Parcela") : CnabBrancos(2);
@@ -311,9 +304,10 @@ void TKitBancoSicredi::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList
     const KitCnabRegistro::TCampoCnab jurosDia =
         jurosEmTaxa
             ? KitCnabRegistro::Taxa(161, 13, "Juros por Dia", diasMora ? Titulo.TaxaMoraJuros / diasMora : 0)
-            : KitCnabRegistro::ValorJuros(
-                  161, 13, "Juros por Dia",
-                  diasMora ? DividirPorTaxa(Titulo.ValorMoraJuros, diasMora, TRegraDinheiro::ABNT) : Currency());
+            : KitCnabRegistro::ValorJuros(161, 13, "Juros por Dia",
+                                          Titulo.CodigoMoraJuros == cjValorMensal ? JurosPorDia(161, "Juros por Dia", Titulo)
+                                          : diasMora ? DividirPorTaxa(Titulo.ValorMoraJuros, diasMora, TRegraDinheiro::ABNT)
+                                                     : Currency());
     const QString codigoDesconto = TipoDescontoToCodigo(Titulo.TipoDesconto);
     const QString emitido = Titulo.EmitidoPeloBanco ? QStringLiteral("S") : QStringLiteral("N");
 
@@ -352,7 +346,7 @@ void TKitBancoSicredi::GerarRegistroTransacao400(TKitTitulo& Titulo, QStringList
     campos.insert(
         campos.end(),
         {Brancos(79, 4), Zeros(83, 10, "Valor por Dia de Antecipação"),
-         Taxa(93, 4, "Percentual de Multa", sicredi400::PercentualMultaTitulo(Titulo)), Brancos(97, 12),
+         Taxa(93, 4, "Percentual de Multa", PercentualMultaExato(93, "Percentual de Multa", Titulo)), Brancos(97, 12),
          Fixo(109, 2, "Instrução", movimento), Fixo(111, 10, "Seu Número", d.Controle),
          Fixo(121, 6, "Vencimento", FormatDateTime(QStringLiteral("ddmmyy"), Titulo.Vencimento())),
          Valor(127, 13, "Valor do Título", Titulo.ValorDocumento()), Brancos(140, 9),

@@ -222,7 +222,9 @@ TEST_F(TKitBancoBanrisulCnabTest, Remessa240ClassicRecords) {
 
 // The fine goes at one decimal half up (a rate) or in cents half up (an
 // amount), cut from the decimal it is: a fine of R$ 1,005 (2 % of 50,25) is
-// 100,4999… cents in binary and went as R$ 1,00.
+// 100,4999… cents in binary and went as R$ 1,00. CNAB 400 holds a rate at one
+// decimal only: a rate the slip prints with two is refused there ("-"),
+// never registered as another.
 TEST_F(TKitBancoBanrisulCnabTest, TheFineIsCutFromTheDecimalTyped) {
     const struct {
         double Multa;
@@ -230,9 +232,10 @@ TEST_F(TKitBancoBanrisulCnabTest, TheFineIsCutFromTheDecimalTyped) {
         const char* Segmento;   // CNAB 240, segment R, 75-89
         const char* Detalhe;    // CNAB 400, 322-324 (a rate only)
     } casos[] = {
-        {1.15, false, "000000000000120", "012"},
-        {2.46, false, "000000000000250", "025"},
-        {0.05, false, "000000000000010", "001"},
+        {1.15, false, "000000000000120", "-"},
+        {2.46, false, "000000000000250", "-"},
+        {0.05, false, "000000000000010", "-"},
+        {2.5, false, "000000000000250", "025"},
         {1.005, true, "000000000000101", nullptr},
         {0.145, true, "000000000000015", nullptr},
         {0.29, true, "000000000000029", nullptr},
@@ -247,6 +250,10 @@ TEST_F(TKitBancoBanrisulCnabTest, TheFineIsCutFromTheDecimalTyped) {
             t.PercentualMulta = c.Multa;
             t.MultaValorFixo = c.Fixa;
             t.DataMulta = EncodeDate(2025, 3, 16);
+            if (layout == c400 && *c.Detalhe == '-') {
+                EXPECT_THROW(Remessa(layout), EKitBoleto);
+                continue;
+            }
             const QStringList linhas = Remessa(layout);
             if (layout == c240) {
                 ASSERT_GE(linhas.size(), 5);

@@ -132,8 +132,9 @@ TEST_F(TKitBancoBradescoCnabTest, DetalheFieldsThatDependOnTheTitle) {
         {"discount on 1 Jan 2000", [](TKitTitulo& t) { t.DataDesconto = EncodeDate(2000, 1, 1); }, 174, "010100"},
         {"discount in 1999", [](TKitTitulo& t) { t.DataDesconto = EncodeDate(1999, 12, 31); }, 174, "000000"},
         {"no fine", [](TKitTitulo&) {}, 66, "00000"},
-        // R$ 10.00 fixed on R$ 123.45 is 8.1004%: 810.04 rounds to 810.
-        {"fixed fine", [](TKitTitulo& t) { t.PercentualMulta = 10; t.MultaValorFixo = true; }, 66, "20810"},
+        // The field takes a rate only: R$ 24,69 fixed is 20 % of R$ 123,45
+        // exactly (R$ 10,00, 8,1004 %, no rate at two places gives: refused).
+        {"fixed fine", [](TKitTitulo& t) { t.PercentualMulta = 24.69; t.MultaValorFixo = true; }, 66, "22000"},
         {"guarantor with CNPJ/CPF", [](TKitTitulo& t) {
              t.Sacado.SacadoAvalista.CNPJCPF = QStringLiteral("123.456.789-09");
              t.Sacado.SacadoAvalista.NomeAvalista = QStringLiteral("Fiador Um");

@@ -160,13 +160,14 @@ TEST_F(TKitBancoCaixaCnab400Test, DetailFieldRules) {
              t.DataMoraJuros = EncodeDate(2026, 3, 3);
          },
          {{352, "0303260000000302"}}},
-        {"fine of a fixed value uses the same rule",
+        // The field is money: the slip's R$ 2,00, not 2 % of the value.
+        {"fine of a fixed value goes as it is",
          [](TKitTitulo& t) {
              t.PercentualMulta = 2;
              t.MultaValorFixo = true;
              t.DataMulta = EncodeDate(2026, 3, 5);
          },
-         {{352, "0503260000000302"}}},
+         {{352, "0503260000000200"}}},
         // The fine is cut once from the exact product, not at each step.
         {"fine of 2,125 % of R$ 2,12: 0,04505",
          [](TKitTitulo& t) {

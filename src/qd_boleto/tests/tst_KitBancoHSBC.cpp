@@ -165,6 +165,54 @@ TEST_F(TKitBancoHSBCTest, Cnab400HeaderDetailAndTrailer) {
     EXPECT_EQ(linhas[3], CnabLinhaTeste(400, {{1, "9"}, {395, "000004"}}));
 }
 
+// The layout has no fine field of its own: the first instruction says which
+// of the fine's shapes 206-218 holds (15 and 16 the date the fine starts and
+// the rate, 22 the money and its days after the due date); with none given a
+// title's fine takes 15. With another the bank would charge no fine while
+// the slip prints one: refused. R$ 150,75 due 20/05/2026.
+TEST_F(TKitBancoHSBCTest, Cnab400FineGoesOnlyWithItsInstruction) {
+    const struct {
+        const char* Caso;
+        const char* Instrucao;
+        double Multa;
+        bool Fixa;
+        const char* Escrita;   // 157-158
+        const char* Campo;     // 206-218; nullptr: refused
+    } casos[] = {
+        {"rate, no instruction given", "", 2, false, "15", "2505260200   "},
+        {"rate, another instruction", "02", 2, false, nullptr, nullptr},
+        {"rate from the fine's own date, not the interest's", "16", 2, false, "16", "2505260200   "},
+        {"money and its days", "22", 3, true, "22", "0000000300005"},
+        {"fixed R$ 6,03: 4 % exactly", "", 6.03, true, "15", "2505260400   "},
+        {"fixed R$ 3,00: no rate at two places", "15", 3, true, nullptr, nullptr},
+        {"no fine, no instruction", "", 0, false, "00", "0000000000000"},
+    };
+    Boleto.LayoutRemessa = c400;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Boleto.ListadeBoletos().Clear();
+        TKitTitulo& t = Titulo();
+        t.Instrucao1 = QString::fromLatin1(c.Instrucao);
+        t.PercentualMulta = c.Multa;
+        t.MultaValorFixo = c.Fixa;
+        t.DataMoraJuros = EncodeDate(2026, 5, 21);
+        t.DataMulta = EncodeDate(2026, 5, 25);
+        if (!c.Campo) {
+            try {
+                RemessaCnab(Boleto, 7);
+                ADD_FAILURE() << "remessa gravada";
+            } catch (const EKitBoleto& e) {
+                EXPECT_TRUE(e.Message().contains(u"DOC123")) << e.Message().toStdString();
+            }
+            continue;
+        }
+        const QStringList linhas = LinhasCnab(RemessaCnab(Boleto, 7));
+        ASSERT_EQ(linhas.size(), 3);
+        EXPECT_EQ(linhas[1].mid(156, 2), QLatin1String(c.Escrita));
+        EXPECT_EQ(linhas[1].mid(205, 13), QLatin1String(c.Campo));
+    }
+}
+
 namespace {
 
 // A CSB return detail: occurrence Codigo, reasons Motivos at 319, own number

@@ -222,6 +222,23 @@ protected:
     }
 };
 
+// The detail has no protest: a title whose slip says it will be protested is
+// refused, naming it, and no file is written. The fine starts on its own date
+// (18-23), which the slip prints, not always on the day after the due date.
+TEST_F(TKitBancoMercantilCnabTest, ProtestIsRefusedAndTheFineStartsOnItsDate) {
+    Titulo.DataMulta = EncodeDate(2025, 3, 20);
+    EXPECT_EQ(Detalhe(Titulo).mid(17, 6), u"200325");
+    Titulo.DataMulta = TDateTime();
+    EXPECT_EQ(Detalhe(Titulo).mid(17, 6), u"160325");
+    Segundo.SetDiasDeProtesto(10);
+    try {
+        Remessa();
+        ADD_FAILURE() << "remessa gravada";
+    } catch (const EKitBoleto& e) {
+        EXPECT_TRUE(e.Message().contains(u"NF-1002")) << e.Message().toStdString();
+    }
+}
+
 TEST_F(TKitBancoMercantilCnabTest, Remessa400MatchesGolden) {
     const QByteArray remessa = Remessa();
     for (const QByteArray& linha : remessa.split('\n').mid(0, 4))

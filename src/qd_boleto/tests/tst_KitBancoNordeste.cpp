@@ -145,9 +145,9 @@ TEST_F(TKitBancoNordesteTest, Cnab400HeaderDetailAndTrailer) {
     EXPECT_EQ(linhas[3], CnabLinhaTeste(400, {{1, "9"}, {395, "000004"}}));
 }
 
-// The fine's whole percent (32-33), worked out in integers: a fixed fine's
-// share of the title's value and a rate's whole part, never a binary quotient
-// cut (R$ 0,29 of R$ 14,50 is 1,9999... in binary).
+// The fine's whole percent (32-33): a fixed fine's share of the title's value
+// or the rate, never a binary quotient cut (R$ 0,29 of R$ 14,50 is 1,9999...
+// in binary); a fine no whole percent gives is refused.
 TEST_F(TKitBancoNordesteTest, Cnab400FineIsItsWholePercent) {
     const struct {
         double Multa;
@@ -159,9 +159,11 @@ TEST_F(TKitBancoNordesteTest, Cnab400FineIsItsWholePercent) {
         {0.49, true, Currency(7), "07"},
         {0.98, true, Currency(7), "14"},
         {10, true, Currency(200), "05"},
-        {2.9, false, Currency(150.75), "02"},
         {2, false, Currency(150.75), "02"},
-        {5, true, Currency(), "00"},
+        // No whole percent the slip prints: refused, not registered as another.
+        {2.9, false, Currency(150.75), nullptr},
+        {5, true, Currency(), nullptr},
+        {0.5, true, Currency(7), nullptr},
     };
     Boleto.LayoutRemessa = c400;
     for (const auto& c : casos) {
@@ -171,6 +173,10 @@ TEST_F(TKitBancoNordesteTest, Cnab400FineIsItsWholePercent) {
         t.MultaValorFixo = c.Fixa;
         t.PercentualMulta = c.Multa;
         t.SetValorDocumento(c.Documento);
+        if (!c.Campo) {
+            EXPECT_THROW(RemessaCnab(Boleto, 7), EKitBoleto);
+            continue;
+        }
         const QStringList linhas = LinhasCnab(RemessaCnab(Boleto, 7));
         ASSERT_EQ(linhas.size(), 3);
         EXPECT_EQ(linhas[1].mid(31, 2), QLatin1String(c.Campo));

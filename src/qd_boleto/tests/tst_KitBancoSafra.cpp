@@ -9,6 +9,7 @@
 
 #include <KitBancoSafra.h>
 #include <KitBoleto.h>
+#include <KitBoletoException.h>
 
 #include <QdTesting.h>
 #include <SysUtils.h>
@@ -154,6 +155,56 @@ TEST_F(TKitBancoSafraTest, Remessa400FieldsAndTrailer) {
     EXPECT_EQ(linhas[2].mid(205, 13), u"0000000000000");
     EXPECT_EQ(linhas[3], CnabLinhaTexto(400, {{1, QStringLiteral("9")},
                                               {369, QStringLiteral("00000002000000000133456007000004")}}));
+}
+
+// Fine and protest go only as instructions: 16 charges the fine whose date
+// and rate take 206-218, 10 protests after the days at 106-107. The title's
+// own fine and protest put them in the free instruction slots (157-160), so
+// the bank charges what the slip prints; with both slots taken, a fine is
+// refused rather than dropped.
+TEST_F(TKitBancoSafraTest, Remessa400FineAndProtestTakeTheirInstructions) {
+    const struct {
+        const char* Caso;
+        const char* Instrucao1;
+        const char* Instrucao2;
+        bool Multa;
+        bool Protesto;
+        const char* Instrucoes;   // 157-160; nullptr: refused
+        const char* Dias;         // 106-107
+        const char* Campo;        // 206-218
+    } casos[] = {
+        {"fine and protest, no instruction given", "", "", true, true, "1610", "10", "0101270200000"},
+        {"fine only", "", "", true, false, "1600", "00", "0101270200000"},
+        {"protest only", "", "", false, true, "0010", "10", "0000000000000"},
+        {"fine after the agent's first instruction", "01", "", true, false, "0116", "00", "0101270200000"},
+        {"both slots taken", "01", "02", true, false, nullptr, nullptr, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Boleto.ListadeBoletos().Clear();
+        TKitTitulo& t = Titulo("14");
+        t.Instrucao1 = QString::fromLatin1(c.Instrucao1);
+        t.Instrucao2 = QString::fromLatin1(c.Instrucao2);
+        if (c.Multa) {
+            t.PercentualMulta = 2;
+            t.DataMulta = EncodeDate(2027, 1, 1);
+        }
+        if (c.Protesto) t.SetDiasDeProtesto(10);
+        if (!c.Instrucoes) {
+            try {
+                Remessa();
+                ADD_FAILURE() << "remessa gravada";
+            } catch (const EKitBoleto& e) {
+                EXPECT_TRUE(e.Message().contains(u"NF1234")) << e.Message().toStdString();
+            }
+            continue;
+        }
+        const QStringList linhas = Remessa();
+        ASSERT_EQ(linhas.size(), 3);
+        EXPECT_EQ(linhas[1].mid(156, 4), QLatin1String(c.Instrucoes));
+        EXPECT_EQ(linhas[1].mid(105, 2), QLatin1String(c.Dias));
+        EXPECT_EQ(linhas[1].mid(205, 13), QLatin1String(c.Campo));
+    }
 }
 
 // The totals belong to each file: a second remittance of the same component
