@@ -347,6 +347,51 @@ TEST_F(TSemPedidoTest, AProductWithoutASalePriceAsksBeforeTheLineTakesIt) {
     }
 }
 
+// A price typed over with 0,00 is not taken unnoticed: posting the line
+// asks, naming the product; No keeps the line in edit at 0,00 and says what
+// to do, Yes takes it, and the same line posted again asks nothing more.
+TEST_F(TSemPedidoTest, APriceTypedAsZeroIsTakenOnlyOnTheUsersYes) {
+    const QString pergunta = QString::fromUtf8("O preço unitário do produto 0001 - PARAFUSO está em 0,00. Deseja "
+                                               "vendê-lo por 0,00 assim mesmo?");
+    for (const int resposta : {IDNO, IDYES}) {
+        SCOPED_TRACE(resposta);
+        delete FTela;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Cabecalho(Tela());
+        ASSERT_TRUE(QdTeste::Ativar(&Tela()));
+        QdTeste::TCaixasRoteirizadas caixas;
+        ASSERT_TRUE(DigitarLinha(Tela(), "7891234567895", "2"));
+        QLineEdit* preco = Editar(Tela(), "npreco");
+        ASSERT_TRUE(preco);
+        QTest::keyClicks(preco, QStringLiteral("0,00"));
+        caixas.Responder(resposta);
+        QTest::keyClick(preco, Qt::Key_Return);
+        QTest::keyClick(Tela().dbgItems, Qt::Key_Down);
+        ASSERT_GE(caixas.Caixas().size(), 1);
+        EXPECT_EQ(caixas.Caixas()[0].Texto, pergunta);
+        TDataSet& i = Tela().Itens();
+        EXPECT_EQ(i.FieldByName(QStringLiteral("npreco")).AsCurrency(), Currency());
+        if (resposta == IDNO) {
+            ASSERT_EQ(caixas.Caixas().size(), 2);
+            EXPECT_EQ(caixas.Caixas()[1].Texto, QString::fromUtf8("O produto 0001 - PARAFUSO está com o preço "
+                                                                  "unitário em 0,00. Informe o preço de venda."));
+            EXPECT_NE(i.State(), dsBrowse);
+            EXPECT_EQ(Tela().Dados().FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency(), Currency());
+            FotografarWidget(Tela(), QStringLiteral("emissao_venda_sem_pedido_preco_zero_recusado"));
+            continue;
+        }
+        EXPECT_EQ(caixas.Caixas().size(), 1) << qPrintable(caixas.Ultima().Texto);
+        EXPECT_EQ(i.State(), dsBrowse);
+        EXPECT_EQ(i.RecordCount(), 1);
+        // Changed and posted again, the line taken at 0,00 asks no more.
+        i.First();
+        i.Edit();
+        i.FieldByName(QStringLiteral("nqtde")).SetAsFloat(3);
+        i.Post();
+        EXPECT_EQ(caixas.Caixas().size(), 1) << qPrintable(caixas.Ultima().Texto);
+    }
+}
+
 // The account the cash goes to is one of the current company's: the other
 // company's cash of the same kind is neither listed nor chosen.
 TEST_F(TSemPedidoTest, TheAccountListHoldsOnlyTheCompanysOwnAccounts) {
