@@ -413,19 +413,24 @@ TEST_F(TSemPedidoTest, TheMeansListOffersActiveSaleMeansAndStartsOnTheCustomersO
     Executar(QStringLiteral("update formas_pgto set flags = 0 where codigo = '00'"));
     // "00" is no cash means here: the first cash means offered is "04".
     EXPECT_EQ(Tela().dlcbFormaPgto->KeyValue().toString(), QStringLiteral("04"));
-    QStringList oferecidas;
+    QStringList oferecidas, vistas;
     const int escolhida = Tela().dlcbFormaPgto->currentIndex();
     for (int i = 0; i < Tela().dlcbFormaPgto->count(); ++i) {
         Tela().dlcbFormaPgto->setCurrentIndex(i);
         oferecidas << Tela().dlcbFormaPgto->KeyValue().toString();
+        vistas << Tela().dlcbFormaPgto->currentText();
     }
     Tela().dlcbFormaPgto->setCurrentIndex(escolhida);
-    QStringList esperadas;
-    for (const fb::Row& r : Consultar(QStringLiteral("select codigo from formas_pgto where linativo = 'F' and "
-                                                     "bin_and(flags, 2) = 0 order by codigo")))
+    QStringList esperadas, textos;
+    for (const fb::Row& r : Consultar(QStringLiteral("select codigo, descricao from formas_pgto where linativo = 'F' "
+                                                     "and bin_and(flags, 2) = 0 order by codigo"))) {
         esperadas << r[0].toString();
+        textos << r[0].toString().trimmed() + QStringLiteral(" - ") + r[1].toString().trimmed();
+    }
     ASSERT_EQ(esperadas, (QStringList{"00", "02", "04", "05", "06"}));
     EXPECT_EQ(oferecidas, esperadas);
+    // Each means by its code and its description.
+    EXPECT_EQ(vistas, textos);
     const struct {
         const char* DoCliente;
         const char* Escolhida;
