@@ -976,6 +976,8 @@ void TfrmConNotasFiscais::actEnvNFeEmContingExecute() {
         else
             throw Exception(Format(QStringLiteral("Modelo de documento não suportado: %d"), {modelo.toInt()}));
         const int id = cdsDados.FieldByName(QStringLiteral("ID")).AsInteger();
+        if (const QString recusa = EnvioNFe::RecusaDeReenvio(id); !recusa.isEmpty())
+            throw uAppCore::EValidationError(recusa);
         QString xml = TNotas::LerXmlNFe(id);
         int lote = 0;
         TnfeRetornoEnvio retorno;

@@ -575,12 +575,30 @@ QString DescreverRejeicao(int NotaID) {
                                       {{"id", NotaID}, {"empresa", env::Empresa()}});
         q->Open();
         if (q->IsEmpty()) return;
-        texto = QStringLiteral("NF-e %1 série %2 rejeitada pela SEFAZ: %3-%4. A nota foi guardada aguardando envio: "
-                               "corrija-a e envie-a novamente, ou inutilize o número.")
+        texto = QStringLiteral("NF-e %1 série %2 rejeitada pela SEFAZ: %3-%4. A nota foi guardada com o motivo e o "
+                               "que a venda gravou (estoque, títulos, caixa) foi desfeito: lance a venda de novo "
+                               "ou inutilize o número.")
                     .arg(q->FieldByName(QStringLiteral("documento")).AsString().trimmed(),
                          q->FieldByName(QStringLiteral("serie")).AsString().trimmed(),
                          q->FieldByName(QStringLiteral("rejeicao_cstat")).AsString().trimmed(),
                          q->FieldByName(QStringLiteral("rejeicao_motivo")).AsString().trimmed());
+    });
+    return texto;
+}
+
+QString RecusaDeReenvio(int NotaID) {
+    QString texto;
+    Connection->Ler([&](IConnectionSession& Sessao) {
+        IConsultaPtr q = env::Comando(Sessao.Contexto(),
+                                      QStringLiteral("select astatus, rejeicao_cstat from notas where id = :id and "
+                                                     "acodempresa = :empresa"),
+                                      {{"id", NotaID}, {"empresa", env::Empresa()}});
+        q->Open();
+        if (q->IsEmpty() || q->FieldByName(QStringLiteral("astatus")).AsString().trimmed() != TStatusDocFiscal::AguardandoEnvio() ||
+            q->FieldByName(QStringLiteral("rejeicao_cstat")).IsNull() ||
+            env::NotaDeDevolucao(Sessao.Contexto(), NotaID))
+            return;
+        texto = DescreverRejeicao(NotaID);
     });
     return texto;
 }

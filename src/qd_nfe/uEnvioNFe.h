@@ -114,6 +114,11 @@ int ResolverAguardando(QStringList* Rejeitadas = nullptr);
 // A kept rejected note told to the user: its number, SEFAZ's code and
 // reason, and what is left to do with it; empty when there is no such note.
 QString DescreverRejeicao(int NotaID);
+// Why NotaID may not be sent as it stands, empty when it may: a sale's note
+// kept after its rejection had what the sale wrote undone, so its text sent
+// again and authorised would be a sale with no stock, titles or cash behind it.
+// A return's note keeps what the return wrote and may go again.
+QString RecusaDeReenvio(int NotaID);
 
 }  // namespace EnvioNFe
 

@@ -1126,6 +1126,9 @@ TEST_F(TEnvioEmEtapasTest, ARejectionFoundAfterACrashKeepsTheNoteWithSefazsReaso
         EXPECT_TRUE(avisos[0].contains(QStringLiteral(": %1-").arg(QLatin1String(c.CStat)) + motivo))
             << avisos[0].toStdString();
         EXPECT_TRUE(avisos[0].contains(QStringLiteral("inutilize o número")));
+        // Its sale undone, the kept text may not go again as it stands: an
+        // authorisation would be a sale with nothing behind it.
+        EXPECT_EQ(EnvioNFe::RecusaDeReenvio(NotaID), avisos[0]);
         // Settled: asking again asks SEFAZ nothing and keeps it.
         const int consultas = Sefaz.Pedidos(QStringLiteral("consSitNFe"));
         EXPECT_EQ(EnvioNFe::Resolver(NotaID), EnvioNFe::TDesfecho::Rejeitada);
