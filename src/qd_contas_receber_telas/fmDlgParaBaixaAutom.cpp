@@ -43,6 +43,8 @@ TfrmDlgParamBaixaAutomatica::TfrmDlgParamBaixaAutomatica(QWidget* Owner) : TfrmD
     // filled, the company's settlement account and today.
     lblMensagem->clear();
     qryContas.Open();
+    // The balance the account list shows beside each name, as money.
+    qryContas.FieldByName(QStringLiteral("SALDO")).SetDisplayFormat(QStringLiteral(",0.00"));
     TStringList situacoes;
     ListarNomesSituacaoCheque(situacoes);
     for (int i = 0; i < situacoes.Count(); ++i) cboSituacoes->addItem(situacoes[i]);

@@ -27,6 +27,7 @@
 #include <uPergunta.h>
 #include <uRegrasFiscais.h>
 
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -143,6 +144,12 @@ public:
     virtual bool CarregarProduto(const QString& Codigo, TTipoCodigoProduto Tipo);
     // The product column that prices a note of document type ATipo.
     static QString ObterColunaPreco(const QString& ATipo);
+    // A sale line (document type "01") at a unit price of 0,00 is taken only
+    // on the user's yes (OnPergunta, asked once for that line and product,
+    // or already given when the product was typed); without it,
+    // uAppCore::EValidationError naming the product. The screen calls it as
+    // a typed line is posted; a loaded document brings its own prices.
+    void ConferirPrecoDaLinha();
     // The product's registry columns asituacaotrib, nfatorreducao and icms.
     virtual QString ObterSituacaoTributaria(const QVariant& SituacaoProduto);
     virtual double ObterFatorReducao(const QVariant& FatorProduto);
@@ -288,6 +295,8 @@ private:
     bool FICMSExcluidoBasePISCOFINS = false;
     bool FEmBasesICMS = false, FEmBaseFCP = false, FEmBaseICMSInter = false, FEmICMS = false;
     bool FGuardaCodigo[3] = {};
+    // The sale lines ("item_id|acodproduto") the user took at 0,00.
+    QSet<QString> FPrecoZeroAceito;
     bool FGuardaDesconto = false, FGuardaFrete = false, FGuardaSeguro = false, FGuardaDespesas = false,
          FGuardaCustoAdic = false, FGuardaCustoAdicFrete = false;
 };

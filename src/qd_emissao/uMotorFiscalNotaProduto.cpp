@@ -188,13 +188,16 @@ bool TMotorFiscalNota::CarregarProduto(const QString& Codigo, TTipoCodigoProduto
             // A product registered without its sale price would be sold for
             // nothing: a typed line takes it only when the user says so (a
             // loaded document brings its own price).
-            if (achou && atipo == QLatin1String("01") && !FCarregandoDocumento && VrQ(*q, "preco") <= Currency() &&
-                Perguntar(OnPergunta,
-                          QString::fromUtf8("O produto %1 - %2 está com o preço de venda em 0,00. Deseja incluí-lo "
-                                            "na nota assim mesmo?")
-                              .arg(TxQ(*q, "acodproduto").trimmed(), TxQ(*q, "adescricao").trimmed()),
-                          QStringLiteral("Produto sem preço"), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
-                Abort();
+            if (achou && atipo == QLatin1String("01") && !FCarregandoDocumento && VrQ(*q, "preco") <= Currency()) {
+                if (Perguntar(OnPergunta,
+                              QString::fromUtf8("O produto %1 - %2 está com o preço de venda em 0,00. Deseja incluí-lo "
+                                                "na nota assim mesmo?")
+                                  .arg(TxQ(*q, "acodproduto").trimmed(), TxQ(*q, "adescricao").trimmed()),
+                              QStringLiteral("Produto sem preço"), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+                    Abort();
+                // Said once for the line: its post does not ask again.
+                FPrecoZeroAceito.insert(Tx(I, "item_id") + u'|' + TxQ(*q, "acodproduto").trimmed());
+            }
             if (achou) {
                 {
                     TLevantar guarda(FGuardaCodigo[int(Tipo)]);
@@ -225,6 +228,24 @@ bool TMotorFiscalNota::CarregarProduto(const QString& Codigo, TTipoCodigoProduto
         fechar();
     }
     return achou;
+}
+
+void TMotorFiscalNota::ConferirPrecoDaLinha() {
+    TDataSet& I = FItens;
+    if (FCarregandoDocumento || Tx(FDados, "ATIPO") != QLatin1String("01")) return;
+    const QString produto = Tx(I, "acodproduto").trimmed();
+    if (produto.isEmpty() || Vr(I, "npreco") > Currency()) return;
+    const QString linha = Tx(I, "item_id") + u'|' + produto;
+    if (FPrecoZeroAceito.contains(linha)) return;
+    const QString nome = QStringLiteral("%1 - %2").arg(produto, Tx(I, "descr_servico").trimmed());
+    if (Perguntar(OnPergunta,
+                  QString::fromUtf8("O preço unitário do produto %1 está em 0,00. Deseja vendê-lo por 0,00 assim "
+                                    "mesmo?")
+                      .arg(nome),
+                  QStringLiteral("Produto sem preço"), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        throw uAppCore::EValidationError(
+            QString::fromUtf8("O produto %1 está com o preço unitário em 0,00. Informe o preço de venda.").arg(nome));
+    FPrecoZeroAceito.insert(linha);
 }
 
 void TMotorFiscalNota::PreencherDoProduto(IConsulta& Q) {

@@ -49,6 +49,7 @@
 
 #include <tuple>
 #include <QScopeGuard>
+#include <QStringList>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -542,11 +543,12 @@ bool TfrmCustomEmiNotaFiscal::EnviarNFeGuardada(int& NotaId) {
 void TfrmCustomEmiNotaFiscal::ResolverNFesAguardando() {
     if (!Connection) return;
     int restantes = 0;
+    QStringList rejeitadas;
     try {
         if (EnvioNFe::Aguardando().isEmpty()) return;
         TfrmDlgStatus* status = MostrarStatus(QStringLiteral("Aguarde... Conferindo na SEFAZ as NF-e aguardando retorno"));
         auto fechar = qScopeGuard([status] { FecharStatus(status); });
-        restantes = EnvioNFe::ResolverAguardando();
+        restantes = EnvioNFe::ResolverAguardando(&rejeitadas);
     } catch (const Exception& e) {
         // The screen opens all the same; the notes stay waiting.
         GetLogger()->LogException(e);
@@ -554,6 +556,9 @@ void TfrmCustomEmiNotaFiscal::ResolverNFesAguardando() {
                    QString::fromUtf8("Emissão de Nota Fiscal Eletrônica"), MB_OK | MB_ICONWARNING);
         return;
     }
+    if (!rejeitadas.isEmpty())
+        MessageBox(rejeitadas.join(QStringLiteral("\r\n\r\n")), QString::fromUtf8("Emissão de Nota Fiscal Eletrônica"),
+                   MB_OK | MB_ICONWARNING);
     if (restantes > 0)
         MessageBox(QString::fromUtf8("%1 NF-e enviada(s) ainda aguarda(m) o retorno da SEFAZ. Confira-as pela "
                                      "Consulta de Notas Fiscais antes de emiti-las novamente.")

@@ -151,7 +151,7 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::CriarComponentesSemPedido() {
     auto* lancar = new QGridLayout;
     dlcbFormaPgto = new TDBLookupComboBox(tbsContasReceber, QStringLiteral("dlcbFormaPgto"));
     dlcbFormaPgto->SetKeyField(QStringLiteral("CODIGO"));
-    dlcbFormaPgto->SetListField(QStringLiteral("DESCRICAO"));
+    dlcbFormaPgto->SetListField(QStringLiteral("CODIGO;DESCRICAO"));
     dlcbFormaPgto->setMinimumWidth(240);
     edtValorPgto = sp::NovoValor(tbsContasReceber, "edtValorPgto", false);
     btnLancarPgto = new TButton(tbsContasReceber, QStringLiteral("btnLancarPgto"));

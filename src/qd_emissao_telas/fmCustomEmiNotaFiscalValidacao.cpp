@@ -236,4 +236,5 @@ void TfrmCustomEmiNotaFiscal::cdsItensBeforePost() {
     }
     if (CarregandoPedido || CarregandoDocumento) return;
     ValidarItem(cdsItens);
+    FMotor->ConferirPrecoDaLinha();
 }

@@ -53,7 +53,9 @@ QString CamposConNotas() {
                " case n.fin_cupom when '1' then 'Normal' when '2' then 'Complementar' when '3' then 'De ajuste'"
                " end finalidade_cupom,\r\n"
                " n.num_recibo, n.chave_acesso, n.datahora_canc, n.num_protocolo_canc, n.num_protocolo, "
-               "n.justificativa_canc, n.num_lote,\r\n") +
+               "n.justificativa_canc, n.num_lote,\r\n"
+               " case when n.astatus = 'V' and n.rejeicao_cstat is not null then n.rejeicao_cstat || ' - ' || "
+               "n.rejeicao_motivo end rejeicao_sefaz,\r\n") +
            Caso<TStatusDocFiscal>("n.astatus", "   when '%1' then '%2' ") + QStringLiteral(" end desc_status, \r\n") +
            QStringLiteral(" e.id, e.nome_desc estacao, \r\n") +
            Caso<TModelosDocFiscal>("n.modelo", "   when '%1' then '%2'") + QStringLiteral(" end desc_modelo, \r\n") +

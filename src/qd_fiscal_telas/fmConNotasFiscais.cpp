@@ -53,6 +53,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QStringList>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -102,6 +103,7 @@ const struct {
     {"NUM_PROTOCOLO", "No. Protocolo"},
     {"JUSTIFICATIVA_CANC", "Justificativa do Cancelamento"},
     {"NUM_LOTE", "No. Lote"},
+    {"REJEICAO_SEFAZ", "Rejeição da SEFAZ"},
     {"DESC_STATUS", "Status"},
     {"DESC_MODELO", "Modelo"},
     {"MODELO", "Modelo"},
@@ -812,13 +814,17 @@ void TfrmConNotasFiscais::actResolverAguardandoExecute() {
         return;
     }
     int restantes = 0;
+    QStringList rejeitadas;
     {
         TCursorGuard cursor(crHourGlass);
         TfrmDlgStatus* status = MostrarStatus(QStringLiteral("Aguarde... Conferindo na SEFAZ as NF-e aguardando retorno"));
         const auto fechar = qScopeGuard([status] { FecharStatus(status); });
-        restantes = EnvioNFe::ResolverAguardando();
+        restantes = EnvioNFe::ResolverAguardando(&rejeitadas);
     }
     if (cdsDados.Active()) ExecutarConsulta();
+    // A rejected note is never settled silently: the user has it to correct or void.
+    if (!rejeitadas.isEmpty())
+        MessageBox(rejeitadas.join(QStringLiteral("\r\n\r\n")), Caption(), MB_OK | MB_ICONWARNING);
     if (restantes > 0)
         MessageBox(QString::fromUtf8("%1 de %2 NF-e ainda aguarda(m) o retorno da SEFAZ. Tente novamente mais tarde.")
                        .arg(restantes)
@@ -970,6 +976,8 @@ void TfrmConNotasFiscais::actEnvNFeEmContingExecute() {
         else
             throw Exception(Format(QStringLiteral("Modelo de documento não suportado: %d"), {modelo.toInt()}));
         const int id = cdsDados.FieldByName(QStringLiteral("ID")).AsInteger();
+        if (const QString recusa = EnvioNFe::RecusaDeReenvio(id); !recusa.isEmpty())
+            throw uAppCore::EValidationError(recusa);
         QString xml = TNotas::LerXmlNFe(id);
         int lote = 0;
         TnfeRetornoEnvio retorno;

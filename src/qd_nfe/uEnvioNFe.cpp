@@ -256,6 +256,32 @@ void RemoverNota(TDBContext Ctx, int NotaID) {
              {{"id", NotaID}, {"empresa", Empresa()}});
 }
 
+// SEFAZ's code and reason of a refusal, for the user who finds the note
+// kept: what to correct before it goes again, or why its number is voided.
+void AnotarRejeicao(TDBContext Ctx, int NotaID, const EnvioNFe::TResposta& Resposta) {
+    const TnfeRetornoEnvio& r = Resposta.Retorno;
+    QString motivo = r.xMotivo.trimmed().isEmpty() ? Resposta.Falha.trimmed() : r.xMotivo.trimmed();
+    if (!r.SituacaoDuplicada.isEmpty()) motivo += QStringLiteral(" ") + r.SituacaoDuplicada;
+    const int codigo = r.cStat.trimmed().toInt();
+    Executar(Ctx,
+             QStringLiteral("update notas set rejeicao_cstat = :cstat, rejeicao_motivo = :motivo where id = :id and "
+                            "acodempresa = :empresa"),
+             {{"cstat", codigo > 0 ? QVariant(codigo) : QVariant()},
+              {"motivo", motivo.left(1000)},
+              {"id", NotaID},
+              {"empresa", Empresa()}});
+}
+
+// A rejected sale note nobody holds: what the sale wrote is undone as for a
+// denial, the note itself stays with its lines, key and text, back to be
+// sent (status "V"), for the user to correct and send again or to void its
+// number. Removed, its number would be a gap nobody was told of.
+void GuardarRejeitada(TDBContext Ctx, int NotaID) {
+    Executar(Ctx,
+             QStringLiteral("update notas set astatus = :status where id = :id and acodempresa = :empresa"),
+             {{"status", TStatusDocFiscal::AguardandoEnvio()}, {"id", NotaID}, {"empresa", Empresa()}});
+}
+
 // A return's note belongs to the return, which wrote its stock and credit
 // in a commit of its own and keeps it pending until SEFAZ authorises it:
 // nothing of the return is undone here.
@@ -369,7 +395,7 @@ TResposta Consultar(const TNotaPreparada& Nota) {
     return r;
 }
 
-TDesfecho Gravar(const TNotaPreparada& Nota, const TResposta& Resposta) {
+TDesfecho Gravar(const TNotaPreparada& Nota, const TResposta& Resposta, TRejeicao Rejeicao) {
     if (!Resposta.Respondeu) return TDesfecho::Aguardando;
     IConnectionSessionPtr sessao = Connection->NovaSessao();
     sessao->StartTransaction();
@@ -423,10 +449,16 @@ TDesfecho Gravar(const TNotaPreparada& Nota, const TResposta& Resposta) {
             desfecho = TDesfecho::Denegada;
         } else if (env::NotaDeDevolucao(ctx, Nota.NotaID)) {
             env::VoltarParaEnvio(ctx, Nota.NotaID);
+            env::AnotarRejeicao(ctx, Nota.NotaID, Resposta);
             desfecho = TDesfecho::Rejeitada;
         } else {
             env::DesfazerEmissao(ctx, Nota.NotaID, documento);
-            env::RemoverNota(ctx, Nota.NotaID);
+            if (Rejeicao == TRejeicao::Remover) {
+                env::RemoverNota(ctx, Nota.NotaID);
+            } else {
+                env::GuardarRejeitada(ctx, Nota.NotaID);
+                env::AnotarRejeicao(ctx, Nota.NotaID, Resposta);
+            }
             desfecho = TDesfecho::Rejeitada;
         }
         sessao->Commit();
@@ -517,7 +549,8 @@ TDesfecho Resolver(int NotaID) {
     if (resposta.Respondeu && resposta.Resultado == -2 && resposta.Retorno.nProt.isEmpty() &&
         resposta.Retorno.cStat == u"217")
         resposta = Enviar(nota);
-    return Gravar(nota, resposta);
+    // No screen holds the note any more: a rejection keeps it for the user.
+    return Gravar(nota, resposta, TRejeicao::Guardar);
 }
 
 QList<int> Aguardando() {
@@ -533,11 +566,50 @@ QList<int> Aguardando() {
     return ids;
 }
 
-int ResolverAguardando() {
+QString DescreverRejeicao(int NotaID) {
+    QString texto;
+    Connection->Ler([&](IConnectionSession& Sessao) {
+        IConsultaPtr q = env::Comando(Sessao.Contexto(),
+                                      QStringLiteral("select documento, serie, rejeicao_cstat, rejeicao_motivo from "
+                                                     "notas where id = :id and acodempresa = :empresa"),
+                                      {{"id", NotaID}, {"empresa", env::Empresa()}});
+        q->Open();
+        if (q->IsEmpty()) return;
+        texto = QStringLiteral("NF-e %1 série %2 rejeitada pela SEFAZ: %3-%4. A nota foi guardada com o motivo e o "
+                               "que a venda gravou (estoque, títulos, caixa) foi desfeito: lance a venda de novo "
+                               "ou inutilize o número.")
+                    .arg(q->FieldByName(QStringLiteral("documento")).AsString().trimmed(),
+                         q->FieldByName(QStringLiteral("serie")).AsString().trimmed(),
+                         q->FieldByName(QStringLiteral("rejeicao_cstat")).AsString().trimmed(),
+                         q->FieldByName(QStringLiteral("rejeicao_motivo")).AsString().trimmed());
+    });
+    return texto;
+}
+
+QString RecusaDeReenvio(int NotaID) {
+    QString texto;
+    Connection->Ler([&](IConnectionSession& Sessao) {
+        IConsultaPtr q = env::Comando(Sessao.Contexto(),
+                                      QStringLiteral("select astatus, rejeicao_cstat from notas where id = :id and "
+                                                     "acodempresa = :empresa"),
+                                      {{"id", NotaID}, {"empresa", env::Empresa()}});
+        q->Open();
+        if (q->IsEmpty() || q->FieldByName(QStringLiteral("astatus")).AsString().trimmed() != TStatusDocFiscal::AguardandoEnvio() ||
+            q->FieldByName(QStringLiteral("rejeicao_cstat")).IsNull() ||
+            env::NotaDeDevolucao(Sessao.Contexto(), NotaID))
+            return;
+        texto = DescreverRejeicao(NotaID);
+    });
+    return texto;
+}
+
+int ResolverAguardando(QStringList* Rejeitadas) {
     int restantes = 0;
     for (const int id : Aguardando()) {
         try {
-            if (Resolver(id) == TDesfecho::Aguardando) ++restantes;
+            const TDesfecho desfecho = Resolver(id);
+            if (desfecho == TDesfecho::Aguardando) ++restantes;
+            if (desfecho == TDesfecho::Rejeitada && Rejeitadas) Rejeitadas->append(DescreverRejeicao(id));
         } catch (const Exception& e) {
             GetLogger()->LogException(e);
             ++restantes;

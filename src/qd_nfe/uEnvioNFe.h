@@ -14,6 +14,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -76,14 +77,20 @@ TResposta Consultar(const TNotaPreparada& Nota);
 // back by their opposites, its order's cash entries and its coupon's titles
 // let go of it, its commission columns zeroed, its order open again; all
 // from the database, so that a note settled after a crash or by another
-// station is undone as fully. Rejected: the same undoing, then the note removed
-// with its lines, payments and references, so that the screen that still
-// holds it sends it again under the same number (or the number is voided).
+// station is undone as fully. Rejected: the same undoing, then, as Rejeicao
+// says, the note removed with its lines, payments and references, so that
+// the screen that still holds it sends it again under the same number, or
+// kept with its key and text, back to "V" (to be sent), SEFAZ's code and
+// reason on it (rejeicao_cstat, rejeicao_motivo), when no screen holds it.
 // A return's note (devolucoes.nota_id) belongs to the return, which wrote
 // its stock and credit apart: denied, it only takes "D"; rejected, it goes
-// back to "V" (to be sent) without key or text. No answer: nothing
-// written, the note stays "R".
-TDesfecho Gravar(const TNotaPreparada& Nota, const TResposta& Resposta);
+// back to "V" (to be sent) without key or text, SEFAZ's code and reason on
+// it. No answer: nothing written, the note stays "R".
+enum class TRejeicao {
+    Remover,  // the screen that sent it holds it and sends it again
+    Guardar,  // nobody holds it (settled after a crash, by another station)
+};
+TDesfecho Gravar(const TNotaPreparada& Nota, const TResposta& Resposta, TRejeicao Rejeicao = TRejeicao::Remover);
 
 // Enviar then Gravar, told as the emission always told it: returns on an
 // authorisation; raises EnfeDenegadaException (stored) or
@@ -93,16 +100,25 @@ TDesfecho Gravar(const TNotaPreparada& Nota, const TResposta& Resposta);
 void EnviarEGravar(const TNotaPreparada& Nota);
 
 // The kept note NotaID of status "R" asked of SEFAZ by its key and settled
-// (Consultar then Gravar); a key SEFAZ does not know is sent again, the
-// same text. Aguardando when SEFAZ still gives nothing. A note of another
-// status returns what it is without asking.
+// (Consultar then Gravar, a rejected note kept); a key SEFAZ does not know
+// is sent again, the same text. Aguardando when SEFAZ still gives nothing. A
+// note of another status returns what it is without asking.
 TDesfecho Resolver(int NotaID);
 // The current company's notes of status "R", oldest first, on the shared
 // connection.
 QList<int> Aguardando();
 // Resolver of each; the number of those that stayed "R". A note whose
-// settling fails is logged and left "R".
-int ResolverAguardando();
+// settling fails is logged and left "R". Rejeitadas, when given, receives
+// the user's sentence of each note found rejected (DescreverRejeicao).
+int ResolverAguardando(QStringList* Rejeitadas = nullptr);
+// A kept rejected note told to the user: its number, SEFAZ's code and
+// reason, and what is left to do with it; empty when there is no such note.
+QString DescreverRejeicao(int NotaID);
+// Why NotaID may not be sent as it stands, empty when it may: a sale's note
+// kept after its rejection had what the sale wrote undone, so its text sent
+// again and authorised would be a sale with no stock, titles or cash behind it.
+// A return's note keeps what the return wrote and may go again.
+QString RecusaDeReenvio(int NotaID);
 
 }  // namespace EnvioNFe
 

@@ -553,6 +553,7 @@ ENfeException::ENfeException(const TnfeRetornoEnvio& Retorno, const QString& Xml
     FAmbiente = Retorno.tpAmb;
     SetMessage(Format(QStringLiteral("Erro: %s-%s\r\nAmbiente: %d\r\nVersão Aplicativo: %s"),
                       {Retorno.cStat, Retorno.xMotivo, Retorno.tpAmb, Retorno.verAplic}));
+    if (!Retorno.SituacaoDuplicada.isEmpty()) SetMessage(Message() + QStringLiteral("\r\n") + Retorno.SituacaoDuplicada);
 }
 
 EnfeDenegadaException::EnfeDenegadaException(int Codigo, int Ambiente, int NotaId, int NumeroLote, const QString& Xml,

@@ -23,6 +23,12 @@ struct TnfeRetornoEnvio {
     QString cStat;
     QString xMotivo;
     QString verAplic;
+    // A duplicate of this number under another key (539): the key SEFAZ
+    // named, whether that note is authorised (its situation queried), and
+    // what the user is told of it; empty for any other answer.
+    QString ChaveDuplicada;
+    bool DuplicadaAutorizada = false;
+    QString SituacaoDuplicada;
 };
 
 // The answer of an event such as the correction letter.

@@ -10,6 +10,8 @@
 #include <uNFe_Controlador.h>
 #include <uNFe_Util.h>
 
+#include <QRegularExpression>
+
 #include <mutex>
 
 namespace uNFeProxy_impl {
@@ -100,6 +102,52 @@ bool Reconsultar(INFeControladorBase& Controlador, const QString& Chave, int Amb
     return false;
 }
 
+// The key a duplicate with another key (539) names in its reason
+// ("[chNFe:3526...]"); empty when it names none or the note's own.
+QString ChaveNomeada(const QString& Motivo, const QString& Propria) {
+    static const QRegularExpression chave(QStringLiteral("chNFe\\s*[:=]?\\s*(\\d{44})"));
+    const QRegularExpressionMatch m = chave.match(Motivo);
+    const QString nomeada = m.hasMatch() ? m.captured(1) : QString();
+    return nomeada == Propria ? QString() : nomeada;
+}
+
+// The note SEFAZ holds under this number with another key: whether it is
+// authorised decides what the user does with the one refused (the number
+// is used by the other, or the other never went through).
+void ConsultarDuplicada(INFeControladorBase& Controlador, const QString& Chave, int Ambiente,
+                        TnfeRetornoEnvio& Retorno) {
+    Retorno.ChaveDuplicada = Chave;
+    try {
+        const auto resposta = Controlador.ConsultarSituacao(Chave);
+        TnfeRetornoEnvio outra;
+        if (LerProtocoloNFe(resposta->Root(), Chave, Ambiente, outra) && ProtocoloAutorizaUso(outra.cStat)) {
+            Retorno.DuplicadaAutorizada = true;
+            Retorno.SituacaoDuplicada =
+                QStringLiteral("A NF-e de chave %1, com este mesmo número, está autorizada na SEFAZ (protocolo %2): "
+                               "o número já foi usado por ela.")
+                    .arg(Chave, outra.nProt);
+            return;
+        }
+        const TKitXmlElement raiz = resposta->Root();
+        const auto texto = [&](const QString& Nome) {
+            const TKitXmlElement e = raiz ? raiz.FirstChild(Nome) : TKitXmlElement();
+            return e ? e.Text().trimmed() : QString();
+        };
+        const QString cStat = outra.cStat.isEmpty() ? texto(QStringLiteral("cStat")) : outra.cStat;
+        const QString motivo = outra.cStat.isEmpty() ? texto(QStringLiteral("xMotivo")) : outra.xMotivo;
+        Retorno.SituacaoDuplicada =
+            QStringLiteral("A NF-e de chave %1, com este mesmo número, não está autorizada na SEFAZ (%2-%3).")
+                .arg(Chave, cStat, motivo);
+    } catch (const EnfeCoreError&) {
+        throw;
+    } catch (const Exception& e) {
+        GetLogger()->LogException(e);
+        Retorno.SituacaoDuplicada =
+            QStringLiteral("A situação da NF-e de chave %1, com este mesmo número, não pôde ser consultada na SEFAZ: %2")
+                .arg(Chave, e.Message());
+    }
+}
+
 }  // namespace uNFeProxy_impl
 
 namespace prx = uNFeProxy_impl;
@@ -163,9 +211,14 @@ int EnviarEConferir(INFeControladorBase& Base, const QString& ChaveAcesso, QStri
         const bool autorizado = Enviar();
         GetLogger()->Debug(QStringLiteral("NFe enviada com sucesso"));
         int resultado = Resultado(autorizado, Retorno.cStat);
-        // A duplicate may be this very note, authorised by an earlier send
-        // whose answer was lost: its protocol is what the caller must store.
-        if (Retorno.cStat == u"204" || Retorno.cStat == u"539") {
+        // A duplicate with another key is another note of this number: its
+        // situation is what the user must be told.
+        const QString nomeada = Retorno.cStat == u"539" ? ChaveNomeada(Retorno.xMotivo, ChaveAcesso) : QString();
+        if (!nomeada.isEmpty()) {
+            ConsultarDuplicada(Base, nomeada, Ambiente, Retorno);
+        } else if (Retorno.cStat == u"204" || Retorno.cStat == u"539") {
+            // A duplicate may be this very note, authorised by an earlier send
+            // whose answer was lost: its protocol is what the caller must store.
             const TParametrosConsultaNFe p = Parametros();
             TnfeRetornoEnvio situacao = Retorno;
             int encontrado = -2;

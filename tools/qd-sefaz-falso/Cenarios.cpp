@@ -367,6 +367,18 @@ TSefazFalsa::TResultado TSefazFalsa::Autorizacao(const TPedido& P) {
                                                  Valor(FProtocolos.value(chave), QStringLiteral("dhRecbto")));
     } else if (cStat == 539) {
         motivo = Motivos().value(539) + QStringLiteral(" [chNFe: %1]").arg(chave);
+    } else if (nNF == 5391 || nNF == 5392) {
+        // The same number under another code (cNF), as a station that signed
+        // the note again after a crash makes it.
+        QString outra = chave.left(35) + QStringLiteral("87654321");
+        int soma = 0;
+        for (int i = outra.size() - 1, peso = 2; i >= 0; --i, peso = peso == 9 ? 2 : peso + 1)
+            soma += outra.at(i).digitValue() * peso;
+        const int resto = soma % 11;
+        outra += QString::number(resto < 2 ? 0 : 11 - resto);
+        if (nNF == 5391 && !FProtocolos.contains(outra)) Protocolo(P, outra, 100);
+        cStat = 539;
+        motivo = Motivos().value(539) + QStringLiteral(" [chNFe:%1]").arg(outra);
     }
 
     Situacao(b, b.Raiz(), tpAmb, 104);

@@ -11,6 +11,9 @@
 //        the note authorised; 16 → the connection reset, no answer;
 //   17 → authorised, but the answer's protocol names another key (the
 //        situation query gives the note's own);
+//   5391 → 539 naming the key of the same number under another code, which
+//        was authorised here (its situation query gives its protocol);
+//   5392 → 539 naming such a key that never was (its query gives 217);
 //   any other → 100 (204 when that key was already authorised).
 // A request that fails its schema gets 225 (enviNFe) or 215; a signed
 // request whose signature does not verify gets 297.

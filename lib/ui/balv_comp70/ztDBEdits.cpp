@@ -5,8 +5,10 @@
 #include <uAppCoreString.h>
 
 #include <QApplication>
+#include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStringList>
 
 namespace ztDBEdits_impl {
 
@@ -23,6 +25,26 @@ bool ValorDaLista(const QString& Lista, const QString& Valor) {
         if (v.compare(Valor, Qt::CaseInsensitive) == 0) return true;
     return false;
 }
+
+// The list's fields of a row as the one text the combo shows: its first
+// column joined with the others, an empty one left out.
+class TCamposJuntos : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& Index, int Role) const override {
+        if (Role != Qt::DisplayRole && Role != Qt::EditRole && Role != Qt::AccessibleTextRole)
+            return QIdentityProxyModel::data(Index, Role);
+        const QAbstractItemModel* fonte = sourceModel();
+        if (!fonte || Index.column() != 0) return QIdentityProxyModel::data(Index, Role);
+        const QModelIndex origem = mapToSource(Index);
+        QStringList partes;
+        for (int c = 0; c < fonte->columnCount(); ++c) {
+            const QString texto = fonte->index(origem.row(), c).data(Qt::DisplayRole).toString().trimmed();
+            if (!texto.isEmpty()) partes << texto;
+        }
+        return partes.join(QStringLiteral(" - "));
+    }
+};
 
 }  // namespace ztDBEdits_impl
 
@@ -237,7 +259,10 @@ TDBLookupComboBox::TDBLookupComboBox(QWidget* Parent, const QString& Nome) : QCo
     setObjectName(Nome);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setMaxVisibleItems(8);
-    setModel(&FListModel);
+    auto* linhas = new ztDBEdits_impl::TCamposJuntos(this);
+    linhas->setSourceModel(&FListModel);
+    FLinhas = linhas;
+    setModel(FLinhas);
     FDataLink.ClickChangesValue = true;
     FDataLink.FreeWhenUnbound = true;
     FDataLink.ChangesValue = &ztDBEdits_impl::MudaCombo;
@@ -275,7 +300,8 @@ void TDBLookupComboBox::SetKeyField(const QString& Value) {
 void TDBLookupComboBox::SetListField(const QString& Value) {
     FListField = Value;
     FListModel.Columns().Clear();
-    if (!Value.isEmpty()) FListModel.Columns().Add(Value);
+    for (const QString& campo : Value.split(u';', Qt::SkipEmptyParts))
+        if (!campo.trimmed().isEmpty()) FListModel.Columns().Add(campo.trimmed());
     Mostrar();
 }
 

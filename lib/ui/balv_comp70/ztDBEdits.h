@@ -107,7 +107,9 @@ private:
 };
 
 // Picks the key of a row of another dataset (ListSource) by showing its
-// ListField; the field (DataField) receives the row's KeyField.
+// ListField; the field (DataField) receives the row's KeyField. A ListField
+// naming several fields ("CODIGO;DESCRICAO") shows each row as all of them,
+// in that order, joined by " - ".
 class TDBLookupComboBox : public QComboBox, public TDBControl {
     Q_OBJECT
 public:
@@ -127,6 +129,7 @@ private:
     void Gravar(TField& Field);
     QVariant KeyOf(int Row) const;
     TDataSetModel FListModel;
+    QAbstractItemModel* FLinhas = nullptr;  // FListModel's fields as one text a row, owned by the combo
     QString FKeyField, FListField;
     bool FManterEscolha = false;  // the rows about to change leave the user's choice in the list
 };

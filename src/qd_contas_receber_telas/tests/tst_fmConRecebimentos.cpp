@@ -7,6 +7,7 @@
 #include <IBQuery.h>
 #include <QuickRpt.h>
 #include <dmConnection.h>
+#include <dmEmpresas.h>
 #include <dmRelatorios.h>
 #include <dmSequencias.h>
 #include <fmConRecebimentos.h>
@@ -665,6 +666,32 @@ TEST_F(TfrmConRecebimentosTest, SettlementDialogRefusesWithoutAccount) {
     d->edtValorPagoExit();
     EXPECT_EQ(d->ValorPago(), Currency(100));
     EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Operação inválida!"));
+}
+
+// The settlement's account is told apart by its name, number and balance,
+// as the list field names them, each as the company's accounts hold it.
+TEST_F(TfrmConRecebimentosTest, SettlementDialogListsEachAccountsNameNumberAndBalance) {
+    Executar(QStringLiteral("insert into contas (id, nome, numero, saldoinicial, saldo, tipo, bloqueada, acodempresa) "
+                            "values (910, 'BANCO DO BRASIL', '12345-6', 0, 1234.5, 'D', 'F', '%1')")
+                 .arg(CodigoEmpresaAtual()));
+    TFormPtr<TfrmDlgParamBaixaAutomatica> d(TForm::Create<TfrmDlgParamBaixaAutomatica>());
+    QStringList esperadas;
+    for (const auto& r : Consultar(QStringLiteral("select nome, numero, saldo from contas where cliente_id is null and "
+                                                  "tipo = 'D' and acodempresa = '%1' order by nome")
+                                       .arg(CodigoEmpresaAtual()))) {
+        QStringList partes;
+        for (const QString& p : {VarToStr(r[0]).trimmed(), VarToStr(r[1]).trimmed(),
+                                 FormatFloat(QStringLiteral("###,###,##0.00"), VarToFloat(r[2]))})
+            if (!p.isEmpty()) partes << p;
+        esperadas << partes.join(QStringLiteral(" - "));
+    }
+    ASSERT_FALSE(esperadas.isEmpty());
+    QStringList vistas;
+    for (int i = 0; i < d->dlcbContas->count(); ++i) vistas << d->dlcbContas->itemText(i);
+    EXPECT_EQ(vistas, esperadas);
+    d->SetConta(910);
+    EXPECT_EQ(d->dlcbContas->currentText(), QStringLiteral("BANCO DO BRASIL - 12345-6 - 1.234,50"));
+    FotografarWidget(*d, QStringLiteral("dlg_param_baixa_automatica_contas"));
 }
 
 // Three marked rows, one a cheque: asked first; on Yes the remittance

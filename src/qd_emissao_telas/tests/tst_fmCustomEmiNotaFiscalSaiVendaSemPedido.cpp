@@ -347,6 +347,51 @@ TEST_F(TSemPedidoTest, AProductWithoutASalePriceAsksBeforeTheLineTakesIt) {
     }
 }
 
+// A price typed over with 0,00 is not taken unnoticed: posting the line
+// asks, naming the product; No keeps the line in edit at 0,00 and says what
+// to do, Yes takes it, and the same line posted again asks nothing more.
+TEST_F(TSemPedidoTest, APriceTypedAsZeroIsTakenOnlyOnTheUsersYes) {
+    const QString pergunta = QString::fromUtf8("O preço unitário do produto 0001 - PARAFUSO está em 0,00. Deseja "
+                                               "vendê-lo por 0,00 assim mesmo?");
+    for (const int resposta : {IDNO, IDYES}) {
+        SCOPED_TRACE(resposta);
+        delete FTela;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Cabecalho(Tela());
+        ASSERT_TRUE(QdTeste::Ativar(&Tela()));
+        QdTeste::TCaixasRoteirizadas caixas;
+        ASSERT_TRUE(DigitarLinha(Tela(), "7891234567895", "2"));
+        QLineEdit* preco = Editar(Tela(), "npreco");
+        ASSERT_TRUE(preco);
+        QTest::keyClicks(preco, QStringLiteral("0,00"));
+        caixas.Responder(resposta);
+        QTest::keyClick(preco, Qt::Key_Return);
+        QTest::keyClick(Tela().dbgItems, Qt::Key_Down);
+        ASSERT_GE(caixas.Caixas().size(), 1);
+        EXPECT_EQ(caixas.Caixas()[0].Texto, pergunta);
+        TDataSet& i = Tela().Itens();
+        EXPECT_EQ(i.FieldByName(QStringLiteral("npreco")).AsCurrency(), Currency());
+        if (resposta == IDNO) {
+            ASSERT_EQ(caixas.Caixas().size(), 2);
+            EXPECT_EQ(caixas.Caixas()[1].Texto, QString::fromUtf8("O produto 0001 - PARAFUSO está com o preço "
+                                                                  "unitário em 0,00. Informe o preço de venda."));
+            EXPECT_NE(i.State(), dsBrowse);
+            EXPECT_EQ(Tela().Dados().FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency(), Currency());
+            FotografarWidget(Tela(), QStringLiteral("emissao_venda_sem_pedido_preco_zero_recusado"));
+            continue;
+        }
+        EXPECT_EQ(caixas.Caixas().size(), 1) << qPrintable(caixas.Ultima().Texto);
+        EXPECT_EQ(i.State(), dsBrowse);
+        EXPECT_EQ(i.RecordCount(), 1);
+        // Changed and posted again, the line taken at 0,00 asks no more.
+        i.First();
+        i.Edit();
+        i.FieldByName(QStringLiteral("nqtde")).SetAsFloat(3);
+        i.Post();
+        EXPECT_EQ(caixas.Caixas().size(), 1) << qPrintable(caixas.Ultima().Texto);
+    }
+}
+
 // The account the cash goes to is one of the current company's: the other
 // company's cash of the same kind is neither listed nor chosen.
 TEST_F(TSemPedidoTest, TheAccountListHoldsOnlyTheCompanysOwnAccounts) {
@@ -368,19 +413,24 @@ TEST_F(TSemPedidoTest, TheMeansListOffersActiveSaleMeansAndStartsOnTheCustomersO
     Executar(QStringLiteral("update formas_pgto set flags = 0 where codigo = '00'"));
     // "00" is no cash means here: the first cash means offered is "04".
     EXPECT_EQ(Tela().dlcbFormaPgto->KeyValue().toString(), QStringLiteral("04"));
-    QStringList oferecidas;
+    QStringList oferecidas, vistas;
     const int escolhida = Tela().dlcbFormaPgto->currentIndex();
     for (int i = 0; i < Tela().dlcbFormaPgto->count(); ++i) {
         Tela().dlcbFormaPgto->setCurrentIndex(i);
         oferecidas << Tela().dlcbFormaPgto->KeyValue().toString();
+        vistas << Tela().dlcbFormaPgto->currentText();
     }
     Tela().dlcbFormaPgto->setCurrentIndex(escolhida);
-    QStringList esperadas;
-    for (const fb::Row& r : Consultar(QStringLiteral("select codigo from formas_pgto where linativo = 'F' and "
-                                                     "bin_and(flags, 2) = 0 order by codigo")))
+    QStringList esperadas, textos;
+    for (const fb::Row& r : Consultar(QStringLiteral("select codigo, descricao from formas_pgto where linativo = 'F' "
+                                                     "and bin_and(flags, 2) = 0 order by codigo"))) {
         esperadas << r[0].toString();
+        textos << r[0].toString().trimmed() + QStringLiteral(" - ") + r[1].toString().trimmed();
+    }
     ASSERT_EQ(esperadas, (QStringList{"00", "02", "04", "05", "06"}));
     EXPECT_EQ(oferecidas, esperadas);
+    // Each means by its code and its description.
+    EXPECT_EQ(vistas, textos);
     const struct {
         const char* DoCliente;
         const char* Escolhida;

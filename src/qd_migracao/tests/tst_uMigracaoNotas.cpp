@@ -159,7 +159,7 @@ TEST_F(MigracaoNotasTest, NotaCanceladaCopiadaCampoACampoComSeusXml) {
         {"anomeintermed", "<null>"}, {"cpf_cnpj_intermed", "<null>"}, {"doc_estrangeiro", "<null>"},
         {"ind_ie", "<null>"}, {"rma_id", "<null>"}, {"vr_base_is", "<null>"}, {"vr_is", "<null>"},
         {"vr_base_ibs_cbs", "<null>"}, {"vr_ibs_uf", "<null>"}, {"vr_ibs_mun", "<null>"}, {"vr_cbs", "<null>"},
-        {"vr_nf_tot", "<null>"},
+        {"vr_nf_tot", "<null>"}, {"rejeicao_cstat", "<null>"}, {"rejeicao_motivo", "<null>"},
         // The older program's XML comes as text; only notes emitted here are kept compressed
         // (their certificate apart), and only protocols stored here on the row.
         {"nfe_xml_z", "<null>"}, {"nfe_xml_cert", "<null>"}, {"aut_xml_t", "<null>"}};

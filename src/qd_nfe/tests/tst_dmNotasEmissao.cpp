@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -953,7 +954,7 @@ TEST_F(TEnvioEmEtapasTest, DeniedAndRejectedNotesEndUndone) {
 // answer lost on the connection, or the store refused), and the answer is
 // known only from the situation of the key (a rejected note, unknown to
 // SEFAZ, is sent again and refused again): settled by another opening of the
-// emission, a denied or rejected note leaves nothing of the sale, with no
+// emission, a denied or rejected note leaves nothing of the sale's effects, with no
 // help from the screen that saved it. Its commission and cash postings are
 // given back, each by its opposite tied to the note, the accounts as before;
 // no payable, no cash entry, no coupon title names it, no commission is left
@@ -1037,9 +1038,105 @@ TEST_F(TEnvioEmEtapasTest, ADenialOrRejectionSettledAfterACrashUndoesWhatTheSale
                                    .arg(NotaID)),
                       QStringLiteral("0"));
         } else {
-            EXPECT_EQ(Contar(QStringLiteral("notas"), QStringLiteral("id")), 0);
+            // Nobody holds it any more: the note stays, to be sent again or its number voided.
+            EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("V"));
+            EXPECT_EQ(Coluna(QStringLiteral("documento")), QString::number(c.nNF));
         }
     }
 }
 
+// The station is gone before SEFAZ's refusal is stored: the note found
+// rejected on the next opening is never removed. It keeps its number, key,
+// text and lines, back to be sent ("V"), with SEFAZ's own code and reason
+// for the user who corrects it or voids the number; what the sale wrote is
+// undone, and the user is told. A duplicate under another key also says
+// whether that other note is authorised, as SEFAZ's situation of it answers.
+TEST_F(TEnvioEmEtapasTest, ARejectionFoundAfterACrashKeepsTheNoteWithSefazsReason) {
+    const struct {
+        const char* Caso;
+        int nNF;
+        bool Enviar;  // the emission got as far as the send (its store then refused)
+        const char* CStat;
+        const char* Motivo;     // SEFAZ's reason begins so
+        const char* Duplicada;  // what the reason then says of the other key, when any
+    } casos[] = {
+        {"stopped before the send", 7, false, "204", "Rejeição: Duplicidade de NF-e", nullptr},
+        {"store refused", 7, true, "204", "Rejeição: Duplicidade de NF-e", nullptr},
+        {"duplicate of an authorised key", 5391, false, "539",
+         "Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso", "está autorizada na SEFAZ (protocolo 1"},
+        {"duplicate of a key never authorised", 5392, false, "539",
+         "Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso", "não está autorizada na SEFAZ (217-"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Recomecar();
+        for (const char* tabela : {"movestoq", "contasreceber", "notas_hist", "pedidos"})
+            Executar(QStringLiteral("delete from ") + QLatin1String(tabela));
+        const double antes = Estoque();
+        const EnvioNFe::TNotaPreparada nota = NotaGuardada(c.nNF);
+        if (c.Enviar) {
+            Executar(QStringLiteral("create exception e_sem_gravacao 'gravacao local interrompida'"));
+            Executar(QStringLiteral("create trigger notas_sem_gravacao for notas before update or delete as begin "
+                                    "exception e_sem_gravacao; end"));
+            EXPECT_THROW(EnvioNFe::EnviarEGravar(nota), ENfeAguardandoRetorno);
+            Executar(QStringLiteral("drop trigger notas_sem_gravacao"));
+            Executar(QStringLiteral("drop exception e_sem_gravacao"));
+        }
+        Reler();
+        ASSERT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("R"));
+
+        QStringList avisos;
+        EXPECT_EQ(EnvioNFe::ResolverAguardando(&avisos), 0) << Sefaz.Log().toStdString();
+        Reler();
+        ASSERT_EQ(Contar(QStringLiteral("notas"), QStringLiteral("id")), 1) << "the rejected note was removed";
+        EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("V"));
+        EXPECT_EQ(Coluna(QStringLiteral("documento")), QString::number(c.nNF));
+        EXPECT_EQ(Coluna(QStringLiteral("chave_acesso")), nota.Chave);
+        EXPECT_EQ(XmlNaSessao(NotaID), nota.Xml);
+        EXPECT_EQ(Contar(QStringLiteral("notas_items")), 1);
+        EXPECT_EQ(Coluna(QStringLiteral("rejeicao_cstat")), QLatin1String(c.CStat));
+        const QString motivo = Coluna(QStringLiteral("rejeicao_motivo"));
+        EXPECT_TRUE(motivo.startsWith(QString::fromUtf8(c.Motivo))) << motivo.toStdString();
+        // The code SEFAZ gave the last send of the note, by the fake's own log.
+        const QStringList envios =
+            Sefaz.Log().split(u'\n').filter(QStringLiteral("servico=enviNFe nNF=%1 ").arg(c.nNF));
+        ASSERT_FALSE(envios.isEmpty());
+        EXPECT_TRUE(envios.last().contains(QStringLiteral("cStat=%1").arg(QLatin1String(c.CStat))))
+            << envios.last().toStdString();
+        if (c.Duplicada) {
+            const QRegularExpressionMatch outra =
+                QRegularExpression(QStringLiteral("chNFe:(\\d{44})\\]")).match(motivo);
+            ASSERT_TRUE(outra.hasMatch()) << motivo.toStdString();
+            EXPECT_NE(outra.captured(1), nota.Chave);
+            // The same issuer, model, series and number.
+            EXPECT_EQ(outra.captured(1).left(34), nota.Chave.left(34));
+            EXPECT_TRUE(motivo.contains(
+                QStringLiteral("A NF-e de chave %1, com este mesmo número, ").arg(outra.captured(1)) +
+                QString::fromUtf8(c.Duplicada)))
+                << motivo.toStdString();
+            EXPECT_TRUE(Sefaz.Log().contains(QStringLiteral("servico=consSitNFe chNFe=%1").arg(outra.captured(1))));
+        }
+        // What the sale wrote is undone all the same.
+        EXPECT_DOUBLE_EQ(Estoque(), antes);
+        EXPECT_EQ(Contar(QStringLiteral("contasreceber"), QStringLiteral("venda_id")), 0);
+        EXPECT_EQ(Contar(QStringLiteral("notas_hist")), 0);
+        // The user is told which note, why, and what is left to do.
+        ASSERT_EQ(avisos.size(), 1);
+        EXPECT_TRUE(avisos[0].startsWith(QStringLiteral("NF-e %1 série ").arg(c.nNF))) << avisos[0].toStdString();
+        EXPECT_TRUE(avisos[0].contains(QStringLiteral(": %1-").arg(QLatin1String(c.CStat)) + motivo))
+            << avisos[0].toStdString();
+        EXPECT_TRUE(avisos[0].contains(QStringLiteral("inutilize o número")));
+        // Its sale undone, the kept text may not go again as it stands: an
+        // authorisation would be a sale with nothing behind it.
+        EXPECT_EQ(EnvioNFe::RecusaDeReenvio(NotaID), avisos[0]);
+        // Settled: asking again asks SEFAZ nothing and keeps it.
+        const int consultas = Sefaz.Pedidos(QStringLiteral("consSitNFe"));
+        EXPECT_EQ(EnvioNFe::Resolver(NotaID), EnvioNFe::TDesfecho::Rejeitada);
+        EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("consSitNFe")), consultas);
+        Reler();
+        EXPECT_EQ(Contar(QStringLiteral("notas"), QStringLiteral("id")), 1);
+    }
+}
+
 }  // namespace tst_dmNotasEmissao_impl
+

@@ -8,9 +8,11 @@
 #include <dmConnection.h>
 #include <dmConsulta.h>
 #include <uEmpresaAtual.h>
+#include <uNFeException.h>
 #include <uNFeProxy.h>
 #include <uNFe_Util.h>
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -88,6 +90,62 @@ TEST_F(TProxyTest, DuplicateOfAnAuthorisedNoteReturnsThatAuthorisation) {
     EXPECT_EQ(sf::Campo(retorno.XmlProtocolo, QStringLiteral("nProt")), primeiro.nProt);
     EXPECT_TRUE(Registro().contains(QStringLiteral("nNF=1 cStat=204"))) << Registro().toStdString();
     EXPECT_EQ(Pedidos(QStringLiteral("consSitNFe")), 1);
+}
+
+// A duplicate with another key (539) is another note of this number: SEFAZ
+// is asked the situation of the key it names, and the caller learns whether
+// that note is authorised (the number is used) or not, as the situation
+// query itself answers. A 539 naming the note's own key is the note itself,
+// looked up by its own key as before.
+TEST_F(TProxyTest, DuplicateWithAnotherKeyTellsWhetherThatNoteIsAuthorised) {
+    Iniciar();
+    Parametros = {0, 25};
+    const struct {
+        int nNF;
+        bool OutraChave;
+        bool Autorizada;
+        const char* Diz;
+    } casos[] = {
+        {5391, true, true, "está autorizada na SEFAZ (protocolo "},
+        {5392, true, false, "não está autorizada na SEFAZ (217-"},
+        {8, false, false, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nNF);
+        const int antes = Pedidos(QStringLiteral("consSitNFe"));
+        TnfeRetornoEnvio retorno;
+        EXPECT_EQ(Enviar(c.nNF, retorno), -2);
+        EXPECT_EQ(retorno.cStat, u"539");
+        EXPECT_EQ(Pedidos(QStringLiteral("consSitNFe")) - antes, 1) << Registro().toStdString();
+        const QRegularExpressionMatch nomeada =
+            QRegularExpression(QStringLiteral("chNFe: ?(\\d{44})")).match(retorno.xMotivo);
+        ASSERT_TRUE(nomeada.hasMatch()) << retorno.xMotivo.toStdString();
+        const QString outra = nomeada.captured(1);
+        EXPECT_EQ(outra != sf::Chave(c.nNF), c.OutraChave);
+        // The query went to the key SEFAZ named.
+        EXPECT_TRUE(Registro().contains(QStringLiteral("servico=consSitNFe chNFe=%1 ").arg(outra)))
+            << Registro().toStdString();
+        if (!c.Diz) {
+            EXPECT_TRUE(retorno.ChaveDuplicada.isEmpty());
+            EXPECT_TRUE(retorno.SituacaoDuplicada.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(retorno.ChaveDuplicada, outra);
+        EXPECT_EQ(retorno.DuplicadaAutorizada, c.Autorizada);
+        EXPECT_TRUE(retorno.SituacaoDuplicada.startsWith(
+            QStringLiteral("A NF-e de chave %1, com este mesmo número, ").arg(outra) + QString::fromUtf8(c.Diz)))
+            << retorno.SituacaoDuplicada.toStdString();
+        if (c.Autorizada) {
+            // The protocol SEFAZ holds for that key, asked apart.
+            const auto situacao = Controlador->ConsultarSituacao(outra);
+            const QString nProt = sf::Campo(QString::fromUtf8(situacao->Xml()), QStringLiteral("nProt"));
+            ASSERT_FALSE(nProt.isEmpty());
+            EXPECT_TRUE(retorno.SituacaoDuplicada.contains(QStringLiteral("(protocolo %1)").arg(nProt)));
+        }
+        // The rejection the user sees says it.
+        const ENfeRejeitadaException e(retorno, Xml);
+        EXPECT_TRUE(e.Message().contains(retorno.SituacaoDuplicada)) << e.Message().toStdString();
+    }
 }
 
 // The duplicate's re-query compares the protocol with the environment the

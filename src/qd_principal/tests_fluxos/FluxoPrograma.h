@@ -29,6 +29,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -148,12 +149,17 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // The first row of the list whose text starts with Texto, chosen as the
-    // mouse does: a click opens the list, a click on the row picks it.
+    // The first row of the list whose text, or one of the fields a look-up
+    // shows in it ("00 - DINHEIRO"), starts with Texto, chosen as the mouse
+    // does: a click opens the list, a click on the row picks it.
     static void Escolher(QComboBox* Lista, const QString& Texto) {
         int linha = -1;
-        for (int i = 0; i < Lista->count() && linha < 0; ++i)
-            if (Lista->itemText(i).startsWith(Texto)) linha = i;
+        for (int i = 0; i < Lista->count() && linha < 0; ++i) {
+            const QString item = Lista->itemText(i);
+            if (item.startsWith(Texto)) linha = i;
+            for (const QString& campo : item.split(QStringLiteral(" - ")))
+                if (linha < 0 && campo.startsWith(Texto)) linha = i;
+        }
         ASSERT_GE(linha, 0) << Lista->objectName().toStdString() << " lists no " << Texto.toStdString();
         if (QApplication::activeWindow() != Lista->window()) QdTeste::Ativar(Lista->window());
         QTest::mouseClick(Lista, Qt::LeftButton);

@@ -2,6 +2,7 @@
 
 #include <DBClient.h>
 #include <SysUtils.h>
+#include <QdFotos.h>
 #include <QdTelas.h>
 #include <QdTesting.h>
 
@@ -178,6 +179,67 @@ TEST_F(TDBEditsTest, AnUnboundLookUpKeepsTheRowChosenByClickKeysOrF4) {
         EXPECT_TRUE(Caixas.Caixas().isEmpty());
         delete escolha;
     }
+}
+
+// A list field naming several fields shows every one of them, in its order,
+// in the closed box and in the open list: the account's name, number and
+// balance as its display format writes it. Picked by the keys, the row's
+// key reaches the field as with one field.
+TEST_F(TDBEditsTest, ALookUpOfSeveralListFieldsShowsEachOfThem) {
+    TClientDataSet contas;
+    contas.FieldDefs().Add(QStringLiteral("ID"), ftInteger);
+    contas.FieldDefs().Add(QStringLiteral("NOME"), ftString, 40);
+    contas.FieldDefs().Add(QStringLiteral("NUMERO"), ftString, 10);
+    contas.FieldDefs().Add(QStringLiteral("SALDO"), ftBCD, 2);
+    contas.CreateDataSet();
+    contas.FieldByName(QStringLiteral("SALDO")).SetDisplayFormat(QStringLiteral(",0.00"));
+    const struct {
+        int Id;
+        const char* Nome;
+        const char* Numero;
+        const char* Saldo;
+        const char* Visto;  // the row as the user reads it
+    } linhas[] = {
+        {1, "CAIXA DA LOJA", "001", "1234,5", "CAIXA DA LOJA - 001 - 1.234,50"},
+        {2, "BANCO DO BRASIL", "12345-6", "-10", "BANCO DO BRASIL - 12345-6 - -10,00"},
+        {3, "COFRE", "", "0", "COFRE - 0,00"},  // an empty number is left out, not shown as " -  - "
+    };
+    for (const auto& l : linhas) {
+        contas.Append();
+        contas.FieldByName(QStringLiteral("ID")).SetAsInteger(l.Id);
+        contas.FieldByName(QStringLiteral("NOME")).SetAsString(QLatin1String(l.Nome));
+        contas.FieldByName(QStringLiteral("NUMERO")).SetAsString(QLatin1String(l.Numero));
+        contas.FieldByName(QStringLiteral("SALDO")).SetAsString(QLatin1String(l.Saldo));
+        contas.Post();
+    }
+    TDataSource fonte;
+    fonte.SetDataSet(&contas);
+    auto* conta = new TDBLookupComboBox(&Janela, QStringLiteral("dlcbContas"));
+    conta->SetListSource(&fonte);
+    conta->SetKeyField(QStringLiteral("ID"));
+    conta->SetListField(QStringLiteral("NOME;NUMERO;SALDO"));
+    Ligado(conta, "CODCIDADE");
+    Janela.layout()->addWidget(conta);
+    conta->show();
+    ASSERT_EQ(conta->count(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(conta->itemText(i), QLatin1String(linhas[i].Visto)) << i;
+
+    Focar(conta);
+    QTest::keyClick(conta, Qt::Key_F4);
+    ASSERT_TRUE(conta->view()->isVisible());
+    const QModelIndex segunda = conta->view()->model()->index(1, conta->modelColumn());
+    EXPECT_EQ(segunda.data().toString(), QLatin1String(linhas[1].Visto));
+    QTest::keyClick(conta->view(), Qt::Key_Down);
+    QTest::keyClick(conta->view(), Qt::Key_Down);
+    QTest::keyClick(conta->view(), Qt::Key_Return);
+    QTest::keyClick(conta, Qt::Key_Tab);
+    const int escolhida = conta->currentIndex();
+    ASSERT_GE(escolhida, 1);
+    EXPECT_EQ(conta->currentText(), QLatin1String(linhas[escolhida].Visto));
+    FotografarWidget(Janela, QStringLiteral("ztDBEdits_lookup_varios_campos"));
+    Clientes.Post();
+    EXPECT_EQ(Campo("CODCIDADE").AsInteger(), linhas[escolhida].Id);
+    delete conta;
 }
 
 // Bound to a field that cannot change now, the look-up refuses as before:
