@@ -1770,6 +1770,10 @@ void TGeradorArquivoSPED_0203::GerarBlocoD() {
                       T(c, "tipo_cte", 1), T(c, "chave_acesso_ref", 44), V(c, "vr_total"), V(c, "vr_desc"),
                       T(c, "frete", 1), V(c, "vr_servico"), V(c, "vr_bc_icms"), V(c, "vr_icms"), V(c, "vr_nao_trib"),
                       T(c, "cod_inf", 6), T(c, "cod_cta", 60), T(c, "cod_munic_orig", 7), T(c, "cod_munic_dest", 7)});
+            // A cancelled, denied or voided document has no analytic record
+            // and credits nothing.
+            if (!regular && T(c, "cod_sit", 2) != u"01")
+                continue;
             Notificar(QString::fromUtf8("Gerando o registro D190 - Notas Fiscais de Serviço de Transporte (Código 07) "
                                         "e demais documentos"));
             grupos.ParaCada(Inteiro(c, "id"), [&](IConsulta& g) {

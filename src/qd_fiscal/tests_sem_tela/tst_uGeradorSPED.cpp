@@ -435,6 +435,18 @@ const QList<TCasoRegistros>& Casos() {
           QStringLiteral("|D190|090|1353|12,00|150,00|100,00|12,00|0,00||"),
           QStringLiteral("|D001|0|")},
          {}},
+        // A cancelled one is told without its analytic record and credits nothing.
+        {"ConhecimentoCancelado",
+         [](TGeradorSPEDTest& t) {
+             static_cast<TRegistrosTest&>(t).Executar(QStringLiteral(
+                 "insert into conhecimento_transp (id, acodempresa, documento, transportadora_id, cfop, frete, "
+                 "modelo, serie, tipo, situacao, chave_acesso, cst, dt_emissao, dt_prest_servico, vr_base_calculo, "
+                 "aliquota_icms, vr_icms, vr_total) values (1, '1', '7788', 7, '1353', 1, '57', '1', '0', '02', "
+                 "'35261204252011000110570010000077881000077880', '90', '2026-12-05', '2026-12-06', 100, 12, 12, "
+                 "150)"));
+         },
+         {QStringLiteral("|E110|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|")},
+         {QStringLiteral("D190")}},
         {"ResumoDiarioModelo02PerfilB",
          [](TGeradorSPEDTest& t) {
              auto& r = static_cast<TRegistrosTest&>(t);
