@@ -11,17 +11,25 @@
 #include <dmEmpresas.h>
 #include <uAppCore.h>
 #include <uApuracaoImpostos.h>
+#include <uApuracaoResultadoVendas.h>
 #include <uComissaoFormasPgto.h>
 #include <uComissaoVendedorCorretorGerente.h>
 #include <uDRE.h>
+#include <uGraficoAnualVendas.h>
 #include <uEmpresaAtual.h>
 #include <uGeradorSPED.h>
+#include <uRelComprasVendas.h>
+#include <uRelEntregasReservas.h>
+#include <uRelPedidosPdv.h>
 #include <uRelVendas.h>
+#include <uResumoAnaliticoVendas.h>
 #include <uResumoVendas.h>
 #include <uVendasPorVendedor.h>
 
 #include <QMap>
 #include <QScopeGuard>
+
+#include <functional>
 
 namespace tst_MesesFixosConferem_impl {
 
@@ -237,6 +245,93 @@ TEST_F(TMesesFixosTest, EachSalesSummaryAddsEveryRegularSale) {
                 vendedores += Dinheiro(l.value(l.size() - 1));
             EXPECT_EQ(FormatCurr(QStringLiteral("###,###,##0.00"), vendedores),
                       Texto(Consultar(porNota, Periodo(m, QLatin1String(e))).value(0).value(0)));
+        }
+}
+
+// The other sales reports of the month take every regular sale too, a note
+// without type as well: by customer, seller, station and supplier, the
+// year's chart, the analytic summary, the comparison with purchases, the
+// statement of the result of sales and the products sold to each customer.
+TEST_F(TMesesFixosTest, EverySalesReportTotalsTheMonthsRegularSales) {
+    const QString porNota = QStringLiteral("select sum(n.valor_contabil) ") + QLatin1String(Vendas);
+    const QString linhas = QStringLiteral(" from notas_items ni where ni.astatus = 'E' and ni.nota_id in (select n.id ") +
+                           QLatin1String(Vendas) + u')';
+    const QString porItem =
+        QStringLiteral("select sum(coalesce(ni.vr_liq, 0) + coalesce(ni.vr_frete, 0) + coalesce(ni.vr_seguro, 0) + "
+                       "coalesce(ni.vr_despesas, 0) + coalesce(ni.nvaloripi, 0) + coalesce(ni.vr_icms_st, 0))") +
+        linhas;
+    // The products sold to each customer list every line of the notes.
+    const QString liquido = QStringLiteral("select sum(ni.vr_liq) from notas_items ni where ni.nota_id in (select "
+                                           "n.id ") +
+                            QLatin1String(Vendas) + u')';
+    const QString bruto = QStringLiteral("select sum(coalesce(ni.vr_liq, 0) + coalesce(ni.nvalordesc, 0) + "
+                                         "coalesce(ni.vr_ipi, 0) + coalesce(ni.nvaloripi, 0) + "
+                                         "coalesce(ni.vr_icms_st, 0))") +
+                          linhas;
+    // The sum of a report's column (by its place, -1 the last) over its rows.
+    const auto coluna = [this](const uRelVendas::TConsulta& C, int Coluna) {
+        Currency t;
+        for (const fb::Row& l : Rodar(C)) t += Dinheiro(l.value(Coluna < 0 ? l.size() - 1 : Coluna));
+        return t;
+    };
+    struct TCaso {
+        const char* Relatorio;
+        const QString& Soma;
+        std::function<Currency(TDateTime, TDateTime, const QDate&)> Total;
+    };
+    const TCaso casos[] = {
+        {"vendas por cliente", porNota,
+         [&](TDateTime I, TDateTime F, const QDate&) {
+             return coluna(uRelComprasVendas::VendasPorClienteSintetico(I, F, {}), -1);
+         }},
+        {"resumo por vendedor", porNota,
+         [&](TDateTime I, TDateTime F, const QDate&) {
+             return coluna(uRelPedidosPdv::ResumoVendedores(I, F, {}), -1);
+         }},
+        {"resumo por estação", porNota,
+         [&](TDateTime I, TDateTime F, const QDate&) {
+             return coluna(uRelPedidosPdv::ResumoEstacoes(I, F, {}), -1);
+         }},
+        {"comparativo de vendas e compras", porNota,
+         [&](TDateTime I, TDateTime F, const QDate&) {
+             return coluna(uRelComprasVendas::ComparativoVendasCompras(I, F, {}, {}), 2);
+         }},
+        {"gráfico anual", porNota,
+         [](TDateTime, TDateTime, const QDate& M) {
+             for (const auto& a : uGraficoAnualVendas::LerVendas(M.year()))
+                 if (a.Ano == M.year()) return a.Meses[size_t(M.month() - 1)];
+             return Currency();
+         }},
+        {"resumo analítico", porNota,
+         [](TDateTime I, TDateTime F, const QDate&) {
+             return uResumoAnaliticoVendas::Apurar(I, F, {}, QStringLiteral("MG")).Valor;
+         }},
+        {"vendas por fornecedor", porItem,
+         [&](TDateTime I, TDateTime F, const QDate&) {
+             return coluna(uRelComprasVendas::VendasPorFornecedor(I, F, {}, false), -1);
+         }},
+        {"apuração do resultado", bruto,
+         [](TDateTime I, TDateTime F, const QDate&) {
+             // The gross sales take the cancelled ones, which it then deducts.
+             const uApuracaoResultadoVendas::TApuracao a = uApuracaoResultadoVendas::Apurar(I, F);
+             return a.Mercadorias + a.Servicos - a.Cancelamentos;
+         }},
+        {"produtos por cliente", liquido,
+         [&](TDateTime I, TDateTime F, const QDate&) {
+             return coluna(uRelEntregasReservas::VendasProdutosPorCliente(I, F, {}), -1);
+         }},
+    };
+    for (const TMes& m : Meses)
+        for (const char* e : Empresas) {
+            ASSERT_TRUE(EmpresaAtual->FindByKey(QLatin1String(e)));
+            const TDateTime ini = EncodeDate(Word(m.Inicio.year()), Word(m.Inicio.month()), Word(m.Inicio.day()));
+            const TDateTime fim = EncodeDate(Word(m.Fim.year()), Word(m.Fim.month()), Word(m.Fim.day()));
+            for (const TCaso& c : casos) {
+                SCOPED_TRACE(std::string(m.Nome) + ' ' + e + ' ' + c.Relatorio);
+                const QString esperado = Texto(Consultar(c.Soma, Periodo(m, QLatin1String(e))).value(0).value(0));
+                EXPECT_NE(esperado, QStringLiteral("0,00"));
+                EXPECT_EQ(FormatCurr(QStringLiteral("###,###,##0.00"), c.Total(ini, fim, m.Inicio)), esperado);
+            }
         }
 }
 
