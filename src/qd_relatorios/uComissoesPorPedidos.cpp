@@ -87,7 +87,8 @@ TConsulta Pedidos(TDateTime DataIni, TDateTime DataFin, const TFiltros& F) {
         filtros += QStringLiteral("  and (p.vendedor_id = :vendedor)\r\n");
         c.Parametros.insert(QStringLiteral("vendedor"), F.Vendedor);
     }
-    const QString notas = QStringLiteral("  and %1\r\n  and %2\r\n  and (p.acodempresa = :empresa)\r\n")
+    const QString notas = QStringLiteral("  and %1\r\n  and %2\r\n  and (p.acodempresa = :empresa)\r\n"
+                                         "  and (n.acodempresa = :empresa)\r\n")
                               .arg(uRelVendas::CondicaoVenda(QStringLiteral("tn")), uRelVendas::CondicaoStatusVenda());
     c.SQL = QStringLiteral(
                 "select '1' ordem, 'E' situacao, p.id, p.vendedor_id, v.anome nome_vendedor, p.dataemissao dt_pedido, "
