@@ -73,23 +73,25 @@ end^
 set term ; ^
 
 -- The commissioned sales of the older commission reports: one row per sale
--- (type 01) or sale return (03) for its seller ('V') and one for its broker
--- ('C'), paid when the note was issued, with the commission stored on the
--- note. A return's value and commission count against the person.
+-- (type 01, or a note going out without type) or sale return (03) for its
+-- seller ('V') and one for its broker ('C'), paid when the note was issued,
+-- with the commission stored on the note. A return's value and commission
+-- count against the person.
 create view COMISSOES1 (ACODEMPRESA, ACODVENDEDOR, ANOME, ATIPO, DATA_PGTO, DATA_EMISSAO, DOCUMENTO, VALOR,
                         NVALORCOMISSAO, TIPO_NOTA)
 as
 select n.ACODEMPRESA, v.ACODVENDEDOR, v.ANOME, 'V', n.DVENDA, n.DVENDA, n.DOCUMENTO,
-       iif(t.ATIPO = '03', -1, 1) * n.VALOR_CONTABIL, iif(t.ATIPO = '03', -1, 1) * coalesce(n.NVALORCOMISSAO, 0), t.ATIPO
+       iif(t.ATIPO = '03', -1, 1) * n.VALOR_CONTABIL, iif(t.ATIPO = '03', -1, 1) * coalesce(n.NVALORCOMISSAO, 0),
+       coalesce(t.ATIPO, '01')
   from NOTAS n
-  join TIPOS_NOTA t on (t.ID = n.TIPO_NOTA_ID)
+  left join TIPOS_NOTA t on (t.ID = n.TIPO_NOTA_ID)
   join VENDEDORES v on (v.ACODVENDEDOR = n.ACODVENDEDOR)
- where t.ATIPO in ('01', '03') and n.ASTATUS in ('E', 'T')
+ where (t.ATIPO in ('01', '03') or t.ID is null and n.TIPO = 'S') and n.ASTATUS in ('E', 'T')
 union all
 select n.ACODEMPRESA, v.ACODVENDEDOR, v.ANOME, 'C', n.DVENDA, n.DVENDA, n.DOCUMENTO,
        iif(t.ATIPO = '03', -1, 1) * n.VALOR_CONTABIL, iif(t.ATIPO = '03', -1, 1) * coalesce(n.NVALORCOMISSAO_CORRETOR, 0),
-       t.ATIPO
+       coalesce(t.ATIPO, '01')
   from NOTAS n
-  join TIPOS_NOTA t on (t.ID = n.TIPO_NOTA_ID)
+  left join TIPOS_NOTA t on (t.ID = n.TIPO_NOTA_ID)
   join VENDEDORES v on (v.ACODVENDEDOR = n.ACODCORRETOR)
- where t.ATIPO in ('01', '03') and n.ASTATUS in ('E', 'T');
+ where (t.ATIPO in ('01', '03') or t.ID is null and n.TIPO = 'S') and n.ASTATUS in ('E', 'T');

@@ -263,8 +263,9 @@ IConsultaPtr Abrir(const QStringList& Linhas, int Ano, const QStringList& Codigo
 
 }  // namespace
 
-// The notes of one order in one month make one sale. A note without IPI or
-// ICMS-ST counts with zero for them: unset, they would drop its whole value.
+// The notes of one order in one month make one sale; a note going out
+// without type is a sale too. A note without IPI or ICMS-ST counts with zero
+// for them: unset, they would drop its whole value.
 std::shared_ptr<IConsulta> ConsultarVendas(int Ano, const QStringList& Codigos, bool ComMeta) {
     const QString vendedores = CondicaoVendedores(Codigos, QStringLiteral("n.acodvendedor"));
     QStringList l{
@@ -273,14 +274,14 @@ std::shared_ptr<IConsulta> ConsultarVendas(int Ano, const QStringList& Codigos, 
                        "sum(n.valor_contabil) valor_contabil, sum(coalesce(n.valor_ipi, 0)) valor_ipi, "
                        "sum(coalesce(n.vr_icms_subst, 0)) vr_icms_subst"),
         QStringLiteral("  from notas n"),
-        QStringLiteral("    inner join tipos_nota tn on (n.tipo_nota_id = tn.id)"),
+        QStringLiteral("    left join tipos_nota tn on (n.tipo_nota_id = tn.id)"),
         QStringLiteral("    inner join pedidos p on (n.pedido_id = p.id)"),
         QStringLiteral("  where"),
         QStringLiteral("    (n.modelo in ('00','01','59','55','65')) and"),
         QStringLiteral("    (n.tipo = 'S') and"),
         QStringLiteral("    (n.acodempresa = :empresa) and"),
         QStringLiteral("    (extract(year from n.dvenda) = :ano) and"),
-        QStringLiteral("    (tn.atipo in ('01','08')) and"),
+        QStringLiteral("    (tn.atipo in ('01','08') or n.tipo_nota_id is null) and"),
         QStringLiteral("    (n.astatus in ('E','T'))")};
     // Today is the code's, the one the goals' days count from, not the server's.
     if (ComMeta) l << QStringLiteral("    and (n.dvenda < :hoje)");

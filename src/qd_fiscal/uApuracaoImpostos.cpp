@@ -2,6 +2,7 @@
 
 #include <DateUtils.h>
 #include <IBQuery.h>
+#include <uAppCoreCFOP.h>
 #include <Variants.h>
 #include <dmEmpresas.h>
 
@@ -77,6 +78,69 @@ constexpr const char* FiltroEntradas = "n.tipo = 'E' and n.dentsaid between :dt_
 constexpr const char* FiltroSaidas =
     "n.tipo = 'S' and n.modelo > '00' and n.modelo < '78' /* CNF */ and n.dvenda between :dt_ini and :dt_fin";
 
+// The fiscal printer's coupons saved without item lines: their day's Z
+// reduction tells them by its sales totalisers, as the SPED file's C490
+// does, so the register takes the reduction's figures (to the cent per
+// totaliser) where none of its coupons has a regular line. "01T1800" is
+// taxed at 18 % under 5102, "F1" charged before by substitution under 5405
+// (other), "I1" and "N1" exempt and not taxed under 5102; the cancellations,
+// discounts and additions are no sale.
+QString Reducoes() {
+    const QString tributado = QStringLiteral("d.cod_totalizador similar to '[0-9]{2}T[0-9]{4}'");
+    return QStringLiteral(
+               "select 'S' tipo,\n"
+               "  cast(iif(d.cod_totalizador starting with 'F', '5405', '5102') as varchar(10)) cfop,\n"
+               "  sum(d.vr_acumulado) vr_contabil,\n"
+               "  sum(iif(%1, d.vr_acumulado, 0)) vr_base_imposto,\n"
+               "  sum(iif(%1, round(d.vr_acumulado * cast(substring(d.cod_totalizador from 4 for 4) as integer) "
+               "/ 10000, 2), 0)) vr_imposto,\n"
+               "  sum(iif(d.cod_totalizador similar to '[IN][0-9]', d.vr_acumulado, 0)) vr_isentas,\n"
+               "  sum(iif(d.cod_totalizador similar to 'F[0-9]', d.vr_acumulado, 0)) vr_outras,\n"
+               "  0 cancelada,\n"
+               "  cast(null as varchar(20)) documento\n"
+               "from ecf_rz z\n"
+               "  inner join ecf_rz_det d on (d.rz_id = z.id)\n"
+               "where z.dt_mov between :dt_ini and :dt_fin\n"
+               "  and (%1 or d.cod_totalizador similar to '[FIN][0-9]')\n"
+               "  and exists (select 1 from notas n where n.rz_id = z.id and n.acodempresa = :empresa\n"
+               "    and n.modelo in ('02','37') and n.cfop in (%2) and %3)\n"
+               "  and not exists (select 1 from notas n inner join notas_items ni on (ni.nota_id = n.id)\n"
+               "    where n.rz_id = z.id and %3 and ni.astatus = 'E')\n"
+               "group by 1, 2\n")
+        .arg(tributado, TCFOP::CFOPsVendaTexto(), QLatin1String(StatusEscriturado));
+}
+
+// The transport documents the company took (CT-e), by the day the service
+// was rendered, the regular ones: their tax is credit as in the SPED file's
+// D190; the amount beyond the base is other.
+QString Conhecimentos() {
+    return QStringLiteral(
+        "select 'E' tipo,\n"
+        "  cast(replace(c.cfop, '.', '') as varchar(10)) cfop,\n"
+        "  sum(coalesce(c.vr_total, 0)) vr_contabil,\n"
+        "  sum(coalesce(c.vr_base_calculo, 0)) vr_base_imposto,\n"
+        "  sum(coalesce(c.vr_icms, 0)) vr_imposto,\n"
+        "  cast(0 as numeric(18,4)) vr_isentas,\n"
+        "  sum(coalesce(c.vr_total, 0) - coalesce(c.vr_base_calculo, 0)) vr_outras,\n"
+        "  0 cancelada,\n"
+        "  cast(null as varchar(20)) documento\n"
+        "from conhecimento_transp c\n"
+        "where c.acodempresa = :empresa\n"
+        "  and c.dt_prest_servico between :dt_ini and :dt_fin\n"
+        "  and c.situacao in ('00','01')\n"
+        "  and coalesce(trim(c.cfop), '') <> ''\n"
+        "group by 1, 2\n");
+}
+
+// The block's rows of each source added into one row per CFOP.
+QString Somado(const QString& Partes) {
+    return QStringLiteral("select tipo, cfop, sum(vr_contabil) vr_contabil, sum(vr_base_imposto) vr_base_imposto, "
+                          "sum(vr_imposto) vr_imposto, sum(vr_isentas) vr_isentas, sum(vr_outras) vr_outras, "
+                          "0 cancelada, cast(null as varchar(20)) documento\n"
+                          "from (\n%1) group by 1, 2\n")
+        .arg(Partes);
+}
+
 }  // namespace uApuracaoImpostos_impl
 
 using namespace uApuracaoImpostos_impl;
@@ -120,8 +184,14 @@ QString SqlApuracao(TImpostoApuracao Imposto) {
         "  and n.astatus in ('C','M')\n"
         "  and ((%1) or (%2))\n")
                                    .arg(QLatin1String(FiltroEntradas), QLatin1String(FiltroSaidas));
-    return Bloco("E", fiscais, FiltroEntradas) + QStringLiteral("union all\n") + Bloco("S", fiscais, FiltroSaidas) +
-           QStringLiteral("union all\n") + canceladas + QStringLiteral("order by 1, 8, 2, 9");
+    // The printer's reductions and the transport documents carry ICMS alone.
+    QString entradas = Bloco("E", fiscais, FiltroEntradas), saidas = Bloco("S", fiscais, FiltroSaidas);
+    if (Imposto == TImpostoApuracao::ICMS) {
+        entradas = Somado(entradas + QStringLiteral("union all\n") + Conhecimentos());
+        saidas = Somado(saidas + QStringLiteral("union all\n") + Reducoes());
+    }
+    return entradas + QStringLiteral("union all\n") + saidas + QStringLiteral("union all\n") + canceladas +
+           QStringLiteral("order by 1, 8, 2, 9");
 }
 
 void PrepararApuracao(TIBQuery& Query, TImpostoApuracao Imposto, const QVariant& DataIni, const QVariant& DataFin) {

@@ -4,7 +4,9 @@
 // summed by CFOP (written without its dot, registered or not) into the
 // accounting value and the tax's fiscal columns, and the period's cancelled
 // notes, listed as cancelled with zero values so the register shows them
-// without summing them.
+// without summing them. The ICMS register also takes the documents the SPED
+// file settles without note lines: the transport documents taken (CT-e) as
+// entries, and the Z reductions of coupons saved without lines as exits.
 #pragma once
 
 #include <Currency.h>

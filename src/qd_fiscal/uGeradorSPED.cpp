@@ -1232,8 +1232,14 @@ QStringList Analitico(IConsulta& g, bool ComReducao) {
     return c;
 }
 
-const char* const SomasAnaliticas =
-    "sum(ni.vr_liq) vr_operacao, sum(ni.vr_base_icms) vr_base_icms, sum(ni.vr_icms) vr_icms ";
+// The sums of a consumer document's analytic record: every regular line's
+// amount and base, and its own ICMS as C190 and the ICMS register count it
+// (none under a situation that carries none, whatever the line was typed
+// with), so E110 debits what the register does.
+QString SomasAnaliticas() {
+    return QStringLiteral("sum(ni.vr_liq) vr_operacao, sum(ni.vr_base_icms) vr_base_icms, sum(%1) vr_icms ")
+        .arg(QLatin1String(IcmsProprio));
+}
 
 // One analytic group of a consumer document made without its item lines.
 struct TGrupoAnalitico {
@@ -1374,7 +1380,7 @@ void TGeradorArquivoSPED_0203::GerarRegistroC350() {
                   "nota_id");
     TFilhos grupos(Abrir(QStringLiteral("select ni.nota_id, ni.cst, ni.cfop, ni.npercicms, "
                                         "sum(coalesce(ni.nvalorliquido, ni.vr_liq, 0)) vr_operacao, sum(ni.vr_base_icms) vr_base_icms, "
-                                        "sum(ni.vr_icms) vr_icms from notas_items ni "
+                                        "sum(") + QLatin1String(IcmsProprio) + QStringLiteral(") vr_icms from notas_items ni "
                                         "inner join notas n on (n.id = ni.nota_id) "
                                         "where n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin "
                                         "and %1 "
@@ -1457,7 +1463,7 @@ void TGeradorArquivoSPED_0203::GerarRegistroC300() {
                                                  "inner join notas n on (ni.nota_id = n.id) "
                                                  "where %2 and n.astatus in ('E','T') and ni.astatus = 'E' "
                                                  "and n.cfop in (%3) group by 1, 2, 3 order by 1, 2, 3")
-                                      .arg(QLatin1String(SomasAnaliticas), doGrupo, vendas));
+                                      .arg(SomasAnaliticas(), doGrupo, vendas));
         g->Open();
         for (g->First(); !g->Eof(); g->Next()) {
             Escrever(QStringLiteral("C320"), Analitico(*g, true));
@@ -1465,14 +1471,14 @@ void TGeradorArquivoSPED_0203::GerarRegistroC300() {
             IConsultaPtr it = abrirDia(
                 QStringLiteral("select p.acodproduto, p.aunidade, sum(ni.nqtde) quant_acum, sum(ni.vr_liq) vr_acum_item, "
                                "sum(ni.nvalordesc) vr_desc, sum(ni.vr_base_icms) vr_base_icms, "
-                               "sum(ni.vr_icms) vr_icms, sum(ni.vr_pis) vr_pis, sum(ni.vr_cofins) vr_cofins "
+                               "sum(%2) vr_icms, sum(ni.vr_pis) vr_pis, sum(ni.vr_cofins) vr_cofins "
                                "from notas_items ni inner join notas n on (ni.nota_id = n.id) "
                                "inner join produtos p on (p.acodempresa = n.acodempresa "
                                "and ni.acodproduto = p.acodproduto) "
                                "where %1 and n.astatus in ('E','T') and ni.astatus = 'E' "
                                "and ni.cst = :cst and ni.cfop = :cfop "
                                "and abs(ni.npercicms - :aliq) < 0.0001 group by 1, 2 order by 1")
-                    .arg(doGrupo));
+                    .arg(doGrupo, QLatin1String(IcmsProprio)));
             it->ParamByName(QStringLiteral("cst")).SetAsString(Texto(*g, "cst"));
             it->ParamByName(QStringLiteral("cfop")).SetAsString(Texto(*g, "cfop"));
             it->ParamByName(QStringLiteral("aliq")).SetAsFloat(Numero(*g, "npercicms"));
@@ -1505,7 +1511,7 @@ void TGeradorArquivoSPED_0203::GerarRegistroC400() {
                                         "inner join notas n on (n.id = ni.nota_id) "
                                         "where c.cod_sit = '00' and ni.astatus = 'E' "
                                         "group by 1, 2, 3, 4 order by 1, 2, 3, 4")
-                             .arg(QLatin1String(SomasAnaliticas))),
+                             .arg(SomasAnaliticas())),
                    "rz_id");
     TFilhos totalizadores(Abrir(QStringLiteral(
                               "select rzd.rz_id, rzd.cod_totalizador, rzd.vr_acumulado from ecf_rz_det rzd "
@@ -1616,7 +1622,7 @@ void TGeradorArquivoSPED_0203::GerarRegistroC800() {
                                         "inner join tbl_tmp_sped_cfe c on (c.id = ni.nota_id) "
                                         "where c.cod_sit = '00' and ni.astatus = 'E' "
                                         "group by 1, 2, 3, 4 order by 1, 2, 3, 4")
-                             .arg(QLatin1String(SomasAnaliticas))),
+                             .arg(SomasAnaliticas())),
                    "nota_id");
     TFilhos totais(Abrir(TotaisSemItens("tbl_tmp_sped_cfe")), "id");
     const bool contribuicoes = Ligado("sped.documentos.cfe_efd_informada");
@@ -1707,7 +1713,7 @@ void TGeradorArquivoSPED_0203::GerarRegistroC860() {
                                               "and coalesce(trim(c.num_serie_sat), '') = :sat "
                                               "and cast(c.dt_emissao as date) = :dia "
                                               "group by 1, 2, 3 order by 1, 2, 3")
-                                   .arg(QLatin1String(SomasAnaliticas)),
+                                   .arg(SomasAnaliticas()),
                                false);
         g->ParamByName(QStringLiteral("sat")).SetAsString(sat);
         g->ParamByName(QStringLiteral("dia")).SetAsDateTime(DataHora(r, "dia"));
@@ -1770,6 +1776,10 @@ void TGeradorArquivoSPED_0203::GerarBlocoD() {
                       T(c, "tipo_cte", 1), T(c, "chave_acesso_ref", 44), V(c, "vr_total"), V(c, "vr_desc"),
                       T(c, "frete", 1), V(c, "vr_servico"), V(c, "vr_bc_icms"), V(c, "vr_icms"), V(c, "vr_nao_trib"),
                       T(c, "cod_inf", 6), T(c, "cod_cta", 60), T(c, "cod_munic_orig", 7), T(c, "cod_munic_dest", 7)});
+            // A cancelled, denied or voided document has no analytic record
+            // and credits nothing.
+            if (!regular && T(c, "cod_sit", 2) != u"01")
+                continue;
             Notificar(QString::fromUtf8("Gerando o registro D190 - Notas Fiscais de Serviço de Transporte (Código 07) "
                                         "e demais documentos"));
             grupos.ParaCada(Inteiro(c, "id"), [&](IConsulta& g) {

@@ -1,5 +1,7 @@
 #include "uApuracaoResultadoVendas.h"
 
+#include "uRelVendas.h"
+
 #include <DB.h>
 #include <DateUtils.h>
 #include <IBQuery.h>
@@ -64,13 +66,13 @@ TApuracao Apurar(TDateTime DataIni, TDateTime DataFin) {
             " sum(case when %3 and %1 then coalesce(ni.nqtde, 0) * coalesce(ni.nprecocontabil, 0) else 0.0 end) "
             "vr_csp\r\n"
             "from notas n\r\n"
-            " inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n"
+            " left join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n"
             " inner join notas_items ni on (n.id = ni.nota_id)\r\n"
             // A line whose product the company's registry lacks was sold all the same, as goods.
             " left join produtos p on (ni.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa)\r\n"
             "where n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin and n.astatus in "
-            "('E','T','C','M') and tn.atipo = '%4'")
-            .arg(servico, bruto, valido, TTiposDocFiscal::Venda()),
+            "('E','T','C','M') and %4")
+            .arg(servico, bruto, valido, uRelVendas::CondicaoVenda(QStringLiteral("tn"))),
         DataIni, DataFin, [&a](TIBQuery& q) {
             a.Mercadorias = Valor(q, 0);
             a.Servicos = Valor(q, 1);

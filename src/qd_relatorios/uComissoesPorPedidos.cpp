@@ -1,5 +1,7 @@
 #include "uComissoesPorPedidos.h"
 
+#include "uRelVendas.h"
+
 #include <DateUtils.h>
 #include <IBQuery.h>
 #include <SysUtils.h>
@@ -85,10 +87,9 @@ TConsulta Pedidos(TDateTime DataIni, TDateTime DataFin, const TFiltros& F) {
         filtros += QStringLiteral("  and (p.vendedor_id = :vendedor)\r\n");
         c.Parametros.insert(QStringLiteral("vendedor"), F.Vendedor);
     }
-    const QString notas = QStringLiteral("  and (tn.atipo = '") + TTiposDocFiscal::Venda() +
-                          QStringLiteral("')\r\n  and (n.astatus in ('") + TStatusDocFiscal::Regular() +
-                          QStringLiteral("','") + TStatusDocFiscal::RegularExtemporaneo() +
-                          QStringLiteral("'))\r\n  and (p.acodempresa = :empresa)\r\n");
+    const QString notas = QStringLiteral("  and %1\r\n  and %2\r\n  and (p.acodempresa = :empresa)\r\n"
+                                         "  and (n.acodempresa = :empresa)\r\n")
+                              .arg(uRelVendas::CondicaoVenda(QStringLiteral("tn")), uRelVendas::CondicaoStatusVenda());
     c.SQL = QStringLiteral(
                 "select '1' ordem, 'E' situacao, p.id, p.vendedor_id, v.anome nome_vendedor, p.dataemissao dt_pedido, "
                 "n.dvenda dt_faturamento, v.ncomissao,\r\n") +
@@ -100,7 +101,7 @@ TConsulta Pedidos(TDateTime DataIni, TDateTime DataFin, const TFiltros& F) {
                 "from pedidos p\r\n"
                 " inner join vendedores v on (p.vendedor_id = v.acodvendedor)\r\n"
                 " inner join notas n on (p.id = n.pedido_id)\r\n"
-                " inner join tipos_nota tn on (tn.id = n.tipo_nota_id)\r\n"
+                " left join tipos_nota tn on (tn.id = n.tipo_nota_id)\r\n"
                 "where (v.ncomissao > 0)\r\n"
                 "  and (n.dvenda between :dt_ini and :dt_fin)\r\n") +
             notas + filtros +
@@ -117,7 +118,7 @@ TConsulta Pedidos(TDateTime DataIni, TDateTime DataFin, const TFiltros& F) {
                 " inner join vendedores v on (p.vendedor_id = v.acodvendedor)\r\n"
                 " inner join tbl_temp_devolucoes d on (p.id = d.ped_id)\r\n"
                 " inner join notas n on (n.id = d.nota_id)\r\n"
-                " inner join tipos_nota tn on (tn.id = n.tipo_nota_id)\r\n"
+                " left join tipos_nota tn on (tn.id = n.tipo_nota_id)\r\n"
                 " inner join devolucoes dev on (d.dev_id = dev.id)\r\n"
                 " inner join motivos_devolucoes m on (dev.motivo_id = m.id)\r\n"
                 "where (v.ncomissao > 0)\r\n"

@@ -1,5 +1,7 @@
 #include "uDemonstrativosEstoque.h"
 
+#include "uRelVendas.h"
+
 #include <DB.h>
 #include <DateUtils.h>
 #include <IBQuery.h>
@@ -132,8 +134,8 @@ TConsulta TotaisSaidas(TDateTime DataIni, TDateTime DataFin) {
 }
 
 TConsulta VendasSimplificado(TDateTime DataIni, TDateTime DataFin, const TFiltrosDemonstrativo& Filtros) {
-    // A return takes back what its sale counted; cancelled notes and lines
-    // never count.
+    // A return takes back what its sale counted (an untyped note going out
+    // is a sale); cancelled notes and lines never count.
     TConsulta c{QString(), ParametrosPeriodo(DataIni, DataFin)};
     c.SQL = QStringLiteral(
                 "/* TqrDemonstVendasSimplificado */\r\n"
@@ -144,9 +146,10 @@ TConsulta VendasSimplificado(TDateTime DataIni, TDateTime DataFin, const TFiltro
                 "from\r\n"
                 "  notas n\r\n"
                 "  inner join notas_items i on (i.nota_id = n.id)\r\n"
-                "  inner join tipos_nota t on (n.tipo_nota_id = t.id)\r\n"
+                "  left join tipos_nota t on (n.tipo_nota_id = t.id)\r\n"
                 "where\r\n"
-                "  (n.dvenda between :dt_ini and :dt_fin) and (t.atipo in ('%1','%2')) and n.acodempresa = :acodempresa\r\n"
+                "  (n.dvenda between :dt_ini and :dt_fin) and (t.atipo in ('%1','%2') or n.tipo_nota_id is null and "
+                "n.tipo = 'S') and n.acodempresa = :acodempresa\r\n"
                 "  and n.astatus in ('%3','%4') and i.astatus = '%3'\r\n"
                 "group by 1\r\n"
                 ") a\r\n"

@@ -1,5 +1,7 @@
 #include "uGraficoAnualVendas.h"
 
+#include "uRelVendas.h"
+
 #include <DB.h>
 #include <DateUtils.h>
 #include <IBQuery.h>
@@ -76,13 +78,12 @@ QString SQLVendas() {
         s << QStringLiteral("  sum(case when extract(month from n.dvenda) = %1 then n.valor_contabil else 0 end) %2%3")
                  .arg(m)
                  .arg(Coluna(m), m < 12 ? QStringLiteral(",") : QString());
-    s << QStringLiteral("from notas n") << QStringLiteral("inner join tipos_nota tn on (n.tipo_nota_id = tn.id)")
+    s << QStringLiteral("from notas n") << QStringLiteral("left join tipos_nota tn on (n.tipo_nota_id = tn.id)")
       << QStringLiteral("where n.acodempresa = :empresa")
       // By date range, not by the year of the date: the sale-date index serves it.
       << QStringLiteral("  and n.dvenda between :dt_ini and :dt_fin")
-      << QStringLiteral("  and tn.atipo = '%1'").arg(TTiposDocFiscal::Venda())
-      << QStringLiteral("  and n.astatus in ('%1','%2')")
-             .arg(TStatusDocFiscal::Regular(), TStatusDocFiscal::RegularExtemporaneo())
+      << QStringLiteral("  and ") + uRelVendas::CondicaoVenda(QStringLiteral("tn"))
+      << QStringLiteral("  and ") + uRelVendas::CondicaoStatusVenda()
       << QStringLiteral("group by 1") << QStringLiteral("order by 1");
     return s.join(QStringLiteral("\r\n"));
 }

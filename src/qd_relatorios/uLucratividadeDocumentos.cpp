@@ -1,5 +1,7 @@
 #include "uLucratividadeDocumentos.h"
 
+#include "uRelVendas.h"
+
 #include <DB.h>
 #include <DateUtils.h>
 #include <Dinheiro.h>
@@ -95,8 +97,8 @@ uRelVendas::TConsulta DocumentosVenda(TDateTime DataIni, TDateTime DataFin, cons
         " left join formas_pgto f on (ped.formapgto = f.codigo)\r\n"
         "where n.acodempresa = :empresa and n.modelo < '70' and n.astatus in ") +
                   Regulares() +
-                  QStringLiteral(" and n.tipo = 'S'\r\n and n.dvenda between :dt_ini and :dt_fin\r\n and tn.atipo = '") +
-                  TTiposDocFiscal::Venda() + u'\'';
+                  QStringLiteral(" and n.tipo = 'S'\r\n and n.dvenda between :dt_ini and :dt_fin\r\n and ") +
+                  uRelVendas::CondicaoVenda(QStringLiteral("tn"));
     if (!F.Cliente.isNull()) {
         sql += QStringLiteral("\r\n and n.acodcliente = :acodcliente");
         p.insert(QStringLiteral("acodcliente"), F.Cliente.toLongLong());

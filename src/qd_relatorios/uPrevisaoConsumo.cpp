@@ -1,5 +1,7 @@
 #include "uPrevisaoConsumo.h"
 
+#include "uRelVendas.h"
+
 #include <DateUtils.h>
 #include <Variants.h>
 #include <uEmpresaAtual.h>
@@ -56,7 +58,8 @@ TConsulta Previsao(const TFiltrosPrevisao& F) {
         produtos << Comparacao("p.marca", "marca", F.ComparadorMarca);
         c.Parametros.insert(QStringLiteral("marca"), F.Marca);
     }
-    // A return takes back what its sale counted; cancelled notes and lines never count.
+    // A return takes back what its sale counted (an untyped note going out
+    // is a sale); cancelled notes and lines never count.
     c.SQL = QStringLiteral(
                 "/* TfrmDlgParamPrevisaoConsumoProximoPeriodo */\r\n"
                 "select\r\n"
@@ -68,8 +71,8 @@ TConsulta Previsao(const TFiltrosPrevisao& F) {
                 "  (select i.acodproduto, sum(iif(t.atipo = '%2', -i.nqtde, i.nqtde)) qtde\r\n"
                 "   from notas n\r\n"
                 "   inner join notas_items i on (i.nota_id = n.id)\r\n"
-                "   inner join tipos_nota t on (n.tipo_nota_id = t.id)\r\n"
-                "   where (t.atipo in ('%1', '%2')) and (n.acodempresa = :acodempresa)\r\n"
+                "   left join tipos_nota t on (n.tipo_nota_id = t.id)\r\n"
+                "   where (t.atipo in ('%1', '%2') or n.tipo_nota_id is null and n.tipo = 'S') and (n.acodempresa = :acodempresa)\r\n"
                 "     and (n.astatus in ('%3', '%4')) and (i.astatus = '%3')%5\r\n"
                 "   group by 1) v\r\n"
                 "  inner join produtos p on (p.acodproduto = v.acodproduto)\r\n"

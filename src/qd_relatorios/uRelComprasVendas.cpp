@@ -1,5 +1,7 @@
 #include "uRelComprasVendas.h"
 
+#include "uRelVendas.h"
+
 #include <DateUtils.h>
 #include <IBQuery.h>
 #include <Math.h>
@@ -53,18 +55,18 @@ TConsulta VendasPorFornecedor(TDateTime DataIni, TDateTime DataFin, const TFiltr
                                  "as total_vendas\r\n"
                                  "from notas_items ni\r\n"
                                  "  inner join notas n on (ni.nota_id = n.id)\r\n"
-                                 "  inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n"
+                                 "  left join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n"
                                  "  left join produtos p on (p.acodproduto = ni.acodproduto and p.acodempresa = "
                                  "n.acodempresa)\r\n"
                                  "  left join fornecedor f on (%2 = f.acodfornecedor)\r\n"
                                  "where n.dvenda between :dt_ini and :dt_fin and %4\r\n"
-                                 "  and ni.astatus = 'E' and tn.atipo = '%5'\r\n")
+                                 "  and ni.astatus = 'E' and %5\r\n")
                       .arg(Fabricante ? QStringLiteral("/* TqrVendas_Fabricante */")
                                       : QStringLiteral("/* TqrVendasFornecedor */"),
                            coluna,
                            Fabricante ? QStringLiteral("(SEM FABRICANTE CADASTRADO)")
                                       : QStringLiteral("(SEM FORNECEDOR CADASTRADO)"),
-                           NotasRegulares(), TTiposDocFiscal::Venda());
+                           NotasRegulares(), uRelVendas::CondicaoVenda(QStringLiteral("tn")));
     QVariantMap p = Periodo(DataIni, DataFin);
     if (!Filtros.Produto.isNull()) {
         sql += QStringLiteral("  and ni.acodproduto = :acodproduto\r\n");
@@ -90,10 +92,10 @@ TConsulta VendasPorClienteSintetico(TDateTime DataIni, TDateTime DataFin, const 
                                  "  avg(n.valor_contabil) media, count(n.id) qtde, sum(n.valor_contabil) vr_total\r\n"
                                  "from notas n\r\n"
                                  "  left join cliente c on (n.acodcliente = c.acodcliente)\r\n"
-                                 "  inner join tipos_nota t on (n.tipo_nota_id = t.id)\r\n"
-                                 "where t.atipo = '%1' and %2\r\n"
+                                 "  left join tipos_nota t on (n.tipo_nota_id = t.id)\r\n"
+                                 "where %1 and %2\r\n"
                                  "  and n.dvenda between :dt_ini and :dt_fin\r\n")
-                      .arg(TTiposDocFiscal::Venda(), NotasRegulares());
+                      .arg(uRelVendas::CondicaoVenda(QStringLiteral("t")), NotasRegulares());
     QVariantMap p = Periodo(DataIni, DataFin);
     if (!Cliente.isNull()) {
         sql += QStringLiteral("  and n.acodcliente = :acodcliente\r\n");
@@ -115,14 +117,14 @@ TConsulta VendasPorClienteAnalitico(TDateTime DataIni, TDateTime DataFin, const 
                        "  cast(coalesce(nullif(list(datediff(day from p.dataemissao to ch.data), '/'), '0'), 'A VISTA') as varchar(200)) "
                        "prazo\r\n"
                        "from notas n\r\n"
-                       "  inner join tipos_nota t on (n.tipo_nota_id = t.id)\r\n"
+                       "  left join tipos_nota t on (n.tipo_nota_id = t.id)\r\n"
                        "  left join cliente c on (n.acodcliente = c.acodcliente)\r\n"
                        "  left join vendedores v on (n.acodvendedor = v.acodvendedor)\r\n"
                        "  left join pedidos p on (p.id = n.pedido_id)\r\n"
                        "  left join formas_pgto fp on (p.formapgto = fp.codigo)\r\n"
                        "  left join pedidos_cheques ch on (p.id = ch.pedido_id)\r\n"
-                       "where n.dvenda between :dt_ini and :dt_fin and t.atipo = '%1' and %2\r\n")
-            .arg(TTiposDocFiscal::Venda(), NotasRegulares());
+                       "where n.dvenda between :dt_ini and :dt_fin and %1 and %2\r\n")
+            .arg(uRelVendas::CondicaoVenda(QStringLiteral("t")), NotasRegulares());
     QVariantMap p = Periodo(DataIni, DataFin);
     if (!Cliente.isNull()) {
         sql += QStringLiteral("  and n.acodcliente = :acodcliente\r\n");
@@ -138,11 +140,13 @@ TConsulta ComparativoVendasCompras(TDateTime DataIni, TDateTime DataFin, const Q
     const QString cv = CondicaoEspecie(EspeciesVenda);
     const QString cc = CondicaoEspecie(EspeciesCompra);
     auto soma = [](const QString& Tipo, const QString& Condicao) {
-        return QStringLiteral("sum(case when tn.atipo = '%1'%2 then n.valor_contabil else 0 end)").arg(Tipo, Condicao);
+        return QStringLiteral("sum(case when %1%2 then n.valor_contabil else 0 end)").arg(Tipo, Condicao);
     };
-    const QString vendas = soma(TTiposDocFiscal::Venda(), cv), devVendas = soma(TTiposDocFiscal::DevolucaoVenda(), cv);
-    const QString compras = soma(TTiposDocFiscal::Compra(), cc),
-                  devCompras = soma(TTiposDocFiscal::DevolucaoCompra(), cc);
+    const auto tipo = [](const QString& Tipo) { return QStringLiteral("tn.atipo = '%1'").arg(Tipo); };
+    const QString vendas = soma(uRelVendas::CondicaoVenda(QStringLiteral("tn")), cv),
+                  devVendas = soma(tipo(TTiposDocFiscal::DevolucaoVenda()), cv);
+    const QString compras = soma(tipo(TTiposDocFiscal::Compra()), cc),
+                  devCompras = soma(tipo(TTiposDocFiscal::DevolucaoCompra()), cc);
     const QString sql =
         QStringLiteral("/* TqrResumoComparativoVendasCompras */\r\n"
                        "select\r\n"
@@ -150,7 +154,7 @@ TConsulta ComparativoVendasCompras(TDateTime DataIni, TDateTime DataFin, const Q
                        "  extract(month from case when n.tipo = 'S' then n.dvenda else n.dentsaid end) mes_venda,\r\n"
                        "  %1 vr_vendas,\r\n  %2 vr_dev_vendas,\r\n  %1 - %2 vr_total_vendas,\r\n"
                        "  %3 vr_compras,\r\n  %4 vr_dev_compras,\r\n  %3 - %4 vr_total_compras\r\n"
-                       "from notas n inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n"
+                       "from notas n left join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n"
                        "where ((n.tipo = 'S' and n.dvenda between :dt_ini and :dt_fin) or "
                        "(n.tipo = 'E' and n.dentsaid between :dt_ini and :dt_fin))\r\n"
                        "  and %5\r\n"
@@ -222,9 +226,10 @@ TConsulta ComprasPorFornecedor(TDateTime DataIni, TDateTime DataFin, const TFilt
 }
 
 TConsulta ClientesSemCompra(TDateTime Hoje, const TFiltrosClientesSemCompra& Filtros) {
-    // Only the company's regular sales count as a purchase: a customer whose
-    // only notes are cancelled or returns has never bought. The conditions
-    // sit in the join so that such a customer stays in the list.
+    // Only the company's regular sales (of the sale type, or of none going
+    // out) count as a purchase: a customer whose only notes are cancelled or
+    // returns has never bought. The conditions sit in the join so that such a
+    // customer stays in the list.
     const QString direcao = Filtros.Sentido == 1 ? QStringLiteral("desc") : QString();
     QString ordem;
     switch (Filtros.Ordem) {
@@ -238,7 +243,8 @@ TConsulta ClientesSemCompra(TDateTime Hoje, const TFiltrosClientesSemCompra& Fil
                        "c.nvalorultcompra, c.linativo, max(n.dvenda) dvenda\r\n"
                        "from cliente c\r\n"
                        "  left join notas n on (c.acodcliente = n.acodcliente and n.tipo = 'S' and %1\r\n"
-                       "    and exists (select 1 from tipos_nota tn where tn.id = n.tipo_nota_id and tn.atipo = '%2'))\r\n"
+                       "    and (n.tipo_nota_id is null or exists (select 1 from tipos_nota tn where tn.id = "
+                       "n.tipo_nota_id and tn.atipo = '%2')))\r\n"
                        "where c.acodempresa = :empresa and c.linativo = 'F'\r\n"
                        "group by c.acodcliente, c.anome, c.afone, c.acelular, c.aemail, c.auf, c.nvalorultcompra, "
                        "c.linativo\r\n"

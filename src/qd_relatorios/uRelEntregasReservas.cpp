@@ -1,5 +1,7 @@
 #include "uRelEntregasReservas.h"
 
+#include "uRelVendas.h"
+
 #include <DateUtils.h>
 #include <uEmpresaAtual.h>
 #include <uVarConst.h>
@@ -72,14 +74,14 @@ uRelVendas::TConsulta VendasProdutosPorCliente(TDateTime DataIni, TDateTime Data
             "from notas_items ni\r\n"
             "  inner join notas n on (ni.nota_id = n.id)\r\n"
             "  left join cliente c on (n.acodcliente = c.acodcliente)\r\n"
-            "  inner join tipos_nota t on (n.tipo_nota_id = t.id)\r\n"
+            "  left join tipos_nota t on (n.tipo_nota_id = t.id)\r\n"
             // A line whose product the company's registry lacks was sold all
             // the same.
             "  left join produtos p on (ni.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa)\r\n"
             "where n.dvenda between :dt_ini and :dt_fin\r\n"
-            "  and t.atipo = '%1' and n.astatus in ('%2', '%3')\r\n"
+            "  and %1 and %2\r\n"
             "  and n.acodempresa = :empresa\r\n")
-            .arg(TTiposDocFiscal::Venda(), TStatusDocFiscal::Regular(), TStatusDocFiscal::RegularExtemporaneo()),
+            .arg(uRelVendas::CondicaoVenda(QStringLiteral("t")), uRelVendas::CondicaoStatusVenda()),
         Periodo(DataIni, DataFin)};
     if (!Cliente.isNull() && Cliente.toLongLong() != 0) {
         c.SQL += QStringLiteral("  and n.acodcliente = :cliente\r\n");

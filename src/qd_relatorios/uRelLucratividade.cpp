@@ -1,5 +1,7 @@
 #include "uRelLucratividade.h"
 
+#include "uRelVendas.h"
+
 #include <DB.h>
 #include <DateUtils.h>
 #include <IBDatabase.h>
@@ -297,9 +299,9 @@ void MontarConsulta(uSQL::TSQL& M, const TParametros& P) {
     // regular note was not sold, whichever way the report is grouped.
     const QString regulares = QStringLiteral("n.tipo = 'S' and n.astatus in ('%1','%2') and i.astatus = 'E'")
                                   .arg(TStatusDocFiscal::Regular(), TStatusDocFiscal::RegularExtemporaneo());
-    const QString venda = QStringLiteral("tn.atipo = '%1'").arg(TTiposDocFiscal::Venda());
+    const QString venda = uRelVendas::CondicaoVenda(QStringLiteral("tn"));
     const QString origem = QStringLiteral(
-        "notas_items i inner join notas n on (i.nota_id = n.id) inner join tipos_nota tn on(n.tipo_nota_id = tn.id) "
+        "notas_items i inner join notas n on (i.nota_id = n.id) left join tipos_nota tn on (n.tipo_nota_id = tn.id) "
         "left join pedidos ped on (n.pedido_id = ped.id) left join produtos p on (i.acodproduto = p.acodproduto and "
         "i.acodempresa = p.acodempresa) ");
     M.LimparParametros();

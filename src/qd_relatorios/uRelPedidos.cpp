@@ -1,5 +1,7 @@
 #include "uRelPedidos.h"
 
+#include "uRelVendas.h"
+
 #include <DateUtils.h>
 #include <uEmpresaAtual.h>
 #include <uVarConst.h>
@@ -47,11 +49,11 @@ uRelVendas::TConsulta ListagemPedidos(bool Faturados, TDateTime DataIni, TDateTi
     if (Faturados)
         t += QStringLiteral("  inner join (select n.pedido_id, cast(min(n.dvenda) as date) data,\r\n"
                             "      cast(list(trim(n.documento), '/') as varchar(200)) documento\r\n"
-                            "    from notas n inner join tipos_nota tn on (tn.id = n.tipo_nota_id)\r\n"
-                            "    where n.dvenda between :dt_ini and :dt_fin and tn.atipo = '%1'\r\n"
-                            "      and n.astatus in ('%2','%3') and n.acodempresa = :empresa\r\n"
+                            "    from notas n left join tipos_nota tn on (tn.id = n.tipo_nota_id)\r\n"
+                            "    where n.dvenda between :dt_ini and :dt_fin and %1\r\n"
+                            "      and %2 and n.acodempresa = :empresa\r\n"
                             "    group by n.pedido_id) f on (f.pedido_id = p.id)\r\n")
-                 .arg(TTiposDocFiscal::Venda(), TStatusDocFiscal::Regular(), TStatusDocFiscal::RegularExtemporaneo());
+                 .arg(uRelVendas::CondicaoVenda(QStringLiteral("tn")), uRelVendas::CondicaoStatusVenda());
     t += QStringLiteral("  left join formas_pgto fp on (p.formapgto = fp.codigo)\r\n"
                         "  left join vendedores v on (p.vendedor_id = v.acodvendedor)\r\n"
                         "where p.acodempresa = :empresa\r\n");

@@ -1,5 +1,7 @@
 #include "uRelPedidosPdv.h"
 
+#include "uRelVendas.h"
+
 #include <DateUtils.h>
 #include <IBQuery.h>
 #include <Math.h>
@@ -144,7 +146,7 @@ namespace {
 
 const QString JuncoesVendas = QStringLiteral(
     "from notas n left join vendedores v on (n.acodvendedor = v.acodvendedor)\r\n"
-    "  inner join tipos_nota t on (n.tipo_nota_id = t.id)\r\n"
+    "  left join tipos_nota t on (n.tipo_nota_id = t.id)\r\n"
     "  left join pedidos p on (p.id = n.pedido_id)\r\n"
     "  left join estacoes e on (n.sestacao = e.id)\r\n");
 
@@ -152,10 +154,10 @@ const QString JuncoesVendas = QStringLiteral(
 // filters, under the names Ini and Fin.
 QString CondicoesVendas(QVariantMap& P, const TFiltrosVendasEstacao& F) {
     QString t = QStringLiteral("where n.acodempresa = :empresa and n.dvenda between :%1 and :%2\r\n"
-                               "  and t.atipo = '%3' and n.astatus in ('%4','%5')\r\n")
+                               "  and %3 and %4\r\n")
                     .arg(P.contains(QStringLiteral("data_ini")) ? QStringLiteral("data_ini") : QStringLiteral("dt_ini"),
                          P.contains(QStringLiteral("data_fin")) ? QStringLiteral("data_fin") : QStringLiteral("dt_fin"),
-                         TTiposDocFiscal::Venda(), TStatusDocFiscal::Regular(), TStatusDocFiscal::RegularExtemporaneo());
+                         uRelVendas::CondicaoVenda(QStringLiteral("t")), uRelVendas::CondicaoStatusVenda());
     if (F.Cliente > 0) {
         t += QStringLiteral("  and n.acodcliente = :cliente\r\n");
         P.insert(QStringLiteral("cliente"), F.Cliente);

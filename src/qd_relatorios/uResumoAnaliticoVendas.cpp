@@ -1,5 +1,7 @@
 #include "uResumoAnaliticoVendas.h"
 
+#include "uRelVendas.h"
+
 #include <DB.h>
 #include <DateUtils.h>
 #include <SysUtils.h>
@@ -17,11 +19,10 @@ const int LarguraDescricao = 70;
 // its own first.
 QString Condicoes(const QString& Primeira, bool ComVendedor) {
     QString t = QStringLiteral("where %1n.dvenda between :dt_ini and :dt_fin\r\n"
-                               "  and n.astatus in ('%2','%3')\r\n"
-                               "  and tn.atipo = '%4'\r\n"
+                               "  and %2\r\n"
+                               "  and %3\r\n"
                                "  and n.acodempresa = :empresa\r\n")
-                    .arg(Primeira, TStatusDocFiscal::Regular(), TStatusDocFiscal::RegularExtemporaneo(),
-                         TTiposDocFiscal::Venda());
+                    .arg(Primeira, uRelVendas::CondicaoStatusVenda(), uRelVendas::CondicaoVenda(QStringLiteral("tn")));
     if (ComVendedor) t += QStringLiteral("  and n.acodvendedor = :acodvendedor\r\n");
     return t;
 }
@@ -50,7 +51,7 @@ qint64 Inteiro(IConsulta& Q, const char* Campo) { return Q.FieldByName(QLatin1St
 TResumoAnalitico Apurar(TDateTime DataIni, TDateTime DataFin, const QVariant& Vendedor, const QString& UF) {
     TResumoAnalitico r;
     const bool comVendedor = !Vendedor.isNull();
-    const QString de = QStringLiteral("from notas n\r\n  inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n");
+    const QString de = QStringLiteral("from notas n\r\n  left join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n");
     const QString todas = Condicoes(QString(), comVendedor);
     IConsultaPtr q = ConsultaFactory->NovaConsulta();
     Rodar(*q,
@@ -154,14 +155,15 @@ uRelVendas::TConsulta VendasCanceladas(TDateTime DataIni, TDateTime DataFin) {
                        "  (coalesce(n.valor_contabil, 0) - coalesce(n.valor_ipi, 0) - coalesce(n.vr_icms_subst, 0)) "
                        "valor,\r\n"
                        "  n.justificativa_canc motivo\r\n"
-                       "from notas n inner join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n"
+                       "from notas n left join tipos_nota tn on (n.tipo_nota_id = tn.id)\r\n"
                        "  left join vendedores v on (n.acodvendedor = v.acodvendedor)\r\n"
                        "where (n.dvenda between :dt_ini and :dt_fin)\r\n"
                        "  and (n.astatus in ('%1','%2'))\r\n"
-                       "  and (tn.atipo = '%3')\r\n"
+                       "  and %3\r\n"
                        "  and (n.acodempresa = :empresa)\r\n"
                        "order by 1, n.documento\r\n")
-            .arg(TStatusDocFiscal::Cancelado(), TStatusDocFiscal::CanceladoExtemporaneo(), TTiposDocFiscal::Venda());
+            .arg(TStatusDocFiscal::Cancelado(), TStatusDocFiscal::CanceladoExtemporaneo(),
+                 uRelVendas::CondicaoVenda(QStringLiteral("tn")));
     return {sql,
             {{QStringLiteral("dt_ini"), QVariant::fromValue(StartOfTheDay(DataIni))},
              {QStringLiteral("dt_fin"), QVariant::fromValue(EndOfTheDay(DataFin))},

@@ -10,6 +10,7 @@
 #include <dmRelatorios.h>
 #include <uEmpresaAtual.h>
 #include <uUtilidadesImpressao.h>
+#include <uRelVendas.h>
 #include <uVarConst.h>
 
 #include <memory>
@@ -71,15 +72,16 @@ void TqrComissoes1::qrGenericoBeforePrint(bool& PrintReport) {
         sql = QStringLiteral(
                   "select u.acodusuario as acodvendedor, u.anomeusuario as anome, 'D' as atipo_vendedor,\r\n"
                   " 'D' as atipo, n.documento || '               ' as documento, n.dvenda as data_emissao,\r\n"
-                  " n.dvenda as data_pgto, case t.atipo when '01' then np.valor when '03' then -np.valor end as valor, "
+                  " n.dvenda as data_pgto, case when t.atipo = '03' then -np.valor else np.valor end as valor, "
                   "0 as nperccomissao,\r\n"
-                  " case t.atipo when '01' then np.valor * cast(:perc as double precision) when '03' then -np.valor * "
+                  " case when t.atipo = '03' then -np.valor * cast(:perc as double precision) else np.valor * "
                   "cast(:perc as double precision) end as "
-                  "nvalorcomissao, t.atipo as tipo_nota\r\n"
-                  "from notas n inner join tipos_nota t on (n.tipo_nota_id = t.id)\r\n"
+                  "nvalorcomissao, coalesce(t.atipo, '01') as tipo_nota\r\n"
+                  "from notas n left join tipos_nota t on (n.tipo_nota_id = t.id)\r\n"
                   " inner join notas_pgtos np on (np.nota_id = n.id)\r\n"
                   " left join usuarios u on (n.acodusuario = u.acodusuario)\r\n"
-                  "where (np.pgto_id <> '80') and ((t.atipo = '01') OR (t.atipo = '03')) and (n.astatus in ") +
+                  "where (np.pgto_id <> '80') and (") + uRelVendas::CondicaoVenda(QStringLiteral("t")) +
+              QStringLiteral(" or t.atipo = '03') and (n.astatus in ") +
               regulares +
               QStringLiteral(") and (np.valor > 0.00001)\r\n and (n.dvenda between :dt_ini and :dt_fin) and "
                              "(n.acodempresa = :empresa)\r\norder by u.anomeusuario asc, atipo desc, n.dvenda asc");
@@ -91,12 +93,13 @@ void TqrComissoes1::qrGenericoBeforePrint(bool& PrintReport) {
     } else {
         sql = QStringLiteral("/* TqrComissoes1_Sintetico */\r\nselect u.anomeusuario as anome, 'D' as atipo,\r\n"
                              " sum(np.valor) as total_vendas, sum(np.valor * cast(:perc as double precision)) as total_comissao\r\nfrom notas n\r\n"
-                             " inner join tipos_nota t on (n.tipo_nota_id = t.id)\r\n"
+                             " left join tipos_nota t on (n.tipo_nota_id = t.id)\r\n"
                              " inner join notas_pgtos np on (np.nota_id = n.id)\r\n"
                              " left join usuarios u on (n.acodusuario = u.acodusuario)\r\n"
                              "where (np.pgto_id <> '80') and (n.dvenda between :dt_ini and :dt_fin) and (n.astatus in ") +
               regulares +
-              QStringLiteral(") and (t.atipo = '01') and (np.valor > 0.00001) and (n.acodempresa = :empresa)\r\n"
+              QStringLiteral(") and ") + uRelVendas::CondicaoVenda(QStringLiteral("t")) +
+              QStringLiteral(" and (np.valor > 0.00001) and (n.acodempresa = :empresa)\r\n"
                              "group by 1, 2\r\norder by u.anomeusuario");
     }
     qryDados.SQL().SetText(sql);

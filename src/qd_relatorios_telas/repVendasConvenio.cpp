@@ -8,6 +8,7 @@
 #include <SysUtils.h>
 #include <uEmpresaAtual.h>
 #include <uUtilidadesImpressao.h>
+#include <uRelVendas.h>
 #include <uVarConst.h>
 
 namespace repVendasConvenio_impl {
@@ -102,9 +103,9 @@ void TqrVendasConvenio::qrGenericoBeforePrint(bool& PrintReport) {
         "\r\n (n.valor_contabil * (1 - coalesce(c.ndescconv, 0) / 100)) valor_liquido");
     qryDados.Tabelas = QStringLiteral(
         "notas n \r\n inner join cliente c on (n.acodcliente = c.acodcliente)\r\n inner join cliente cv on "
-        "(c.parent_id = cv.acodcliente)\r\n inner join tipos_nota t on (n.tipo_nota_id = t.id)");
+        "(c.parent_id = cv.acodcliente)\r\n left join tipos_nota t on (n.tipo_nota_id = t.id)");
     qryDados.Condicoes.Clear();
-    qryDados.Condicoes.Add(QStringLiteral("t.atipo = '%1'").arg(TTiposDocFiscal::Venda()));
+    qryDados.Condicoes.Add(uRelVendas::CondicaoVenda(QStringLiteral("t")));
     qryDados.Condicoes.Add(QStringLiteral("n.dvenda between :dt_ini and :dt_fin"));
     qryDados.Condicoes.Add(Convenio.isNull() ? QStringLiteral("c.parent_id is not null")
                                              : QStringLiteral("c.parent_id = :acodconvenio"));

@@ -97,9 +97,10 @@ TEST_F(ConVolVendasVendedoresTest, MetasEVendasDoAnoComoAsConsultasSimples) {
             "|| '-' || v.anome), extract(month from n.dvenda), "
             "cast(sum(n.valor_contabil - coalesce(n.valor_ipi, 0) - coalesce(n.vr_icms_subst, 0)) as double precision) "
             "from notas n "
-            "join tipos_nota tn on (tn.id = n.tipo_nota_id) join pedidos p on (p.id = n.pedido_id) "
+            "left join tipos_nota tn on (tn.id = n.tipo_nota_id) join pedidos p on (p.id = n.pedido_id) "
             "join vendedores v on (v.acodvendedor = n.acodvendedor) where %1 and n.tipo = 'S' and "
-            "n.modelo in ('00','01','55','59','65') and tn.atipo in ('01','08') and n.astatus in ('E','T') "
+            "n.modelo in ('00','01','55','59','65') and (tn.atipo in ('01','08') or tn.id is null) and "
+            "n.astatus in ('E','T') "
             "and extract(year from n.dvenda) = %2 and n.dvenda < '%3' and v.atipo_vendedor = 'V' "
             "and exists (select 1 from metas_venda m where m.acodvendedor = v.acodvendedor and "
             "m.acodempresa = '1' and m.ano = %2) group by 1, 2")

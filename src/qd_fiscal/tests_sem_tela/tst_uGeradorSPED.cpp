@@ -339,6 +339,38 @@ const QList<TCasoRegistros>& Casos() {
           QStringLiteral("|E110|5,40|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|5,40|0,00|5,40|0,00|0,00|"),
           QStringLiteral("|9900|C800|1|"), QStringLiteral("|9900|C850|1|")},
          {QStringLiteral("C100")}},
+        // A line charged before by substitution carries no ICMS of its own,
+        // whatever it was typed with: its analytic record and E110 take none,
+        // as the ICMS register does.
+        {"CFeComSubstituicaoTributaria",
+         [](TGeradorSPEDTest& t) {
+             auto& r = static_cast<TRegistrosTest&>(t);
+             r.Nota(13, "S", "59", "E", 504, "T", 50);
+             r.Executar(QStringLiteral("update notas set numero_serie_ecf = '900003877' where id = 13"));
+             r.Item(13, 1, "0001", 3, 10, "000", "5102", 18);
+             r.Item(13, 2, "0002", 2, 10, "060", "5405", 18);
+         },
+         {QStringLiteral("|C850|000|5102|18,00|30,00|30,00|5,40||"),
+          QStringLiteral("|C850|060|5405|18,00|20,00|20,00|0,00||"),
+          QStringLiteral("|E110|5,40|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|5,40|0,00|5,40|0,00|0,00|")},
+         {QStringLiteral("C100")}},
+        {"ReducaoZComSubstituicaoTributaria",
+         [](TGeradorSPEDTest& t) {
+             auto& r = static_cast<TRegistrosTest&>(t);
+             r.Executar(QStringLiteral("insert into ecf (id, modelo, num_serie, num_seq) values (1, 'MP-4000', "
+                                       "'BE0001', 3)"));
+             r.Executar(QStringLiteral("insert into ecf_rz (id, ecf_id, dt_mov, cont_ordem_op, cont_reducao_z, "
+                                       "cont_reinicio_op, vr_venda_bruta_dia, vr_gt) values (1, 1, '2026-12-10', 55, 12, "
+                                       "1, 30, 5030)"));
+             r.Nota(14, "S", "37", "E", 901, "T", 30);
+             r.Executar(QStringLiteral("update notas set rz_id = 1 where id = 14"));
+             r.Item(14, 1, "0002", 2, 10, "000", "5102", 18);
+             r.Item(14, 2, "0002", 1, 10, "060", "5405", 18);
+         },
+         {QStringLiteral("|C490|000|5102|18,00|20,00|20,00|3,60||"),
+          QStringLiteral("|C490|060|5405|18,00|10,00|10,00|0,00||"),
+          QStringLiteral("|E110|3,60|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|3,60|0,00|3,60|0,00|0,00|")},
+         {QStringLiteral("C100")}},
         {"ReducaoZ",
          [](TGeradorSPEDTest& t) {
              auto& r = static_cast<TRegistrosTest&>(t);
@@ -435,6 +467,18 @@ const QList<TCasoRegistros>& Casos() {
           QStringLiteral("|D190|090|1353|12,00|150,00|100,00|12,00|0,00||"),
           QStringLiteral("|D001|0|")},
          {}},
+        // A cancelled one is told without its analytic record and credits nothing.
+        {"ConhecimentoCancelado",
+         [](TGeradorSPEDTest& t) {
+             static_cast<TRegistrosTest&>(t).Executar(QStringLiteral(
+                 "insert into conhecimento_transp (id, acodempresa, documento, transportadora_id, cfop, frete, "
+                 "modelo, serie, tipo, situacao, chave_acesso, cst, dt_emissao, dt_prest_servico, vr_base_calculo, "
+                 "aliquota_icms, vr_icms, vr_total) values (1, '1', '7788', 7, '1353', 1, '57', '1', '0', '02', "
+                 "'35261204252011000110570010000077881000077880', '90', '2026-12-05', '2026-12-06', 100, 12, 12, "
+                 "150)"));
+         },
+         {QStringLiteral("|E110|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|")},
+         {QStringLiteral("D190")}},
         {"ResumoDiarioModelo02PerfilB",
          [](TGeradorSPEDTest& t) {
              auto& r = static_cast<TRegistrosTest&>(t);

@@ -61,6 +61,14 @@ protected:
         const QList<fb::Row> r = Consultar(Sql, Mais);
         return FormatCurr(QStringLiteral("###,###,##0.00"), Currency(r.value(0).value(0).toDouble()));
     }
+    // A plain query of sales (its type joined as t, the note as n) as the
+    // sales reports read them: a note going out without type is a sale too.
+    static QString ComoVenda(QString Sql) {
+        Sql.replace(QRegularExpression(QStringLiteral("(?<!left) join tipos_nota t on")),
+                    QStringLiteral(" left join tipos_nota t on"));
+        Sql.replace(QStringLiteral("t.atipo = '01'"), QStringLiteral("(t.atipo = '01' or t.id is null and n.tipo = 'S')"));
+        return Sql;
+    }
     // The movement of the company's ledger accounts of some reference codes
     // over the period, in the nature of an expense: debits less credits.
     static QString MovimentoNoRazao(const char* Ciccs) {

@@ -1,5 +1,6 @@
 // The demo's two fixed months (November and December 2026) of both
-// companies, read by the books that must agree on them: the ICMS register,
+// companies, read by the books that must agree on them: the ICMS register
+// and the SPED file's settlement,
 // the sales summaries and listings, the two commission reports and the
 // income statement. Each figure equals a plain sum written here over the
 // notes, their lines or the ledger, not the statement the report runs.
@@ -10,16 +11,25 @@
 #include <dmEmpresas.h>
 #include <uAppCore.h>
 #include <uApuracaoImpostos.h>
+#include <uApuracaoResultadoVendas.h>
 #include <uComissaoFormasPgto.h>
 #include <uComissaoVendedorCorretorGerente.h>
 #include <uDRE.h>
+#include <uGraficoAnualVendas.h>
 #include <uEmpresaAtual.h>
+#include <uGeradorSPED.h>
+#include <uRelComprasVendas.h>
+#include <uRelEntregasReservas.h>
+#include <uRelPedidosPdv.h>
 #include <uRelVendas.h>
+#include <uResumoAnaliticoVendas.h>
 #include <uResumoVendas.h>
 #include <uVendasPorVendedor.h>
 
 #include <QMap>
 #include <QScopeGuard>
+
+#include <functional>
 
 namespace tst_MesesFixosConferem_impl {
 
@@ -40,6 +50,21 @@ const char* const Vendas =
     "from notas n left join tipos_nota t on (t.id = n.tipo_nota_id) where n.acodempresa = :empresa and "
     "n.astatus not in ('C','M','D','X','P','V','A','R') and (t.atipo = '01' or t.id is null and n.tipo = 'S') and "
     "n.dvenda between :i and :f";
+
+// The month's documents without note lines, as (block, CFOP, amount, ICMS):
+// the regular transport documents taken, by the day of the service; and the
+// sales totals of the Z reductions whose coupons carry no line, the taxed
+// ones ("01T1800": 18,00 %) taxed to the cent, those charged before by
+// substitution ("F1") under 5405, the exempt and not taxed ("I1", "N1").
+const char* const SemLinhas =
+    "select 'E' tipo, replace(c.cfop, '.', '') cfop, c.vr_total valor, c.vr_icms icms from conhecimento_transp c "
+    "where c.acodempresa = :empresa and c.situacao in ('00','01') and c.dt_prest_servico between :i and :f "
+    "union all select 'S', iif(d.cod_totalizador = 'F1', '5405', '5102'), d.vr_acumulado, iif(d.cod_totalizador "
+    "like '__T____', round(d.vr_acumulado * cast(substring(d.cod_totalizador from 4 for 4) as numeric(9,2)) / "
+    "10000, 2), 0) from ecf_rz_det d join ecf_rz z on (z.id = d.rz_id) where z.dt_mov between :i and :f and "
+    "(d.cod_totalizador like '__T____' or d.cod_totalizador in ('F1','I1','N1')) and z.id in (select n.rz_id from "
+    "notas n where n.acodempresa = :empresa and n.astatus in ('E','T')) and not exists (select 1 from notas n join "
+    "notas_items ni on (ni.nota_id = n.id) where n.rz_id = z.id and n.astatus in ('E','T') and ni.astatus = 'E')";
 
 class TMesesFixosTest : public TRelatoriosDemoTest {
 protected:
@@ -83,14 +108,15 @@ using namespace tst_MesesFixosConferem_impl;
 // Every entered note counts in the register, whatever its kind and whether
 // its CFOP is registered or written with its dot: the accounting value of
 // each CFOP of each block is the sum of the regular lines of the block's
-// regular notes.
+// regular notes and of its documents without lines.
 TEST_F(TMesesFixosTest, TheIcmsRegisterAddsEveryRegularLineByCfop) {
     const QString linhas = QStringLiteral(
         "select n.tipo, replace(ni.cfop, '.', ''), sum(coalesce(ni.vr_liq, 0)) from notas n join notas_items ni on "
         "(ni.nota_id = n.id) where n.acodempresa = :empresa and n.astatus in ('E','T') and ni.astatus = 'E' and "
         "ni.cfop is not null and ni.cfop <> '' and "
         "(n.tipo = 'E' and n.dentsaid between :i and :f or n.tipo = 'S' and n.modelo between '01' and '77' and "
-        "n.dvenda between :i and :f) group by 1, 2");
+        "n.dvenda between :i and :f) group by 1, 2 union all select tipo, cfop, sum(valor) from (") +
+                           QLatin1String(SemLinhas) + QStringLiteral(") group by 1, 2");
     QString registro = SqlApuracao(TImpostoApuracao::ICMS);
     registro = QStringLiteral("select tipo, cfop, vr_contabil from (") +
                registro.left(registro.lastIndexOf(QStringLiteral("order by"))) +
@@ -113,6 +139,66 @@ TEST_F(TMesesFixosTest, TheIcmsRegisterAddsEveryRegularLineByCfop) {
         2);
     EXPECT_TRUE(compras.contains(QStringLiteral("E/1102="))) << compras.toStdString();
     EXPECT_TRUE(compras.contains(QStringLiteral("S/5101="))) << compras.toStdString();
+}
+
+// The tax of one month's documents: the fiscal exits' (debits) and the
+// entries' (credits) regular lines, each line's own ICMS where its
+// situation carries any, whatever the note's type or kind, never a
+// cancelled, denied or late-cancelled note's, nor a cancelled line's; and
+// the documents without lines.
+QString IcmsDosDocumentos() {
+    return QStringLiteral(
+               "select sum(iif(tipo = 'S', icms, 0)), sum(iif(tipo = 'E', icms, 0)) from (select n.tipo, "
+               "iif(substring(ni.cst from 2 for 2) in ('00','10','20','51','70','90'), coalesce(ni.vr_icms, 0), 0) "
+               "icms from notas n join notas_items ni on (ni.nota_id = n.id) where ni.astatus = 'E' and "
+               "n.acodempresa = :empresa and n.astatus not in ('C','M','D','X','P','V','A','R') and (n.tipo = 'E' "
+               "and n.dentsaid between :i and :f or n.tipo = 'S' and n.modelo between '01' and '77' and n.dvenda "
+               "between :i and :f) union all select tipo, icms from (") +
+           QLatin1String(SemLinhas) + QStringLiteral("))");
+}
+
+// The register's debits and credits of each month and company are the
+// tax of the month's documents, and the SPED file of the month settles the
+// same in E110 (VL_TOT_DEBITOS, VL_TOT_CREDITOS).
+TEST_F(TMesesFixosTest, TheIcmsRegisterAndE110SettleTheTaxOfTheDocuments) {
+    QString registro = SqlApuracao(TImpostoApuracao::ICMS);
+    registro = QStringLiteral("select sum(iif(tipo = 'S', vr_imposto, 0)), sum(iif(tipo = 'E', vr_imposto, 0)) "
+                              "from (") +
+               registro.left(registro.lastIndexOf(QStringLiteral("order by"))) +
+               QStringLiteral(") where cancelada = 0");
+    for (const TMes& m : Meses)
+        for (const char* e : Empresas) {
+            SCOPED_TRACE(std::string(m.Nome) + ' ' + e);
+            ASSERT_TRUE(EmpresaAtual->FindByKey(QLatin1String(e)));
+            fb::ParamValues p = Periodo(m, QLatin1String(e));
+            const fb::Row notas = Consultar(IcmsDosDocumentos(), p).value(0);
+            p.Set(QStringLiteral("dt_ini"), QDateTime(m.Inicio, QTime(0, 0)));
+            p.Set(QStringLiteral("dt_fin"), QDateTime(m.Fim, QTime(23, 59, 59, 999)));
+            const fb::Row livro = Consultar(registro, p).value(0);
+            TBundle b;
+            b.SetString(QStringLiteral("sped.tipo_operacao"), QStringLiteral("A"));
+            for (const char* k : {"sped.documentos.notas", "sped.documentos.cupons", "sped.documentos.cfe",
+                                  "sped.documentos.cte"})
+                b.SetBoolean(QLatin1String(k), true);
+            auto g = TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(203);
+            const TDateTime ini = EncodeDate(Word(m.Inicio.year()), Word(m.Inicio.month()), Word(m.Inicio.day()));
+            const TDateTime fim = EncodeDate(Word(m.Fim.year()), Word(m.Fim.month()), Word(m.Fim.day()));
+            g->Verificar(ini, fim, b);
+            QStringList e110;
+            for (const QString& l : g->Linhas())
+                if (l.startsWith(QStringLiteral("|E110|"))) e110 = l.split(u'|');
+            ASSERT_EQ(e110.size(), 17) << g->Linhas().join(u'\n').toStdString();
+            const auto campo = [&e110](int Campo) {
+                return FormatCurr(QStringLiteral("###,###,##0.00"),
+                                  Currency(QString(e110[Campo]).replace(u',', u'.').toDouble()));
+            };
+            const QString debitos = Texto(notas.value(0)), creditos = Texto(notas.value(1));
+            if (QLatin1String(e) == u"1") EXPECT_NE(debitos, QStringLiteral("0,00"));
+            EXPECT_EQ(Texto(livro.value(0)), debitos);
+            EXPECT_EQ(Texto(livro.value(1)), creditos);
+            EXPECT_EQ(campo(2), debitos);
+            EXPECT_EQ(campo(6), creditos);
+        }
 }
 
 // The sales summaries by note count each regular sale once, a note without
@@ -159,6 +245,93 @@ TEST_F(TMesesFixosTest, EachSalesSummaryAddsEveryRegularSale) {
                 vendedores += Dinheiro(l.value(l.size() - 1));
             EXPECT_EQ(FormatCurr(QStringLiteral("###,###,##0.00"), vendedores),
                       Texto(Consultar(porNota, Periodo(m, QLatin1String(e))).value(0).value(0)));
+        }
+}
+
+// The other sales reports of the month take every regular sale too, a note
+// without type as well: by customer, seller, station and supplier, the
+// year's chart, the analytic summary, the comparison with purchases, the
+// statement of the result of sales and the products sold to each customer.
+TEST_F(TMesesFixosTest, EverySalesReportTotalsTheMonthsRegularSales) {
+    const QString porNota = QStringLiteral("select sum(n.valor_contabil) ") + QLatin1String(Vendas);
+    const QString linhas = QStringLiteral(" from notas_items ni where ni.astatus = 'E' and ni.nota_id in (select n.id ") +
+                           QLatin1String(Vendas) + u')';
+    const QString porItem =
+        QStringLiteral("select sum(coalesce(ni.vr_liq, 0) + coalesce(ni.vr_frete, 0) + coalesce(ni.vr_seguro, 0) + "
+                       "coalesce(ni.vr_despesas, 0) + coalesce(ni.nvaloripi, 0) + coalesce(ni.vr_icms_st, 0))") +
+        linhas;
+    // The products sold to each customer list every line of the notes.
+    const QString liquido = QStringLiteral("select sum(ni.vr_liq) from notas_items ni where ni.nota_id in (select "
+                                           "n.id ") +
+                            QLatin1String(Vendas) + u')';
+    const QString bruto = QStringLiteral("select sum(coalesce(ni.vr_liq, 0) + coalesce(ni.nvalordesc, 0) + "
+                                         "coalesce(ni.vr_ipi, 0) + coalesce(ni.nvaloripi, 0) + "
+                                         "coalesce(ni.vr_icms_st, 0))") +
+                          linhas;
+    // The sum of a report's column (by its place, -1 the last) over its rows.
+    const auto coluna = [this](const uRelVendas::TConsulta& C, int Coluna) {
+        Currency t;
+        for (const fb::Row& l : Rodar(C)) t += Dinheiro(l.value(Coluna < 0 ? l.size() - 1 : Coluna));
+        return t;
+    };
+    struct TCaso {
+        const char* Relatorio;
+        const QString& Soma;
+        std::function<Currency(TDateTime, TDateTime, const QDate&)> Total;
+    };
+    const TCaso casos[] = {
+        {"vendas por cliente", porNota,
+         [&](TDateTime I, TDateTime F, const QDate&) {
+             return coluna(uRelComprasVendas::VendasPorClienteSintetico(I, F, {}), -1);
+         }},
+        {"resumo por vendedor", porNota,
+         [&](TDateTime I, TDateTime F, const QDate&) {
+             return coluna(uRelPedidosPdv::ResumoVendedores(I, F, {}), -1);
+         }},
+        {"resumo por estação", porNota,
+         [&](TDateTime I, TDateTime F, const QDate&) {
+             return coluna(uRelPedidosPdv::ResumoEstacoes(I, F, {}), -1);
+         }},
+        {"comparativo de vendas e compras", porNota,
+         [&](TDateTime I, TDateTime F, const QDate&) {
+             return coluna(uRelComprasVendas::ComparativoVendasCompras(I, F, {}, {}), 2);
+         }},
+        {"gráfico anual", porNota,
+         [](TDateTime, TDateTime, const QDate& M) {
+             for (const auto& a : uGraficoAnualVendas::LerVendas(M.year()))
+                 if (a.Ano == M.year()) return a.Meses[size_t(M.month() - 1)];
+             return Currency();
+         }},
+        {"resumo analítico", porNota,
+         [](TDateTime I, TDateTime F, const QDate&) {
+             return uResumoAnaliticoVendas::Apurar(I, F, {}, QStringLiteral("MG")).Valor;
+         }},
+        {"vendas por fornecedor", porItem,
+         [&](TDateTime I, TDateTime F, const QDate&) {
+             return coluna(uRelComprasVendas::VendasPorFornecedor(I, F, {}, false), -1);
+         }},
+        {"apuração do resultado", bruto,
+         [](TDateTime I, TDateTime F, const QDate&) {
+             // The gross sales take the cancelled ones, which it then deducts.
+             const uApuracaoResultadoVendas::TApuracao a = uApuracaoResultadoVendas::Apurar(I, F);
+             return a.Mercadorias + a.Servicos - a.Cancelamentos;
+         }},
+        {"produtos por cliente", liquido,
+         [&](TDateTime I, TDateTime F, const QDate&) {
+             return coluna(uRelEntregasReservas::VendasProdutosPorCliente(I, F, {}), -1);
+         }},
+    };
+    for (const TMes& m : Meses)
+        for (const char* e : Empresas) {
+            ASSERT_TRUE(EmpresaAtual->FindByKey(QLatin1String(e)));
+            const TDateTime ini = EncodeDate(Word(m.Inicio.year()), Word(m.Inicio.month()), Word(m.Inicio.day()));
+            const TDateTime fim = EncodeDate(Word(m.Fim.year()), Word(m.Fim.month()), Word(m.Fim.day()));
+            for (const TCaso& c : casos) {
+                SCOPED_TRACE(std::string(m.Nome) + ' ' + e + ' ' + c.Relatorio);
+                const QString esperado = Texto(Consultar(c.Soma, Periodo(m, QLatin1String(e))).value(0).value(0));
+                EXPECT_NE(esperado, QStringLiteral("0,00"));
+                EXPECT_EQ(FormatCurr(QStringLiteral("###,###,##0.00"), c.Total(ini, fim, m.Inicio)), esperado);
+            }
         }
 }
 

@@ -228,16 +228,16 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
         {"actRelResumoVendasPorFormaPgto", "resumo_vendas_forma_pgto", "FORMA DE PAGAMENTO", {{Resumo, Pagamentos}}},
         {"actRelResumoVendasRegiao", "resumo_vendas_regiao", "POR REGI", {{Resumo, notasVenda}}},
         {"actRelVendasFornecedorFabricante", "vendas_por_fornecedor", "VENDAS POR FORNECEDOR",
-         {{QStringLiteral("TOTAL GERAL:\\s+%1"), ItemVenda + vendas}}},
+         {{QStringLiteral("TOTAL GERAL:\\s+%1"), ItemVenda + todasVendas}}},
         {"actRelResumoAnaliticoVendas", "resumo_analitico_vendas", "RESUMO ANAL",
-         {{QString::fromUtf8("Vendas efetuadas no período\\s+\\d+\\s+R\\$ %1\\s"), Notas("01", "dvenda")}}},
+         {{QString::fromUtf8("Vendas efetuadas no período\\s+\\d+\\s+R\\$ %1\\s"), notasVenda}}},
         // The sales result: the valid lines as sold, and the expenses booked
         // in the period whose category counts for the statement.
         {"actRelApuracaoResultadoVendas", "apuracao_resultado_vendas", "RESULTADO DAS VENDAS",
          {{QStringLiteral("\\(=\\) Total de Vendas\\s+%1\\s"),
            QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0) + coalesce(i.vr_ipi, 0) + "
                           "coalesce(i.nvaloripi, 0) + coalesce(i.vr_icms_st, 0)), 0) as double precision) ") +
-               vendas},
+               todasVendas},
           {QStringLiteral("\\(-\\) Despesas operacionais\\s+%1\\s"),
            QStringLiteral("select cast(coalesce(sum(coalesce(d.valor, 0)), 0) as double precision) from despesas d "
                           "left join categoria c on (c.acodcategoria = d.categoria_id) where d.acodempresa = :empresa "
@@ -245,18 +245,19 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
         {"actRelVendasPorFormaPgto", "vendas_por_forma_pgto", "VENDAS POR FORMA DE PGTO",
          {{QStringLiteral("TOTAL GERAL:\\s+%1"), Pagamentos}}},
         {"actRelVendasNoPeriodoPorEstacao", "vendas_por_estacao", "Qtde Total Vendas:",
-         {{QStringLiteral("TOTAL GERAL:\\s+%1\\s"), Notas("01", "dvenda")}}},
+         {{QStringLiteral("TOTAL GERAL:\\s+%1\\s"), notasVenda}}},
         {"actRelVendasNoPeriodoPorFP", "vendas_no_periodo_por_fp", "VENDAS POR FORMA DE PGTO (ANAL",
          {{QStringLiteral("TOTAL GERAL:\\s+%1\\s"), Pagamentos}}},
         // Profitability: what each regular line sold for.
         {"actRelLucratividadeVendas", "lucratividade_vendas", "LUCRATIVIDADE DAS VENDAS",
          {{QStringLiteral("Total Geral\\s+%1\\s"),
-           QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0)), 0) as double precision) ") + vendas}}},
+           QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0)), 0) as double precision) ") + todasVendas +
+               QStringLiteral(" and n.modelo < '70'")}}},
         {"actRelVendasProdutosPorCliente", "vendas_produtos_por_cliente", "VENDAS DE PRODUTOS POR CLIENTE",
          {{QStringLiteral("Total Geral:\\s+%1\\s"),
-           QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0)), 0) as double precision) ") + vendas}}},
+           QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0)), 0) as double precision) ") + todasVendas}}},
         {"actRelVendasPorCliente", "vendas_por_cliente", "VENDAS POR CLIENTE",
-         {{QStringLiteral("Total Geral:\\s+%1"), Notas("01", "dvenda")}}},
+         {{QStringLiteral("Total Geral:\\s+%1"), notasVenda}}},
         {"actRelVendasPorVendedor", "vendas_por_vendedor", "VENDAS POR VENDEDOR",
          {{QStringLiteral("Total Geral:\\s+%1\\s"),
            QStringLiteral("select cast(coalesce(sum(coalesce(n.valor_contabil, 0) - coalesce(n.valor_ipi, 0) - "
@@ -271,10 +272,11 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
                todasVendas}}},
         {"actRelListagemVendasCanceladas", "vendas_canceladas", "VENDAS CANCELADAS NO PER",
          {{QStringLiteral("Total Geral:\\s+%1"),
-           QStringLiteral("select cast(coalesce(sum(coalesce(n.valor_contabil, 0) - coalesce(n.valor_ipi, 0) - "
-                          "coalesce(n.vr_icms_subst, 0)), 0) as double precision) from notas n join tipos_nota t on "
-                          "(t.id = n.tipo_nota_id) where n.acodempresa = :empresa and t.atipo = '01' and n.astatus in "
-                          "('C','M') and n.dvenda between :i and :f")}}},
+           ComoVenda(QStringLiteral(
+               "select cast(coalesce(sum(coalesce(n.valor_contabil, 0) - coalesce(n.valor_ipi, 0) - "
+               "coalesce(n.vr_icms_subst, 0)), 0) as double precision) from notas n join tipos_nota t on "
+               "(t.id = n.tipo_nota_id) where n.acodempresa = :empresa and t.atipo = '01' and n.astatus in "
+               "('C','M') and n.dvenda between :i and :f"))}}},
         // By group and product, beside each product sold: the lines bought of
         // it in the period on regular notes.
         {"actRelVendasVendedorClasseProduto", "vendas_classe_produto", "VENDAS POR CLASSE/PRODUTO",
@@ -287,7 +289,8 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
         // Month by month, with the dialog's kinds: the sales, a note whose
         // kind was never written among them.
         {"actRelComparativoComprasXVendas", "comparativo_vendas_compras", "Vendas/Compras",
-         {{QStringLiteral("TOTAIS\\s+%1\\s"), VendasPorStatus("'E','T'")}}},
+         {{QStringLiteral("TOTAIS\\s+%1\\s"),
+           ComoVenda(VendasPorStatus("'E','T'")) + QStringLiteral(" and coalesce(n.especie, 'N') in ('R','N','C')")}}},
         // Purchases.
         {"actRelResumoComprasPorFornecedor", "resumo_compras_fornecedor", "POR FORNECEDOR",
          {{Resumo, Notas("02", "dentsaid")}}},

@@ -64,10 +64,11 @@ TEST_F(TComissoesVendasDemoTest, EachReportPrintsThePlainQueryTotals) {
          [](TForm& f) { dynamic_cast<TfrmDlgParamRelComissoesPorPedidosAnalitico&>(f).chkExibirDetalhes->setChecked(true); },
          false,
          {{QStringLiteral("Totalizadores Gerais\\s+Total Bruto\\s+%1\\s"),
-           QStringLiteral("select cast(coalesce(sum(n.valor_contabil), 0) as double precision) from notas n join "
-                          "tipos_nota t on (t.id = n.tipo_nota_id) join pedidos p on (p.id = n.pedido_id) join "
+           QStringLiteral("select cast(coalesce(sum(n.valor_contabil), 0) as double precision) from notas n left "
+                          "join tipos_nota t on (t.id = n.tipo_nota_id) join pedidos p on (p.id = n.pedido_id) join "
                           "vendedores v on (v.acodvendedor = p.vendedor_id) where p.acodempresa = '1' and "
-                          "n.astatus in ('E','T') and t.atipo = '01' and v.ncomissao > 0 and n.dvenda between :i and :f")}},
+                          "n.astatus in ('E','T') and (t.atipo = '01' or t.id is null and n.tipo = 'S') and "
+                          "v.ncomissao > 0 and n.dvenda between :i and :f")}},
          "POR PEDIDO"},
         {"actRelVendasPorVendedor", "vendas_por_vendedor_sintetico", {}, false,
          {{QStringLiteral("Total Geral:\\s+%1\\s"), Vendas}}, "VENDAS POR VENDEDOR (SINT"},

@@ -131,8 +131,9 @@ TEST_F(TDemonstrativosDemoTest, PrevisaoDeConsumoPelaAcao) {
     for (qsizetype i = 0; i < produtos.size(); ++i) {
         const double soma = Consultar(QStringLiteral("select cast(sum(iif(t.atipo = '03', -i.nqtde, i.nqtde)) as double precision) "
                                                      "from notas n join notas_items i on i.nota_id = n.id "
-                                                     "join tipos_nota t on t.id = n.tipo_nota_id "
-                                                     "where n.acodempresa = '1' and t.atipo in ('01', '03') and "
+                                                     "left join tipos_nota t on t.id = n.tipo_nota_id "
+                                                     "where n.acodempresa = '1' and (t.atipo in ('01', '03') or "
+                                                     "t.id is null and n.tipo = 'S') and "
                                                      "n.astatus in ('E', 'T') and i.astatus = 'E' and "
                                                      "n.dvenda between :i and :f and i.acodproduto = :p"),
                                       {{QStringLiteral("i"), QDateTime(ini, QTime(0, 0))},

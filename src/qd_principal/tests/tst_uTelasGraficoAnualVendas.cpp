@@ -51,8 +51,8 @@ TEST_F(TGraficoAnualVendasHubTest, ChartOpensFromTheHubWithTheYearlySales) {
     EXPECT_EQ(anos.join(u';'),
               Esperado(QStringLiteral(
                   "select extract(year from n.dvenda), cast(sum(n.valor_contabil) as double precision) from notas n "
-                  "join tipos_nota t on "
-                  "t.id = n.tipo_nota_id where n.acodempresa = '1' and t.atipo = '01' and n.astatus in ('E', 'T') "
+                  "left join tipos_nota t on t.id = n.tipo_nota_id where n.acodempresa = '1' and (t.atipo = '01' "
+                  "or t.id is null and n.tipo = 'S') and n.astatus in ('E', 'T') "
                   "and n.dvenda >= '2024-01-01' and n.dvenda < '2027-01-01' group by 1")));
     f->ClientDataSet1.Last();
     FotografarWidget(*f, QStringLiteral("demo_GraficoAnualVendas"));

@@ -25,18 +25,18 @@ protected:
 using namespace tst_uTelasListagensVendasPedidos_impl;
 
 TEST_F(TListagensVendasPedidosDemoTest, EachReportPrintsThePlainQueryFigures) {
-    const QString vendas = QStringLiteral(
+    const QString vendas = ComoVenda(QStringLiteral(
         "from notas n join tipos_nota t on (t.id = n.tipo_nota_id) where n.acodempresa = '1' and t.atipo = '01' "
-        "and n.astatus in ('E','T') and n.dvenda between :i and :f");
-    const QString aVista = QStringLiteral(
+        "and n.astatus in ('E','T') and n.dvenda between :i and :f"));
+    const QString aVista = ComoVenda(QStringLiteral(
         "select cast(coalesce(sum(pg.valor), 0) as double precision) from notas_pgtos pg join formas_pgto fp on "
         "(fp.codigo = pg.pgto_id) join notas n on (n.id = pg.nota_id) join tipos_nota t on (t.id = n.tipo_nota_id) "
         "where n.acodempresa = '1' and t.atipo = '01' and n.astatus in ('E','T') and pg.pgto_id <> '80' and "
-        "bin_and(fp.flags, 4) = 4 and n.dvenda between :i and :f");
-    const QString canceladas = QStringLiteral(
+        "bin_and(fp.flags, 4) = 4 and n.dvenda between :i and :f"));
+    const QString canceladas = ComoVenda(QStringLiteral(
         "select cast(coalesce(sum(coalesce(n.valor_contabil, 0) - coalesce(n.valor_ipi, 0) - coalesce(n.vr_icms_subst, "
         "0)), 0) as double precision) from notas n join tipos_nota t on (t.id = n.tipo_nota_id) where n.acodempresa = "
-        "'1' and t.atipo = '01' and n.astatus in ('C','M') and n.dvenda between :i and :f");
+        "'1' and t.atipo = '01' and n.astatus in ('C','M') and n.dvenda between :i and :f"));
     // The orders' value less their surcharge, by the status each total takes.
     const QString pedidos = QStringLiteral(
         "select cast(coalesce(sum(p.valorpedido - coalesce(p.nvaloracres, 0)), 0) as double precision) from pedidos p "

@@ -18,12 +18,12 @@ class TLucratividadeDemoTest : public TRelatoriosDemoTest {};
 using namespace tst_uTelasLucratividade_impl;
 
 TEST_F(TLucratividadeDemoTest, EachReportPrintsThePlainQueryTotals) {
-    const QString vendas = QStringLiteral(
+    const QString vendas = ComoVenda(QStringLiteral(
         "select cast(coalesce(sum(%1), 0) as double precision) from notas_items i "
         "join notas n on (i.nota_id = n.id) join tipos_nota t on (t.id = n.tipo_nota_id) "
         "join produtos p on (p.acodproduto = i.acodproduto and p.acodempresa = n.acodempresa) "
         "where n.acodempresa = '1' and n.modelo < '70' and n.tipo = 'S' and n.astatus in ('E','T') "
-        "and i.astatus = 'E' and t.atipo = '01' and n.dvenda between :i and :f");
+        "and i.astatus = 'E' and t.atipo = '01' and n.dvenda between :i and :f"));
     const QString pedidos = QStringLiteral(
         "select cast(coalesce(sum(%1), 0) as double precision) from itemspedido i "
         "join pedidos ped on (ped.id = i.pedido_id) left join produtos p on (p.acodproduto = i.produto_id and "
@@ -48,12 +48,12 @@ TEST_F(TLucratividadeDemoTest, EachReportPrintsThePlainQueryTotals) {
         // Gross billing: every line of the sale notes of the period, cancelled ones too.
         {"actRelApuracaoResultadoVendas", "apuracao_resultado_vendas", {}, false,
          {{QStringLiteral("Faturamento Bruto\\s+%1\\s"),
-           QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0) + coalesce(i.nvalordesc, 0) + coalesce(i.vr_ipi, "
+           ComoVenda(QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0) + coalesce(i.nvalordesc, 0) + coalesce(i.vr_ipi, "
                           "0) + coalesce(i.nvaloripi, 0) + coalesce(i.vr_icms_st, 0)), 0) as double precision) from "
                           "notas_items i join notas n on (i.nota_id = n.id) join tipos_nota t on (t.id = n.tipo_nota_id) "
                           "join produtos p on (p.acodproduto = i.acodproduto and p.acodempresa = n.acodempresa) where "
                           "n.acodempresa = '1' and n.astatus in ('E','T','C','M') and t.atipo = '01' and n.dvenda "
-                          "between :i and :f")}},
+                          "between :i and :f"))}},
          "RESULTADO DAS VENDAS"},
     };
     for (const TCasoHub& c : casos) Conferir(c);

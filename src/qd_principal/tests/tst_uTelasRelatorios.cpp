@@ -42,11 +42,11 @@ TEST_F(TRelatoriosDemoTest, EachHubReportPrintsThePlainQueryTotals) {
         "left join tipos_nota t on (t.id = n.tipo_nota_id) %1 where n.acodempresa = '1' and (t.atipo = '01' or "
         "t.id is null and n.tipo = 'S') and n.dvenda between :i and :f and %2");
     // The regular lines of regular sale notes, as the profitability report reads them.
-    const QString itens = QStringLiteral(
+    const QString itens = ComoVenda(QStringLiteral(
         "select cast(coalesce(sum(cast(i.nqtde * %1 as numeric(15,2))), 0) as double precision) from notas_items i "
         "join notas n on (i.nota_id = n.id) join tipos_nota t on (t.id = n.tipo_nota_id) where n.acodempresa = '1' "
         "and n.tipo = 'S' and n.astatus in ('E','T') and i.astatus = 'E' and t.atipo = '01' "
-        "and n.dvenda between :i and :f");
+        "and n.dvenda between :i and :f"));
     const TCasoHub casos[] = {
         {"actRelVendasNoPeriodo", "vendas_no_periodo", {}, false,
          {{QStringLiteral("TOTAL GERAL:\\s+%1"), vendas.arg(QString(), QStringLiteral("n.astatus in ('E','T','C','M')"))},

@@ -45,20 +45,20 @@ TEST_F(TRelatoriosComprasVendasDemoTest, EachListingPrintsThePlainQueryTotals) {
     const QString numero = QStringLiteral("[\\d.,]+\\s+");
     const TCasoHub casos[] = {
         {"actRelVendasFornecedorFabricante", "vendas_por_fornecedor", {}, false,
-         {{QStringLiteral("TOTAL GERAL:\\s+%1"), itens}}, "VENDAS POR FORNECEDOR"},
+         {{QStringLiteral("TOTAL GERAL:\\s+%1"), ComoVenda(itens)}}, "VENDAS POR FORNECEDOR"},
         {"actRelVendasFornecedorFabricante", "vendas_por_fabricante",
          [](TForm& f) { dynamic_cast<TfrmDlgParamRelVendasPorFornecedor&>(f).radFabricante->setChecked(true); }, false,
-         {{QStringLiteral("TOTAL GERAL:\\s+%1"), itens}}, "VENDAS POR FABRICANTE"},
+         {{QStringLiteral("TOTAL GERAL:\\s+%1"), ComoVenda(itens)}}, "VENDAS POR FABRICANTE"},
         {"actRelVendasPorCliente", "vendas_por_cliente", {}, false,
-         {{QStringLiteral("Total Geral:\\s+%1"), notas.arg(QStringLiteral("01"), QString())}},
+         {{QStringLiteral("Total Geral:\\s+%1"), ComoVenda(notas.arg(QStringLiteral("01"), QString()))}},
          "VENDAS POR CLIENTE (SINT"},
         {"actRelVendasPorCliente", "vendas_por_cliente_analitico",
          [](TForm& f) { dynamic_cast<TfrmDlgParamRelVendasPorCliente&>(f).radAnalitico->setChecked(true); }, false,
-         {{QStringLiteral("Total Geral:\\s+%1"), notas.arg(QStringLiteral("01"), QString())}},
+         {{QStringLiteral("Total Geral:\\s+%1"), ComoVenda(notas.arg(QStringLiteral("01"), QString()))}},
          "VENDAS POR CLIENTE (ANAL"},
         // Every kind checked: every note counts, one whose kind was never written too.
         {"actRelComparativoComprasXVendas", "vendas_x_compras", {}, false,
-         {{QStringLiteral("TOTAIS\\s+%1"), notas.arg(QStringLiteral("01"), especies)},
+         {{QStringLiteral("TOTAIS\\s+%1"), ComoVenda(notas.arg(QStringLiteral("01"), especies))},
           {QStringLiteral("TOTAIS\\s+") + numero + QStringLiteral("%1"), notas.arg(QStringLiteral("03"), especies)},
           {QStringLiteral("TOTAIS\\s+") + numero.repeated(3) + QStringLiteral("%1"),
            notas.arg(QStringLiteral("02"), especies)},
@@ -70,7 +70,7 @@ TEST_F(TRelatoriosComprasVendasDemoTest, EachListingPrintsThePlainQueryTotals) {
          [](TForm& f) {
              for (QCheckBox* c : f.findChildren<QCheckBox*>()) c->setChecked(false);
          },
-         false, {{QStringLiteral("TOTAIS\\s+%1"), notas.arg(QStringLiteral("01"), QString())}},
+         false, {{QStringLiteral("TOTAIS\\s+%1"), ComoVenda(notas.arg(QStringLiteral("01"), QString()))}},
          "COMPARATIVO VENDAS x COMPRAS"},
         {"actRelComprasPorFornecedor", "compras_por_fornecedor", {}, false,
          {{QStringLiteral("TOTAL GERAL:\\s+%1"), compras}}, "COMPRAS POR FORNECEDOR"},

@@ -39,10 +39,11 @@ const QString LinhasPedidos = QStringLiteral(
     "and p.dataemissao between :i and :f and exists (select 1 from produtos pr where pr.acodproduto = i.produto_id "
     "and pr.acodempresa = p.acodempresa)");
 
-// The regular sale notes of company 1.
+// The regular sale notes of company 1, those without type going out too.
 const QString NotasVenda = QStringLiteral(
-    "select cast(coalesce(sum(%1), 0) as double precision) from notas n join tipos_nota t on (t.id = n.tipo_nota_id) "
-    "where n.acodempresa = '1' and t.atipo = '01' and n.astatus in ('E','T') and n.dvenda between :i and :f");
+    "select cast(coalesce(sum(%1), 0) as double precision) from notas n left join tipos_nota t on (t.id = "
+    "n.tipo_nota_id) where n.acodempresa = '1' and (t.atipo = '01' or t.id is null and n.tipo = 'S') and n.astatus "
+    "in ('E','T') and n.dvenda between :i and :f");
 
 }  // namespace tst_uTelasRelatoriosPedidosPdv_impl
 

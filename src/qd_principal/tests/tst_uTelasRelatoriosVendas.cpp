@@ -64,9 +64,9 @@ TEST_F(TRelatoriosVendasDemoTest, EachListingPrintsThePlainQueryTotals) {
          {{QStringLiteral("Total Geral:[^\\n]*\\s%1\\s"),
            QStringLiteral("select cast(coalesce(sum(p.valorpedido), 0) as double precision) from pedidos p where "
                           "p.acodempresa = '1' and p.tipo in ('V','P') and p.lfaturado = 'T' and exists (select 1 "
-                          "from notas n join tipos_nota t on (t.id = n.tipo_nota_id) where n.pedido_id = p.id and "
-                          "t.atipo = '01' and n.astatus in ('E','T') and n.acodempresa = '1' and n.dvenda between "
-                          ":i and :f)")}},
+                          "from notas n left join tipos_nota t on (t.id = n.tipo_nota_id) where n.pedido_id = p.id "
+                          "and (t.atipo = '01' or t.id is null and n.tipo = 'S') and n.astatus in ('E','T') and "
+                          "n.acodempresa = '1' and n.dvenda between :i and :f)")}},
          "LISTAGEM DE PEDIDOS FATURADOS NO PERIODO"},
     };
     for (const TCasoHub& c : casos) Conferir(c);
