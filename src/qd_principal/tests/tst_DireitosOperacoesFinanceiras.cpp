@@ -293,6 +293,20 @@ protected:
             "select first 1 l.id from creditos_lanc l inner join creditos c on "
             "(c.id = l.credito_id) where l.acodempresa = '%1' and not exists (select 1 "
             "from creditos_lanc e where e.lanc_estornado_id = l.id) order by l.id");
+        // The demo's receivables invoices hold notes alone: the company's
+        // first one is given its last open title.
+        Executar(QLatin1String("insert into faturas_items (fatura_id, tipo, tipofatura, cr_id) select first 1 "
+                               "f.id, 'C', 'R', (select max(c.id) from contasreceber c where c.acodempresa = "
+                               "f.acodempresa and c.status = 'A') from faturas f where f.tipofatura = 'R' and "
+                               "f.acodempresa = '%1' order by f.id")
+                     .arg(Empresa));
+        const QStringList itemFatura =
+            Linhas(QLatin1String("select first 1 cast(f.documento as integer), i.cr_id from faturas f join "
+                                 "faturas_items i on i.fatura_id = f.id where f.tipofatura = 'R' and i.tipo = 'C' and "
+                                 "f.acodempresa = '%1' order by f.id")
+                       .arg(Empresa))
+                .split(u':');
+        EXPECT_EQ(itemFatura.size(), 2) << "a receivables invoice with a title";
         const TTitulosDemo t = Titulos(Empresa);
         const TAgenteConciliacao agente{.Codigo = 1, .Nome = QStringLiteral("BANCO"), .ContaContabilId = banco};
         TOFXItem tarifa;
@@ -413,6 +427,12 @@ protected:
              [&](TDBContext) { TFaturaReceber(*FAtual, false).Gravar(); }},
             {"receivables invoice finalised", "Lançamento de Faturas de Contas a Receber",
              [&](TDBContext) { TFaturaReceber(*FAtual, false).Finalizar(QStringLiteral("SUPERVISOR")); }},
+            {"title taken out of a receivables invoice", "Lançamento de Faturas de Contas a Receber",
+             [&](TDBContext) {
+                 TFaturaReceber f(*FAtual, false);
+                 ASSERT_TRUE(f.Carregar(itemFatura.value(0).toInt()));
+                 f.RemoverTitulo(itemFatura.value(1).toInt());
+             }},
             {"services invoice deleted", "Lançamento de Faturas de Contas a Receber",
              [&](TDBContext) { TFaturaReceber(*FAtual, true).Excluir(); }},
             {"payables invoice written", "Lançamento de Faturas de Contas a Pagar",
@@ -677,7 +697,10 @@ TEST_F(TDireitosOperacoesFinanceirasTest, TheConsolesChangeTitlesByNamedChangesO
 TEST_F(TDireitosOperacoesFinanceirasTest, NoMoneyWriterChangesAnotherCompanysRows) {
     UsuarioLogado->FindByKey(0);
     // The demo's company 2 has open titles only, but for settled payables:
-    // its last ones settled and cancelled, so each action has its title.
+    // its last ones settled and cancelled, so each action has its title; one
+    // of company 1's open receivables joins them, for the invoice's title.
+    Executar(QStringLiteral("update contasreceber set acodempresa = '2' where id = (select max(id) from "
+                            "contasreceber where acodempresa = '1' and status = 'A')"));
     Executar(
         QStringLiteral("update contasreceber set status = 'B', valor_pago = valor_nominal, data_pgto = "
                        "data_vencto where id = (select max(id) from contasreceber where acodempresa = '2')"));
@@ -687,6 +710,9 @@ TEST_F(TDireitosOperacoesFinanceirasTest, NoMoneyWriterChangesAnotherCompanysRow
     Executar(
         QStringLiteral("update contaspagar set status = 'C' where id = (select max(id) from contaspagar "
                        "where acodempresa = '2' and status = 'A' and despesa_id is null)"));
+    // Nor any receivables invoice: company 1's last one is made company 2's.
+    Executar(QStringLiteral("update faturas set acodempresa = '2' where id = (select max(id) from faturas "
+                            "where tipofatura = 'R')"));
     ComEscritores(QStringLiteral("2"), [&](const std::vector<TEscritor>& casos) {
         for (const auto& c : casos) {
             SCOPED_TRACE(c.Operacao);
@@ -831,7 +857,8 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTable
         {"qd_contas_receber/uFaturas.cpp TFaturaReceber::Excluir", "services invoice deleted", nullptr},
         {"qd_contas_receber/uFaturas.cpp TFaturaReceber::GravarParcela", "receivables invoice written", nullptr},
         {"qd_contas_receber/uFaturas.cpp TFaturaReceber::GravarTudo", "receivables invoice written", nullptr},
-        {"qd_contas_receber/uFaturas.cpp TFaturaReceber::RemoverTitulo", nullptr, "no case yet"},
+        {"qd_contas_receber/uFaturas.cpp TFaturaReceber::RemoverTitulo", "title taken out of a receivables invoice",
+         nullptr},
         {"qd_contas_receber/uFaturas.cpp TItensFatura::GravarItens", "receivables invoice written", nullptr},
         {"qd_contas_receber/uGravacaoTitulos.cpp PrepararGravacaoContasReceber", "receivable entered", nullptr},
         {"qd_contas_receber/uRemessaCobranca.cpp TRemessaCobranca::Gerar", nullptr, "no case yet"},
