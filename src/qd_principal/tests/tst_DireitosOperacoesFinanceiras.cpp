@@ -734,8 +734,9 @@ TEST_F(TDireitosOperacoesFinanceirasTest, NoMoneyWriterChangesAnotherCompanysRow
 namespace tst_DireitosOperacoesFinanceiras_impl {
 
 // The rules libraries whose methods move money.
-const char* const BibliotecasDinheiro[] = {"qd_negocio", "qd_contas_receber", "qd_contas_pagar", "qd_financeiro",
-                                           "qd_comissoes"};
+const char* const BibliotecasDinheiro[] = {"qd_negocio",  "qd_contas_receber", "qd_contas_pagar",   "qd_financeiro",
+                                           "qd_comissoes", "qd_emissao",        "qd_devolucoes",     "qd_pedidos",
+                                           "qd_notas_entrada"};
 
 // Titles, settlements, invoices, credits, commissions, account movements,
 // ledger launches, reconciliation, card fees and cash.
@@ -862,12 +863,23 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTable
         {"qd_contas_receber/uFaturas.cpp TItensFatura::GravarItens", "receivables invoice written", nullptr},
         {"qd_contas_receber/uGravacaoTitulos.cpp PrepararGravacaoContasReceber", "receivable entered", nullptr},
         {"qd_contas_receber/uRemessaCobranca.cpp TRemessaCobranca::Gerar", nullptr, "no case yet"},
+        {"qd_devolucoes/uComprovantesDevolucao.cpp uComprovantesDevolucao::GravarComprovante", nullptr,
+         "the return's receipt text on its credit movements: no amount"},
+        {"qd_devolucoes/uRessarcimentos.cpp TRessarcimentos::BaixarAutorizacao", "store credit refund", nullptr},
+        {"qd_devolucoes/uRessarcimentos.cpp TRessarcimentos::Gravar", "store credit refund", nullptr},
+        {"qd_emissao/uGravacaoVenda.cpp GravarTitulosReceber", nullptr, "no case yet"},
+        {"qd_emissao/uGravacaoVenda.cpp InserirPagarICMSST", nullptr, "no case yet"},
+        {"qd_emissao/uGravacaoVenda.cpp InserirReceberICMSST", nullptr, "no case yet"},
+        {"qd_emissao/uGravacaoVenda.cpp VincularCaixaNota", nullptr, "no case yet"},
+        {"qd_emissao/uGravacaoVenda.cpp VincularTitulosPedido", nullptr, "no case yet"},
+        {"qd_emissao/uNotaDoCupom.cpp AnotarNotaNosTitulos", nullptr, "no case yet"},
+        {"qd_emissao/uRecebimentosVenda.cpp LancarCartao", nullptr, "no case yet"},
         {"qd_financeiro/dmCartoesTaxas.cpp TCartoesTaxas::Excluir", "card anticipation fees deleted", nullptr},
         {"qd_financeiro/dmCartoesTaxas.cpp TCartoesTaxas::Gravar", "card instalment fees saved", nullptr},
         {"qd_financeiro/uCadFormasPgto.cpp IncluirNosCaixasAbertos", nullptr, "no case yet"},
         {"qd_financeiro/uConciliacaoBancaria.cpp TConciliacaoBancaria::Conciliar", "reconciliation", nullptr},
         {"qd_financeiro/uConciliacaoBancaria.cpp TConciliacaoBancaria::Desconciliar", "reconciliation undone", nullptr},
-        {"qd_financeiro/uCreditos.cpp TCreditos::BaixarCredito", nullptr, "no case yet: no caller in the program"},
+        {"qd_financeiro/uCreditos.cpp TCreditos::BaixarCredito", "store credit refund", nullptr},
         {"qd_financeiro/uCreditos.cpp TCreditos::EfetuarPagamento", nullptr, "no case yet: no caller in the program"},
         {"qd_financeiro/uCreditos.cpp TCreditos::EstornarLancamento", "store credit movement reversed", nullptr},
         {"qd_financeiro/uCreditos.cpp TCreditos::ExcluirLancamento", "store credit movement deleted", nullptr},
@@ -897,6 +909,9 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTable
         {"qd_negocio/uComissoes.cpp TFaturaComissoes::VincularContaPagar", "commission invoice closing", nullptr},
         {"qd_negocio/uContabil.cpp TTransacaoContabil::Excluir", "deletion of a ledger transaction", nullptr},
         {"qd_negocio/uContabil.cpp TTransacaoContabil::GravarTransacao", "expense launches", nullptr},
+        {"qd_notas_entrada/uCancelamentoNotaLancada.cpp ExcluirTitulos", nullptr, "no case yet"},
+        {"qd_notas_entrada/uCancelamentoNotaLancada.cpp TCancelamentoNotaLancada::CancelarTitulos", nullptr,
+         "no case yet"},
         {"qd_negocio/uSQLNegocio.cpp DefinirAtualizacao", nullptr,
          "builds the registries' statements; each money registry is named itself"},
     };
