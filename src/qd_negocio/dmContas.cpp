@@ -296,6 +296,12 @@ void TContas::VincularCliente(int ClienteID) { Vincular(QStringLiteral("CLIENTE_
 
 void TContas::GravarPropriedades(const QString& Numero, bool PermiteSaldoNegativo, Currency Limite, bool CheckLimite,
                                  bool Bloqueada, const QString& Motivo) {
+    // Blocking an account or raising its limit is the accounts screen's
+    // business, and another company's account is not this one's to change.
+    ExigirDireitoNomeado(QStringLiteral("CONTAS"), &TPermissoes::PodeAcessar);
+    if (FieldByName(QStringLiteral("ACODEMPRESA")).AsString().trimmed() != CodigoEmpresaAtual())
+        throw EContaError(QString::fromUtf8("A conta %1 pertence a outra empresa e não pode ser alterada aqui.")
+                              .arg(GetNome()));
     const auto Flag = [](bool Valor) { return Valor ? QStringLiteral("T") : QStringLiteral("F"); };
     auto Q = Comando(QStringLiteral("update contas set\n"
                                     "  numero = :numero,\n"

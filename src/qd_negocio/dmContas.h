@@ -64,7 +64,9 @@ public:
     void VincularCliente(int ClienteID);
     // What the account's properties dialog changes of the current account:
     // "update contas set numero, permite_saldo_negat, limite, check_limite,
-    // bloqueada, motivo where id", in the object's transaction.
+    // bloqueada, motivo where id", in the object's transaction. Needs the
+    // accounts option (ESecurityError) and an account of the current company
+    // (EContaError).
     void GravarPropriedades(const QString& Numero, bool PermiteSaldoNegativo, Currency Limite, bool CheckLimite,
                             bool Bloqueada, const QString& Motivo);
     void VincularFornecedor(int FornecedorID);

@@ -177,7 +177,7 @@ protected:
             "select 'lanc', count(*), sum(valor), sum(iif(is_conciliado = 'T', 1, 0)) from contas_contabeis_lanc "
             "union all select 'trans', count(*), sum(row_id), null from contas_contabeis_trans "
             "union all select 'conc', count(*), sum(valor), null from conciliacoes_bancarias "
-            "union all select 'contas', count(*), sum(saldo), null from contas "
+            "union all select 'contas', count(*), sum(saldo), sum(iif(bloqueada = 'T', 1, 0)) from contas "
             "union all select 'hist', count(*), sum(valor), null from historicocontas "
             "union all select 'cred', count(*), sum(vr_saldo), sum(vr_ressarcivel) from creditos "
             "union all select 'credlanc', count(*), sum(valor), null from creditos_lanc "
@@ -365,6 +365,13 @@ protected:
                  ASSERT_TRUE(c.FindByKey(conta));
                  LancarMovimentoConta(c, nullptr, {ocRetirada, Currency(10), QStringLiteral("SEM DIREITO"), hoje}, 12,
                                       {});
+             }},
+            {"account blocked in its properties", "Cadastro de Contas",
+             [&](TDBContext Ctx) {
+                 TContas c(nullptr, Ctx);
+                 ASSERT_TRUE(c.FindByKey(conta));
+                 c.GravarPropriedades(QStringLiteral("SEM DIREITO"), true, Currency(999), true, true,
+                                      QStringLiteral("SEM DIREITO"));
              }},
             {"store credit refund", "Manutenção de Créditos",
              [&](TDBContext Ctx) {
@@ -891,7 +898,7 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTable
         {"qd_negocio/dmContas.cpp InsertHistorico", "deposit in an account", nullptr},
         {"qd_negocio/dmContas.cpp TContas::CriarConta", nullptr, "no case yet"},
         {"qd_negocio/dmContas.cpp TContas::DataModuleCreate", nullptr, "no case yet"},
-        {"qd_negocio/dmContas.cpp TContas::GravarPropriedades", nullptr, "no case yet"},
+        {"qd_negocio/dmContas.cpp TContas::GravarPropriedades", "account blocked in its properties", nullptr},
         {"qd_negocio/dmContas.cpp TContas::SomarSaldo", "deposit in an account", nullptr},
         {"qd_negocio/dmContas.cpp TContas::SubtrairSaldo", "withdrawal from an account", nullptr},
         {"qd_negocio/dmContas.cpp TContas::TContas", nullptr, "no case yet"},
