@@ -154,6 +154,9 @@ struct TEscritor {
     // A program JOAO is given every right on but deleting, for this case:
     // opening a screen is not the right to delete what it shows.
     const char* SemExcluir = nullptr;
+    // Why it asks no right of its own, the right being its caller's: the
+    // probe without rights passes it by.
+    const char* DireitoDoChamador = nullptr;
 };
 
 // The titles of a company each action of the dialog starts from.
@@ -211,6 +214,8 @@ protected:
             "union all select 'ressarc', count(*), sum(valor), null from ressarcimentos where acodempresa = '2' "
             "union all select 'comis', count(*), sum(valor), sum(iif(status = 'F', 1, 0)) from tbl_comissoes_fatura "
             "where acodempresa = '2' "
+            "union all select 'comislanc', count(*), sum(l.valor), null from tbl_comissoes_lanc l join "
+            "tbl_comissoes_fatura f on f.id = l.comissoes_fatura_id where f.acodempresa = '2' "
             "union all select 'fatitens', count(*), sum(i.cr_id), null from faturas_items i join contasreceber c "
             "on c.id = i.cr_id where c.acodempresa = '2' "
             "union all select 'cr', count(*), sum(valor_pago), sum(valor_nominal) from contasreceber "
@@ -284,6 +289,10 @@ protected:
         const int fatura = daEmpresa(
             "select first 1 id from tbl_comissoes_fatura where status = 'A' "
             "and acodempresa = '%1' order by id");
+        // A seller of the company with no open invoice: one is opened.
+        const int vendedor = daEmpresa(
+            "select first 1 v.acodvendedor from vendedores v where v.acodempresa = '%1' and not exists (select 1 "
+            "from tbl_comissoes_fatura f where f.vendedor_id = v.acodvendedor and f.status = 'A') order by 1");
         const int dav = daEmpresa(
             "select first 1 numero from pedidos where acodempresa = '%1' and tipo = 'V' "
             "and status <> 'C' order by id");
@@ -391,6 +400,20 @@ protected:
              [&](TDBContext Ctx) { TCreditos(Ctx).ExcluirLancamento(movimentoCredito); }},
             {"commission invoice closing", "Fechamento de faturas de comissões",
              [&](TDBContext) { TComissoesController::FecharFatura(fatura, 1, IncDay(hoje, 30)); }},
+            {"commission adjustment launched", nullptr,
+             [&](TDBContext) {
+                 TFaturaComissoes::CreatePorId(FAtual, fatura)
+                     ->LancarAjuste(QStringLiteral("SEM DIREITO"), QVariant(), hoje, QVariant(), Currency(10), 12,
+                                    QString());
+             },
+             nullptr, "a commission follows the sale, return or settlement that makes it"},
+            {"seller's open commission invoice", nullptr,
+             [&](TDBContext) {
+                 TFaturaComissoes::CreateAberta(FAtual, vendedor, Empresa)
+                     ->LancarAjuste(QStringLiteral("SEM DIREITO"), QVariant(), hoje, QVariant(), Currency(10), 12,
+                                    QString());
+             },
+             nullptr, "a commission follows the sale, return or settlement that makes it"},
             {"order payment reversal", "Estornar pagamento do pedido",
              [&](TDBContext Ctx) {
                  TEstornoPgtoPedido(Ctx, TEstornoPgtoPedido::tiDAV).Estornar(dav, conta, [](const QString&) {});
@@ -509,6 +532,7 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EachMoneyWriterRefusesAUserWithoutItsR
         const QString antes = Dinheiro();
         for (const auto& c : casos) {
             SCOPED_TRACE(c.Operacao);
+            if (c.DireitoDoChamador) continue;
             const auto semExcluir = [&](const char* Sql) {
                 if (!c.SemExcluir) return;
                 Executar(QLatin1String(Sql), {{QStringLiteral("p"), QLatin1String(c.SemExcluir)}});
@@ -909,10 +933,11 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTable
         {"qd_negocio/dmContasReceber.cpp TContasReceber::CancelarTitulosDoPedido", nullptr, "no case yet"},
         {"qd_negocio/dmContasReceber.cpp TContasReceber::ExcluirTitulosDoPedido", "order payment reversal", nullptr},
         {"qd_negocio/dmContasReceber.cpp TContasReceber::TContasReceber", nullptr, "no case yet"},
-        {"qd_negocio/uComissoes.cpp TFaturaComissoes::CreateAberta", nullptr, "no case yet"},
+        {"qd_negocio/uComissoes.cpp TFaturaComissoes::CreateAberta", "seller's open commission invoice", nullptr},
         {"qd_negocio/uComissoes.cpp TFaturaComissoes::Fechar", "commission invoice closing", nullptr},
-        {"qd_negocio/uComissoes.cpp TFaturaComissoes::GravarLancamento", nullptr, "no case yet"},
-        {"qd_negocio/uComissoes.cpp TFaturaComissoes::TransferirLancamentosTitulo", nullptr, "no case yet"},
+        {"qd_negocio/uComissoes.cpp TFaturaComissoes::GravarLancamento", "commission adjustment launched", nullptr},
+        {"qd_negocio/uComissoes.cpp TFaturaComissoes::TransferirLancamentosTitulo", nullptr,
+         "no case yet: no title of the demo carries launches; it opens each invoice through CreateAberta"},
         {"qd_negocio/uComissoes.cpp TFaturaComissoes::VincularContaPagar", "commission invoice closing", nullptr},
         {"qd_negocio/uContabil.cpp TTransacaoContabil::Excluir", "deletion of a ledger transaction", nullptr},
         {"qd_negocio/uContabil.cpp TTransacaoContabil::GravarTransacao", "expense launches", nullptr},
