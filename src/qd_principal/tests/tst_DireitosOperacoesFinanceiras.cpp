@@ -17,6 +17,7 @@
 #include <dmConnection.h>
 #include <dmConsulta.h>
 #include <dmContas.h>
+#include <dmContasReceber.h>
 #include <dmDespesas.h>
 #include <uAlteracaoTitulos.h>
 #include <uAppCore.h>
@@ -293,6 +294,9 @@ protected:
         const int vendedor = daEmpresa(
             "select first 1 v.acodvendedor from vendedores v where v.acodempresa = '%1' and not exists (select 1 "
             "from tbl_comissoes_fatura f where f.vendedor_id = v.acodvendedor and f.status = 'A') order by 1");
+        const int pedidoComTitulo = daEmpresa(
+            "select first 1 pedido_id from contasreceber where acodempresa = '%1' and status = 'A' "
+            "and pedido_id is not null order by id desc");
         const int dav = daEmpresa(
             "select first 1 numero from pedidos where acodempresa = '%1' and tipo = 'V' "
             "and status <> 'C' order by id");
@@ -414,6 +418,9 @@ protected:
                                     QString());
              },
              nullptr, "a commission follows the sale, return or settlement that makes it"},
+            {"titles of an order cancelled", nullptr,
+             [&](TDBContext Ctx) { TContasReceber::CancelarTitulosDoPedido(pedidoComTitulo, Ctx); },
+             nullptr, "the order's cancellation, which cancels its titles"},
             {"order payment reversal", "Estornar pagamento do pedido",
              [&](TDBContext Ctx) {
                  TEstornoPgtoPedido(Ctx, TEstornoPgtoPedido::tiDAV).Estornar(dav, conta, [](const QString&) {});
@@ -729,9 +736,8 @@ TEST_F(TDireitosOperacoesFinanceirasTest, NoMoneyWriterChangesAnotherCompanysRow
     UsuarioLogado->FindByKey(0);
     // The demo's company 2 has open titles only, but for settled payables:
     // its last ones settled and cancelled, so each action has its title; one
-    // of company 1's open receivables joins them, for the invoice's title.
-    Executar(QStringLiteral("update contasreceber set acodempresa = '2' where id = (select max(id) from "
-                            "contasreceber where acodempresa = '1' and status = 'A')"));
+    // of company 1's open receivables of an order joins them, for the order's
+    // and the invoice's title.
     Executar(
         QStringLiteral("update contasreceber set status = 'B', valor_pago = valor_nominal, data_pgto = "
                        "data_vencto where id = (select max(id) from contasreceber where acodempresa = '2')"));
@@ -741,6 +747,10 @@ TEST_F(TDireitosOperacoesFinanceirasTest, NoMoneyWriterChangesAnotherCompanysRow
     Executar(
         QStringLiteral("update contaspagar set status = 'C' where id = (select max(id) from contaspagar "
                        "where acodempresa = '2' and status = 'A' and despesa_id is null)"));
+    Executar(QStringLiteral("update contasreceber set acodempresa = '2' where id = (select max(c.id) from "
+                            "contasreceber c where c.acodempresa = '1' and c.status = 'A' and c.pedido_id is not "
+                            "null and not exists (select 1 from contasreceber r where r.pedido_id = c.pedido_id "
+                            "and r.status = 'B'))"));
     // Nor any receivables invoice: company 1's last one is made company 2's.
     Executar(QStringLiteral("update faturas set acodempresa = '2' where id = (select max(id) from faturas "
                             "where tipofatura = 'R')"));
@@ -930,7 +940,8 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTable
          "the chart of accounts, not money: its table is named at run time"},
         {"qd_negocio/dmContasPagar.cpp TContasPagar::IncluirTituloPagar", nullptr, "no case yet"},
         {"qd_negocio/dmContasPagar.cpp TContasPagar::TContasPagar", nullptr, "no case yet"},
-        {"qd_negocio/dmContasReceber.cpp TContasReceber::CancelarTitulosDoPedido", nullptr, "no case yet"},
+        {"qd_negocio/dmContasReceber.cpp TContasReceber::CancelarTitulosDoPedido", "titles of an order cancelled",
+         nullptr},
         {"qd_negocio/dmContasReceber.cpp TContasReceber::ExcluirTitulosDoPedido", "order payment reversal", nullptr},
         {"qd_negocio/dmContasReceber.cpp TContasReceber::TContasReceber", nullptr, "no case yet"},
         {"qd_negocio/uComissoes.cpp TFaturaComissoes::CreateAberta", "seller's open commission invoice", nullptr},
