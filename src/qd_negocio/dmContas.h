@@ -123,6 +123,9 @@ protected:
     void qryDadosUpdateError(TDataSet& DataSet, EDatabaseError& E, TUpdateKind UpdateKind,
                              TIBUpdateAction& UpdateAction) override;
     void qryDadosAfterDelete(TDataSet& DataSet) override;
+    // An account of another company, as read or as typed, is refused
+    // (EContaError) before it is written, however the dataset was filled.
+    void qryDadosUpdateRecord(TDataSet& DataSet, TUpdateKind UpdateKind);
 
 private:
     // Callers find the account by its id: one of another company (a stale

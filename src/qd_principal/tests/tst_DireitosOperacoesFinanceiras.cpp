@@ -386,6 +386,16 @@ protected:
                  c.GravarPropriedades(QStringLiteral("SEM DIREITO"), true, Currency(999), true, true,
                                       QStringLiteral("SEM DIREITO"));
              }},
+            {"account saved through the registry", nullptr,
+             [&](TDBContext Ctx) {
+                 TContas c(nullptr, Ctx);
+                 ASSERT_TRUE(c.FindByKey(conta));
+                 c.Edit();
+                 TField& bloqueada = c.FieldByName(QStringLiteral("BLOQUEADA"));
+                 bloqueada.SetAsString(bloqueada.AsString() == u"T" ? QStringLiteral("F") : QStringLiteral("T"));
+                 c.Post();
+             },
+             nullptr, "the accounts screen's dataset, opened with that screen's right"},
             {"store credit refund", "Manutenção de Créditos",
              [&](TDBContext Ctx) {
                  TRessarcimentos(Ctx).Gravar(
@@ -931,11 +941,11 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTable
         {"qd_negocio/dmCaixa.cpp TCaixa::TCaixa", nullptr, "no case yet"},
         {"qd_negocio/dmContas.cpp InsertHistorico", "deposit in an account", nullptr},
         {"qd_negocio/dmContas.cpp TContas::CriarConta", nullptr, "no case yet"},
-        {"qd_negocio/dmContas.cpp TContas::DataModuleCreate", nullptr, "no case yet"},
+        {"qd_negocio/dmContas.cpp TContas::DataModuleCreate", "account saved through the registry", nullptr},
         {"qd_negocio/dmContas.cpp TContas::GravarPropriedades", "account blocked in its properties", nullptr},
         {"qd_negocio/dmContas.cpp TContas::SomarSaldo", "deposit in an account", nullptr},
         {"qd_negocio/dmContas.cpp TContas::SubtrairSaldo", "withdrawal from an account", nullptr},
-        {"qd_negocio/dmContas.cpp TContas::TContas", nullptr, "no case yet"},
+        {"qd_negocio/dmContas.cpp TContas::TContas", "account saved through the registry", nullptr},
         {"qd_negocio/dmContasContabeis.cpp TContasContabeis::CriarContaPessoa", nullptr,
          "the chart of accounts, not money: its table is named at run time"},
         {"qd_negocio/dmContasPagar.cpp TContasPagar::IncluirTituloPagar", nullptr, "no case yet"},
