@@ -23,6 +23,7 @@
 #include <uAppCore.h>
 #include <uBaixaTodosPagamentos.h>
 #include <uBaixaTodosRecebimentos.h>
+#include <uCancelamentoNotaLancada.h>
 #include <uComissoes.h>
 #include <uConciliacaoBancaria.h>
 #include <uCreditos.h>
@@ -297,6 +298,9 @@ protected:
         const int pedidoComTitulo = daEmpresa(
             "select first 1 pedido_id from contasreceber where acodempresa = '%1' and status = 'A' "
             "and pedido_id is not null order by id desc");
+        const int notaComTitulo = daEmpresa(
+            "select first 1 venda_id from contasreceber where acodempresa = '%1' and venda_id is not null "
+            "order by id desc");
         const int dav = daEmpresa(
             "select first 1 numero from pedidos where acodempresa = '%1' and tipo = 'V' "
             "and status <> 'C' order by id");
@@ -431,6 +435,12 @@ protected:
             {"titles of an order cancelled", nullptr,
              [&](TDBContext Ctx) { TContasReceber::CancelarTitulosDoPedido(pedidoComTitulo, Ctx); },
              nullptr, "the order's cancellation, which cancels its titles"},
+            {"titles of a deleted note", nullptr,
+             [&](TDBContext) {
+                 ExclusaoNotaLancada::ExcluirTitulos(notaComTitulo, ExclusaoNotaLancada::TTitulosNota::Receber,
+                                                     *FAtual);
+             },
+             nullptr, "the note's deletion, which takes its titles with it"},
             {"order payment reversal", "Estornar pagamento do pedido",
              [&](TDBContext Ctx) {
                  TEstornoPgtoPedido(Ctx, TEstornoPgtoPedido::tiDAV).Estornar(dav, conta, [](const QString&) {});
@@ -761,6 +771,10 @@ TEST_F(TDireitosOperacoesFinanceirasTest, NoMoneyWriterChangesAnotherCompanysRow
                             "contasreceber c where c.acodempresa = '1' and c.status = 'A' and c.pedido_id is not "
                             "null and not exists (select 1 from contasreceber r where r.pedido_id = c.pedido_id "
                             "and r.status = 'B'))"));
+    // Nor any title of a note: company 1's last receivable of a sale note is
+    // made company 2's.
+    Executar(QStringLiteral("update contasreceber set acodempresa = '2' where id = (select max(id) from "
+                            "contasreceber where acodempresa = '1' and venda_id is not null)"));
     // Nor any receivables invoice: company 1's last one is made company 2's.
     Executar(QStringLiteral("update faturas set acodempresa = '2' where id = (select max(id) from faturas "
                             "where tipofatura = 'R')"));
@@ -977,7 +991,7 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTable
         {"qd_negocio/uComissoes.cpp TFaturaComissoes::VincularContaPagar", "commission invoice closing", nullptr},
         {"qd_negocio/uContabil.cpp TTransacaoContabil::Excluir", "deletion of a ledger transaction", nullptr},
         {"qd_negocio/uContabil.cpp TTransacaoContabil::GravarTransacao", "expense launches", nullptr},
-        {"qd_notas_entrada/uCancelamentoNotaLancada.cpp ExcluirTitulos", nullptr, "no case yet"},
+        {"qd_notas_entrada/uCancelamentoNotaLancada.cpp ExcluirTitulos", "titles of a deleted note", nullptr},
         {"qd_notas_entrada/uCancelamentoNotaLancada.cpp TCancelamentoNotaLancada::CancelarTitulos", nullptr,
          "no case yet"},
         {"qd_negocio/uSQLNegocio.cpp DefinirAtualizacao", nullptr,
