@@ -309,6 +309,12 @@ void TItensFatura::RemoverNota(int NotaId) {
 
 void TFaturaReceber::RemoverTitulo(int CrId) {
     if (std::find(FTitulosGravados.begin(), FTitulosGravados.end(), CrId) != FTitulosGravados.end()) {
+        // The delete goes at once, as a save would: the same right, and the
+        // invoice's company the current one (an invoice loads by its number).
+        ExigirDireitoFatura();
+        if (AcodEmpresa.trimmed() != CodigoEmpresaAtual())
+            throw uAppCore::EValidationError(
+                QString::fromUtf8("A fatura %1 é de outra empresa e não pode ser alterada aqui").arg(Documento));
         ConsultaFatura(FSessao,
               QStringLiteral("delete from faturas_items f where (f.cr_id = :cr_id) and (f.fatura_id = :fatura_id) and "
                              "(f.tipofatura = 'R')"),

@@ -381,7 +381,15 @@ int TCreditos::EstornarLancamento(int LancID, int CodUsuario, bool IgnorarPrazo)
 
 void TCreditos::ExcluirLancamento(int LancID) {
     using namespace uCreditos_impl;
+    ExigirDireitoCreditos();
     Debug(Format(QString::fromUtf8("Excluindo lançamento: ID=%d"), {LancID}));
+    // The id alone would reach another company's movements.
+    IConsultaPtr lanc = Consulta(QStringLiteral("select acodempresa from creditos_lanc where id = :id"));
+    lanc->ParamByName(QStringLiteral("id")).SetAsInteger(LancID);
+    lanc->Open();
+    if (lanc->IsEmpty() || lanc->Fields()[0].AsString().trimmed() != CodigoEmpresaAtual())
+        throw uAppCore::EValidationError(
+            QString::fromUtf8("O lançamento de crédito %1 não é da empresa atual").arg(LancID));
     for (const char* sql : {"delete from creditos_lanc where lanc_estornado_id = :id",
                             "delete from creditos_lanc where id = :id"}) {
         IConsultaPtr q = Consulta(QLatin1String(sql));

@@ -50,7 +50,8 @@ public:
                                  Currency Valor) = 0;
     // Undoes one movement with a "21"; a movement is reversed once at most.
     virtual int EstornarLancamento(int LancID, int CodUsuario, bool IgnorarPrazo) = 0;
-    // Removes a movement and its reversal; the balances stay as they are.
+    // Removes a movement of the current company and its reversal; the
+    // balances stay as they are. Needs the credit screens' option.
     virtual void ExcluirLancamento(int LancID) = 0;
 };
 using ICreditosPtr = std::shared_ptr<ICreditos>;

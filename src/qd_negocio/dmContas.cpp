@@ -93,11 +93,13 @@ TContas::TContas(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx) {
             .split(u' '),
         QStringLiteral("ID"));
 
+    qryDados.OnUpdateRecord = [this](TDataSet& D, TUpdateKind K, TIBUpdateAction&) { qryDadosUpdateRecord(D, K); };
+
     DataModuleCreate();
     FindByKey(-1);
 }
 
-TContas::~TContas() = default;
+TContas::~TContas() { qryDados.OnUpdateRecord = nullptr; }
 
 bool TContas::FindByKey(const QVariant& Key) {
     if (VarIsNull(Key)) return false;
@@ -296,6 +298,12 @@ void TContas::VincularCliente(int ClienteID) { Vincular(QStringLiteral("CLIENTE_
 
 void TContas::GravarPropriedades(const QString& Numero, bool PermiteSaldoNegativo, Currency Limite, bool CheckLimite,
                                  bool Bloqueada, const QString& Motivo) {
+    // Blocking an account or raising its limit is the accounts screen's
+    // business, and another company's account is not this one's to change.
+    ExigirDireitoNomeado(QStringLiteral("CONTAS"), &TPermissoes::PodeAcessar);
+    if (FieldByName(QStringLiteral("ACODEMPRESA")).AsString().trimmed() != CodigoEmpresaAtual())
+        throw EContaError(QString::fromUtf8("A conta %1 pertence a outra empresa e não pode ser alterada aqui.")
+                              .arg(GetNome()));
     const auto Flag = [](bool Valor) { return Valor ? QStringLiteral("T") : QStringLiteral("F"); };
     auto Q = Comando(QStringLiteral("update contas set\n"
                                     "  numero = :numero,\n"
@@ -438,6 +446,18 @@ void TContas::DataModuleCreate() {
     qryDados.Campos = QStringLiteral("*");
     qryDados.Tabelas = QStringLiteral("CONTAS");
     qryDados.Ordem = QStringLiteral("NOME");
+}
+
+void TContas::qryDadosUpdateRecord(TDataSet& DataSet, TUpdateKind UpdateKind) {
+    const TField& empresa = DataSet.FieldByName(QStringLiteral("ACODEMPRESA"));
+    const QString atual = CodigoEmpresaAtual();
+    const QString lida = VarToStr(empresa.OldValue()).trimmed();
+    const QString digitada = empresa.AsString().trimmed();
+    // A new account without a company is the screens' own business.
+    const bool alheia = UpdateKind == ukInsert ? !digitada.isEmpty() && digitada != atual
+                                               : lida != atual || (UpdateKind == ukModify && digitada != atual);
+    if (alheia)
+        throw EContaError(QString::fromUtf8("A conta pertence a outra empresa e não pode ser gravada aqui."));
 }
 
 void TContas::qryDadosDeleteError(TDataSet&, EDatabaseError& E, TDataAction& Action) {

@@ -64,7 +64,9 @@ public:
     void VincularCliente(int ClienteID);
     // What the account's properties dialog changes of the current account:
     // "update contas set numero, permite_saldo_negat, limite, check_limite,
-    // bloqueada, motivo where id", in the object's transaction.
+    // bloqueada, motivo where id", in the object's transaction. Needs the
+    // accounts option (ESecurityError) and an account of the current company
+    // (EContaError).
     void GravarPropriedades(const QString& Numero, bool PermiteSaldoNegativo, Currency Limite, bool CheckLimite,
                             bool Bloqueada, const QString& Motivo);
     void VincularFornecedor(int FornecedorID);
@@ -121,6 +123,9 @@ protected:
     void qryDadosUpdateError(TDataSet& DataSet, EDatabaseError& E, TUpdateKind UpdateKind,
                              TIBUpdateAction& UpdateAction) override;
     void qryDadosAfterDelete(TDataSet& DataSet) override;
+    // An account of another company, as read or as typed, is refused
+    // (EContaError) before it is written, however the dataset was filled.
+    void qryDadosUpdateRecord(TDataSet& DataSet, TUpdateKind UpdateKind);
 
 private:
     // Callers find the account by its id: one of another company (a stale

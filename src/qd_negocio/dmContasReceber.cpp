@@ -199,9 +199,11 @@ void TContasReceber::CancelarTitulosDoPedido(int PedidoId, TDBContext Ctx) {
         "select cr.id, cr.documento, cr.desdobramento, cr.status, cr.cliente_id, c.anome, cr.data_emissao, "
         "cr.data_vencto, cr.valor_nominal \n"
         "from contasreceber cr left join cliente c on (c.acodcliente = cr.cliente_id) \n"
-        "where cr.pedido_id = :pedido_id \n"
+        "where cr.pedido_id = :pedido_id and cr.acodempresa = :acodempresa \n"
         "order by cr.id"));
+    // Another company's order is not this one's to cancel: its titles stay.
     q->ParamByName(QStringLiteral("pedido_id")).SetValue(PedidoId);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     q->Open();
     QStringList baixados;
     for (q->First(); !q->Eof(); q->Next())
@@ -228,8 +230,10 @@ void TContasReceber::CancelarTitulosDoPedido(int PedidoId, TDBContext Ctx) {
     }
     IConsultaPtr u = ::NovaConsultaNoContexto(Ctx);
     u->GetSQL().SetText(
-        QStringLiteral("update contasreceber set status = 'C' where pedido_id = :pedido_id and status = 'A'"));
+        QStringLiteral("update contasreceber set status = 'C' where pedido_id = :pedido_id and status = 'A' "
+                       "and acodempresa = :acodempresa"));
     u->ParamByName(QStringLiteral("pedido_id")).SetValue(PedidoId);
+    u->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     u->Execute();
 }
 

@@ -42,7 +42,7 @@ public:
     // Deletes every title of order PedidoId in Ctx's transaction, an audit
     // line (type 3) for each first. The caller commits or rolls back.
     static void ExcluirTitulosDoPedido(int PedidoId, TDBContext Ctx);
-    // Cancels the open titles (status A) of order PedidoId in Ctx's
+    // Cancels the current company's open titles (status A) of order PedidoId in Ctx's
     // transaction: an audit line each and, when the company controls customer
     // credit, the debit of the customer's account by the title's nominal
     // value; then status C. A settled title (B) refuses the whole, naming the

@@ -140,8 +140,22 @@ IFaturaComissoesPtr TFaturaComissoes::CreatePorNumero(IConnectionSessionPtr Sess
     return CreatePorId(std::move(Sessao), q->Fields()[0].AsInteger());
 }
 
+namespace uComissoes_empresa {
+
+// A commission is launched by the sale, return or settlement of the
+// current company: another company's invoice is not this one's to change.
+void ExigirEmpresaAtual(const QString& Empresa, const QString& Numero) {
+    if (Empresa.trimmed() != CodigoEmpresaAtual())
+        throw EOperacaoInvalida(QString::fromUtf8("A fatura de comissões %1é de outra empresa e não recebe "
+                                                  "lançamentos aqui")
+                                    .arg(Numero.isEmpty() ? QString() : QStringLiteral("Nº %1 ").arg(Numero)));
+}
+
+}  // namespace uComissoes_empresa
+
 IFaturaComissoesPtr TFaturaComissoes::CreateAberta(IConnectionSessionPtr Sessao, int VendedorId,
                                                    const QString& Empresa) {
+    uComissoes_empresa::ExigirEmpresaAtual(Empresa, QString());
     IConsultaPtr v =
         Consulta(*Sessao, QStringLiteral("select   v.freq_pgto_fatura from   vendedores v where   acodvendedor = "
                                          ":vendedor_id"));
@@ -234,6 +248,7 @@ bool TFaturaComissoes::FechadaNoBanco() {
 }
 
 void TFaturaComissoes::GravarLancamento(const ILancamentoComissao& L) {
+    uComissoes_empresa::ExigirEmpresaAtual(FEmpresa, FNumero);
     // A closed invoice was paid as it stood.
     if (FechadaNoBanco())
         throw EOperacaoInvalida(Format(

@@ -10,6 +10,7 @@
 #include <dmConfigEmpresa.h>
 #include <dmContas.h>
 #include <dmDocumentosFiscais.h>
+#include <dmEmpresas.h>
 #include <dmFornecedores.h>
 #include <dmNotas.h>
 #include <dmPedidos.h>
@@ -396,10 +397,13 @@ void ExcluirTitulos(int NotaId, TTitulosNota Titulos, IConnectionSession& Sessao
     if (Titulos == TTitulosNota::Nenhum) return;
     if (!Sessao.GetTransaction().InTransaction()) Sessao.StartTransaction();
     IConsultaPtr q = Sessao.NovaConsulta();
-    q->GetSQL().SetText(Titulos == TTitulosNota::Pagar
-                            ? QStringLiteral("delete from contaspagar where nota_id = :nota_id")
-                            : QStringLiteral("delete from contasreceber where venda_id = :nota_id"));
+    // A note's id would reach another company's titles: the current one's alone go.
+    q->GetSQL().SetText(
+        Titulos == TTitulosNota::Pagar
+            ? QStringLiteral("delete from contaspagar where nota_id = :nota_id and acodempresa = :acodempresa")
+            : QStringLiteral("delete from contasreceber where venda_id = :nota_id and acodempresa = :acodempresa"));
     q->Params().ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
+    q->Params().ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     q->Execute();
 }
 

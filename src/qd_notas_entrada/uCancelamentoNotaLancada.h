@@ -90,7 +90,8 @@ void Excluir(int NotaId, TDBContext Ctx, const std::function<void()>& ExcluirTit
 // The titles a deleted note takes with it: none, its payables (an inbound
 // note) or its receivables (an outbound one).
 enum class TTitulosNota { Nenhum, Pagar, Receber };
-// Those titles of NotaId deleted in Sessao's transaction (started when none is).
+// Those titles of NotaId of the current company deleted in Sessao's
+// transaction (started when none is).
 void ExcluirTitulos(int NotaId, TTitulosNota Titulos, IConnectionSession& Sessao);
 
 }  // namespace ExclusaoNotaLancada

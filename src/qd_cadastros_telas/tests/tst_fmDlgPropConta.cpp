@@ -27,6 +27,9 @@ protected:
             "insert into contas (id, nome, numero, tipo, acodempresa, limite, check_limite, bloqueada, "
             "permite_saldo_negat, datacriacao) values (4, 'CAIXA DA LOJA', '001', 'C', '1', 0, 'F', 'F', 'F', "
             "'2026-01-02 08:00')"));
+        // The properties are saved with the accounts option.
+        Conceder(8, QStringLiteral("CONTAS"));
+        Logar(8);
     }
 
     // Ok on account Conta after Mudar changed the dialog.

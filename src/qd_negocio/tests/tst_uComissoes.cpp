@@ -217,7 +217,10 @@ TEST_F(TFaturaComissoesTest, EachCompanyHasItsOwnInvoiceOfTheSameNumber) {
     NovoVendedor(21, "M");
     QdTeste::Relogio().Definir(EncodeDate(2026, 3, 10) + EncodeTime(10, 0, 0, 0).Value());
     IConnectionSessionPtr sessao = NovaSessaoIniciada();
+    // Each opened by a station of its company.
+    DefinirEmpresa("1");
     const IFaturaComissoesPtr um = TFaturaComissoes::CreateAberta(sessao, 21, QStringLiteral("1"));
+    DefinirEmpresa("2");
     const IFaturaComissoesPtr dois = TFaturaComissoes::CreateAberta(sessao, 21, QStringLiteral("2"));
     sessao->Commit();
     EXPECT_EQ(um->GetNumero(), QStringLiteral("021-202603/A"));

@@ -541,8 +541,8 @@ TEST_F(VisNotasTeste, ExclusaoRegistraNotaETitulos) {
     NotaGravada(60, {{QStringLiteral("astatus"), QStringLiteral("C")}}, {{"0010", 4, 12.5}});
     for (auto [id, parcela, vencimento] : {std::tuple{1, "001", "2027-01-09"}, {2, "002", "2027-02-08"}})
         Executar(QStringLiteral("insert into contaspagar (id, nota_id, fornecedor_id, documento, desdobramento, "
-                                "data_emissao, data_vencto, valor_nominal, status) values (:i, 60, 7, '123', :p, "
-                                "'2026-12-10', :v, 1234.5, 'C')"),
+                                "data_emissao, data_vencto, valor_nominal, status, acodempresa) values (:i, 60, 7, "
+                                "'123', :p, '2026-12-10', :v, 1234.5, 'C', '1')"),
                  {{QStringLiteral("i"), id},
                   {QStringLiteral("p"), QString::fromLatin1(parcela)},
                   {QStringLiteral("v"), QString::fromLatin1(vencimento)}});

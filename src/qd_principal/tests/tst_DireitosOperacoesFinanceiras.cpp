@@ -17,11 +17,13 @@
 #include <dmConnection.h>
 #include <dmConsulta.h>
 #include <dmContas.h>
+#include <dmContasReceber.h>
 #include <dmDespesas.h>
 #include <uAlteracaoTitulos.h>
 #include <uAppCore.h>
 #include <uBaixaTodosPagamentos.h>
 #include <uBaixaTodosRecebimentos.h>
+#include <uCancelamentoNotaLancada.h>
 #include <uComissoes.h>
 #include <uConciliacaoBancaria.h>
 #include <uCreditos.h>
@@ -154,6 +156,9 @@ struct TEscritor {
     // A program JOAO is given every right on but deleting, for this case:
     // opening a screen is not the right to delete what it shows.
     const char* SemExcluir = nullptr;
+    // Why it asks no right of its own, the right being its caller's: the
+    // probe without rights passes it by.
+    const char* DireitoDoChamador = nullptr;
 };
 
 // The titles of a company each action of the dialog starts from.
@@ -177,7 +182,7 @@ protected:
             "select 'lanc', count(*), sum(valor), sum(iif(is_conciliado = 'T', 1, 0)) from contas_contabeis_lanc "
             "union all select 'trans', count(*), sum(row_id), null from contas_contabeis_trans "
             "union all select 'conc', count(*), sum(valor), null from conciliacoes_bancarias "
-            "union all select 'contas', count(*), sum(saldo), null from contas "
+            "union all select 'contas', count(*), sum(saldo), sum(iif(bloqueada = 'T', 1, 0)) from contas "
             "union all select 'hist', count(*), sum(valor), null from historicocontas "
             "union all select 'cred', count(*), sum(vr_saldo), sum(vr_ressarcivel) from creditos "
             "union all select 'credlanc', count(*), sum(valor), null from creditos_lanc "
@@ -211,6 +216,8 @@ protected:
             "union all select 'ressarc', count(*), sum(valor), null from ressarcimentos where acodempresa = '2' "
             "union all select 'comis', count(*), sum(valor), sum(iif(status = 'F', 1, 0)) from tbl_comissoes_fatura "
             "where acodempresa = '2' "
+            "union all select 'comislanc', count(*), sum(l.valor), null from tbl_comissoes_lanc l join "
+            "tbl_comissoes_fatura f on f.id = l.comissoes_fatura_id where f.acodempresa = '2' "
             "union all select 'fatitens', count(*), sum(i.cr_id), null from faturas_items i join contasreceber c "
             "on c.id = i.cr_id where c.acodempresa = '2' "
             "union all select 'cr', count(*), sum(valor_pago), sum(valor_nominal) from contasreceber "
@@ -284,6 +291,16 @@ protected:
         const int fatura = daEmpresa(
             "select first 1 id from tbl_comissoes_fatura where status = 'A' "
             "and acodempresa = '%1' order by id");
+        // A seller of the company with no open invoice: one is opened.
+        const int vendedor = daEmpresa(
+            "select first 1 v.acodvendedor from vendedores v where v.acodempresa = '%1' and not exists (select 1 "
+            "from tbl_comissoes_fatura f where f.vendedor_id = v.acodvendedor and f.status = 'A') order by 1");
+        const int pedidoComTitulo = daEmpresa(
+            "select first 1 pedido_id from contasreceber where acodempresa = '%1' and status = 'A' "
+            "and pedido_id is not null order by id desc");
+        const int notaComTitulo = daEmpresa(
+            "select first 1 venda_id from contasreceber where acodempresa = '%1' and venda_id is not null "
+            "order by id desc");
         const int dav = daEmpresa(
             "select first 1 numero from pedidos where acodempresa = '%1' and tipo = 'V' "
             "and status <> 'C' order by id");
@@ -293,6 +310,20 @@ protected:
             "select first 1 l.id from creditos_lanc l inner join creditos c on "
             "(c.id = l.credito_id) where l.acodempresa = '%1' and not exists (select 1 "
             "from creditos_lanc e where e.lanc_estornado_id = l.id) order by l.id");
+        // The demo's receivables invoices hold notes alone: the company's
+        // first one is given its last open title.
+        Executar(QLatin1String("insert into faturas_items (fatura_id, tipo, tipofatura, cr_id) select first 1 "
+                               "f.id, 'C', 'R', (select max(c.id) from contasreceber c where c.acodempresa = "
+                               "f.acodempresa and c.status = 'A') from faturas f where f.tipofatura = 'R' and "
+                               "f.acodempresa = '%1' order by f.id")
+                     .arg(Empresa));
+        const QStringList itemFatura =
+            Linhas(QLatin1String("select first 1 cast(f.documento as integer), i.cr_id from faturas f join "
+                                 "faturas_items i on i.fatura_id = f.id where f.tipofatura = 'R' and i.tipo = 'C' and "
+                                 "f.acodempresa = '%1' order by f.id")
+                       .arg(Empresa))
+                .split(u':');
+        EXPECT_EQ(itemFatura.size(), 2) << "a receivables invoice with a title";
         const TTitulosDemo t = Titulos(Empresa);
         const TAgenteConciliacao agente{.Codigo = 1, .Nome = QStringLiteral("BANCO"), .ContaContabilId = banco};
         TOFXItem tarifa;
@@ -352,6 +383,23 @@ protected:
                  LancarMovimentoConta(c, nullptr, {ocRetirada, Currency(10), QStringLiteral("SEM DIREITO"), hoje}, 12,
                                       {});
              }},
+            {"account blocked in its properties", "Cadastro de Contas",
+             [&](TDBContext Ctx) {
+                 TContas c(nullptr, Ctx);
+                 ASSERT_TRUE(c.FindByKey(conta));
+                 c.GravarPropriedades(QStringLiteral("SEM DIREITO"), true, Currency(999), true, true,
+                                      QStringLiteral("SEM DIREITO"));
+             }},
+            {"account saved through the registry", nullptr,
+             [&](TDBContext Ctx) {
+                 TContas c(nullptr, Ctx);
+                 ASSERT_TRUE(c.FindByKey(conta));
+                 c.Edit();
+                 TField& bloqueada = c.FieldByName(QStringLiteral("BLOQUEADA"));
+                 bloqueada.SetAsString(bloqueada.AsString() == u"T" ? QStringLiteral("F") : QStringLiteral("T"));
+                 c.Post();
+             },
+             nullptr, "the accounts screen's dataset, opened with that screen's right"},
             {"store credit refund", "Manutenção de Créditos",
              [&](TDBContext Ctx) {
                  TRessarcimentos(Ctx).Gravar(
@@ -366,8 +414,33 @@ protected:
              }},
             {"store credit movement reversed", "Manutenção de Créditos",
              [&](TDBContext Ctx) { TCreditos(Ctx).EstornarLancamento(movimentoCredito, 12, true); }},
+            {"store credit movement deleted", "Manutenção de Créditos",
+             [&](TDBContext Ctx) { TCreditos(Ctx).ExcluirLancamento(movimentoCredito); }},
             {"commission invoice closing", "Fechamento de faturas de comissões",
              [&](TDBContext) { TComissoesController::FecharFatura(fatura, 1, IncDay(hoje, 30)); }},
+            {"commission adjustment launched", nullptr,
+             [&](TDBContext) {
+                 TFaturaComissoes::CreatePorId(FAtual, fatura)
+                     ->LancarAjuste(QStringLiteral("SEM DIREITO"), QVariant(), hoje, QVariant(), Currency(10), 12,
+                                    QString());
+             },
+             nullptr, "a commission follows the sale, return or settlement that makes it"},
+            {"seller's open commission invoice", nullptr,
+             [&](TDBContext) {
+                 TFaturaComissoes::CreateAberta(FAtual, vendedor, Empresa)
+                     ->LancarAjuste(QStringLiteral("SEM DIREITO"), QVariant(), hoje, QVariant(), Currency(10), 12,
+                                    QString());
+             },
+             nullptr, "a commission follows the sale, return or settlement that makes it"},
+            {"titles of an order cancelled", nullptr,
+             [&](TDBContext Ctx) { TContasReceber::CancelarTitulosDoPedido(pedidoComTitulo, Ctx); },
+             nullptr, "the order's cancellation, which cancels its titles"},
+            {"titles of a deleted note", nullptr,
+             [&](TDBContext) {
+                 ExclusaoNotaLancada::ExcluirTitulos(notaComTitulo, ExclusaoNotaLancada::TTitulosNota::Receber,
+                                                     *FAtual);
+             },
+             nullptr, "the note's deletion, which takes its titles with it"},
             {"order payment reversal", "Estornar pagamento do pedido",
              [&](TDBContext Ctx) {
                  TEstornoPgtoPedido(Ctx, TEstornoPgtoPedido::tiDAV).Estornar(dav, conta, [](const QString&) {});
@@ -411,6 +484,12 @@ protected:
              [&](TDBContext) { TFaturaReceber(*FAtual, false).Gravar(); }},
             {"receivables invoice finalised", "Lançamento de Faturas de Contas a Receber",
              [&](TDBContext) { TFaturaReceber(*FAtual, false).Finalizar(QStringLiteral("SUPERVISOR")); }},
+            {"title taken out of a receivables invoice", "Lançamento de Faturas de Contas a Receber",
+             [&](TDBContext) {
+                 TFaturaReceber f(*FAtual, false);
+                 ASSERT_TRUE(f.Carregar(itemFatura.value(0).toInt()));
+                 f.RemoverTitulo(itemFatura.value(1).toInt());
+             }},
             {"services invoice deleted", "Lançamento de Faturas de Contas a Receber",
              [&](TDBContext) { TFaturaReceber(*FAtual, true).Excluir(); }},
             {"payables invoice written", "Lançamento de Faturas de Contas a Pagar",
@@ -480,6 +559,7 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EachMoneyWriterRefusesAUserWithoutItsR
         const QString antes = Dinheiro();
         for (const auto& c : casos) {
             SCOPED_TRACE(c.Operacao);
+            if (c.DireitoDoChamador) continue;
             const auto semExcluir = [&](const char* Sql) {
                 if (!c.SemExcluir) return;
                 Executar(QLatin1String(Sql), {{QStringLiteral("p"), QLatin1String(c.SemExcluir)}});
@@ -675,7 +755,9 @@ TEST_F(TDireitosOperacoesFinanceirasTest, TheConsolesChangeTitlesByNamedChangesO
 TEST_F(TDireitosOperacoesFinanceirasTest, NoMoneyWriterChangesAnotherCompanysRows) {
     UsuarioLogado->FindByKey(0);
     // The demo's company 2 has open titles only, but for settled payables:
-    // its last ones settled and cancelled, so each action has its title.
+    // its last ones settled and cancelled, so each action has its title; one
+    // of company 1's open receivables of an order joins them, for the order's
+    // and the invoice's title.
     Executar(
         QStringLiteral("update contasreceber set status = 'B', valor_pago = valor_nominal, data_pgto = "
                        "data_vencto where id = (select max(id) from contasreceber where acodempresa = '2')"));
@@ -685,6 +767,17 @@ TEST_F(TDireitosOperacoesFinanceirasTest, NoMoneyWriterChangesAnotherCompanysRow
     Executar(
         QStringLiteral("update contaspagar set status = 'C' where id = (select max(id) from contaspagar "
                        "where acodempresa = '2' and status = 'A' and despesa_id is null)"));
+    Executar(QStringLiteral("update contasreceber set acodempresa = '2' where id = (select max(c.id) from "
+                            "contasreceber c where c.acodempresa = '1' and c.status = 'A' and c.pedido_id is not "
+                            "null and not exists (select 1 from contasreceber r where r.pedido_id = c.pedido_id "
+                            "and r.status = 'B'))"));
+    // Nor any title of a note: company 1's last receivable of a sale note is
+    // made company 2's.
+    Executar(QStringLiteral("update contasreceber set acodempresa = '2' where id = (select max(id) from "
+                            "contasreceber where acodempresa = '1' and venda_id is not null)"));
+    // Nor any receivables invoice: company 1's last one is made company 2's.
+    Executar(QStringLiteral("update faturas set acodempresa = '2' where id = (select max(id) from faturas "
+                            "where tipofatura = 'R')"));
     ComEscritores(QStringLiteral("2"), [&](const std::vector<TEscritor>& casos) {
         for (const auto& c : casos) {
             SCOPED_TRACE(c.Operacao);
@@ -706,8 +799,9 @@ TEST_F(TDireitosOperacoesFinanceirasTest, NoMoneyWriterChangesAnotherCompanysRow
 namespace tst_DireitosOperacoesFinanceiras_impl {
 
 // The rules libraries whose methods move money.
-const char* const BibliotecasDinheiro[] = {"qd_negocio", "qd_contas_receber", "qd_contas_pagar", "qd_financeiro",
-                                           "qd_comissoes"};
+const char* const BibliotecasDinheiro[] = {"qd_negocio",  "qd_contas_receber", "qd_contas_pagar",   "qd_financeiro",
+                                           "qd_comissoes", "qd_emissao",        "qd_devolucoes",     "qd_pedidos",
+                                           "qd_notas_entrada"};
 
 // Titles, settlements, invoices, credits, commissions, account movements,
 // ledger launches, reconciliation, card fees and cash.
@@ -829,45 +923,77 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTable
         {"qd_contas_receber/uFaturas.cpp TFaturaReceber::Excluir", "services invoice deleted", nullptr},
         {"qd_contas_receber/uFaturas.cpp TFaturaReceber::GravarParcela", "receivables invoice written", nullptr},
         {"qd_contas_receber/uFaturas.cpp TFaturaReceber::GravarTudo", "receivables invoice written", nullptr},
-        {"qd_contas_receber/uFaturas.cpp TFaturaReceber::RemoverTitulo", nullptr, "no case yet"},
+        {"qd_contas_receber/uFaturas.cpp TFaturaReceber::RemoverTitulo", "title taken out of a receivables invoice",
+         nullptr},
         {"qd_contas_receber/uFaturas.cpp TItensFatura::GravarItens", "receivables invoice written", nullptr},
         {"qd_contas_receber/uGravacaoTitulos.cpp PrepararGravacaoContasReceber", "receivable entered", nullptr},
-        {"qd_contas_receber/uRemessaCobranca.cpp TRemessaCobranca::Gerar", nullptr, "no case yet"},
+        {"qd_contas_receber/uRemessaCobranca.cpp TRemessaCobranca::Gerar", nullptr,
+         "no case yet: marks the current company's titles sent, no amount; asks no right of its own"},
+        {"qd_devolucoes/uComprovantesDevolucao.cpp uComprovantesDevolucao::GravarComprovante", nullptr,
+         "the return's receipt text on its credit movements: no amount"},
+        {"qd_devolucoes/uRessarcimentos.cpp TRessarcimentos::BaixarAutorizacao", "store credit refund", nullptr},
+        {"qd_devolucoes/uRessarcimentos.cpp TRessarcimentos::Gravar", "store credit refund", nullptr},
+        {"qd_emissao/uGravacaoVenda.cpp GravarTitulosReceber", nullptr, "no case yet: a step of the sale's recording"},
+        {"qd_emissao/uGravacaoVenda.cpp InserirPagarICMSST", nullptr, "no case yet: a step of the sale's recording"},
+        {"qd_emissao/uGravacaoVenda.cpp InserirReceberICMSST", nullptr, "no case yet: a step of the sale's recording"},
+        {"qd_emissao/uGravacaoVenda.cpp VincularCaixaNota", nullptr, "no case yet: a step of the sale's recording"},
+        {"qd_emissao/uGravacaoVenda.cpp VincularTitulosPedido", nullptr, "no case yet: a step of the sale's recording"},
+        {"qd_emissao/uNotaDoCupom.cpp AnotarNotaNosTitulos", nullptr, "no case yet"},
+        {"qd_emissao/uRecebimentosVenda.cpp LancarCartao", nullptr, "no case yet"},
         {"qd_financeiro/dmCartoesTaxas.cpp TCartoesTaxas::Excluir", "card anticipation fees deleted", nullptr},
         {"qd_financeiro/dmCartoesTaxas.cpp TCartoesTaxas::Gravar", "card instalment fees saved", nullptr},
-        {"qd_financeiro/uCadFormasPgto.cpp IncluirNosCaixasAbertos", nullptr, "no case yet"},
+        {"qd_financeiro/uCadFormasPgto.cpp IncluirNosCaixasAbertos", nullptr,
+         "payment forms belong to no company: every company's open session takes the new one at zero, moving "
+         "no money"},
         {"qd_financeiro/uConciliacaoBancaria.cpp TConciliacaoBancaria::Conciliar", "reconciliation", nullptr},
         {"qd_financeiro/uConciliacaoBancaria.cpp TConciliacaoBancaria::Desconciliar", "reconciliation undone", nullptr},
-        {"qd_financeiro/uCreditos.cpp TCreditos::BaixarCredito", nullptr, "no case yet: no caller in the program"},
-        {"qd_financeiro/uCreditos.cpp TCreditos::EfetuarPagamento", nullptr, "no case yet: no caller in the program"},
+        {"qd_financeiro/uCreditos.cpp TCreditos::BaixarCredito", "store credit refund", nullptr},
+        {"qd_financeiro/uCreditos.cpp TCreditos::EfetuarPagamento", nullptr,
+         "spends a refund authorisation: its code is the right; credit has no company, the movement is the "
+         "current company's"},
         {"qd_financeiro/uCreditos.cpp TCreditos::EstornarLancamento", "store credit movement reversed", nullptr},
-        {"qd_financeiro/uCreditos.cpp TCreditos::ExcluirLancamento", nullptr, "no case yet: no caller in the program"},
+        {"qd_financeiro/uCreditos.cpp TCreditos::ExcluirLancamento", "store credit movement deleted", nullptr},
         {"qd_financeiro/uCreditos.cpp TCreditos::InserirLancamento", "store credit put in", nullptr},
         {"qd_financeiro/uCreditos.cpp TCreditos::LancarCredito", "store credit put in", nullptr},
-        {"qd_negocio/dmBaseTitutos.cpp TBaseTitulos::TBaseTitulos", nullptr, "no case yet"},
+        {"qd_negocio/dmBaseTitutos.cpp TBaseTitulos::TBaseTitulos", nullptr,
+         "no case yet: opens the current company's titles alone and starts new ones in it; its callers (sale, "
+         "note entry, fixed titles) ask no right in the rules"},
         {"qd_negocio/dmCaixa.cpp TCaixa::DataModuleCreate", nullptr, "no case yet"},
         {"qd_negocio/dmCaixa.cpp TCaixa::TCaixa", nullptr, "no case yet"},
         {"qd_negocio/dmContas.cpp InsertHistorico", "deposit in an account", nullptr},
-        {"qd_negocio/dmContas.cpp TContas::CriarConta", nullptr, "no case yet"},
-        {"qd_negocio/dmContas.cpp TContas::DataModuleCreate", nullptr, "no case yet"},
-        {"qd_negocio/dmContas.cpp TContas::GravarPropriedades", nullptr, "no case yet"},
+        {"qd_negocio/dmContas.cpp TContas::CriarConta", nullptr,
+         "no case yet: a new account of the current company, set here; its callers (customer, supplier and "
+         "seller registries) ask no right in the rules"},
+        {"qd_negocio/dmContas.cpp TContas::DataModuleCreate", "account saved through the registry", nullptr},
+        {"qd_negocio/dmContas.cpp TContas::GravarPropriedades", "account blocked in its properties", nullptr},
         {"qd_negocio/dmContas.cpp TContas::SomarSaldo", "deposit in an account", nullptr},
         {"qd_negocio/dmContas.cpp TContas::SubtrairSaldo", "withdrawal from an account", nullptr},
-        {"qd_negocio/dmContas.cpp TContas::TContas", nullptr, "no case yet"},
+        {"qd_negocio/dmContas.cpp TContas::TContas", "account saved through the registry", nullptr},
         {"qd_negocio/dmContasContabeis.cpp TContasContabeis::CriarContaPessoa", nullptr,
          "the chart of accounts, not money: its table is named at run time"},
-        {"qd_negocio/dmContasPagar.cpp TContasPagar::IncluirTituloPagar", nullptr, "no case yet"},
-        {"qd_negocio/dmContasPagar.cpp TContasPagar::TContasPagar", nullptr, "no case yet"},
-        {"qd_negocio/dmContasReceber.cpp TContasReceber::CancelarTitulosDoPedido", nullptr, "no case yet"},
+        {"qd_negocio/dmContasPagar.cpp TContasPagar::IncluirTituloPagar", nullptr,
+         "no case yet: the note entry's payable, a new title of the current company; the entry asks no right in "
+         "the rules"},
+        {"qd_negocio/dmContasPagar.cpp TContasPagar::TContasPagar", nullptr,
+         "no case yet: opens the current company's titles alone and starts new ones in it; its callers (sale, "
+         "note entry, fixed titles) ask no right in the rules"},
+        {"qd_negocio/dmContasReceber.cpp TContasReceber::CancelarTitulosDoPedido", "titles of an order cancelled",
+         nullptr},
         {"qd_negocio/dmContasReceber.cpp TContasReceber::ExcluirTitulosDoPedido", "order payment reversal", nullptr},
-        {"qd_negocio/dmContasReceber.cpp TContasReceber::TContasReceber", nullptr, "no case yet"},
-        {"qd_negocio/uComissoes.cpp TFaturaComissoes::CreateAberta", nullptr, "no case yet"},
+        {"qd_negocio/dmContasReceber.cpp TContasReceber::TContasReceber", nullptr,
+         "no case yet: opens the current company's titles alone and starts new ones in it; its callers (sale, "
+         "note entry, fixed titles) ask no right in the rules"},
+        {"qd_negocio/uComissoes.cpp TFaturaComissoes::CreateAberta", "seller's open commission invoice", nullptr},
         {"qd_negocio/uComissoes.cpp TFaturaComissoes::Fechar", "commission invoice closing", nullptr},
-        {"qd_negocio/uComissoes.cpp TFaturaComissoes::GravarLancamento", nullptr, "no case yet"},
-        {"qd_negocio/uComissoes.cpp TFaturaComissoes::TransferirLancamentosTitulo", nullptr, "no case yet"},
+        {"qd_negocio/uComissoes.cpp TFaturaComissoes::GravarLancamento", "commission adjustment launched", nullptr},
+        {"qd_negocio/uComissoes.cpp TFaturaComissoes::TransferirLancamentosTitulo", nullptr,
+         "no case yet: no title of the demo carries launches; it opens each invoice through CreateAberta"},
         {"qd_negocio/uComissoes.cpp TFaturaComissoes::VincularContaPagar", "commission invoice closing", nullptr},
         {"qd_negocio/uContabil.cpp TTransacaoContabil::Excluir", "deletion of a ledger transaction", nullptr},
         {"qd_negocio/uContabil.cpp TTransacaoContabil::GravarTransacao", "expense launches", nullptr},
+        {"qd_notas_entrada/uCancelamentoNotaLancada.cpp ExcluirTitulos", "titles of a deleted note", nullptr},
+        {"qd_notas_entrada/uCancelamentoNotaLancada.cpp TCancelamentoNotaLancada::CancelarTitulos", nullptr,
+         "no case yet"},
         {"qd_negocio/uSQLNegocio.cpp DefinirAtualizacao", nullptr,
          "builds the registries' statements; each money registry is named itself"},
     };
