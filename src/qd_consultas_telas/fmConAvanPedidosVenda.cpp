@@ -3,13 +3,9 @@
 #include "fmDlgAcompPedidos.h"
 
 #include <dmConAvanPedidosVendaModel.h>
-#include <fmCadClientes.h>
 #include <fmCadFornecedores.h>
-#include <fmDlgInfoPedidoOS.h>
-#include <fmDlgLancHistPed.h>
 #include <fmDlgPesquisaCliente.h>
 #include <fmDlgPesquisaEntregadores.h>
-#include <repPedidosHist.h>
 #include <uCompras.h>
 #include <uFiltrosCompras.h>
 #include <uTelasCompras.h>
@@ -72,12 +68,13 @@ void ExigirConsulta(const char* Chave) {
 
 using namespace fmConAvanPedidosVenda_impl;
 
-TfrmConAvanPedidosVenda::TfrmConAvanPedidosVenda(QWidget* Owner) : TfrmCustomConAvanPedidos(Owner) {
+TfrmConAvanPedidosVenda::TfrmConAvanPedidosVenda(QWidget* Owner) : TfrmCustomConAvanPedidosClientes(Owner) {
     setObjectName(QStringLiteral("frmConAvanPedidosVenda"));
     SetCaption(Tx("Consulta Avançada de Pedidos de Venda"));
     SetClientSize(1000, 620);
     lblNomeConsulta->setText(Tx("Consulta Avançada de Pedidos de Venda"));
     FModel = new TConAvanPedidosVendaModel(this);
+    FPedidos = FModel;
     CriarFiltros();
     CriarAcoes();
 }
@@ -153,12 +150,10 @@ void TfrmConAvanPedidosVenda::CriarFiltros() {
     combos->addStretch();
     grade->addLayout(combos, linha++, 0, 1, 2);
 
-    popOpcoesMarcacao = new QMenu(this);
-    popOpcoesMarcacao->setObjectName(QStringLiteral("popOpcoesMarcacao"));
     auto* listas = new QHBoxLayout;
     const auto lista = [&](QCheckBox* Caixa, const char* Nome, const TItemMarcavel* Itens, int Quantos) {
         QListWidget* l = NovaColunaMarcavel(*listas, Caixa, Nome, Itens, Quantos, *popOpcoesMarcacao,
-                                            [this](QListWidget* L) { FListaMarcada = L; });
+                                            [this](QListWidget* L) { LembrarLista(L); });
         Ligar(Caixa, &QCheckBox::toggled, l, &QWidget::setEnabled);
         return l;
     };
@@ -188,6 +183,11 @@ void TfrmConAvanPedidosVenda::CriarFiltros() {
     Ligar(spdFindVendedor, &QToolButton::clicked, this, &TfrmConAvanPedidosVenda::spdFindVendedorClick);
     Ligar(spdFindCorretor, &QToolButton::clicked, this, &TfrmConAvanPedidosVenda::spdFindCorretorClick);
     Ligar(spdFindEntregador, &QToolButton::clicked, this, &TfrmConAvanPedidosVenda::spdFindEntregadorClick);
+    FPesquisasF3 = {{edtCodCliente, spdFindCliente},
+                    {edtCodTransportador, spdFindTransportador},
+                    {edtCodVendedor, spdFindVendedor},
+                    {edtCodCorretor, spdFindCorretor},
+                    {edtCodEntregador, spdFindEntregador}};
 }
 
 void TfrmConAvanPedidosVenda::CriarAcoes() {
@@ -196,50 +196,20 @@ void TfrmConAvanPedidosVenda::CriarAcoes() {
         a->SetCaption(Tx(Texto));
         return a;
     };
-    actAbrirDetalhesPedido = nova("actAbrirDetalhesPedido", "Informações detalhadas");
-    actAbrirCadCliente = nova("actAbrirCadCliente", "Cadastro do Cliente");
+    CriarAcoesPedido("Informações detalhadas", "Lancar Histórico");
     actAbrirCadTransportador = nova("actAbrirCadTransportador", "Cadastro do Transportador");
-    actLancarHistorico = nova("actLancarHistorico", "Lancar Histórico");
-    actVerHistorico = nova("actVerHistorico", "Ver Histórico");
     actIniciarSeparacao = nova("actIniciarSeparacao", "Iniciar Separação");
     actFinalizarSeparacao = nova("actFinalizarSeparacao", "Finalizar Separação");
     actIniciarConferencia = nova("actIniciarConferencia", "Iniciar Conferência");
     actFinalizarConferencia = nova("actFinalizarConferencia", "Finalizar Conferência");
-    actMarcarTodos = nova("actMarcarTodos", "Marcar Todos");
-    actDesmarcarTodos = nova("actDesmarcarTodos", "Desmarcar Todos");
 
-    const auto comLinhas = [this](TAction& A) { A.SetEnabled(TemLinhas()); };
-    for (TAction* a : {actAbrirDetalhesPedido, actLancarHistorico, actVerHistorico, actIniciarSeparacao,
-                       actFinalizarSeparacao, actIniciarConferencia, actFinalizarConferencia})
-        a->OnUpdate = comLinhas;
-    const auto comCodigo = [this](const char* Campo) {
-        return [this, Campo](TAction& A) {
-            A.SetEnabled(TemLinhas() && !Model().GetDados().FieldByName(QLatin1String(Campo)).IsNull());
-        };
-    };
-    actAbrirCadCliente->OnUpdate = comCodigo("cliente_id");
-    actAbrirCadTransportador->OnUpdate = comCodigo("cod_transp");
-
-    actAbrirDetalhesPedido->OnExecute = [this](TAction&) {
-        ExigirDireitoCompras("LANPEDCOMPRA");
-        TfrmDlgInfoPedidoOS::Exibir(InteiroAtual("id"));
-    };
-    actAbrirCadCliente->OnExecute = [this](TAction&) {
-        ExigirDireitoCompras("CLIENTES");
-        TfrmCadClientes::Exibir(InteiroAtual("cliente_id"));
-    };
+    const QList<TAction*> acompanhamento{actIniciarSeparacao, actFinalizarSeparacao, actIniciarConferencia,
+                                         actFinalizarConferencia};
+    for (TAction* a : acompanhamento) a->OnUpdate = [this](TAction& A) { A.SetEnabled(TemLinhas()); };
+    actAbrirCadTransportador->OnUpdate = ComCodigo("cod_transp");
     actAbrirCadTransportador->OnExecute = [this](TAction&) {
         ExigirDireitoCompras("FORNECEDORES");
         TfrmCadFornecedores::Exibir(InteiroAtual("cod_transp"));
-    };
-    actLancarHistorico->OnExecute = [this](TAction&) {
-        ExigirDireitoCompras("LAN_HIST_PED");
-        TfrmDlgLancHistPed::Abrir(Model().GetDados().FieldByName(QStringLiteral("tipo")).AsString(),
-                                  InteiroAtual("numero"));
-    };
-    actVerHistorico->OnExecute = [this](TAction&) {
-        ExigirDireitoCompras("REL_HIST_PED");
-        TqrPedidosHist::Imprimir(InteiroAtual("numero"), Model().GetDados().FieldByName(QStringLiteral("tipo")).AsString());
     };
     const std::pair<TAction*, int> etapas[] = {{actIniciarSeparacao, TfrmDlgAcompPedidos::etIniciarSeparacao},
                                                {actFinalizarSeparacao, TfrmDlgAcompPedidos::etFinalizarSeparacao},
@@ -247,33 +217,7 @@ void TfrmConAvanPedidosVenda::CriarAcoes() {
                                                {actFinalizarConferencia, TfrmDlgAcompPedidos::etFinalizarConferencia}};
     for (const auto& [acao, etapa] : etapas)
         acao->OnExecute = [etapa = etapa](TAction&) { TfrmDlgAcompPedidos::Executar(etapa, -1); };
-    actMarcarTodos->OnExecute = [this](TAction&) {
-        if (FListaMarcada) MarcarTodos(*FListaMarcada, true);
-    };
-    actDesmarcarTodos->OnExecute = [this](TAction&) {
-        if (FListaMarcada) MarcarTodos(*FListaMarcada, false);
-    };
-    popOpcoesMarcacao->addAction(actMarcarTodos);
-    popOpcoesMarcacao->addAction(actDesmarcarTodos);
-
-    // The grid's items come before the base's.
-    QAction* antes = popGrid->actions().value(0);
-    const auto item = [&](QAction* A) { popGrid->insertAction(antes, A); };
-    item(actAbrirDetalhesPedido);
-    popGrid->setDefaultAction(actAbrirDetalhesPedido);
-    item(actAbrirCadCliente);
-    item(actAbrirCadTransportador);
-    popGrid->insertSeparator(antes);
-    item(actLancarHistorico);
-    item(actVerHistorico);
-    sepAcompanhamento = popGrid->insertSeparator(antes);
-    for (TAction* a : {actIniciarSeparacao, actFinalizarSeparacao, actIniciarConferencia, actFinalizarConferencia})
-        item(a);
-    popGrid->insertSeparator(antes);
-    Ligar(dbgResultados, &QAbstractItemView::doubleClicked, this, [this] {
-        ActionList1.UpdateActions();
-        if (actAbrirDetalhesPedido->isEnabled()) actAbrirDetalhesPedido->Execute();
-    });
+    sepAcompanhamento = MontarMenuDaGrade({actAbrirCadTransportador}, {acompanhamento}).value(0);
 
     DefinirColunas(*dbgResultados, {{"ID", "#", 82},
                                     {"NUMERO", "Número", 91},
@@ -316,21 +260,10 @@ void TfrmConAvanPedidosVenda::CriarAcoes() {
                                     {"CAIXA_ID_ENTREGA", "Caixa", 33},
                                     {"ORVANTI_TRANSACAO_ID", "Transação Id", 88},
                                     {"ORVANTI_TRANSACAO_CANC_ID", "Cancelamento Id", 91}});
-    // Orders being settled at the register stand out bold on yellow, the
-    // cancelled ones on red; a selected row keeps the selection's colours.
-    dbgResultados->OnGetCellStyle = [this](int, TColumn&, TCellStyle& Estilo) {
-        const QString status = Model().GetDados().FieldByName(QStringLiteral("status")).AsString();
-        if (status == u'X') {
-            Estilo.Background = QColor(255, 255, 185);
-            Estilo.Bold = true;
-        } else if (status == u'C') {
-            Estilo.Background = QColor(255, 187, 187);
-        }
-    };
 }
 
 void TfrmConAvanPedidosVenda::FormCreate() {
-    TfrmCustomConAvanPedidos::FormCreate();
+    TfrmCustomConAvanPedidosClientes::FormCreate();
     DSDados.SetDataSet(&Model().GetDados());
     for (TztEdit* e : {edtCodCliente, edtCodTransportador, edtNumero, edtCodEntregador}) e->SetAsInteger(0);
     for (TztEdit* e : {edtNomeCliente, edtNomeTransportador, edtNomeEntregador}) e->SetText(QString());
@@ -437,7 +370,7 @@ void TfrmConAvanPedidosVenda::TransferirFiltros() {
             l.Codigos = LetrasMarcadas(*l.Lista);
 }
 
-void TfrmConAvanPedidosVenda::btnPesquisarClick() {
+void TfrmConAvanPedidosVenda::ConferirEscolhas() {
     // Every list needs a tick, used or not, as the screen always asked.
     const std::pair<QListWidget*, const char*> listas[] = {
         {ckbStatus, "Selecione pelo menos um STATUS e tente novamente"},
@@ -447,10 +380,6 @@ void TfrmConAvanPedidosVenda::btnPesquisarClick() {
         {ckbIntermediador, "Selecione pelo menos um TIPO DE INTERMEDIADOR e tente novamente"}};
     for (const auto& [lista, erro] : listas)
         if (LetrasMarcadas(*lista).isEmpty()) throw uAppCore::EValidationError(Tx(erro));
-    Model().LimparFiltros();
-    TransferirFiltros();
-    Model().Pesquisar();
-    TfrmCustomConAvanPedidos::btnPesquisarClick();
 }
 
 void TfrmConAvanPedidosVenda::edtCodClienteExit() {
@@ -515,31 +444,4 @@ void TfrmConAvanPedidosVenda::spdFindEntregadorClick() {
     IBundlePtr dados;
     if (TfrmDlgPesquisaEntregadores::Pesquisar(dados, true) && dados)
         Preencher(dados, edtCodEntregador, edtNomeEntregador);
-}
-
-void TfrmConAvanPedidosVenda::FormKeyDown(Word& Key, TShiftState Shift) {
-    if (Key == VK_F3 && Shift == TShiftState()) {
-        QWidget* foco = focusWidget();
-        const std::pair<TztEdit*, QToolButton*> pares[] = {{edtCodCliente, spdFindCliente},
-                                                           {edtCodTransportador, spdFindTransportador},
-                                                           {edtCodVendedor, spdFindVendedor},
-                                                           {edtCodCorretor, spdFindCorretor},
-                                                           {edtCodEntregador, spdFindEntregador}};
-        for (const auto& [edit, botao] : pares)
-            if (foco == edit) {
-                Key = 0;
-                botao->click();
-                return;
-            }
-    }
-    TfrmCustomConAvanPedidos::FormKeyDown(Key, Shift);
-}
-
-bool TfrmConAvanPedidosVenda::TemLinhas() const {
-    const TClientDataSet& d = FModel->GetDados();
-    return d.Active() && !d.IsEmpty();
-}
-
-int TfrmConAvanPedidosVenda::InteiroAtual(const char* Campo) const {
-    return FModel->GetDados().FieldByName(QLatin1String(Campo)).AsInteger();
 }

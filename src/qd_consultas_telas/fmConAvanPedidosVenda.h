@@ -6,19 +6,18 @@
 // conference steps. The check lists' choices are kept per station.
 #pragma once
 
-#include <fmCustomConAvanPedidos.h>
+#include "fmCustomConAvanPedidosClientes.h"
 
 #include <QString>
 
 class QCheckBox;
 class QComboBox;
 class QListWidget;
-class QMenu;
 class QToolButton;
 class TConAvanPedidosVendaModel;
 class TztEdit;
 
-class TfrmConAvanPedidosVenda : public TfrmCustomConAvanPedidos {
+class TfrmConAvanPedidosVenda : public TfrmCustomConAvanPedidosClientes {
     Q_OBJECT
 public:
     explicit TfrmConAvanPedidosVenda(QWidget* Owner = nullptr);
@@ -27,7 +26,6 @@ public:
     TConAvanPedidosVendaModel& Model() { return *FModel; }
 
     void TransferirFiltros() override;
-    void btnPesquisarClick() override;
     // Leaving a code edit: its name, or "(NÃO CADASTRADO)".
     void edtCodClienteExit();
     void edtCodTransportadorExit();
@@ -76,37 +74,24 @@ public:
     QListWidget* ckbTipoEntrega{};
     QCheckBox* chkIntermediador{};
     QListWidget* ckbIntermediador{};
-    QMenu* popOpcoesMarcacao{};
 
-    TAction* actAbrirDetalhesPedido{};
-    TAction* actAbrirCadCliente{};
     TAction* actAbrirCadTransportador{};
-    TAction* actLancarHistorico{};
-    TAction* actVerHistorico{};
     TAction* actIniciarSeparacao{};
     TAction* actFinalizarSeparacao{};
     TAction* actIniciarConferencia{};
     TAction* actFinalizarConferencia{};
-    TAction* actMarcarTodos{};
-    TAction* actDesmarcarTodos{};
     QAction* sepAcompanhamento{};
 
-    // The check list a right click remembered.
-    QListWidget* ListaMarcada() const { return FListaMarcada; }
-
 protected:
+    void ConferirEscolhas() override;
     void FormCreate() override;
     void FormDestroy() override;
-    void FormKeyDown(Word& Key, TShiftState Shift) override;
 
 private:
     void CriarFiltros();
     void CriarAcoes();
     void LerAjustes();
     void GravarAjustes();
-    bool TemLinhas() const;
-    int InteiroAtual(const char* Campo) const;
 
     TConAvanPedidosVendaModel* FModel{};
-    QListWidget* FListaMarcada{};
 };

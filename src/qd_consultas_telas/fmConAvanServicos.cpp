@@ -3,12 +3,8 @@
 #include "fmDlgPesquisaSituacoes.h"
 
 #include <dmConAvanServicosModel.h>
-#include <fmCadClientes.h>
-#include <fmDlgInfoPedidoOS.h>
-#include <fmDlgLancHistPed.h>
 #include <fmDlgPesquisaCliente.h>
 #include <fmDlgPesquisaMecanico.h>
-#include <repPedidosHist.h>
 #include <uCompras.h>
 #include <uFiltrosCompras.h>
 #include <uTelasCompras.h>
@@ -53,7 +49,7 @@ const int DatasDoCombo[] = {TConAvanServicosModel::tdEmissao, TConAvanServicosMo
 
 using namespace fmConAvanServicos_impl;
 
-TfrmConAvanServicos::TfrmConAvanServicos(QWidget* Owner) : TfrmCustomConAvanPedidos(Owner) {
+TfrmConAvanServicos::TfrmConAvanServicos(QWidget* Owner) : TfrmCustomConAvanPedidosClientes(Owner) {
     setObjectName(QStringLiteral("frmConAvanServicos"));
     SetCaption(Tx("Consulta Avançada de Serviços"));
     SetClientSize(1000, 620);
@@ -62,6 +58,7 @@ TfrmConAvanServicos::TfrmConAvanServicos(QWidget* Owner) : TfrmCustomConAvanPedi
     cboTipoData->addItems({Tx("Data de Emissão"), QStringLiteral("Data de Aceite"), Tx("Data da Entrega (Previsão)"),
                            Tx("Data da Conclusão")});
     FModel = new TConAvanServicosModel(this);
+    FPedidos = FModel;
     CriarFiltros();
     CriarAcoes();
 }
@@ -143,12 +140,10 @@ void TfrmConAvanServicos::CriarFiltros() {
     combos->addStretch();
     grade->addLayout(combos, linha++, 0, 1, 2);
 
-    popOpcoesMarcacao = new QMenu(this);
-    popOpcoesMarcacao->setObjectName(QStringLiteral("popOpcoesMarcacao"));
     auto* listas = new QHBoxLayout;
     chkStatus = caixa("chkStatus", "Status");
     ckbStatus = NovaColunaMarcavel(*listas, chkStatus, "ckbStatus", ItensStatusPedido, int(std::size(ItensStatusPedido)),
-                                   *popOpcoesMarcacao, [this](QListWidget* L) { FListaMarcada = L; });
+                                   *popOpcoesMarcacao, [this](QListWidget* L) { LembrarLista(L); });
     Ligar(chkStatus, &QCheckBox::toggled, ckbStatus, &QWidget::setEnabled);
     listas->addStretch();
     grade->addLayout(listas, linha++, 0, 1, 2);
@@ -163,63 +158,15 @@ void TfrmConAvanServicos::CriarFiltros() {
     Ligar(spdFindRecepcionista, &QToolButton::clicked, this, &TfrmConAvanServicos::spdFindRecepcionistaClick);
     Ligar(spdFindTecnico, &QToolButton::clicked, this, &TfrmConAvanServicos::spdFindTecnicoClick);
     Ligar(spdFindSituacao, &QToolButton::clicked, this, &TfrmConAvanServicos::spdFindSituacaoClick);
+    FPesquisasF3 = {{edtCodCliente, spdFindCliente},
+                    {edtCodRecepcionista, spdFindRecepcionista},
+                    {edtCodTecnico, spdFindTecnico},
+                    {edtCodSituacao, spdFindSituacao}};
 }
 
 void TfrmConAvanServicos::CriarAcoes() {
-    const auto nova = [this](const char* Nome, const char* Texto) {
-        auto* a = new TAction(&ActionList1, QLatin1String(Nome));
-        a->SetCaption(Tx(Texto));
-        return a;
-    };
-    actAbrirDetalhesPedido = nova("actAbrirDetalhesPedido", "Informações Detalhadas");
-    actAbrirCadCliente = nova("actAbrirCadCliente", "Cadastro do Cliente");
-    actLancarHistorico = nova("actLancarHistorico", "Lançar Histórico");
-    actVerHistorico = nova("actVerHistorico", "Ver Histórico");
-    actMarcarTodos = nova("actMarcarTodos", "Marcar Todos");
-    actDesmarcarTodos = nova("actDesmarcarTodos", "Desmarcar Todos");
-    const auto comLinhas = [this](TAction& A) { A.SetEnabled(TemLinhas()); };
-    for (TAction* a : {actAbrirDetalhesPedido, actLancarHistorico, actVerHistorico}) a->OnUpdate = comLinhas;
-    actAbrirCadCliente->OnUpdate = [this](TAction& A) {
-        A.SetEnabled(TemLinhas() && !Model().GetDados().FieldByName(QStringLiteral("cliente_id")).IsNull());
-    };
-    actAbrirDetalhesPedido->OnExecute = [this](TAction&) {
-        ExigirDireitoCompras("LANPEDCOMPRA");
-        TfrmDlgInfoPedidoOS::Exibir(InteiroAtual("id"));
-    };
-    actAbrirCadCliente->OnExecute = [this](TAction&) {
-        ExigirDireitoCompras("CLIENTES");
-        TfrmCadClientes::Exibir(InteiroAtual("cliente_id"));
-    };
-    actLancarHistorico->OnExecute = [this](TAction&) {
-        ExigirDireitoCompras("LAN_HIST_PED");
-        TfrmDlgLancHistPed::Abrir(Model().GetDados().FieldByName(QStringLiteral("tipo")).AsString(),
-                                  InteiroAtual("numero"));
-    };
-    actVerHistorico->OnExecute = [this](TAction&) {
-        ExigirDireitoCompras("REL_HIST_PED");
-        TqrPedidosHist::Imprimir(InteiroAtual("numero"), Model().GetDados().FieldByName(QStringLiteral("tipo")).AsString());
-    };
-    actMarcarTodos->OnExecute = [this](TAction&) {
-        if (FListaMarcada) MarcarTodos(*FListaMarcada, true);
-    };
-    actDesmarcarTodos->OnExecute = [this](TAction&) {
-        if (FListaMarcada) MarcarTodos(*FListaMarcada, false);
-    };
-    popOpcoesMarcacao->addAction(actMarcarTodos);
-    popOpcoesMarcacao->addAction(actDesmarcarTodos);
-
-    QAction* antes = popGrid->actions().value(0);
-    popGrid->insertAction(antes, actAbrirDetalhesPedido);
-    popGrid->setDefaultAction(actAbrirDetalhesPedido);
-    popGrid->insertAction(antes, actAbrirCadCliente);
-    popGrid->insertSeparator(antes);
-    popGrid->insertAction(antes, actLancarHistorico);
-    popGrid->insertAction(antes, actVerHistorico);
-    popGrid->insertSeparator(antes);
-    Ligar(dbgResultados, &QAbstractItemView::doubleClicked, this, [this] {
-        ActionList1.UpdateActions();
-        if (actAbrirDetalhesPedido->isEnabled()) actAbrirDetalhesPedido->Execute();
-    });
+    CriarAcoesPedido("Informações Detalhadas", "Lançar Histórico");
+    MontarMenuDaGrade({}, {});
 
     DefinirColunas(*dbgResultados, {{"ID", "#", 82},
                                     {"NUMERO", "Número", 91},
@@ -256,19 +203,10 @@ void TfrmConAvanServicos::CriarAcoes() {
                                     {"COR_VEIC", "Cor", 200},
                                     {"DESCR_TIPO_VEIC", "Tipo", 200},
                                     {"DESCR_TIPO_COMBUSTIVEL", "Combustível", 135}});
-    dbgResultados->OnGetCellStyle = [this](int, TColumn&, TCellStyle& Estilo) {
-        const QString status = Model().GetDados().FieldByName(QStringLiteral("status")).AsString();
-        if (status == u'X') {
-            Estilo.Background = QColor(255, 255, 185);
-            Estilo.Bold = true;
-        } else if (status == u'C') {
-            Estilo.Background = QColor(255, 187, 187);
-        }
-    };
 }
 
 void TfrmConAvanServicos::FormCreate() {
-    TfrmCustomConAvanPedidos::FormCreate();
+    TfrmCustomConAvanPedidosClientes::FormCreate();
     DSDados.SetDataSet(&Model().GetDados());
     for (TztEdit* e : {edtCodCliente, edtCodRecepcionista, edtCodTecnico, edtCodSituacao, edtNumero})
         e->SetAsInteger(0);
@@ -322,13 +260,9 @@ void TfrmConAvanServicos::TransferirFiltros() {
     if (chkStatus->isChecked()) m.Status = LetrasMarcadas(*ckbStatus);
 }
 
-void TfrmConAvanServicos::btnPesquisarClick() {
+void TfrmConAvanServicos::ConferirEscolhas() {
     if (LetrasMarcadas(*ckbStatus).isEmpty())
         throw uAppCore::EValidationError(Tx("Selecione pelo menos um STATUS e tente novamente"));
-    Model().LimparFiltros();
-    TransferirFiltros();
-    Model().Pesquisar();
-    TfrmCustomConAvanPedidos::btnPesquisarClick();
 }
 
 void TfrmConAvanServicos::edtCodClienteExit() {
@@ -378,30 +312,4 @@ void TfrmConAvanServicos::spdFindSituacaoClick() {
     if (!TfrmDlgPesquisaSituacoes::Pesquisar(codigo, descricao)) return;
     edtCodSituacao->SetAsInteger(codigo);
     edtDescrSituacao->SetText(descricao);
-}
-
-void TfrmConAvanServicos::FormKeyDown(Word& Key, TShiftState Shift) {
-    if (Key == VK_F3 && Shift == TShiftState()) {
-        QWidget* foco = focusWidget();
-        const std::pair<TztEdit*, QToolButton*> pares[] = {{edtCodCliente, spdFindCliente},
-                                                           {edtCodRecepcionista, spdFindRecepcionista},
-                                                           {edtCodTecnico, spdFindTecnico},
-                                                           {edtCodSituacao, spdFindSituacao}};
-        for (const auto& [edit, botao] : pares)
-            if (foco == edit) {
-                Key = 0;
-                botao->click();
-                return;
-            }
-    }
-    TfrmCustomConAvanPedidos::FormKeyDown(Key, Shift);
-}
-
-bool TfrmConAvanServicos::TemLinhas() const {
-    const TClientDataSet& d = FModel->GetDados();
-    return d.Active() && !d.IsEmpty();
-}
-
-int TfrmConAvanServicos::InteiroAtual(const char* Campo) const {
-    return FModel->GetDados().FieldByName(QLatin1String(Campo)).AsInteger();
 }

@@ -6,17 +6,16 @@
 // station.
 #pragma once
 
-#include <fmCustomConAvanPedidos.h>
+#include "fmCustomConAvanPedidosClientes.h"
 
 class QCheckBox;
 class QComboBox;
 class QListWidget;
-class QMenu;
 class QToolButton;
 class TConAvanServicosModel;
 class TztEdit;
 
-class TfrmConAvanServicos : public TfrmCustomConAvanPedidos {
+class TfrmConAvanServicos : public TfrmCustomConAvanPedidosClientes {
     Q_OBJECT
 public:
     explicit TfrmConAvanServicos(QWidget* Owner = nullptr);
@@ -26,7 +25,6 @@ public:
 
     // An invalid plate is told ("Placa do veículo inválida") and stops the search.
     void TransferirFiltros() override;
-    void btnPesquisarClick() override;
     void edtCodClienteExit();
     void edtCodRecepcionistaExit();
     void edtCodTecnicoExit();
@@ -61,26 +59,15 @@ public:
     QComboBox* cboFaturadoServicos{};
     QCheckBox* chkStatus{};
     QListWidget* ckbStatus{};
-    QMenu* popOpcoesMarcacao{};
-
-    TAction* actAbrirDetalhesPedido{};
-    TAction* actAbrirCadCliente{};
-    TAction* actLancarHistorico{};
-    TAction* actVerHistorico{};
-    TAction* actMarcarTodos{};
-    TAction* actDesmarcarTodos{};
 
 protected:
+    void ConferirEscolhas() override;
     void FormCreate() override;
     void FormDestroy() override;
-    void FormKeyDown(Word& Key, TShiftState Shift) override;
 
 private:
     void CriarFiltros();
     void CriarAcoes();
-    bool TemLinhas() const;
-    int InteiroAtual(const char* Campo) const;
 
     TConAvanServicosModel* FModel{};
-    QListWidget* FListaMarcada{};
 };

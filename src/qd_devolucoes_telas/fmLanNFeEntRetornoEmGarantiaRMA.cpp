@@ -7,12 +7,9 @@
 #include <SysUtils.h>
 #include <dmConsulta.h>
 #include <dmEmpresas.h>
-#include <dmProdutos.h>
 #include <dmRMA.h>
 #include <uAppCore.h>
-#include <uAppCoreExcecoes.h>
-#include <uGravacaoNotaEntrada.h>
-#include <uLoteEstoque.h>
+#include <uGravacaoRetornoGarantiaRMA.h>
 #include <uRMANotas.h>
 
 #include <QLabel>
@@ -76,8 +73,6 @@ QString TfrmLanNFeEntRetornoEmGarantiaRMA::GetTextoHistorico() {
     return QString::fromUtf8("NOTA FISCAL LANÇADA VIA LANÇAMENTO DE NF DE RETORNO EM GARANTIA");
 }
 
-QString TfrmLanNFeEntRetornoEmGarantiaRMA::GetSQLInsertNota() { return TGravacaoNotaEntrada::SqlInsertNota(true); }
-
 void TfrmLanNFeEntRetornoEmGarantiaRMA::CarregarSetores() {
     if (!Connection) return;
     FSetores = FSessao->NovaConsulta();
@@ -129,61 +124,7 @@ void TfrmLanNFeEntRetornoEmGarantiaRMA::ValidarCabecalho() {
     TfrmLanNFeEntOutras::ValidarCabecalho();
 }
 
-void TfrmLanNFeEntRetornoEmGarantiaRMA::PreencherGravacao(TGravacaoNotaLancada& G) {
-    TfrmLanNFeEntOutras::PreencherGravacao(G);
-    auto& e = static_cast<TGravacaoNotaEntrada&>(G);
-    e.NumeroPedido = 0;
-    e.Pedido = nullptr;
-}
-
-// The goods come back into sector 9 at no cost change: the note is the
-// manufacturer's, not a purchase. The save runs with the header still being
-// inserted, so that state cannot mean "not yet saved" here.
-void TfrmLanNFeEntRetornoEmGarantiaRMA::DoBaixarEstoque(int NotaId) {
-    const QString classe = QLatin1String(metaObject()->className());
-    auto log = GetLogger();
-    if (log) log->Info(Format(QStringLiteral("%s: DoBaixarEstoque()"), {classe}));
-    TProdutos produtos(nullptr, FSessao->Contexto(), false, 0);
-    const QVariant fornecedor = cdsDados.FieldByName(QStringLiteral("ACODFORNECEDOR")).Value();
-    const QString historico =
-        Format(QStringLiteral("NF No: %s"), {cdsDados.FieldByName(QStringLiteral("DOCUMENTO")).AsString()});
-    const TDateTime data = cdsDados.FieldByName(QStringLiteral("DENTSAID")).AsDateTime();
-    const int setor = cdsDados.FieldByName(QStringLiteral("SETOR_ID")).AsInteger();
-    cdsItens.DisableControls();
-    auto religar = qScopeGuard([this] {
-        cdsItens.First();
-        cdsItens.EnableControls();
-    });
-    // The postings go in the order every save shares, each on its own line.
-    TLoteEstoque lote;
-    for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
-        const QString codigo = cdsItens.FieldByName(QStringLiteral("acodproduto")).AsString().trimmed();
-        lote.Adicionar(codigo, setor, [&, linha = cdsItens.RecNo()] {
-            cdsItens.SetRecNo(linha);
-            auto item = [this](const char* Nome) -> TField& { return cdsItens.FieldByName(QLatin1String(Nome)); };
-            const QString produto = item("acodproduto").AsString().trimmed();
-            if (!produtos.FindByKey(produto))
-                throw uAppCore::EValidationError(Format(
-                    QString::fromUtf8("Falha ao dar entrada no estoque. Produto '%s' não encontrado"), {produto}));
-            if (produtos.GetInativo())
-                throw EOperacaoInvalida(
-                    Format(QString::fromUtf8("Atenção! O produto \"%s\" está inativo. Não é possível "
-                                             "dar entrada em um produto enquanto estiver nesta "
-                                             "condição"),
-                           {produto}));
-            produtos.SetSetor(setor);
-            const double quantidade = item("nqtde").AsFloat() * item("nunid_trans").AsFloat();
-            produtos.MovimentarComFornecedor(NotaId, fornecedor, data, quantidade, QVariant(), historico);
-            if (log)
-                log->Info(Format(QString::fromUtf8("Produto \"%s\": Entrada de %f %s. Estoque disponível"),
-                                 {produto, quantidade, item("aunidade").AsString()}));
-        });
-    }
-    lote.Aplicar();
-}
-
-void TfrmLanNFeEntRetornoEmGarantiaRMA::ConferirPedidoCompra(int NotaId) {
-    TfrmLanNFeEntOutras::ConferirPedidoCompra(NotaId);
-    TRMA::RegistrarNotaRetorno(true, cdsDados.FieldByName(QStringLiteral("RMA_ID")).AsInteger(), FSessao->Contexto(),
-                               -1, NotaId);
+std::unique_ptr<TGravacaoNotaLancada> TfrmLanNFeEntRetornoEmGarantiaRMA::CriarGravacao() {
+    return std::make_unique<TGravacaoRetornoGarantiaRMA>(*FSessao, cdsDados, cdsItens, cdsPgtos, cdsCPCR,
+                                                         cdsGerarContas, cdsNotasRef);
 }

@@ -1,9 +1,10 @@
 // Unit fmLanNFeEntRetornoEmGarantiaRMA: the entry of the NF-e with which the
 // manufacturer returns an RMA's product under warranty, RMA status "3" to
 // "8". The number typed under "No. RMA" (of any company) replaces the
-// note's items with the RMA's product at the sale's price; the goods enter
-// sector 9 without touching the product's cost, and once the note is stored
-// the RMA moves in the same transaction.
+// note's items with the RMA's product at the sale's price; the save is
+// TGravacaoRetornoGarantiaRMA: the goods enter sector 9 without touching the
+// product's cost, and once the note is stored the RMA moves in the same
+// transaction.
 #pragma once
 
 #include <fmLanNFeEntOutras.h>
@@ -18,19 +19,12 @@ public:
 
     QString GetSQLTiposNota() override;
     QString GetTextoHistorico() override;
-    // The note names its RMA.
-    QString GetSQLInsertNota() override;
-    void BaixaItemPed(int, const QString&, double) override {}
 
 protected:
     void AfterConstruction() override;
     void PesquisarPedido() override;
     // At least one item, then the base's checks.
     void ValidarCabecalho() override;
-    void DoBaixarEstoque(int NotaId) override;
-    // The base's step, then the RMA moves.
-    void ConferirPedidoCompra(int NotaId) override;
     void CarregarSetores() override;
-    // The number in the box is the RMA's, never a purchase order's.
-    void PreencherGravacao(TGravacaoNotaLancada& G) override;
+    std::unique_ptr<TGravacaoNotaLancada> CriarGravacao() override;
 };

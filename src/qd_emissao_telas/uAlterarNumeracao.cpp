@@ -6,6 +6,7 @@
 #include <dmConnection.h>
 #include <dmSequencias.h>
 #include <uAppCore.h>
+#include <uGravacaoNaSessao.h>
 #include <uQD_Proc.h>
 #include <ztDialogs.h>
 
@@ -17,15 +18,10 @@ namespace AlterarNumeracao {
 
 void NaSessao(const std::function<void(TSequencias& Numeros, IConnectionSession& Sessao)>& Passo) {
     IConnectionSessionPtr sessao = Connection->NovaSessao();
-    sessao->StartTransaction();
-    try {
+    GravarEmTransacao(*sessao, [&] {
         TSequencias numeros(sessao->GetDatabase(), sessao->GetTransaction());
         Passo(numeros, *sessao);
-        sessao->Commit();
-    } catch (...) {
-        sessao->Rollback();
-        throw;
-    }
+    });
 }
 
 bool ConferirNovoNumero(const QString& Contador, int Atual, int Novo, TIBTransaction& Tr) {

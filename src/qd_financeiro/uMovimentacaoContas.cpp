@@ -11,6 +11,7 @@
 #include <dmEmpresas.h>
 #include <dmUsuarios.h>
 #include <uQD_Proc.h>
+#include <uTrabalhoNaSessao.h>
 #include <ztFunc.h>
 
 #include <QMultiHash>
@@ -61,13 +62,7 @@ using namespace uMovimentacaoContas_impl;
 
 void GravarNaSessao(IConnectionSession& Sessao, const std::function<void()>& Trabalho) {
     if (!Sessao.GetTransaction().InTransaction()) Sessao.StartTransaction();
-    try {
-        Trabalho();
-        Sessao.CommitRetaining();
-    } catch (...) {
-        Sessao.RollbackRetaining();
-        throw;
-    }
+    GravarNaSessao(&Sessao, Trabalho);
 }
 
 QString NomeOperacaoConta(TOperacaoConta Operacao) {

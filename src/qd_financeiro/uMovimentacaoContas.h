@@ -20,8 +20,9 @@ class TContas;
 class TIBTransaction;
 
 // The accounts' screens end every user action in their session this way:
-// Trabalho, then a commit that keeps the transaction open; on an error a
-// rollback that keeps it open, and the error goes on to the caller.
+// the transaction started when there is none, then uTrabalhoNaSessao's
+// GravarNaSessao (Trabalho, a commit that keeps the transaction open; on an
+// error a rollback that keeps it open, and the error goes on to the caller).
 void GravarNaSessao(IConnectionSession& Sessao, const std::function<void()>& Trabalho);
 
 enum TOperacaoConta { ocRetirada = 0, ocDeposito = 1, ocTransferencia = 2 };

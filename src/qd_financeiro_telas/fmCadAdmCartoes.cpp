@@ -21,6 +21,7 @@
 #include <uAppCoreValidadores.h>
 #include <uCampoContaContabil.h>
 #include <uControlesContas.h>
+#include <uGravacaoNaSessao.h>
 #include <uVarConst.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
@@ -459,13 +460,7 @@ void TfrmCadAdmCartoes::Gravar() {
         ds.FieldByName(QStringLiteral("tipo_cadastro")).SetAsString(QStringLiteral("A"));
         ds.FieldByName(QStringLiteral("ind_ie")).SetAsString(QStringLiteral("9"));
     }
-    try {
-        FClientes->Post();
-        FSessao->CommitRetaining();
-    } catch (...) {
-        Guard([this] { FSessao->RollbackRetaining(); });
-        throw;
-    }
+    GravarNaSessao(FSessao.get(), [this] { FClientes->Post(); }, TFalhaDesfazer::Mostrar);
     edtCodigo->setEnabled(true);
     edtCodigo->SetText(VarToStr(FClientes->GetCodigo()));
     edtCodigo->setFocus(Qt::OtherFocusReason);
@@ -474,14 +469,13 @@ void TfrmCadAdmCartoes::Gravar() {
 void TfrmCadAdmCartoes::Excluir() {
     ExigirDireitoDoPrograma(&TPermissoes::PodeExcluir);
     if (!Confirmar(QStringLiteral("Quer realmente excluir este registro?"), QStringLiteral("Exclusão"))) return;
-    try {
-        AntesExcluir();
-        FClientes->GetDataSet().Delete();
-        FSessao->CommitRetaining();
-    } catch (...) {
-        Guard([this] { FSessao->RollbackRetaining(); });
-        throw;
-    }
+    GravarNaSessao(
+        FSessao.get(),
+        [this] {
+            AntesExcluir();
+            FClientes->GetDataSet().Delete();
+        },
+        TFalhaDesfazer::Mostrar);
     edtCodigo->SetText(QString());
     edtCodigo->setFocus(Qt::OtherFocusReason);
 }

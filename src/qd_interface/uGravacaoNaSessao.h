@@ -1,10 +1,10 @@
-// Unit uGravacaoNaSessao: a screen's write in its session's transaction, the
-// work committed with the transaction kept open for the next one, and rolled
-// back (kept open too) when anything in it fails; or a write in a transaction
-// of its own, started and ended around it.
+// Unit uGravacaoNaSessao: a screen's write in its session's transaction (the
+// rules' uTrabalhoNaSessao), with the choice of showing a rollback that fails
+// as well while the first error goes on.
 #pragma once
 
 #include <dmConnection.h>
+#include <uTrabalhoNaSessao.h>
 
 #include <functional>
 
@@ -12,17 +12,5 @@
 // (Propagar), or shown while the first error goes on (Mostrar).
 enum class TFalhaDesfazer { Propagar, Mostrar };
 
-// Escrever, then CommitRetaining. What Escrever or the commit raises rolls the
-// work back (RollbackRetaining) and goes on to the caller. Without a session,
-// Escrever alone.
-void GravarNaSessao(IConnectionSession* Sessao, const std::function<void()>& Escrever,
-                    TFalhaDesfazer Falha = TFalhaDesfazer::Propagar);
-
-// The same for a cached-updates apply: Aplicar gives the count of rows the
-// database refused; any refused rolls the work back and gives false, none
-// commits and gives true.
-bool AplicarNaSessao(IConnectionSession* Sessao, const std::function<int()>& Aplicar);
-
-// StartTransaction, Trabalho, Commit; what Trabalho or the commit raises rolls
-// the transaction back (Rollback) and goes on to the caller.
-void GravarEmTransacao(IConnectionSession& Sessao, const std::function<void()>& Trabalho);
+// GravarNaSessao of uTrabalhoNaSessao, the failed rollback as Falha says.
+void GravarNaSessao(IConnectionSession* Sessao, const std::function<void()>& Escrever, TFalhaDesfazer Falha);

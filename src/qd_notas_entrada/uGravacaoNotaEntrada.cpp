@@ -14,12 +14,14 @@
 #include <dmNotas_Items.h>
 #include <dmPedidosCompra.h>
 #include <dmProdutos.h>
+#include <dmSequencias.h>
 #include <dmUsuarios.h>
 #include <uAppCoreCFOP.h>
 #include <uAppCoreExcecoes.h>
 #include <uAppCoreLogger.h>
 #include <uEmissaoComum.h>
 #include <uEmissaoEntrada.h>
+#include <uItensNotaEntrada.h>
 #include <uLoteEstoque.h>
 #include <uQD_Classes.h>
 #include <uQD_Proc.h>
@@ -208,16 +210,16 @@ int TGravacaoNotaLancada::Executar() {
     Etapa(QStringLiteral("Aguarde, processando... Gravando no Banco de Dados"));
     PrepararGravacao();
     if (cdsDados.State() == dsBrowse) cdsDados.Edit();
-    cdsDados.FieldByName(QStringLiteral("documento")).SetValue(GetNumero().trimmed().toLongLong());
-    cdsDados.FieldByName(QStringLiteral("serie")).SetAsString(GetSerie());
-    cdsDados.FieldByName(QStringLiteral("modelo")).SetAsString(GetModelo());
+    cdsDados.FieldByName(QStringLiteral("documento")).SetValue(Numero.trimmed().toLongLong());
+    cdsDados.FieldByName(QStringLiteral("serie")).SetAsString(Serie);
+    cdsDados.FieldByName(QStringLiteral("modelo")).SetAsString(Modelo);
     Etapa(QStringLiteral("Aguarde, processando... Gravando a Nota Fiscal no Banco de Dados"));
     const int id = InserirNota(cdsDados);
     VerificarNCMCadastrado(cdsItens);
     Etapa(QStringLiteral("Aguarde, processando... Gravando os itens da Nota Fiscal no Banco de Dados"));
     GravarItens(cdsItens, id);
+    // A recorded note keeps no payments of its own; the step is still shown.
     Etapa(QStringLiteral("Aguarde, processando... Gravando os Meios de Pgto da Nota Fiscal no Banco de Dados"));
-    GravarPagamentos(cdsPgtos, id);
     Etapa(QString::fromUtf8("Aguarde, processando... Gravando os Títulos a receber no Banco de Dados"));
     GerarTitulos(cdsGerarContas, id);
     Etapa(QString::fromUtf8("Aguarde, processando... Gravando os Documentos Referênciados no Banco de Dados"));
@@ -318,11 +320,16 @@ void TGravacaoNotaLancada::GravarItens(TClientDataSet& Itens, int NotaId) {
     }
 }
 
+void TGravacaoNotaLancada::VerificarNCMCadastrado(TDataSet& Itens) {
+    if (ItensNota) ItensNota->VerificarNCMCadastrado(Itens);
+}
+
 void TGravacaoNotaLancada::GravarNotasRef(TClientDataSet& Referencias, int NotaId) {
     ReferenciasNota::Gravar(Referencias, NotaId, FSessao.GetDatabase(), FSessao.GetTransaction());
 }
 
 void TGravacaoNotaLancada::GravarXMLProtocolo(int NotaId) {
+    if (!GuardarXML) return;
     TIBSQL cmd;
     cmd.SetDatabase(&FSessao.GetDatabase());
     cmd.SetTransaction(&FSessao.GetTransaction());
@@ -338,7 +345,7 @@ void TGravacaoNotaLancada::GravarXMLProtocolo(int NotaId) {
 // By the id just written: the number, series and model are the issuer's,
 // which another company's note, or another supplier's, may share.
 void TGravacaoNotaLancada::RegistrarHistorico(int NotaId) {
-    TDocumentosFiscais::RegistrarHistorico(NotaId, GetTextoHistorico(),
+    TDocumentosFiscais::RegistrarHistorico(NotaId, TextoHistorico,
                                            cdsDados.FieldByName(QStringLiteral("astatus")).AsString(),
                                            UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : -1,
                                            &FSessao.GetTransaction());
@@ -434,7 +441,18 @@ void TGravacaoNotaEntrada::PreencherParametrosNota(TIBSQL& Comando, TDataSet& Da
     }
 }
 
+QString TGravacaoNotaEntrada::NumeroSemTalao(IConnectionSession& Sessao) {
+    TSequencias sequencias(Sessao.GetDatabase(), Sessao.GetTransaction());
+    const int numero = sequencias.ProximoNumeroPorModelo(QStringLiteral("00"), 1, 1);
+    return QStringLiteral("%1").arg(numero, 6, 10, QLatin1Char('0'));
+}
+
 void TGravacaoNotaEntrada::PrepararGravacao() {
+    PrepararMarcacaoPrecos();
+    if (NumerarNaGravacao) Numero = NumeroSemTalao(FSessao);
+}
+
+void TGravacaoNotaEntrada::PrepararMarcacaoPrecos() {
     if (!BloquearEstoqueMarcacaoPreco) return;
     EditarSeNecessario(cdsDados);
     bool usoOuAtivo = true;
@@ -451,7 +469,7 @@ void TGravacaoNotaEntrada::PrepararGravacao() {
 
 void TGravacaoNotaEntrada::GerarTitulos(TClientDataSet&, int NotaId) {
     const int fornecedor = cdsDados.FieldByName(QStringLiteral("acodfornecedor")).AsInteger();
-    const QString observacao = QStringLiteral("Duplicata referente a NF No.: ") + GetNumero();
+    const QString observacao = QStringLiteral("Duplicata referente a NF No.: ") + Numero;
     TClientDataSet titulos;
     titulos.CloneCursor(cdsCPCR, true);
     for (titulos.First(); !titulos.Eof(); titulos.Next()) {
@@ -475,7 +493,12 @@ void TGravacaoNotaEntrada::GerarTitulos(TClientDataSet&, int NotaId) {
     }
 }
 
-TGravacaoNotaEntrada::TClasseProdutos TGravacaoNotaEntrada::GetClasseProdutos() { return &ClasseProdutos<TProdutos>; }
+bool TGravacaoNotaEntrada::Perfil6() { return Config && Config->GetCodCliente() == 6; }
+
+TGravacaoNotaEntrada::TClasseProdutos TGravacaoNotaEntrada::GetClasseProdutos() {
+    const bool padrao = Variante == TVariante::OutrasMercadorias || (Variante == TVariante::SimplesLancamento && Perfil6());
+    return padrao ? &ClasseProdutos<TProdutosEx> : &ClasseProdutos<TProdutos>;
+}
 
 // Every item into stock (available or blocked until the prices are marked,
 // in the note's sector or the fixed sectors of use-and-consumption goods and
@@ -483,6 +506,7 @@ TGravacaoNotaEntrada::TClasseProdutos TGravacaoNotaEntrada::GetClasseProdutos() 
 // inbound transfers updated before the item enters, and the purchase order
 // served item by item.
 void TGravacaoNotaEntrada::DoBaixarEstoque(int NotaId) {
+    if (Variante == TVariante::SimplesLancamento && !Perfil6()) return;
     Log(Format(QStringLiteral("%s: DoBaixarEstoque()"), {Origem}));
     if (cdsItens.IsEmpty()) return;
     const QString atipo = ATipo();
@@ -505,22 +529,13 @@ void TGravacaoNotaEntrada::DoBaixarEstoque(int NotaId) {
     const TDateTime data = cdsDados.FieldByName(QStringLiteral("DENTSAID")).AsDateTime();
     const int setorNota = cdsDados.FieldByName(QStringLiteral("SETOR_ID")).AsInteger();
     const int pedido = NumeroPedido;
-    cdsItens.DisableControls();
-    auto religar = qScopeGuard([this] {
-        cdsItens.First();
-        cdsItens.EnableControls();
-    });
-    // The postings go in the order every save shares; each runs on its own
-    // line of the note (the cost update reads the line), as the loop did.
-    TLoteEstoque lote;
-    for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
-        const QString codigo = cdsItens.FieldByName(QStringLiteral("acodproduto")).AsString().trimmed();
-        const int setor =
-            EmissaoEntrada::DecidirEntrada(BloquearEstoqueMarcacaoPreco, atipo,
-                                           cdsItens.FieldByName(QStringLiteral("cfop")).AsString(), setorNota)
+    PostarItens(
+        [&] {
+            return EmissaoEntrada::DecidirEntrada(BloquearEstoqueMarcacaoPreco, atipo,
+                                                  cdsItens.FieldByName(QStringLiteral("cfop")).AsString(), setorNota)
                 .Setor;
-        lote.Adicionar(codigo, setor, [&, linha = cdsItens.RecNo()] {
-            cdsItens.SetRecNo(linha);
+        },
+        [&] {
             auto item = [this](const char* Nome) -> TField& { return cdsItens.FieldByName(QLatin1String(Nome)); };
             const QString produto = item("acodproduto").AsString().trimmed();
             LocalizarAtivo(*produtos, produto);
@@ -560,6 +575,23 @@ void TGravacaoNotaEntrada::DoBaixarEstoque(int NotaId) {
                            {produto, quantidade, unidade}));
             }
             BaixaItemPed(pedido, produto, quantidade);
+        });
+}
+
+void TGravacaoNotaEntrada::PostarItens(const std::function<int()>& Setor, const std::function<void()>& Postar) {
+    cdsItens.DisableControls();
+    auto religar = qScopeGuard([this] {
+        cdsItens.First();
+        cdsItens.EnableControls();
+    });
+    // The postings go in the order every save shares; each runs on its own
+    // line of the note (the cost update reads the line), as the loop did.
+    TLoteEstoque lote;
+    for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
+        const QString codigo = cdsItens.FieldByName(QStringLiteral("acodproduto")).AsString().trimmed();
+        lote.Adicionar(codigo, Setor(), [&, linha = cdsItens.RecNo()] {
+            cdsItens.SetRecNo(linha);
+            Postar();
         });
     }
     lote.Aplicar();
@@ -680,7 +712,7 @@ void TGravacaoNotaEntrada::ConferirSemPedido() {
             Format(QString::fromUtf8("Lançamento de NF-Entrada sem pedido de compra efetuado por permissão via "
                                      "configuração do sistema. Pedido de Compra No.: %s, Fornecedor: %.6d-%s por "
                                      "%.3d-%s."),
-                   {GetNumero(), cdsDados.FieldByName(QStringLiteral("acodfornecedor")).AsInteger(),
+                   {Numero, cdsDados.FieldByName(QStringLiteral("acodfornecedor")).AsInteger(),
                     cdsDados.FieldByName(QStringLiteral("anomecliente")).AsString().trimmed(), CodigoUsuario(),
                     NomeUsuario()}),
             8, FSessao.GetTransaction());
@@ -746,7 +778,7 @@ void TGravacaoNotaEntrada::BaixarPedidoComparado(int NotaId) {
         TPedidosCompra::BaixarAtendidoParcialmente(pedidoId, CodigoUsuario(), ctx);
     else
         TPedidosCompra::BaixarAtendidoTotalmente(pedidoId, CodigoUsuario(), ctx);
-    const QString nota = GetNumero();
+    const QString nota = Numero;
     const int fornecedor = cdsDados.FieldByName(QStringLiteral("acodfornecedor")).AsInteger();
     const QString nomeFornecedor = cdsDados.FieldByName(QStringLiteral("anomecliente")).AsString().trimmed();
     const QString texto =

@@ -6,9 +6,10 @@
 // TGravacaoNotaLancada holds the steps every recorded note shares and the
 // order they run in; TGravacaoNotaEntrada is the inbound note's (supplier as
 // participant, payables, stock entry with the cost update, purchase-order
-// settlement, product data taken from the note). The entry screens keep
-// their own virtual steps: they hand the object one that calls them back, so
-// a screen's variation still runs in the same order.
+// settlement, product data taken from the note). An entry screen fills in
+// what its boxes hold and what its kind of note is, then calls Executar
+// once: what differs from one kind to another is a member here (TVariante,
+// GuardarXML, NumerarNaGravacao) or a subclass, never a step of the screen.
 //
 // The note is the caller's datasets (the header row, the items, the
 // payments, the titles grid and the referenced documents as the screens
@@ -31,6 +32,7 @@
 #include <memory>
 
 class TIBSQL;
+class TItensNotaEntrada;
 class TPedidosCompra;
 class TProdutos;
 
@@ -46,6 +48,12 @@ public:
     // (compared with the accounting value before the save).
     QString Numero, Serie, Modelo, TextoHistorico;
     QList<TContaItemGen> Parcelas;
+    // A paper note keeps no XML nor protocol: false skips that step.
+    bool GuardarXML = true;
+    // The items' computation that offers, before the items are written, to
+    // register an NCM they name and the table lacks (null: none offered, as
+    // in a batch).
+    TItensNotaEntrada* ItensNota = nullptr;
     TPergunta OnPergunta;
     std::function<void(const QString& Etapa)> OnEtapa;
 
@@ -59,26 +67,20 @@ public:
 
     // ---- the steps, in the order Executar runs them ----------------------------------------------------
     virtual void PrepararGravacao();
-    virtual QString GetNumero() { return Numero; }
-    virtual QString GetSerie() { return Serie; }
-    virtual QString GetModelo() { return Modelo; }
     // The header insert of the note's direction and its parameters from the header row.
     virtual QString GetSQLInsertNota() = 0;
     virtual void PreencherParametrosNota(TIBSQL& Comando, TDataSet& Dados) = 0;
     int InserirNota(TDataSet& Dados);
-    // Offers to register an NCM the items name and the table lacks; a batch
-    // registers none.
-    virtual void VerificarNCMCadastrado(TDataSet& Itens) { (void)Itens; }
-    virtual void GravarItens(TClientDataSet& Itens, int NotaId);
-    virtual void GravarPagamentos(TClientDataSet& Pagamentos, int NotaId) { (void)Pagamentos, (void)NotaId; }
+    // Offers to register an NCM the items name and the table lacks (ItensNota).
+    void VerificarNCMCadastrado(TDataSet& Itens);
+    void GravarItens(TClientDataSet& Itens, int NotaId);
     virtual void GerarTitulos(TClientDataSet& Titulos, int NotaId) { (void)Titulos, (void)NotaId; }
-    virtual void GravarNotasRef(TClientDataSet& Referencias, int NotaId);
-    // The XML and protocol number after a savepoint ("nf_salva").
-    virtual void GravarXMLProtocolo(int NotaId);
+    void GravarNotasRef(TClientDataSet& Referencias, int NotaId);
+    // The XML and protocol number after a savepoint ("nf_salva"), unless GuardarXML is false.
+    void GravarXMLProtocolo(int NotaId);
     virtual void DoBaixarEstoque(int NotaId) = 0;
     virtual void ConferirPedidoCompra(int NotaId) = 0;
-    virtual void RegistrarHistorico(int NotaId);
-    virtual QString GetTextoHistorico() { return TextoHistorico; }
+    void RegistrarHistorico(int NotaId);
 
     // The instalments against the note total (No: the save stops silently).
     void ConferirTotalParcelas();
@@ -110,6 +112,24 @@ public:
                          TClientDataSet& Pgtos, TClientDataSet& Titulos, TClientDataSet& GerarContas,
                          TClientDataSet& NotasRef);
     ~TGravacaoNotaEntrada() override;
+
+    // The kinds of inbound note whose stock step differs.
+    enum class TVariante {
+        // The items enter through the company's fiscal/physical stock strategy.
+        Comum,
+        // Goods not for resale (species "R", model "00"): the standard strategy.
+        OutrasMercadorias,
+        // Recorded without moving stock, but for customer profile 6, whose
+        // items enter through the standard strategy.
+        SimplesLancamento
+    };
+    TVariante Variante = TVariante::Comum;
+    // The note has no number of its own (model 00 on paper): PrepararGravacao
+    // takes the next of NumeroSemTalao in the save's transaction.
+    bool NumerarNaGravacao = false;
+    // The next number of model 00, series 1, six digits, taken in the
+    // session's transaction (a rollback gives it back).
+    static QString NumeroSemTalao(IConnectionSession& Sessao);
 
     // bloq_estoq_marc_prc as the company sets it (read when made): purchases
     // and inbound transfers enter blocked stock until their prices are marked.
@@ -145,17 +165,27 @@ public:
     // products' FCI, barcode and NCM from the note.
     void ConferirPedidoCompra(int NotaId) override;
 
-    virtual TClasseProdutos GetClasseProdutos();
+    TClasseProdutos GetClasseProdutos();
     // Adds Quantidade (base units) to the served quantity of every line of
     // order NumeroPedido with this product; nothing for order 0. A product
     // the order lacks asks whether to go on (No: EOperacaoInvalida
     // "Operação cancelada pelo usuário").
-    virtual void BaixaItemPed(int NumeroPedido, const QString& Produto, double Quantidade);
+    void BaixaItemPed(int NumeroPedido, const QString& Produto, double Quantidade);
     void AtualizarFCIGTINProdutos();
     void AtualizarNCMProdutos();
 
-private:
+protected:
     QString ATipo();
+    // Each line of the note posted by Postar on the line itself, in the order
+    // every save shares (TLoteEstoque, by product and Setor's sector).
+    void PostarItens(const std::function<int()>& Setor, const std::function<void()>& Postar);
+    // Customer profile 6 (the simple entry moves its stock).
+    static bool Perfil6();
+
+private:
+    // The header waits for the price marking (bloq_estoq_marc_prc) unless
+    // every item is for use and consumption or a fixed asset.
+    void PrepararMarcacaoPrecos();
     void VisitarProdutosDosItens(const std::function<void(TProdutos& Produto, TDataSet& Item)>& Acao);
     void ConferirSemPedido();
     QJsonObject CompararPedido(int NotaId, bool& DiferencaQuantidade);

@@ -168,7 +168,7 @@ void TGravacaoNotaSaidaLancada::GerarTitulos(TClientDataSet&, int NotaId) {
         const Currency valor = t("valor_nominal").AsCurrency();
         cr.SetValorNominal(valor);
         cr.SetValorOriginal(valor);
-        cr.SetObservacao(QStringLiteral("Titulo referente a Nota Fiscal No.: ") + GetNumero());
+        cr.SetObservacao(QStringLiteral("Titulo referente a Nota Fiscal No.: ") + Numero);
         cr.SetCategoriaID(categoria);
         cr.SetVendaId(NotaId);
         cr.SetParentID(QVariant());
@@ -186,12 +186,16 @@ void TGravacaoNotaSaidaLancada::GerarTitulos(TClientDataSet&, int NotaId) {
         throw uAppCore::ERecNotFoundError(QString::fromUtf8("Conta do cliente não encontrada. Para criar a conta do "
                                                             "cliente, utilize a opção de aprovação de crédito, no "
                                                             "cadastro do cliente."));
-    contas.Creditar(QString::fromUtf8("CR DOC Nº N") + GetNumero(),
+    contas.Creditar(QString::fromUtf8("CR DOC Nº N") + Numero,
                     UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : 0, soma, Now(), QStringLiteral("03"),
                     QVariant());
 }
 
 void TGravacaoNotaSaidaLancada::DoBaixarEstoque(int NotaId) {
+    if (BaixarDaEstacao) {
+        BaixarEstoqueDaEstacao(NotaId);
+        return;
+    }
     TProdutos produtos(nullptr, FSessao.Contexto(), false, 0);
     const QString documento = cdsDados.FieldByName(QStringLiteral("documento")).AsString();
     const TDateTime data = cdsDados.FieldByName(QStringLiteral("dvenda")).AsDateTime();

@@ -14,13 +14,17 @@ public:
     // The receivables' bank and financial category, and the accounting
     // account the company of profile 4 gives them (Null: none).
     QVariant Banco, Categoria, ContaContabil;
+    // A sale note typed afterwards: its items leave the station's sector
+    // (BaixarEstoqueDaEstacao), not the note's.
+    bool BaixarDaEstacao = false;
 
     QString GetSQLInsertNota() override;
     void PreencherParametrosNota(TIBSQL& Comando, TDataSet& Dados) override;
     // Receivables from the titles grid, and the customer's account credited
     // with their total.
     void GerarTitulos(TClientDataSet& Titulos, int NotaId) override;
-    // Each item's quantity times its unit factor out of the note's sector.
+    // Each item's quantity times its unit factor out of the note's sector (or
+    // the station's, BaixarDaEstacao).
     void DoBaixarEstoque(int NotaId) override;
     // An outbound note serves no purchase order.
     void ConferirPedidoCompra(int NotaId) override { (void)NotaId; }

@@ -18,6 +18,7 @@
 #include <uAppCoreValidadores.h>
 #include <uEmpresaAtual.h>
 #include <uLoteEstoque.h>
+#include <uTrabalhoNaSessao.h>
 
 #include <QScopeGuard>
 
@@ -52,13 +53,7 @@ bool TLancamentoCFe::Gravar() {
     Aguardar(QStringLiteral("Aguarde, gravando informações no banco de dados..."));
     {
         auto fim = qScopeGuard([this] { Aguardar(QString()); });
-        try {
-            GravarCupom();
-            FSessao->CommitRetaining();
-        } catch (...) {
-            FSessao->RollbackRetaining();
-            throw;
-        }
+        GravarNaSessao(FSessao.get(), [this] { GravarCupom(); });
     }
     LimparTela();
     Perguntar(OnPergunta, QStringLiteral("Operação concluída com sucesso"), QStringLiteral("Gravar"),

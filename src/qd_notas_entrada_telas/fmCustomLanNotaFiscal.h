@@ -15,6 +15,9 @@
 //
 // The direction layers and the leaves fill in what depends on the note kind
 // through the virtual operations below, declared in the order of their slots.
+// The save itself is the rules' (TGravacaoNotaLancada and its kinds): the
+// screen makes the kind of its note (CriarGravacao), hands it what its boxes
+// hold (PreencherGravacao) and calls it once.
 #pragma once
 
 #include <fmToolBarForm.h>
@@ -46,7 +49,6 @@ class TDBGrid;
 class TDBLookupComboBox;
 class TDBMemo;
 class TztDbValueCombobox;
-class TIBSQL;
 class TfrmDlgStatus;
 class TItensNotaEntrada;
 class TGravacaoNotaLancada;
@@ -96,18 +98,9 @@ public:
     virtual void AtualizarDadosParticipante(const QVariant& Codigo) = 0;
     virtual void ValidarCFOPUF(const QString& CFOP, const QString& UFParticipante, const QString& UFEmpresa);
     virtual QString GetCFOPPadrao(bool Contribuinte, int Tipo, const QString& UF);
-    virtual void PreencherParametrosNota(TIBSQL& Comando, TDataSet& Dados) = 0;
     virtual void CalcularTotais();
-    virtual void GravarXMLProtocolo(int NotaId);
     virtual void ValidarNota();
-    virtual void PrepararGravacao();
-    virtual void VerificarNCMCadastrado(TDataSet& Itens);
-    virtual void GravarItens(TClientDataSet& Itens, int NotaId);
-    virtual void GravarPagamentos(TClientDataSet& Pagamentos, int NotaId) { (void)Pagamentos, (void)NotaId; }
-    virtual void GerarTitulos(TClientDataSet& Titulos, int NotaId) { (void)Titulos, (void)NotaId; }
-    virtual void DoBaixarEstoque(int NotaId) = 0;
     virtual void PrepararNovoLancamento(int NotaId);
-    virtual void ConferirPedidoCompra(int NotaId) = 0;
     virtual void DoDepoisCalcularTotais() {}
     virtual void NovoLancamento();
     virtual void DoAntesCarregarProduto() {}
@@ -124,19 +117,18 @@ public:
     virtual QString GetTipo() = 0;
     virtual QVariant GetAmbiente() { return {}; }
     virtual QString GetTextoHistorico();
+    // A paper note keeps no XML nor protocol.
+    virtual bool GuardaXMLProtocolo() { return true; }
     virtual void ValidarEndereco();
-    virtual QString GetSQLInsertNota() = 0;
     virtual void CalcularValorMercadorias();
     virtual bool PermiteIncluirServicos();
     virtual bool PermiteIncluirMercadorias() { return true; }
-    virtual void RegistrarHistorico(int NotaId);
     virtual void ValidarItem(TDataSet& Itens);
     virtual QString MontarFiltroNota();
     virtual void ConfigurarColunasItens();
     virtual void SugerirCFOPItem(const QString& CST);
     virtual void GravarLancamento();
     virtual void AbrirDados();
-    virtual void GravarNotasRef(TClientDataSet& Referencias, int NotaId);
     virtual Currency GetTotalItensSelecionados();
     // Called after an item is posted or deleted unless ImportandoItens.
     virtual void DoItensAlterados();
@@ -173,10 +165,6 @@ public:
     // ---- the save ------------------------------------------------------------
     // "&Gravar": the questions of the note type, then GravarLancamento.
     void actGravarExecute();
-    // The header insert of the layer; the new id.
-    int InserirNota(TDataSet& Dados);
-    // The instalments against the note total (No: the save stops silently).
-    void ConferirTotalParcelas();
     std::function<void(QObject* Sender, std::exception_ptr E)> OnErroGravacao;
     void TratarErroGravacao(QObject* Sender, std::exception_ptr E);
 
@@ -354,12 +342,11 @@ protected:
     QVariant CategoriaTitulos() const;
     // The items' computations (uItensNotaEntrada), over cdsDados and cdsItens.
     TItensNotaEntrada& ItensNota() { return *FItensNota; }
-    // The save's headless steps over this screen's note, with what the
-    // screen's boxes hold now (PreencherGravacao).
+    // The save of this screen's note, with what the screen's boxes hold now
+    // (PreencherGravacao).
     TGravacaoNotaLancada& Gravacao();
-    // The steps of the screen's direction, each calling the screen's
-    // virtual of its name.
-    virtual std::unique_ptr<TGravacaoNotaLancada> CriarGravacao();
+    // The save of the screen's kind of note.
+    virtual std::unique_ptr<TGravacaoNotaLancada> CriarGravacao() = 0;
     // What the boxes, the kept instalments and the boxes' questions give the save.
     virtual void PreencherGravacao(TGravacaoNotaLancada& G);
     // Rows being copied in (a stored note, a recovery file): no reactions.

@@ -355,14 +355,6 @@ bool TfrmCustomLanNotaFiscalEnt::CarregarNota(const QVariant& Participante) {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// Header insert.
-QString TfrmCustomLanNotaFiscalEnt::GetSQLInsertNota() { return GravacaoEntrada().TGravacaoNotaEntrada::GetSQLInsertNota(); }
-
-void TfrmCustomLanNotaFiscalEnt::PreencherParametrosNota(TIBSQL& Comando, TDataSet& Dados) {
-    GravacaoEntrada().TGravacaoNotaEntrada::PreencherParametrosNota(Comando, Dados);
-}
-
-// ---------------------------------------------------------------------------------------------------------------
 // Items.
 // Inbound operations without credit (CSTs 70 to 75) have no base.
 void TfrmCustomLanNotaFiscalEnt::CalcularBaseSemCredito(const char* Base, const char* CST) {
@@ -409,12 +401,6 @@ void TfrmCustomLanNotaFiscalEnt::actGravarExecute() {
     memInfo->clear();
 }
 
-void TfrmCustomLanNotaFiscalEnt::PrepararGravacao() { GravacaoEntrada().TGravacaoNotaEntrada::PrepararGravacao(); }
-
-void TfrmCustomLanNotaFiscalEnt::GerarTitulos(TClientDataSet& Titulos, int NotaId) {
-    GravacaoEntrada().TGravacaoNotaEntrada::GerarTitulos(Titulos, NotaId);
-}
-
 void TfrmCustomLanNotaFiscalEnt::PrepararNovoLancamento(int NotaId) {
     PedidoCarregadoXML = false;
     edtPedCompra->setText(QStringLiteral("000000"));
@@ -434,9 +420,5 @@ void TfrmCustomLanNotaFiscalEnt::FormKeyDown(Word& Key, TShiftState Shift) {
 void TfrmCustomLanNotaFiscalEnt::spdFindPedidoClick() { PesquisarPedido(); }
 
 int TfrmCustomLanNotaFiscalEnt::NumeroPedidoCompra() const { return edtPedCompra->text().trimmed().toInt(); }
-
-TfrmCustomLanNotaFiscalEnt::TClasseProdutos TfrmCustomLanNotaFiscalEnt::GetClasseProdutos() {
-    return GravacaoEntrada().TGravacaoNotaEntrada::GetClasseProdutos();
-}
 
 void TfrmCustomLanNotaFiscalEnt::PrepararPreLancamento(TfrmDlgPreLanNFeEnt&) {}

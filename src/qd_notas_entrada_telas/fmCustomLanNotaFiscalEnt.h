@@ -8,8 +8,9 @@
 // taken from the note) runs in the form transaction.
 //
 // The layer is abstract: the screens are thin descendants that fix the
-// model, species, note types and history text (fmLanEntCompra and its kin).
-// The stock step's screen side lives in fmCustomLanNotaFiscalEntEstoque.cpp,
+// model, species, note types and history text (fmLanEntCompra and its kin),
+// and the kind of their note's save (VarianteEntrada, NumeraNaGravacao).
+// What the save is handed lives in fmCustomLanNotaFiscalEntGravacao.cpp,
 // the purchase order in fmCustomLanNotaFiscalEntPedido.cpp and the supplier
 // XML import in fmCustomLanNotaFiscalEntXML.cpp.
 #pragma once
@@ -42,23 +43,7 @@ class TfrmCustomLanNotaFiscalEnt : public TfrmCustomLanNotaFiscal {
 public:
     ~TfrmCustomLanNotaFiscalEnt() override;
 
-    // The product business-object class the stock step creates (a class
-    // reference: it makes one on the given context).
-    using TClasseProdutos = TGravacaoNotaEntrada::TClasseProdutos;
-    template <class T>
-    static std::unique_ptr<TProdutos> ClasseProdutos(TDBContext Ctx) {
-        return TGravacaoNotaEntrada::ClasseProdutos<T>(Ctx);
-    }
-
     // ---- own virtual operations, in slot order ------------------------------------------------------------
-    // TProdutos in the layer (its stock strategy follows the company's
-    // fiscal/physical setting); TProdutosEx where a screen wants the standard one.
-    virtual TClasseProdutos GetClasseProdutos();
-    // Adds Quantidade (base units) to the served quantity of every line of
-    // order NumeroPedido with this product, in the form transaction; nothing
-    // for order 0. A product the order lacks asks whether to go on (No:
-    // EOperacaoInvalida "Operação cancelada pelo usuário").
-    virtual void BaixaItemPed(int NumeroPedido, const QString& Produto, double Quantidade);
     // Called with the NF-e pre-entry dialog before it is shown; nothing here.
     virtual void PrepararPreLancamento(TfrmDlgPreLanNFeEnt& Dialogo);
 
@@ -74,18 +59,12 @@ public:
     // A new note that matches a stored one only warns (false); otherwise the
     // stored note is opened, "Nota não encontrada" when there is none.
     bool CarregarNota(const QVariant& Participante) override;
-    QString GetSQLInsertNota() override;
-    void PreencherParametrosNota(TIBSQL& Comando, TDataSet& Dados) override;
     void CalcularBasePIS() override;
     void CalcularBaseCOFINS() override;
     void ValidarItem(TDataSet& Itens) override;
-    void PrepararGravacao() override;
-    void GerarTitulos(TClientDataSet& Titulos, int NotaId) override;
     void PesquisarPedido() override;
     void PesquisarOrcamento() override {}
     void AtualizarDadosParticipante(const QVariant& Codigo) override;
-    void DoBaixarEstoque(int NotaId) override;
-    void ConferirPedidoCompra(int NotaId) override;
     void PrepararNovoLancamento(int NotaId) override;
     QString GetSQLTitulos() override;
     std::unique_ptr<TGravacaoNotaLancada> CriarGravacao() override;
@@ -120,10 +99,6 @@ public:
     // shown and the import ends there). StatusDlg (may be null) shows the steps.
     bool ImportarPreLancamento(const TPreLancamentoNFe& Pre, TfrmDlgStatus* StatusDlg = nullptr);
 
-    // ---- product data from the note (after the order step) --------------------------------------------
-    void AtualizarFCIGTINProdutos();
-    void AtualizarNCMProdutos();
-
     // ---- events --------------------------------------------------------------------------------------
     void actGravarExecute();
     void spdFindPedidoClick();
@@ -155,6 +130,10 @@ public:
 
 protected:
     explicit TfrmCustomLanNotaFiscalEnt(QWidget* Owner = nullptr);
+    // The kind of inbound note the screen records (its stock step), and
+    // whether the save numbers a note that has no number box.
+    TGravacaoNotaEntrada::TVariante VarianteEntrada = TGravacaoNotaEntrada::TVariante::Comum;
+    bool NumeraNaGravacao = false;
     // What a screen hides or narrows: a box with the label that names it,
     // the "Importar XML" button, a number box of so many digits.
     void OcultarComRotulo(QWidget* Controle);

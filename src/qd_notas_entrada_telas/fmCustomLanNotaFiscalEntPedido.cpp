@@ -118,11 +118,3 @@ void TfrmCustomLanNotaFiscalEnt::CarregarPedidoCompra() {
         throw Exception(Format(QStringLiteral("Ocorreu um erro tentando carregar o pedido de compra No.: %11.d"), {numero}));
     }
 }
-
-void TfrmCustomLanNotaFiscalEnt::BaixaItemPed(int NumeroPedido, const QString& Produto, double Quantidade) {
-    GravacaoEntrada().TGravacaoNotaEntrada::BaixaItemPed(NumeroPedido, Produto, Quantidade);
-}
-
-void TfrmCustomLanNotaFiscalEnt::ConferirPedidoCompra(int NotaId) {
-    GravacaoEntrada().TGravacaoNotaEntrada::ConferirPedidoCompra(NotaId);
-}

@@ -1,12 +1,10 @@
-// The save of a recorded note: the checks, then the headless steps of
-// uGravacaoNotaEntrada (the header, items, payments, titles, referenced
-// documents, the electronic-document columns, the stock and the history) in
-// the form's own transaction, committed once at the end. Any failure rolls
-// all of it back and leaves the note on the screen (and in its recovery
-// file) for correction.
+// The save of a recorded note: the checks, then the rules' save of the
+// screen's kind (uGravacaoNotaEntrada: the header, items, payments, titles,
+// referenced documents, the electronic-document columns, the stock and the
+// history), called once in the form's own transaction and committed at the
+// end. Any failure rolls all of it back and leaves the note on the screen
+// (and in its recovery file) for correction.
 #include "fmCustomLanNotaFiscal.h"
-
-#include "uGravacaoDaTela.h"
 
 #include <MessageHook.h>
 #include <SysUtils.h>
@@ -15,6 +13,7 @@
 #include <uAppCore.h>
 #include <uAppCoreCFOP.h>
 #include <uAppCoreLogger.h>
+#include <uGravacaoNotaEntrada.h>
 #include <uQD_Classes.h>
 #include <ztDBEdits.h>
 
@@ -115,16 +114,18 @@ void TfrmCustomLanNotaFiscal::ExecutarGravacao(int& NotaId) {
 
 TGravacaoNotaLancada& TfrmCustomLanNotaFiscal::Gravacao() {
     if (!FGravacao) FGravacao = CriarGravacao();
+    if (!FGravacao) throw Exception(QString::fromUtf8("Esta tela não grava notas"));
     PreencherGravacao(*FGravacao);
     return *FGravacao;
 }
 
-std::unique_ptr<TGravacaoNotaLancada> TfrmCustomLanNotaFiscal::CriarGravacao() {
-    return std::make_unique<TGravacaoDaTela<TGravacaoNotaLancada>>(*this, *FSessao, cdsDados, cdsItens, cdsPgtos,
-                                                                    cdsCPCR, cdsGerarContas, cdsNotasRef);
-}
-
 void TfrmCustomLanNotaFiscal::PreencherGravacao(TGravacaoNotaLancada& G) {
+    G.Numero = GetNumero();
+    G.Serie = GetSerie();
+    G.Modelo = GetModelo();
+    G.TextoHistorico = GetTextoHistorico();
+    G.GuardarXML = GuardaXMLProtocolo();
+    G.ItensNota = FItensNota.get();
     G.Parcelas = Parcelas;
     G.OnPergunta = [](const QString& Texto, const QString& Titulo, int Flags) {
         return MessageBox(Texto, Titulo, Flags);
@@ -136,20 +137,6 @@ void TfrmCustomLanNotaFiscal::TratarErroGravacao(QObject*, std::exception_ptr E)
     if (FSessao->GetTransaction().InTransaction()) FSessao->Rollback();
     std::rethrow_exception(E);
 }
-
-void TfrmCustomLanNotaFiscal::PrepararGravacao() { Gravacao().TGravacaoNotaLancada::PrepararGravacao(); }
-
-void TfrmCustomLanNotaFiscal::ConferirTotalParcelas() { Gravacao().ConferirTotalParcelas(); }
-
-int TfrmCustomLanNotaFiscal::InserirNota(TDataSet& Dados) { return Gravacao().InserirNota(Dados); }
-
-void TfrmCustomLanNotaFiscal::GravarItens(TClientDataSet& Itens, int NotaId) {
-    Gravacao().TGravacaoNotaLancada::GravarItens(Itens, NotaId);
-}
-
-void TfrmCustomLanNotaFiscal::GravarXMLProtocolo(int NotaId) { Gravacao().TGravacaoNotaLancada::GravarXMLProtocolo(NotaId); }
-
-void TfrmCustomLanNotaFiscal::RegistrarHistorico(int NotaId) { Gravacao().TGravacaoNotaLancada::RegistrarHistorico(NotaId); }
 
 void TfrmCustomLanNotaFiscal::PrepararNovoLancamento(int) {
     LimparReferencias();

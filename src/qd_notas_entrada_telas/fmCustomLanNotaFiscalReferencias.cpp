@@ -6,7 +6,6 @@
 #include "DBCampos.h"
 
 #include <fmDlgPesquisaNotas.h>
-#include <uGravacaoNotaEntrada.h>
 #include <uReferenciasNota.h>
 
 #include <DBGrids.h>
@@ -144,10 +143,6 @@ void TfrmCustomLanNotaFiscal::LimparReferencias() {
     cdsNotasRef.CheckBrowseMode();
     cdsNotasRef.MergeChangeLog();
     cdsNotasRef.EmptyDataSet();
-}
-
-void TfrmCustomLanNotaFiscal::GravarNotasRef(TClientDataSet& Referencias, int NotaId) {
-    Gravacao().TGravacaoNotaLancada::GravarNotasRef(Referencias, NotaId);
 }
 
 bool TfrmCustomLanNotaFiscal::PesquisarReferencia(QWidget* Foco) {

@@ -1,6 +1,5 @@
 #include "fmCustomLanNotaFiscalSai.h"
 
-#include "uGravacaoDaTela.h"
 #include "DBCampos.h"
 
 #include <DBGrids.h>
@@ -377,25 +376,9 @@ void TfrmCustomLanNotaFiscalSai::ValidarCredito() {
 
 // ---------------------------------------------------------------------------------------------------------------
 // The save.
-QString TfrmCustomLanNotaFiscalSai::GetSQLInsertNota() {
-    return GravacaoSaida().TGravacaoNotaSaidaLancada::GetSQLInsertNota();
-}
-
-void TfrmCustomLanNotaFiscalSai::PreencherParametrosNota(TIBSQL& Comando, TDataSet& Dados) {
-    GravacaoSaida().TGravacaoNotaSaidaLancada::PreencherParametrosNota(Comando, Dados);
-}
-
-void TfrmCustomLanNotaFiscalSai::GerarTitulos(TClientDataSet& Titulos, int NotaId) {
-    GravacaoSaida().TGravacaoNotaSaidaLancada::GerarTitulos(Titulos, NotaId);
-}
-
-void TfrmCustomLanNotaFiscalSai::DoBaixarEstoque(int NotaId) {
-    GravacaoSaida().TGravacaoNotaSaidaLancada::DoBaixarEstoque(NotaId);
-}
-
 std::unique_ptr<TGravacaoNotaLancada> TfrmCustomLanNotaFiscalSai::CriarGravacao() {
-    return std::make_unique<TGravacaoDaTela<TGravacaoNotaSaidaLancada>>(*this, *FSessao, cdsDados, cdsItens, cdsPgtos,
-                                                                         cdsCPCR, cdsGerarContas, cdsNotasRef);
+    return std::make_unique<TGravacaoNotaSaidaLancada>(*FSessao, cdsDados, cdsItens, cdsPgtos, cdsCPCR, cdsGerarContas,
+                                                       cdsNotasRef);
 }
 
 void TfrmCustomLanNotaFiscalSai::PreencherGravacao(TGravacaoNotaLancada& G) {

@@ -33,17 +33,11 @@ public:
     // The customer's registry row into the header again (-1 or an unknown
     // code empties the participant's columns).
     void AtualizarDadosParticipante(const QVariant& Codigo) override;
-    void PreencherParametrosNota(TIBSQL& Comando, TDataSet& Dados) override;
-    // Receivables from the titles grid, and the customer's account credited
-    // with their total.
-    void GerarTitulos(TClientDataSet& Titulos, int NotaId) override;
-    // Each item's quantity times its unit factor out of the note's sector.
-    void DoBaixarEstoque(int NotaId) override;
-    void ConferirPedidoCompra(int NotaId) override { (void)NotaId; }
     QString GetTipo() override { return QStringLiteral("S"); }
     QString GetTextoHistorico() override;
-    QString GetSQLInsertNota() override;
     QString MontarFiltroNota() override;
+    // TGravacaoNotaSaidaLancada: the receivables of the titles grid with the
+    // customer's account credited, the goods out of the note's sector.
     std::unique_ptr<TGravacaoNotaLancada> CriarGravacao() override;
     void PreencherGravacao(TGravacaoNotaLancada& G) override;
     TGravacaoNotaSaidaLancada& GravacaoSaida();

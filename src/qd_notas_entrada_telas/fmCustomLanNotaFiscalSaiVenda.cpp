@@ -44,7 +44,10 @@ QString TfrmCustomLanNotaFiscalSaiVenda::GetSQLTiposNota() {
     return QStringLiteral("select * from tipos_nota where atipo in ('01') order by atipo,id");
 }
 
-void TfrmCustomLanNotaFiscalSaiVenda::DoBaixarEstoque(int NotaId) { GravacaoSaida().BaixarEstoqueDaEstacao(NotaId); }
+void TfrmCustomLanNotaFiscalSaiVenda::PreencherGravacao(TGravacaoNotaLancada& G) {
+    TfrmCustomLanNotaFiscalSai::PreencherGravacao(G);
+    static_cast<TGravacaoNotaSaidaLancada&>(G).BaixarDaEstacao = true;
+}
 
 void TfrmCustomLanNotaFiscalSaiVenda::DoAntesCarregarProduto() {
     const char* mensagem = nullptr;

@@ -11,8 +11,6 @@ public:
     ~TfrmCustomLanNotaFiscalSaiVenda() override;
 
     QString GetSQLTiposNota() override;
-    // Each item's quantity as typed (no unit factor) out of the station's sector.
-    void DoBaixarEstoque(int NotaId) override;
     void DoAntesCarregarProduto() override;
     void ValidarCabecalho() override;
     virtual void ValidarVendedor();
@@ -21,5 +19,7 @@ public:
 
 protected:
     explicit TfrmCustomLanNotaFiscalSaiVenda(QWidget* Owner = nullptr);
+    // Each item's quantity as typed (no unit factor) out of the station's sector.
+    void PreencherGravacao(TGravacaoNotaLancada& G) override;
     void NovaNotaSaida() override;
 };

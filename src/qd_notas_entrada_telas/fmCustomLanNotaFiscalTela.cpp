@@ -477,8 +477,6 @@ void TfrmCustomLanNotaFiscal::CalcularTotais() {
     NotaCalculada = FItensNota->NotaCalculada();
 }
 
-void TfrmCustomLanNotaFiscal::VerificarNCMCadastrado(TDataSet& Itens) { FItensNota->VerificarNCMCadastrado(Itens); }
-
 void TfrmCustomLanNotaFiscal::ValidarItem(TDataSet& Itens) { FItensNota->ValidarItem(Itens); }
 
 Currency TfrmCustomLanNotaFiscal::GetTotalItensSelecionados() {

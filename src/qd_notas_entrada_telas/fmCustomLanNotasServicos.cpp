@@ -12,6 +12,7 @@
 #include <dmEmpresas.h>
 #include <dmImageLists.h>
 #include <uAppCoreExcecoes.h>
+#include <uGravacaoNaSessao.h>
 #include <uQD_Classes.h>
 #include <ztDBEdits.h>
 #include <ztDBUtils.h>
@@ -285,18 +286,14 @@ void TfrmCustomLanNotasServicos::Incluir() {
 }
 
 void TfrmCustomLanNotasServicos::Gravar() {
-    try {
+    GravarNaSessao(FSessao.get(), [this] {
         const qint64 numero = NumeroDigitado();
         if (numero == 0) throw uQD_Classes::EValidationError(QString::fromUtf8("Número do documento inválido"));
         TDataSet& d = FNotas->GetDataSet();
         if (!EmEdicao(d)) d.Edit();
         FNotas->SetDocumento(TNotasServicos::FormatarDocumento(numero));
         FNotas->Post();
-        if (FSessao) FSessao->CommitRetaining();
-    } catch (...) {
-        if (FSessao) FSessao->RollbackRetaining();
-        throw;
-    }
+    });
     MostrarDados();
 }
 
@@ -304,13 +301,7 @@ void TfrmCustomLanNotasServicos::Excluir() {
     TDataSet& d = FNotas->GetDataSet();
     if (d.IsEmpty() || d.State() == dsInsert) return;
     if (!Confirmar(QStringLiteral("Quer realmente excluir o registro?"), QString::fromUtf8("Exclusão"))) return;
-    try {
-        FNotas->Delete();
-        if (FSessao) FSessao->CommitRetaining();
-    } catch (...) {
-        if (FSessao) FSessao->RollbackRetaining();
-        throw;
-    }
+    GravarNaSessao(FSessao.get(), [this] { FNotas->Delete(); });
     edtDocumento->SetText(TNotasServicos::FormatarDocumento(0));
     MostrarDados();
 }

@@ -17,7 +17,6 @@
 #include <functional>
 
 class QLabel;
-class TIBSQL;
 
 class TfrmCustomVisNotas : public TfrmCustomLanNotaFiscal {
     Q_OBJECT
@@ -47,10 +46,9 @@ public:
     void PesquisarParticipante() override {}
     void HabilitarParticipante(bool) override {}
     void AtualizarDadosParticipante(const QVariant&) override {}
-    void PreencherParametrosNota(TIBSQL&, TDataSet&) override {}
-    void DoBaixarEstoque(int) override {}
-    void ConferirPedidoCompra(int) override {}
-    QString GetSQLInsertNota() override { return {}; }
+    // A viewer saves no note of its own (its own save is the inbound
+    // viewer's item exchange).
+    std::unique_ptr<TGravacaoNotaLancada> CriarGravacao() override { return nullptr; }
     QString GetEspecie() override;
     QString GetModelo() override;
     QString GetStatusInicial() override;

@@ -13,5 +13,5 @@ public:
     QString GetSerie() override { return QStringLiteral("1"); }
     QString GetTextoHistorico() override;
     // A paper note has no XML or protocol to keep.
-    void GravarXMLProtocolo(int NotaId) override { (void)NotaId; }
+    bool GuardaXMLProtocolo() override { return false; }
 };

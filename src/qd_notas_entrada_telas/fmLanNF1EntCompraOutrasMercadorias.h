@@ -15,11 +15,10 @@ public:
     QString GetEspecie() override { return QStringLiteral("R"); }
     QString GetSerie() override { return QStringLiteral("1"); }
     QString GetTextoHistorico() override;
-    TClasseProdutos GetClasseProdutos() override;
     void CarregarSetores() override { CarregarSetoresOutrasMercadorias(); }
-    void GravarXMLProtocolo(int NotaId) override { (void)NotaId; }
+    bool GuardaXMLProtocolo() override { return false; }
     void ValidarNumero() override {}
-    void PrepararGravacao() override;
+    // The number the save would take now, in the number box.
     void GerarNumeroNota() override;
 
 protected:

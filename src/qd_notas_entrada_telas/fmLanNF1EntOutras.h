@@ -14,5 +14,6 @@ public:
     QString GetStatusInicial() override { return QStringLiteral("E"); }
     QString GetSQLTiposNota() override;
     QString GetTextoHistorico() override;
-    void GravarXMLProtocolo(int NotaId) override { (void)NotaId; }
+    // A paper note has no XML or protocol to keep.
+    bool GuardaXMLProtocolo() override { return false; }
 };

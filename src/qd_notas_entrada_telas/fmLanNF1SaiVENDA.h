@@ -16,8 +16,8 @@ public:
     QString GetModelo() override { return QStringLiteral("01"); }
     QString GetStatusInicial() override { return QStringLiteral("E"); }
     QString GetTextoHistorico() override;
-    // A paper note has no XML nor protocol.
-    void GravarXMLProtocolo(int NotaId) override { (void)NotaId; }
+    // A paper note has no XML or protocol to keep.
+    bool GuardaXMLProtocolo() override { return false; }
 
     QGroupBox* gbNumerosSeguranca{};
 };

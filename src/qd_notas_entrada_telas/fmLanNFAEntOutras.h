@@ -14,6 +14,7 @@ public:
     QString GetStatusInicial() override { return QStringLiteral("E"); }
     QString GetSQLTiposNota() override;
     QString GetTextoHistorico() override;
-    void GravarXMLProtocolo(int NotaId) override { (void)NotaId; }
+    // A paper note has no XML or protocol to keep.
+    bool GuardaXMLProtocolo() override { return false; }
     void ValidarChaveAcesso(const QString& Chave) override { (void)Chave; }
 };

@@ -21,7 +21,8 @@ public:
     void ValidarParticipante() override {}
     void ValidarEndereco() override {}
     void DoAntesCarregarProduto() override {}
-    void GravarXMLProtocolo(int NotaId) override { (void)NotaId; }
+    // A paper note has no XML or protocol to keep.
+    bool GuardaXMLProtocolo() override { return false; }
 
     // The situation of a product's tax legend: "T" 000, "F" 060, "I" 040,
     // "N" 041, any other none.

@@ -13,7 +13,6 @@ public:
     QString GetModelo() override { return QStringLiteral("00"); }
     QString GetEspecie() override { return QStringLiteral("R"); }
     QString GetTextoHistorico() override;
-    TClasseProdutos GetClasseProdutos() override;
     void CarregarSetores() override { CarregarSetoresOutrasMercadorias(); }
 
 protected:

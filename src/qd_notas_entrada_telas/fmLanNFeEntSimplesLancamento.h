@@ -13,6 +13,4 @@ public:
 
     QString GetSQLTiposNota() override;
     QString GetTextoHistorico() override;
-    void DoBaixarEstoque(int NotaId) override;
-    TClasseProdutos GetClasseProdutos() override;
 };

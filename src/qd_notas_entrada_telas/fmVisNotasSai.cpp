@@ -12,6 +12,7 @@
 #include <dmDocumentosFiscais.h>
 #include <dmNotas.h>
 #include <uAppCore.h>
+#include <uGravacaoNaSessao.h>
 #include <ztDialogs.h>
 
 #include <QHBoxLayout>
@@ -219,8 +220,7 @@ void TfrmVisNotasSai::actAlterarNumDocExecute() {
     // The shared connection's transaction only reads: the change is written
     // and committed in a session of its own.
     IConnectionSessionPtr sessao = Connection->NovaSessao();
-    sessao->StartTransaction();
-    try {
+    GravarEmTransacao(*sessao, [&] {
         TDocumentosFiscais notas(nullptr, sessao->Contexto());
         if (notas.FindBySerieModeloNumero(serie, modelo, novo, false))
             throw EValidationError(
@@ -231,11 +231,7 @@ void TfrmVisNotasSai::actAlterarNumDocExecute() {
         notas.Edit();
         notas.SetDocumento(novo);
         notas.Post();
-        sessao->Commit();
-    } catch (...) {
-        sessao->Rollback();
-        throw;
-    }
+    });
     edtNumNota->setText(novo);
     MessageBox(QString::fromUtf8("Operação realizada com sucesso"),
                QString::fromUtf8("Alteração de número do documento"), MB_OK | MB_ICONINFORMATION);

@@ -10,6 +10,7 @@
 #include <MessageHook.h>
 #include <uDadosLancamento.h>
 #include <uGravacaoNotaEntrada.h>
+#include <uGravacaoRetornoGarantiaRMA.h>
 #include <uItensNotaEntrada.h>
 #include <dmPedidosCompra.h>
 
@@ -20,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -301,5 +304,99 @@ TEST_F(GravacaoNotaEntradaTeste, CadaEmpresaServeSeuPedido) {
                   empresa + QStringLiteral(":1"));
     }
 }
+
+
+// Kinds of inbound note whose saves differed, each one call of the rules
+// with no screen: the kind is only what the caller sets on the save. A
+// common purchase enters stock and moves the purchase price; a simple entry
+// keeps the note and its payable but no stock; a paper note of other goods
+// takes its number from the model-00 counter and keeps no protocol; the
+// warranty return of an RMA names the RMA, serves no order, enters stock
+// without the cost and moves the RMA on.
+struct TCasoTipoNota {
+    const char* Caso;
+    std::function<void(std::unique_ptr<TGravacaoNotaEntrada>& Gravacao, IConnectionSession& Sessao,
+                       TClientDataSet& Dados, TClientDataSet& Itens, TClientDataSet& Pgtos, TClientDataSet& Titulos,
+                       TClientDataSet& GerarContas, TClientDataSet& NotasRef)>
+        Preparar;
+    const char* Nota;     // modelo:documento:rma_id:num_protocolo
+    const char* Estoque;  // the products' stock | their purchase price
+    const char* RMA;      // the RMA's status and its return note
+};
+
+class TipoNotaEntradaTeste : public GravacaoNotaEntradaTeste, public testing::WithParamInterface<TCasoTipoNota> {};
+
+TEST_P(TipoNotaEntradaTeste, CadaTipoNumaChamada) {
+    const TCasoTipoNota& c = GetParam();
+    Executar(QStringLiteral("update or insert into ultimos_numeros (acodempresa, ult_romaneio) values ('1', 41) "
+                            "matching (acodempresa)"));
+    Executar(QStringLiteral("insert into rma (id, numero, acodempresa, status, finalidade, acodproduto, dh_abertura) "
+                            "values (5, 35, '1', '3', '1', '0010', '2026-12-01 09:00')"));
+    Executar(QStringLiteral("update produtos set nprecocompra = 3"));
+    Sessao->Commit();
+    Sessao->StartTransaction();
+    Nota();
+    Dados.Edit();
+    Dados.FieldByName(QStringLiteral("NUM_PROTOCOLO")).SetAsString(QStringLiteral("135260000000001"));
+    Dados.Post();
+    c.Preparar(Gravacao, *Sessao, Dados, Itens, Pgtos, Titulos, GerarContas, NotasRef);
+    Gravacao->OnPergunta = [](const QString&, const QString&, int) { return IDYES; };
+    const int id = Gravacao->Gravar();
+    EXPECT_EQ(Linhas(QStringLiteral("select modelo, documento, rma_id, num_protocolo from notas where id = :n"),
+                     {{QStringLiteral("n"), id}}),
+              QLatin1String(c.Nota));
+    EXPECT_EQ(Linhas(QStringLiteral("select cast(valor_nominal as integer) from contaspagar where nota_id = :n"),
+                     {{QStringLiteral("n"), id}}),
+              QStringLiteral("220"));
+    EXPECT_EQ(Linhas(QStringLiteral("select acodproduto, cast(nestoqatual as integer) from produtos_estoque where "
+                                    "nestoqatual <> 0 order by acodproduto")) +
+                  u'|' +
+                  Linhas(QStringLiteral("select acodproduto, cast(nprecocompra as integer) from produtos where "
+                                        "acodempresa = '1' and acodproduto in ('0010', '0020') order by 1")),
+              QLatin1String(c.Estoque));
+    EXPECT_EQ(Linhas(QStringLiteral("select status, case when nota_retorno_id = :n then 'nota' end from rma where "
+                                    "id = 5"),
+                     {{QStringLiteral("n"), id}}),
+              QLatin1String(c.RMA));
+}
+
+const TCasoTipoNota CasosTipoNota[] = {
+    {"Compra", [](auto&...) {}, "55:123::135260000000001", "0010:10;0020:4|0010:12;0020:25", "3:"},
+    {"SimplesLancamento",
+     [](std::unique_ptr<TGravacaoNotaEntrada>& G, auto&...) {
+         G->Variante = TGravacaoNotaEntrada::TVariante::SimplesLancamento;
+     },
+     "55:123::135260000000001", "|0010:3;0020:3", "3:"},
+    {"OutrasMercadoriasSemTalao",
+     [](std::unique_ptr<TGravacaoNotaEntrada>& G, auto&...) {
+         G->Variante = TGravacaoNotaEntrada::TVariante::OutrasMercadorias;
+         G->NumerarNaGravacao = true;
+         G->GuardarXML = false;
+         G->Numero.clear();
+         G->Modelo = QStringLiteral("00");
+     },
+     "00:42::", "0010:10;0020:4|0010:12;0020:25", "3:"},
+    {"RetornoEmGarantia",
+     [](std::unique_ptr<TGravacaoNotaEntrada>& G, IConnectionSession& Sessao, TClientDataSet& Dados,
+        TClientDataSet& Itens, TClientDataSet& Pgtos, TClientDataSet& Titulos, TClientDataSet& GerarContas,
+        TClientDataSet& NotasRef) {
+         auto rma = std::make_unique<TGravacaoRetornoGarantiaRMA>(Sessao, Dados, Itens, Pgtos, Titulos, GerarContas,
+                                                                  NotasRef);
+         rma->Numero = G->Numero;
+         rma->Serie = G->Serie;
+         rma->Modelo = G->Modelo;
+         rma->Banco = G->Banco;
+         rma->Categoria = G->Categoria;
+         rma->NumeroPedido = 50;  // the box's number is the RMA's, never an order's
+         G = std::move(rma);
+         Dados.Edit();
+         Dados.FieldByName(QStringLiteral("RMA_ID")).SetAsInteger(5);
+         Dados.Post();
+     },
+     "55:123:5:135260000000001", "0010:10;0020:4|0010:3;0020:3", "8:nota"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tipos, TipoNotaEntradaTeste, testing::ValuesIn(CasosTipoNota),
+                         [](const testing::TestParamInfo<TCasoTipoNota>& I) { return std::string(I.param.Caso); });
 
 }  // namespace

@@ -19,12 +19,50 @@
 #include <QdFotos.h>
 #include <QdTelas.h>
 #include <dmImageLists.h>
+#include <uGravacaoNotaEntrada.h>
 
 #include <QCoreApplication>
 #include <QLineEdit>
 
 #include <deque>
 #include <memory>
+
+// The test screen's save: the header by the explicit insert of Colunas, the
+// stock step handed to the screen's AoBaixarEstoque.
+class TGravacaoTesteLanNota : public TGravacaoNotaLancada {
+public:
+    TGravacaoTesteLanNota(const std::function<void(int NotaId)>& AoBaixarEstoque, IConnectionSession& Sessao,
+                          TClientDataSet& Dados, TClientDataSet& Itens, TClientDataSet& Pgtos, TClientDataSet& Titulos,
+                          TClientDataSet& GerarContas, TClientDataSet& NotasRef)
+        : TGravacaoNotaLancada(Sessao, Dados, Itens, Pgtos, Titulos, GerarContas, NotasRef),
+          FAoBaixarEstoque(AoBaixarEstoque) {}
+    static QStringList Colunas() {
+        return QStringLiteral("acodempresa,sestacao,tipo,especie,modelo,serie,documento,dvenda,dentsaid,astatus,cfop,"
+                              "tipo_nota_id,fin_nfe,frete,acodfornecedor,anomecliente,aendereco,nnumero,abairro,"
+                              "acidade,auf,acep,cod_municipio,acgc,acgf,valor_contabil,ntotal,valor_frete,volumes,"
+                              "npeso_bruto,npeso_liq,acodusuario,can_cancel,limpresso,is_venda,setor_id,chave_acesso,"
+                              "aobservacao")
+            .split(u',');
+    }
+    QString GetSQLInsertNota() override {
+        const QStringList c = Colunas();
+        return QStringLiteral("insert into notas (id, %1) values (gen_id(notas_idgen, 1), :%2) returning id")
+            .arg(c.join(QStringLiteral(", ")), c.join(QStringLiteral(", :")));
+    }
+    void PreencherParametrosNota(TIBSQL& Comando, TDataSet& D) override {
+        for (const QString& c : Colunas()) {
+            TField& f = D.FieldByName(c);
+            Comando.ParamByName(c).SetValue(f.IsNull() ? QVariant() : f.Value());
+        }
+    }
+    void DoBaixarEstoque(int NotaId) override {
+        if (FAoBaixarEstoque) FAoBaixarEstoque(NotaId);
+    }
+    void ConferirPedidoCompra(int) override {}
+
+private:
+    const std::function<void(int NotaId)>& FAoBaixarEstoque;
+};
 
 // No Q_OBJECT: the recovery file takes the base's class name.
 class TfrmTesteLanNota : public TfrmCustomLanNotaFiscal {
@@ -68,34 +106,16 @@ public:
     QString GetSQLTiposNota() override { return QStringLiteral("select * from tipos_nota where atipo = '02' order by id"); }
     void HabilitarParticipante(bool) override {}
     void AtualizarDadosParticipante(const QVariant&) override {}
-    QString GetSQLInsertNota() override {
-        const QStringList c = Colunas();
-        return QStringLiteral("insert into notas (id, %1) values (gen_id(notas_idgen, 1), :%2) returning id")
-            .arg(c.join(QStringLiteral(", ")), c.join(QStringLiteral(", :")));
+    std::unique_ptr<TGravacaoNotaLancada> CriarGravacao() override {
+        return std::make_unique<TGravacaoTesteLanNota>(AoBaixarEstoque, Sessao(), cdsDados, cdsItens, cdsPgtos, cdsCPCR,
+                                                       cdsGerarContas, cdsNotasRef);
     }
-    void PreencherParametrosNota(TIBSQL& Comando, TDataSet& D) override {
-        for (const QString& c : Colunas()) {
-            TField& f = D.FieldByName(c);
-            Comando.ParamByName(c).SetValue(f.IsNull() ? QVariant() : f.Value());
-        }
-    }
-    void DoBaixarEstoque(int NotaId) override {
-        if (AoBaixarEstoque) AoBaixarEstoque(NotaId);
-    }
-    void ConferirPedidoCompra(int) override {}
     QString GetEspecie() override { return QStringLiteral("N"); }
     QString GetModelo() override { return Modelo; }
     QString GetStatusInicial() override { return QStringLiteral("E"); }
     QString GetTipo() override { return QStringLiteral("E"); }
 
-    static QStringList Colunas() {
-        return QStringLiteral("acodempresa,sestacao,tipo,especie,modelo,serie,documento,dvenda,dentsaid,astatus,cfop,"
-                              "tipo_nota_id,fin_nfe,frete,acodfornecedor,anomecliente,aendereco,nnumero,abairro,"
-                              "acidade,auf,acep,cod_municipio,acgc,acgf,valor_contabil,ntotal,valor_frete,volumes,"
-                              "npeso_bruto,npeso_liq,acodusuario,can_cancel,limpresso,is_venda,setor_id,chave_acesso,"
-                              "aobservacao")
-            .split(u',');
-    }
+    static QStringList Colunas() { return TGravacaoTesteLanNota::Colunas(); }
 };
 
 class TLancamentoTeste : public TBancoCompras {

@@ -232,7 +232,7 @@ TEST_F(LanNotaEntTeste, ItemRecusadoAntesDaAtualizacaoDeCusto) {
         TipoNota(c.Tipo);
         ItemEnt(QStringLiteral("0020"), c.Qtde, Currency(c.Preco), QLatin1String(c.CFOP));
         const QString antes = NaTela(QStringLiteral("select nprecocompra from produtos where acodproduto = '0020'"));
-        EXPECT_EQ(ErroDe([&] { Ent().DoBaixarEstoque(1); }),
+        EXPECT_EQ(ErroDe([&] { Ent().GravacaoEntrada().DoBaixarEstoque(1); }),
                   QString::fromUtf8("Produto: 0020 () - PRODUTO 0020\r\nDetalhes: ") + QString::fromUtf8(c.Detalhe));
         EXPECT_EQ(NaTela(QStringLiteral("select nprecocompra from produtos where acodproduto = '0020'")), antes);
     }
@@ -296,8 +296,8 @@ TEST_F(LanNotaEntTeste, FCIGTINENCMDaNota) {
         }
         Mensagens.clear();
         Respostas = c.Respostas;
-        Ent().AtualizarFCIGTINProdutos();
-        Ent().AtualizarNCMProdutos();
+        Ent().GravacaoEntrada().AtualizarFCIGTINProdutos();
+        Ent().GravacaoEntrada().AtualizarNCMProdutos();
         QStringList titulos;
         for (const QString& m : Mensagens) titulos << m.section(u'|', 0, 0);
         EXPECT_EQ(titulos, c.Perguntas);

@@ -136,7 +136,7 @@ TEST_F(LanSaidaTeste, EstoqueSaiComFatorNaSaidaESemFatorNaVenda) {
         CabecalhoSaida();
         H("DOCUMENTO").SetAsInteger(123);
         ItemSaida(2, 12);
-        EXPECT_EQ(NaTela([&] { Tela().DoBaixarEstoque(900); },
+        EXPECT_EQ(NaTela([&] { Tela().GravacaoSaida().DoBaixarEstoque(900); },
                          QStringLiteral("select setor_id, nqtdemov, aobservacao from movestoq where anumnota = '900'")),
                   QLatin1String(c.Movimento));
     }
@@ -161,7 +161,7 @@ TEST_F(LanSaidaTeste, TitulosViramContasAReceberECreditoNaConta) {
         CabecalhoSaida();
         const char* letras[] = {"A", "B"};
         for (size_t k = 0; k < c.Valores.size(); ++k) Titulo(letras[k], c.Valores[k]);
-        EXPECT_EQ(NaTela([&] { Tela().GerarTitulos(Tela().Titulos(), 900); },
+        EXPECT_EQ(NaTela([&] { Tela().GravacaoSaida().GerarTitulos(Tela().Titulos(), 900); },
                          QStringLiteral(
                              "select * from (select 'R ' || tipo_doc || '/' || desdobramento || ' ' || cliente_id || ' ' "
                              "|| cast(valor_nominal as numeric(15,2)) || ' ' || observacao linha from contasreceber "
