@@ -6,6 +6,7 @@
 #include <DateUtils.h>
 #include <Dinheiro.h>
 #include <KitBoletoTitulo.h>
+#include <Math.h>
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmAgentesCobranca.h>
