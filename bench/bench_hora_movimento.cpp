@@ -7,14 +7,14 @@
 // titles one at a time into the company's cash account all stations share
 // (TBaixaTodosRecebimentos); sale notes of 3 lines of that catalogue, their
 // rows written as a batch writes them in the order the emission screens save
-// (the number of the NF-e series first, then the rows, then the stock written
-// off), kept signed and waiting for SEFAZ and committed, then sent to a fake
+// (the number of the NF-e series first, then the rows, kept signed and
+// waiting for SEFAZ, then the stock written off just before the commit), then sent to a fake
 // SEFAZ of the station's own and its answer stored apart, as the emission
 // screens conclude an NF-e (EnvioNFe); and open orders of the shared database billed
 // as the sale-with-order screen bills them (pedido): an order settled at the
 // cash register picked among the open ones, its note written from its lines,
-// stock posted through TProdutos, the order marked billed under its modify
-// counter (GravacaoVenda), kept signed and committed in one transaction,
+// the order marked billed under its modify counter (GravacaoVenda), kept
+// signed, stock posted through TProdutos and committed in one transaction,
 // then sent and its answer stored as a note's; two
 // stations may pick the same order, and the one that loses gets the billing's
 // refusal and picks another. Each station reports every operation (kind,
@@ -44,7 +44,8 @@
 // second are printed beside every ratio; the summary gives median and
 // spread over the rounds.
 // --tipos runs some kinds alone; --numero-depois takes the note's number after
-// its stock instead (not what the program does); --forced-writes on|off
+// its stock instead, the stock then before the signing (not what the program
+// does); --forced-writes on|off
 // (default on, as a shop's server runs); --atraso-sefaz N makes the fake
 // SEFAZ hold each answer N ms on its side of the socket (a real SEFAZ answers
 // in hundreds), so the hour meets a real round trip while a station only
@@ -292,8 +293,9 @@ struct TOrdemNumero {
 // How long a note's save ran (ms), from the number to the first commit's
 // return (the emission screens commit the note kept signed and
 // waiting before it is sent): of it until the signing started (the rows, the
-// stock, the order's billing) and the signing (model, schemas, signature,
-// the note kept "R"); the rest is the commit. Then, with no transaction open,
+// order's billing) and the signing (model, schemas, signature, the note kept
+// "R"); the rest is the stock written off and the commit (with the number
+// last, the stock comes before the number and the signing). Then, with no transaction open,
 // the send and the answer stored (of which the SEFAZ's web service calls),
 // and the note's whole time from the number to its authorisation stored.
 struct TRetencao {
@@ -311,19 +313,23 @@ public:
     }
     // What the header and the stock movements are written with.
     QVariant Documento() const { return FOrdem.Depois ? QVariant(FOrdem.Provisorio) : QVariant(FNumero); }
-    // Once the stock is posted: the number, when it comes last.
-    void DepoisDoEstoque(int Nota) {
-        if (FOrdem.Depois) Numerar(FSessao, Nota, Tomar());
-    }
     // As the emission screens conclude an NF-e: kept signed and waiting in
-    // the save's transaction, committed, then sent and
-    // its answer stored outside any transaction. Returns once authorised; a
-    // denial, a rejection or no answer raises as the screens are told.
-    TRetencao EmitirEConfirmar(IConnectionSession& Sessao, int Nota) {
+    // the save's transaction, the stock written off (Estoque) just before
+    // the commit, so the shared stock rows are held only through it; then
+    // sent and its answer stored outside any transaction. With the number
+    // last the stock comes first, the signing needing the number. Returns
+    // once authorised; a denial, a rejection or no answer raises as the
+    // screens are told.
+    TRetencao EmitirEConfirmar(IConnectionSession& Sessao, int Nota, const std::function<void()>& Estoque) {
+        if (FOrdem.Depois) {
+            Estoque();
+            Numerar(FSessao, Nota, Tomar());
+        }
         TRetencao r;
         r.Gravacao = Decorrido();
         const EnvioNFe::TNotaPreparada preparada = EnvioNFe::Preparar(Sessao.Contexto(), Nota);
         r.Preparo = Decorrido() - r.Gravacao;
+        if (!FOrdem.Depois) Estoque();
         Sessao.Commit();
         r.Total = Decorrido();
         const qint64 sefaz = EnvioEstacao ? EnvioEstacao->ParedeNs : 0;
@@ -349,7 +355,7 @@ private:
 
 // A sale note of 3 lines of the shared catalogue to customer 1, paid in
 // cash, as a batch saves one in the emission screens' order (number, header,
-// lines, payment, the stock written off sector 4), kept signed and
+// lines, payment, kept signed, the stock written off sector 4 last) and
 // committed, then sent to the station's fake SEFAZ and its authorisation
 // stored (EmitirEConfirmar). Segura: how long the save ran from the number
 // to its commit, and the note's whole time. Its id.
@@ -373,9 +379,7 @@ int Nota(int Estacao, const TOrdemNumero& Ordem, int Produtos, QRandomGenerator&
         for (int p : usados)
             lote.Adicionar(Codigo(p), QStringLiteral("1"), 4,
                            [&estoque, p] { estoque.BaixarDisponivel(Codigo(p), QStringLiteral("1"), -2, 4, false); });
-        lote.Aplicar();
-        numero.DepoisDoEstoque(id);
-        Segura = numero.EmitirEConfirmar(*sessao, id);
+        Segura = numero.EmitirEConfirmar(*sessao, id, [&lote] { lote.Aplicar(); });
         return id;
     } catch (...) {
         if (sessao->GetTransaction().InTransaction()) sessao->Rollback();
@@ -397,11 +401,12 @@ struct TFaturamento {
 // An open order billed as the sale-with-order screen bills it: the order
 // read and its lines loaded before the save (its modify kept), then in one
 // transaction the number, the note's header and lines from the order's
-// lines, the stock posted per line through TProdutos for the order (and the
-// product's last sale), the customer's last purchase, the order marked billed
-// under the modify read (refused in Portuguese when another station billed
-// it meanwhile), its lines served, its history, its titles, payments and cash
-// entries tied to the note, the note kept signed, the commit; then the send
+// lines, the customer's last purchase, the order marked billed under the
+// modify read (refused in Portuguese when another station billed it
+// meanwhile), its lines served, its history, its titles, payments and cash
+// entries tied to the note, the note kept signed, the stock posted per line
+// through TProdutos for the order (and the product's last sale), the commit;
+// then the send
 // and its answer stored. Tentado is the order
 // tried, set before anything can refuse.
 TFaturamento Pedido(int Estacao, const TOrdemNumero& Ordem, QRandomGenerator& Sorteio, TRetencao& Segura,
@@ -461,8 +466,6 @@ TFaturamento Pedido(int Estacao, const TOrdemNumero& Ordem, QRandomGenerator& So
                 produtos.AtualizarDataUltimaVenda(codigo, data);
             });
         }
-        lote.Aplicar();
-        numero.DepoisDoEstoque(nota);
         GravacaoVenda::RegistrarUltimaCompra(*sessao, pedido.Cliente, Currency(100 * LinhasRequisicao), data);
         GravacaoVenda::MarcarPedidoFaturado(*sessao, pedido.Id, QStringLiteral("lfaturado"), pedido.Modify);
         GravacaoVenda::AtenderItensPedido(*sessao, pedido.Id, itens);
@@ -471,7 +474,7 @@ TFaturamento Pedido(int Estacao, const TOrdemNumero& Ordem, QRandomGenerator& So
         GravacaoVenda::VincularTitulosPedido(*sessao, pedido.Id, nota);
         GravacaoVenda::CopiarPagamentosPedido(*sessao, nota, pedido.Id, Currency());
         GravacaoVenda::VincularCaixaNota(*sessao, nota, pedido.Id);
-        Segura = numero.EmitirEConfirmar(*sessao, nota);
+        Segura = numero.EmitirEConfirmar(*sessao, nota, [&lote] { lote.Aplicar(); });
         return {pedido.Id, nota};
     } catch (...) {
         if (sessao->GetTransaction().InTransaction()) sessao->Rollback();
@@ -508,7 +511,6 @@ int Estacao(const QStringList& Args) {
     const QString banco = Argumento(Args, "--banco");
     const double segundos = Argumento(Args, "--segundos", QStringLiteral("20")).toDouble();
     const int produtos = Argumento(Args, "--produtos", QStringLiteral("200")).toInt();
-    const qint64 inicio = Argumento(Args, "--inicio").toLongLong();
     const bool numeroDepois = Args.contains(QStringLiteral("--numero-depois"));
     const int atrasoSefaz = Argumento(Args, "--atraso-sefaz", QStringLiteral("0")).toInt();
     QStringList tipos;
@@ -541,6 +543,13 @@ int Estacao(const QStringList& Args) {
         UsuarioLogado = &usuario;
         QRandomGenerator sorteio{quint32(estacao)};
         int titulo = 1;
+        // Ready: the bench answers with the instant every station starts at,
+        // once all are ready, so no station's start-up overlaps the run.
+        std::printf("PRONTA\n");
+        std::fflush(stdout);
+        char linha[64] = {};
+        if (!std::fgets(linha, sizeof linha, stdin)) return 3;
+        const qint64 inicio = QByteArray(linha).trimmed().toLongLong();
         while (QDateTime::currentMSecsSinceEpoch() < inicio) QThread::msleep(1);
         QElapsedTimer total;
         total.start();
@@ -951,10 +960,8 @@ TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, const QString& Nome, bo
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("QD_BENCH_SENHA"), cp.password);
     // Every station starts its clock at the same instant, once all have
-    // attached (and, with notes, made their certificates and started their
-    // fake SEFAZ).
-    const bool emitem = TiposRodada.contains(QLatin1String("nota")) || TiposRodada.contains(QLatin1String("pedido"));
-    const qint64 inicio = QDateTime::currentMSecsSinceEpoch() + 3000 + (emitem ? 700 : 150) * Estacoes;
+    // said they are ready (attached and, with notes, their certificates made
+    // and their fake SEFAZ started).
     std::vector<std::unique_ptr<QProcess>> estacoes;
     for (int e = 1; e <= Estacoes; ++e) {
         auto p = std::make_unique<QProcess>();
@@ -964,12 +971,26 @@ TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, const QString& Nome, bo
                                QStringLiteral("--banco"),    cp.database,
                                QStringLiteral("--segundos"), QString::number(Segundos),
                                QStringLiteral("--produtos"), QString::number(Produtos),
-                               QStringLiteral("--inicio"),   QString::number(inicio),
                                QStringLiteral("--tipos"),    TiposRodada};
         if (NumeroDepois) argumentos << QStringLiteral("--numero-depois");
         argumentos << QStringLiteral("--atraso-sefaz") << QString::number(AtrasoSefazMs);
         p->start(QCoreApplication::applicationFilePath(), argumentos);
         estacoes.push_back(std::move(p));
+    }
+    for (auto& p : estacoes) {
+        bool pronta = false;
+        while (!pronta && (p->canReadLine() || p->waitForReadyRead(120000)))
+            while (!pronta && p->canReadLine()) pronta = p->readLine().trimmed() == "PRONTA";
+        if (!pronta) {
+            ++r.Falhas;
+            std::printf("  FAULT: a station never got ready\n");
+        }
+    }
+    const qint64 inicio = QDateTime::currentMSecsSinceEpoch() + 300;
+    for (auto& p : estacoes) {
+        p->write(QByteArray::number(inicio) + '\n');
+        p->waitForBytesWritten(1000);
+        p->closeWriteChannel();
     }
     // Sampled while the stations run, from the bench's own attachment.
     while (QDateTime::currentMSecsSinceEpoch() < inicio) QThread::msleep(10);
@@ -1153,16 +1174,17 @@ TLimite LimiteDoMotor(QdTeste::TServidorFirebird& Servidor, const QString& Nome,
                                               {QStringLiteral("produto"), Codigo(p)},
                                               {QStringLiteral("descricao"), QStringLiteral("PRODUTO %1").arg(p)}});
                         pagamento->Execute(T, {{QStringLiteral("nota"), nota}});
+                        assinada->Execute(T, {{QStringLiteral("chave"), QStringLiteral("%1").arg(nota, 44, 10, QLatin1Char('0'))},
+                                              {QStringLiteral("xml"), texto},
+                                              {QStringLiteral("id"), nota}});
+                        usado->Execute(T, {{QStringLiteral("numero"), numero}});
+                        // The shared stock rows last, as the stations take them.
                         for (int p : usados) {
                             setor->Execute(T, {{QStringLiteral("produto"), Codigo(p)}});
                             produto->Execute(T, {{QStringLiteral("produto"), Codigo(p)}});
                             movimento->Execute(T,
                                                {{QStringLiteral("produto"), Codigo(p)}, {QStringLiteral("numero"), numero}});
                         }
-                        assinada->Execute(T, {{QStringLiteral("chave"), QStringLiteral("%1").arg(nota, 44, 10, QLatin1Char('0'))},
-                                              {QStringLiteral("xml"), texto},
-                                              {QStringLiteral("id"), nota}});
-                        usado->Execute(T, {{QStringLiteral("numero"), numero}});
                     });
                     repetindo([&](fb::Transaction& T) {
                         if (autorizada->Execute(T, {{QStringLiteral("protocolo"), protocolo},
@@ -1210,7 +1232,8 @@ const char* const Uso =
     "                   statements, run in each round (default 16; 0 = not run)\n"
     "  --produtos       products of the shared catalogue (default 200)\n"
     "  --tipos          kinds of operation run (default estoque,baixa,nota,pedido)\n"
-    "  --numero-depois  the note's number taken after its stock (not what the program does)\n";
+    "  --numero-depois  the note's number taken after its stock, the stock then before the signing (not what\n"
+    "                   the program does)\n";
 
 // One run's figures for the summary: per kind its operations done a second,
 // and the notes (both kinds) authorised a second and the p95 of their whole time.
@@ -1361,8 +1384,8 @@ int main(int argc, char** argv) {
                 autorizada.push_back(t.Autorizada);
             }
             std::printf(
-                "  %-8s from its number to its commit median %.1f ms (until the signing %.1f, signing %.1f, commit "
-                "%.1f), slowest 1 %% >= %.1f ms; then sent and stored with no transaction open %.1f ms (the "
+                "  %-8s from its number to its commit median %.1f ms (until the signing %.1f, signing %.1f, stock "
+                "and commit %.1f), slowest 1 %% >= %.1f ms; then sent and stored with no transaction open %.1f ms (the "
                 "SEFAZ's calls %.1f)\n",
                 tipo.toUtf8().constData(), Comparacao::Mediana(total), Comparacao::Mediana(gravacao),
                 Comparacao::Mediana(preparo), Comparacao::Mediana(commit), Percentil(total, 0.99),

@@ -435,9 +435,6 @@ void TfrmCustomEmiNotaFiscal::ExecutarPipeline(int& NotaId) {
         Status(QString::fromUtf8("Aguarde, processando... Gravando os Títulos a receber no Banco de Dados"));
         Log(QString::fromUtf8("Gravando os títulos"));
         GravarTitulos(cdsContasReceber, NotaId);
-        Status(QStringLiteral("Aguarde, processando... Atualizando o estoque"));
-        Log(QStringLiteral("Baixando Estoque"));
-        AtualizarEstoque(NotaId, 0);
         Status(QString::fromUtf8("Aguarde, processando... Registrando o histórico"));
         Log(QString::fromUtf8("Registrando o histórico"));
         RegistrarHistorico(NotaId);
@@ -447,6 +444,12 @@ void TfrmCustomEmiNotaFiscal::ExecutarPipeline(int& NotaId) {
         // committed before it is sent, the number's counter released at this
         // commit, and nothing waits for SEFAZ inside a transaction.
         ConcluirProcesso(NotaId);
+        // The stock last: its rows are shared by every station selling the
+        // product, and a row written here is held until the commit, so the
+        // signing and the rest of the conclusion run before it is taken.
+        Status(QStringLiteral("Aguarde, processando... Atualizando o estoque"));
+        Log(QStringLiteral("Baixando Estoque"));
+        AtualizarEstoque(NotaId, 0);
         Status(QString::fromUtf8("Efetivando as mudanças no banco de dados..."));
         Log(QString::fromUtf8("Efetivando as alterações no banco de dados"));
         FSessao->Commit();

@@ -4,8 +4,9 @@
 // production serials), recomputes it through the tax engine (uMotorFiscalNota),
 // and saves it through one pipeline: validation, then every row written in a
 // transaction of its own ("read_committed", "no_rec_version", "wait"), the
-// savepoint "nf_salva", stock, history and the concrete form's conclusion
-// (the NF-e forms keep the note signed there), then commit; an NF-e is then
+// savepoint "nf_salva", history and the concrete form's conclusion (the
+// NF-e forms keep the note signed there), the stock last, then commit (the
+// shared stock rows held only for the commit); an NF-e is then
 // sent with no transaction open and SEFAZ's answer stored apart (uEnvioNFe),
 // a denial or rejection undoing what the save wrote. The concrete forms choose
 // numbering, model, participant, SQL and behaviour through the virtual

@@ -191,6 +191,68 @@ TEST_F(TPipelineTest, ANoteRefusedByTheSchemasNamesTheFieldAndGivesItsNumberBack
     s->Rollback();
 }
 
+// The stock rows every station selling the product shares are taken last:
+// when the sale's stock is written the note is already kept signed in the
+// same transaction (a trigger notes the status the note has then), so those
+// rows are held only through the commit, not through the signing.
+TEST_F(TPipelineTest, TheStockIsWrittenOffOnlyOnceTheNoteIsKeptSigned) {
+    Executar(QStringLiteral("create table estoque_visto (astatus varchar(2))"));
+    Executar(QStringLiteral("create trigger produtos_estoque_visto for produtos_estoque after update as begin "
+                            "insert into estoque_visto select astatus from notas where documento = 1250 and "
+                            "modelo = '55'; end"));
+    ProximoNumero(1250);
+    NotaDeDuasLinhas();
+    QdTeste::TCaixasRoteirizadas caixas;
+    Form().actEmitirExecute();
+    ASSERT_GT(NotaDoNumero(1250), 0) << Estacao.Sefaz.Log().toStdString();
+    EXPECT_DOUBLE_EQ(Estoque(), 995);
+    EXPECT_GT(Contar(QStringLiteral("select count(*) from estoque_visto")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from estoque_visto where astatus is distinct from 'R'")), 0);
+}
+
+// The save stopped at its last step, the stock refused after the note was
+// signed (as a station killed there leaves it, its transaction undone):
+// nothing of the note stays, nothing was sent, the number comes back, and
+// the same note saved again goes under that number, authorised, its stock
+// written off once.
+TEST_F(TPipelineTest, AStockRefusedAfterTheSigningKeepsNothingAndGivesTheNumberBack) {
+    // Stopped while the table holds a row: the form's attachment keeps the
+    // trigger it loaded, so the stop ends by deleting the row.
+    Executar(QStringLiteral("create table estoque_parado (motivo varchar(20))"));
+    Executar(QStringLiteral("insert into estoque_parado values ('parado')"));
+    Executar(QStringLiteral("create exception e_estoque_parado 'estoque interrompido'"));
+    Executar(QStringLiteral("create trigger produtos_estoque_parado for produtos_estoque before update as begin "
+                            "if (exists(select 1 from estoque_parado)) then exception e_estoque_parado; end"));
+    ProximoNumero(1260);
+    NotaDeDuasLinhas();
+    {
+        QdTeste::TCaixasRoteirizadas caixas;
+        EXPECT_ANY_THROW(Form().actEmitirExecute());
+    }
+    EXPECT_EQ(NotaDoNumero(1260), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from notas where astatus = 'R'")), 0);
+    EXPECT_EQ(Estacao.Sefaz.Pedidos(QStringLiteral("enviNFe")), 0);
+    EXPECT_DOUBLE_EQ(Estoque(), 1000);
+    EXPECT_EQ(Form().Itens().RecordCount(), 2);
+    {
+        IConnectionSessionPtr s = Connection->NovaSessao();
+        s->StartTransaction();
+        EXPECT_EQ(TSequencias(s->GetDatabase(), s->GetTransaction()).ProximoNumeroPorModelo(QStringLiteral("55"), 1, 1),
+                  1260);
+        s->Rollback();
+    }
+
+    Executar(QStringLiteral("delete from estoque_parado"));
+    QdTeste::TCaixasRoteirizadas caixas;
+    Form().actEmitirExecute();
+    const int id = NotaDoNumero(1260);
+    ASSERT_GT(id, 0) << Estacao.Sefaz.Log().toStdString();
+    EXPECT_EQ(Committed(QStringLiteral("select astatus from notas where id = :id"), {{QStringLiteral("id"), id}}),
+              QStringLiteral("E"));
+    EXPECT_EQ(Estacao.Sefaz.Pedidos(QStringLiteral("enviNFe")), 1);
+    EXPECT_DOUBLE_EQ(Estoque(), 995);
+}
+
 // Denied: the note stays with status "D", its lines and payment, without
 // the stock or the history written after the savepoint; the user is told of
 // the denial alone, never of a success.
