@@ -2,6 +2,7 @@
 
 #include <Chart.h>
 #include <DBGrids.h>
+#include <Dinheiro.h>
 #include <Guard.h>
 #include <Math.h>
 #include <SysUtils.h>
@@ -29,8 +30,8 @@ const QColor VerdeDinheiro(192, 220, 192);
 const QColor AzulCeu(166, 202, 240);
 
 // The planned value counts as none within 0.0001 of zero: nothing divides by it.
-double Percentual(double Realizado, double Planejado) {
-    return SameValue(Planejado, 0, 0.0001) ? 0 : Realizado / Planejado * 100;
+double Percentual(Currency Realizado, Currency Planejado) {
+    return SameValue(Planejado.ToDouble(), 0, 0.0001) ? 0 : Razao(Realizado, Planejado) * 100;
 }
 
 QString Mes(int M) { return TfmePlanResultados::Parte(QStringLiteral("m"), M, QString()); }
@@ -184,28 +185,29 @@ void TfmePlanResultados::CriarComponentes() {
 }
 
 void TfmePlanResultados::ClientDataSet1CalcFields(TDataSet& D) {
-    const auto v = [&D](const QString& Campo) { return D.FieldByName(Campo).AsFloat(); };
+    const auto v = [&D](const QString& Campo) { return D.FieldByName(Campo).AsCurrency(); };
     const auto definir = [&D](const QString& Campo, double Valor) { D.FieldByName(Campo).SetAsFloat(Valor); };
-    double anoPlanejado = 0, anoRealizado = 0;
+    const auto dinheiro = [&D](const QString& Campo, Currency Valor) { D.FieldByName(Campo).SetAsCurrency(Valor); };
+    Currency anoPlanejado, anoRealizado;
     for (int t = 1; t <= 4; ++t) {
-        double planejado = 0, realizado = 0;
+        Currency planejado, realizado;
         for (int m = 3 * t - 2; m <= 3 * t; ++m) {
-            const double p = v(Mes(m) + QStringLiteral(".planejado")), r = v(Mes(m) + QStringLiteral(".realizado"));
+            const Currency p = v(Mes(m) + QStringLiteral(".planejado")), r = v(Mes(m) + QStringLiteral(".realizado"));
             definir(Mes(m) + QStringLiteral(".percentual"), Percentual(r, p));
             planejado += p;
             realizado += r;
         }
         const QString trim = Parte(QStringLiteral("trim"), t, {});
-        definir(trim + QStringLiteral(".planejado"), planejado);
-        definir(trim + QStringLiteral(".realizado"), realizado);
+        dinheiro(trim + QStringLiteral(".planejado"), planejado);
+        dinheiro(trim + QStringLiteral(".realizado"), realizado);
         definir(trim + QStringLiteral(".percentual"), Percentual(realizado, planejado));
         anoPlanejado += planejado;
         anoRealizado += realizado;
     }
-    definir(QStringLiteral("total.planejado"), anoPlanejado);
-    definir(QStringLiteral("total.realizado"), anoRealizado);
+    dinheiro(QStringLiteral("total.planejado"), anoPlanejado);
+    dinheiro(QStringLiteral("total.realizado"), anoRealizado);
     definir(QStringLiteral("total.percentual"), Percentual(anoRealizado, anoPlanejado));
-    definir(QStringLiteral("media"), anoRealizado / 12);
+    dinheiro(QStringLiteral("media"), DividirPorTaxa(anoRealizado, 12, TRegraDinheiro::ABNT));
 }
 
 double TfmePlanResultados::Valor(const QString& Campo) { return ClientDataSet1.FieldByName(Campo).AsFloat(); }
@@ -213,21 +215,21 @@ double TfmePlanResultados::Valor(const QString& Campo) { return ClientDataSet1.F
 double TfmePlanResultados::GetPercentual(int Mes) {
     return Valor(Parte(QStringLiteral("m"), Mes, QStringLiteral("percentual")));
 }
-double TfmePlanResultados::GetPlanejado(int Mes) {
-    return Valor(Parte(QStringLiteral("m"), Mes, QStringLiteral("planejado")));
+Currency TfmePlanResultados::GetPlanejado(int Mes) {
+    return ClientDataSet1.FieldByName(Parte(QStringLiteral("m"), Mes, QStringLiteral("planejado"))).AsCurrency();
 }
-double TfmePlanResultados::GetRealizado(int Mes) {
-    return Valor(Parte(QStringLiteral("m"), Mes, QStringLiteral("realizado")));
+Currency TfmePlanResultados::GetRealizado(int Mes) {
+    return ClientDataSet1.FieldByName(Parte(QStringLiteral("m"), Mes, QStringLiteral("realizado"))).AsCurrency();
 }
 
 void TfmePlanResultados::SetPercentual(int Mes, double Valor) {
     ClientDataSet1.FieldByName(Parte(QStringLiteral("m"), Mes, QStringLiteral("percentual"))).SetAsFloat(Valor);
 }
-void TfmePlanResultados::SetPlanejado(int Mes, double Valor) {
-    ClientDataSet1.FieldByName(Parte(QStringLiteral("m"), Mes, QStringLiteral("planejado"))).SetAsFloat(Valor);
+void TfmePlanResultados::SetPlanejado(int Mes, Currency Valor) {
+    ClientDataSet1.FieldByName(Parte(QStringLiteral("m"), Mes, QStringLiteral("planejado"))).SetAsCurrency(Valor);
 }
-void TfmePlanResultados::SetRealizado(int Mes, double Valor) {
-    ClientDataSet1.FieldByName(Parte(QStringLiteral("m"), Mes, QStringLiteral("realizado"))).SetAsFloat(Valor);
+void TfmePlanResultados::SetRealizado(int Mes, Currency Valor) {
+    ClientDataSet1.FieldByName(Parte(QStringLiteral("m"), Mes, QStringLiteral("realizado"))).SetAsCurrency(Valor);
 }
 void TfmePlanResultados::SetParticipante(const QString& Nome) {
     ClientDataSet1.FieldByName(QStringLiteral("participante")).SetAsString(Nome);
@@ -275,7 +277,7 @@ void TfmePlanResultados::CarregarPlanejado(IConsulta& Consulta) {
         SetParticipante(VarToStr(Consulta.GetFieldValue(QStringLiteral("descricao"))));
         for (int m = 1; m <= 12; ++m) {
             SetRealizado(m, 0);
-            SetPlanejado(m, Consulta.FieldByName(Mes(m)).AsFloat());
+            SetPlanejado(m, Consulta.FieldByName(Mes(m)).AsCurrency());
         }
         Gravar();
     }
@@ -293,8 +295,8 @@ void TfmePlanResultados::CarregarRealizado(IConsulta& Consulta) {
             SetParticipante(participante);
         }
         for (int m = 1; m <= 12; ++m) {
-            const double vendido = Consulta.FieldByName(Mes(m)).AsFloat();
-            SetRealizado(m, (achou ? GetRealizado(m) : 0) + vendido);
+            const Currency vendido = Consulta.FieldByName(Mes(m)).AsCurrency();
+            SetRealizado(m, (achou ? GetRealizado(m) : Currency()) + vendido);
             if (!achou) SetPlanejado(m, 0);
         }
         Gravar();
@@ -304,7 +306,7 @@ void TfmePlanResultados::CarregarRealizado(IConsulta& Consulta) {
 // The TOTAL row sums every row; each row's share of the year's sales then
 // follows (the TOTAL row's own is 100 whenever there were sales).
 void TfmePlanResultados::AdicionarTotal() {
-    double planejado[12] = {}, realizado[12] = {};
+    Currency planejado[12], realizado[12];
     for (ClientDataSet1.First(); !ClientDataSet1.Eof(); ClientDataSet1.Next())
         for (int m = 1; m <= 12; ++m) {
             planejado[m - 1] += GetPlanejado(m);
@@ -312,7 +314,7 @@ void TfmePlanResultados::AdicionarTotal() {
         }
     NovaLinha();
     SetParticipante(QStringLiteral("TOTAL"));
-    double geral = 0;
+    Currency geral;
     for (int m = 1; m <= 12; ++m) {
         SetPlanejado(m, planejado[m - 1]);
         SetRealizado(m, realizado[m - 1]);
@@ -322,7 +324,7 @@ void TfmePlanResultados::AdicionarTotal() {
     for (ClientDataSet1.First(); !ClientDataSet1.Eof(); ClientDataSet1.Next()) {
         ClientDataSet1.Edit();
         ClientDataSet1.FieldByName(QStringLiteral("total.perc_total"))
-            .SetAsFloat(SameValue(geral, 0, 0.0001) ? 0 : Valor(QStringLiteral("total.realizado")) / geral * 100);
+            .SetAsFloat(Percentual(ClientDataSet1.FieldByName(QStringLiteral("total.realizado")).AsCurrency(), geral));
         ClientDataSet1.Post();
     }
     ClientDataSet1.First();
@@ -344,13 +346,13 @@ void TfmePlanResultados::AtualizarGraficoEvolucao() {
     for (TChartSeries* s : {&volume, &mm3, &meta}) s->PointsVisible = true;
     if (!ClientDataSet1.IsEmpty())
         for (int m = 1; m <= 12; ++m) {
-            volume.Add(GetRealizado(m), Inicial(m));
+            volume.Add(GetRealizado(m).ToDouble(), Inicial(m));
             // The moving average of three months starts at March.
             if (m >= 3)
-                mm3.Add((GetRealizado(m - 2) + GetRealizado(m - 1) + GetRealizado(m)) / 3);
+                mm3.Add((GetRealizado(m - 2) + GetRealizado(m - 1) + GetRealizado(m)).ToDouble() / 3);
             else
                 mm3.Add(0.0);
-            meta.Add(GetPlanejado(m));
+            meta.Add(GetPlanejado(m).ToDouble());
         }
     if (!ClientDataSet1.IsEmpty()) mm3.Points[0].Label = mm3.Points[1].Label = QString();
     chrEvolucaoNoAno->Refresh();
@@ -361,13 +363,14 @@ void TfmePlanResultados::AtualizarGraficoAcumulado() {
     d.Series.clear();
     TChartSeries& volume = d.AddSeries(skLine, QStringLiteral("Volume"));
     TChartSeries& meta = d.AddSeries(skLine, QStringLiteral("Meta"), QColor(255, 255, 0));
-    double realizado = 0, planejado = 0;
+    // The chart draws in doubles; the sums stay money until then.
+    Currency realizado, planejado;
     if (!ClientDataSet1.IsEmpty())
         for (int m = 1; m <= 12; ++m) {
             realizado += GetRealizado(m);
             planejado += GetPlanejado(m);
-            volume.Add(realizado, Inicial(m));
-            meta.Add(planejado);
+            volume.Add(realizado.ToDouble(), Inicial(m));
+            meta.Add(planejado.ToDouble());
         }
     chrAcumulado->Refresh();
 }

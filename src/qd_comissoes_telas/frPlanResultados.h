@@ -6,6 +6,7 @@
 // database of its own.
 #pragma once
 
+#include <Currency.h>
 #include <DBClient.h>
 #include <Forms.h>
 
@@ -27,11 +28,11 @@ class IPlanResultados {
 public:
     virtual ~IPlanResultados() = default;
     virtual double GetPercentual(int Mes) = 0;
-    virtual double GetPlanejado(int Mes) = 0;
-    virtual double GetRealizado(int Mes) = 0;
+    virtual Currency GetPlanejado(int Mes) = 0;
+    virtual Currency GetRealizado(int Mes) = 0;
     virtual void SetPercentual(int Mes, double Valor) = 0;
-    virtual void SetPlanejado(int Mes, double Valor) = 0;
-    virtual void SetRealizado(int Mes, double Valor) = 0;
+    virtual void SetPlanejado(int Mes, Currency Valor) = 0;
+    virtual void SetRealizado(int Mes, Currency Valor) = 0;
     virtual void SetParticipante(const QString& Nome) = 0;
     virtual void NovaLinha() = 0;
     virtual void Gravar() = 0;
@@ -56,11 +57,11 @@ public:
     ~TfmePlanResultados() override;
 
     double GetPercentual(int Mes) override;
-    double GetPlanejado(int Mes) override;
-    double GetRealizado(int Mes) override;
+    Currency GetPlanejado(int Mes) override;
+    Currency GetRealizado(int Mes) override;
     void SetPercentual(int Mes, double Valor) override;
-    void SetPlanejado(int Mes, double Valor) override;
-    void SetRealizado(int Mes, double Valor) override;
+    void SetPlanejado(int Mes, Currency Valor) override;
+    void SetRealizado(int Mes, Currency Valor) override;
     void SetParticipante(const QString& Nome) override;
     void NovaLinha() override;
     void Gravar() override;

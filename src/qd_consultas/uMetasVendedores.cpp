@@ -3,6 +3,7 @@
 #include <uCompras.h>
 
 #include <DateUtils.h>
+#include <Dinheiro.h>
 #include <SysUtils.h>
 #include <dmConsulta.h>
 #include <uAppCore.h>
@@ -20,26 +21,34 @@ constexpr double Tolerancia = 0.0001;
 constexpr double ToleranciaMes = 0.001;
 
 bool Zero(double X, double T) { return std::fabs(X) <= T; }
+bool Zero(Currency X, double T) { return Zero(X.ToDouble(), T); }
 
 void Semaforo(TParte& P) {
     if (Zero(P.Planejado, ToleranciaMes))
         P.Semaforo = QStringLiteral("0");
     else
-        P.Semaforo = P.Realizado < P.Planejado - ToleranciaMes ? QStringLiteral("1") : QStringLiteral("2");
+        P.Semaforo = P.Realizado < P.Planejado - Currency(ToleranciaMes) ? QStringLiteral("1") : QStringLiteral("2");
 }
+
+// Parte as a percentage of Todo, from the exact amounts.
+double Percentual(Currency Parte, Currency Todo) { return Razao(Parte, Todo) * 100; }
+
+// An amount shared over a count of orders or of business days: money at the
+// centavo, rounded once (the grids show it as it is).
+Currency Dividir(Currency Valor, double Por) { return DividirPorTaxa(Valor, Por, TRegraDinheiro::ABNT); }
 
 // A quarter or the year: the shares and the ticket guarded, the daily
 // averages over D business days.
 void CalcularGrupo(TParte& P, double D) {
-    P.Percentual = Zero(P.Planejado, Tolerancia) ? 0 : P.Realizado / P.Planejado * 100;
+    P.Percentual = Zero(P.Planejado, Tolerancia) ? 0 : Percentual(P.Realizado, P.Planejado);
     P.Restante = P.Planejado - P.Realizado;
-    P.PercentualRestante = Zero(P.Planejado, Tolerancia) ? 0 : P.Restante / P.Planejado * 100;
-    P.ValorMedio = Zero(P.Qtde, Tolerancia) ? 0 : P.Realizado / P.Qtde;
+    P.PercentualRestante = Zero(P.Planejado, Tolerancia) ? 0 : Percentual(P.Restante, P.Planejado);
+    P.ValorMedio = Zero(P.Qtde, Tolerancia) ? Currency() : Dividir(P.Realizado, P.Qtde);
     if (D > Tolerancia) {
-        P.MediaDiariaPlanejada = P.Planejado / D;
-        P.MediaDiariaRealizada = P.Realizado / D;
+        P.MediaDiariaPlanejada = Dividir(P.Planejado, D);
+        P.MediaDiariaRealizada = Dividir(P.Realizado, D);
     } else {
-        P.MediaDiariaPlanejada = P.MediaDiariaRealizada = 0.0;
+        P.MediaDiariaPlanejada = P.MediaDiariaRealizada = Currency();
     }
     P.MediaDiariaRealizar.reset();
     Semaforo(P);
@@ -82,24 +91,26 @@ double CalcularDiasUteisDecorridos(const TPesos& Pesos, const TFeriados& Feriado
 void DefinirMediasDiarias(TParte& Mes, int Ano, int NumeroMes, double DiasUteisMes, double DiasRestantes,
                           const QDate& Hoje) {
     if (DiasUteisMes > ToleranciaMes) {
-        Mes.MediaDiariaPlanejada = Mes.Planejado / DiasUteisMes;
-        Mes.MediaDiariaRealizada = Mes.Realizado / DiasUteisMes;
+        Mes.MediaDiariaPlanejada = Dividir(Mes.Planejado, DiasUteisMes);
+        Mes.MediaDiariaRealizada = Dividir(Mes.Realizado, DiasUteisMes);
     } else {
-        Mes.MediaDiariaPlanejada = Mes.MediaDiariaRealizada = 0.0;
+        Mes.MediaDiariaPlanejada = Mes.MediaDiariaRealizada = Currency();
     }
     // Only today's month still has days to realise anything in: the same
     // month of another year has none left.
     Mes.MediaDiariaRealizar = Ano == Hoje.year() && NumeroMes == Hoje.month() && DiasRestantes > ToleranciaMes
-                                  ? (Mes.Planejado - Mes.Realizado) / DiasRestantes
-                                  : 0.0;
+                                  ? Dividir(Mes.Planejado - Mes.Realizado, DiasRestantes)
+                                  : Currency();
 }
 
 void CalcularLinha(TLinha& L, const TDiasMes& DiasUteis) {
-    L.Total.Planejado = L.Total.Realizado = L.Total.Qtde = 0;
+    L.Total.Planejado = L.Total.Realizado = Currency();
+    L.Total.Qtde = 0;
     double ano = 0;
     for (int t = 0; t < 4; ++t) {
         TParte& q = L.Trimestres[size_t(t)];
-        q.Planejado = q.Realizado = q.Qtde = 0;
+        q.Planejado = q.Realizado = Currency();
+        q.Qtde = 0;
         double dias = 0;
         for (int m = 3 * t; m < 3 * t + 3; ++m) {
             const TParte& mes = L.Meses[size_t(m)];
@@ -115,15 +126,15 @@ void CalcularLinha(TLinha& L, const TDiasMes& DiasUteis) {
         ano += dias;
     }
     for (TParte& mes : L.Meses) {
-        const double p = mes.Planejado, v = mes.Realizado;
-        mes.Percentual = p > Tolerancia ? v / p * 100 : 0;
+        const Currency p = mes.Planejado, v = mes.Realizado;
+        mes.Percentual = p.ToDouble() > Tolerancia ? Percentual(v, p) : 0;
         mes.Restante = p - v;
-        mes.PercentualRestante = p > Tolerancia ? mes.Restante / p * 100 : 0;
-        mes.ValorMedio = mes.Qtde > Tolerancia ? v / mes.Qtde : 0;
+        mes.PercentualRestante = p.ToDouble() > Tolerancia ? Percentual(mes.Restante, p) : 0;
+        mes.ValorMedio = mes.Qtde > Tolerancia ? Dividir(v, mes.Qtde) : Currency();
         Semaforo(mes);
     }
     CalcularGrupo(L.Total, ano);
-    L.Media = L.Total.Realizado / 12;
+    L.Media = Dividir(L.Total.Realizado, 12);
 }
 
 void AdicionarTotal(std::vector<TLinha>& Linhas, const TDiasMes& DiasUteis) {
@@ -136,19 +147,19 @@ void AdicionarTotal(std::vector<TLinha>& Linhas, const TDiasMes& DiasUteis) {
             para.Planejado += de.Planejado;
             para.Realizado += de.Realizado;
             para.Qtde += de.Qtde;
-            const auto somar = [](std::optional<double>& Soma, const std::optional<double>& Valor) {
-                Soma = Soma.value_or(0) + Valor.value_or(0);
+            const auto somar = [](std::optional<Currency>& Soma, const std::optional<Currency>& Valor) {
+                Soma = Soma.value_or(Currency()) + Valor.value_or(Currency());
             };
             somar(para.MediaDiariaPlanejada, de.MediaDiariaPlanejada);
             somar(para.MediaDiariaRealizada, de.MediaDiariaRealizada);
             somar(para.MediaDiariaRealizar, de.MediaDiariaRealizar);
         }
-    double equipe = 0;
+    Currency equipe;
     for (const TParte& m : total.Meses) equipe += m.Realizado;
     Linhas.push_back(total);
     for (TLinha& l : Linhas) {
         CalcularLinha(l, DiasUteis);
-        l.PercTotal = Zero(equipe, Tolerancia) ? 0 : l.Total.Realizado / equipe * 100;
+        l.PercTotal = Zero(equipe, Tolerancia) ? 0 : Percentual(l.Total.Realizado, equipe);
     }
 }
 
@@ -157,33 +168,33 @@ namespace {
 // A quarter or the year of the basic row: shares empty without a goal, the
 // ticket empty without sales.
 void CalcularGrupoBasico(TParteBasica& P) {
-    const double p = P.Planejado.value_or(0);
+    const Currency p = P.Planejado.value_or(Currency());
     P.Restante = p - P.Realizado;
     if (Zero(p, Tolerancia)) {
         P.Percentual.reset();
         P.PercentualRestante.reset();
     } else {
-        P.Percentual = P.Realizado / p * 100;
-        P.PercentualRestante = (p - P.Realizado) / p * 100;
+        P.Percentual = Percentual(P.Realizado, p);
+        P.PercentualRestante = Percentual(p - P.Realizado, p);
     }
     if (P.Qtde == 0)
         P.ValorMedio.reset();
     else
-        P.ValorMedio = P.Realizado / P.Qtde;
+        P.ValorMedio = Dividir(P.Realizado, P.Qtde);
 }
 
 }  // namespace
 
 void CalcularLinhaBasica(TLinhaBasica& L) {
     L.Total = TParteBasica{};
-    L.Total.Planejado = 0.0;
+    L.Total.Planejado = Currency();
     for (int t = 0; t < 4; ++t) {
         TParteBasica& q = L.Trimestres[size_t(t)];
         q = TParteBasica{};
-        q.Planejado = 0.0;
+        q.Planejado = Currency();
         for (int m = 3 * t; m < 3 * t + 3; ++m) {
             const TParteBasica& mes = L.Meses[size_t(m)];
-            *q.Planejado += mes.Planejado.value_or(0);
+            *q.Planejado += mes.Planejado.value_or(Currency());
             q.Realizado += mes.Realizado;
             q.Qtde += mes.Qtde;
         }
@@ -193,30 +204,30 @@ void CalcularLinhaBasica(TLinhaBasica& L) {
         CalcularGrupoBasico(q);
     }
     for (TParteBasica& mes : L.Meses) {
-        const double p = mes.Planejado.value_or(0);
+        const Currency p = mes.Planejado.value_or(Currency());
         if (Zero(p, Tolerancia)) {
             mes.Percentual.reset();
             mes.Restante.reset();
             mes.PercentualRestante.reset();
         } else {
-            mes.Percentual = mes.Realizado / p * 100;
+            mes.Percentual = Percentual(mes.Realizado, p);
             mes.Restante = p - mes.Realizado;
-            mes.PercentualRestante = (p - mes.Realizado) / p * 100;
+            mes.PercentualRestante = Percentual(p - mes.Realizado, p);
         }
-        mes.ValorMedio = mes.Qtde == 0 ? 0 : mes.Realizado / mes.Qtde;
+        mes.ValorMedio = mes.Qtde == 0 ? Currency() : Dividir(mes.Realizado, mes.Qtde);
     }
     CalcularGrupoBasico(L.Total);
-    L.Media = L.Total.Realizado / 12;
+    L.Media = Dividir(L.Total.Realizado, 12);
 }
 
 void AdicionarTotalBasico(std::vector<TLinhaBasica>& Linhas) {
     TLinhaBasica total;
     total.Participante = QStringLiteral("TOTAL");
-    double equipe = 0;
+    Currency equipe;
     for (const TLinhaBasica& l : Linhas)
         for (size_t m = 0; m < 12; ++m) {
             TParteBasica& para = total.Meses[m];
-            para.Planejado = para.Planejado.value_or(0) + l.Meses[m].Planejado.value_or(0);
+            para.Planejado = para.Planejado.value_or(Currency()) + l.Meses[m].Planejado.value_or(Currency());
             para.Realizado += l.Meses[m].Realizado;
             para.Qtde += l.Meses[m].Qtde;
             equipe += l.Meses[m].Realizado;
@@ -224,7 +235,7 @@ void AdicionarTotalBasico(std::vector<TLinhaBasica>& Linhas) {
     Linhas.push_back(total);
     for (TLinhaBasica& l : Linhas) {
         CalcularLinhaBasica(l);
-        l.PercTotal = Zero(equipe, Tolerancia) ? 0 : l.Total.Realizado / equipe * 100;
+        l.PercTotal = Zero(equipe, Tolerancia) ? 0 : Percentual(l.Total.Realizado, equipe);
     }
 }
 

@@ -6,6 +6,8 @@
 // frame keeps the rows and asks this unit for every derived value.
 #pragma once
 
+#include <Currency.h>
+
 #include <QDate>
 #include <QMap>
 #include <QString>
@@ -31,9 +33,11 @@ using TDiasMes = std::array<double, 12>;
 // Qtde and, for a month, the three daily averages (empty until the month's
 // sales are merged in). Everything else is derived by CalcularLinha.
 struct TParte {
-    double Planejado = 0, Realizado = 0, Qtde = 0;
-    double Percentual = 0, Restante = 0, PercentualRestante = 0, ValorMedio = 0;
-    std::optional<double> MediaDiariaPlanejada, MediaDiariaRealizada, MediaDiariaRealizar;
+    Currency Planejado, Realizado;
+    double Qtde = 0;
+    double Percentual = 0, PercentualRestante = 0;
+    Currency Restante, ValorMedio;  // the ticket: sales / orders, at the centavo
+    std::optional<Currency> MediaDiariaPlanejada, MediaDiariaRealizada, MediaDiariaRealizar;
     QString Semaforo;  // "0" no goal, "1" goal not reached, "2" goal reached
 };
 
@@ -42,7 +46,7 @@ struct TLinha {
     std::array<TParte, 12> Meses;
     std::array<TParte, 4> Trimestres;
     TParte Total;
-    double Media = 0;      // the year's sales / 12
+    Currency Media;        // the year's sales / 12
     double PercTotal = 0;  // share of the team's year, set by CalcularTotal
 };
 
@@ -78,9 +82,11 @@ void AdicionarTotal(std::vector<TLinha>& Linhas, const TDiasMes& DiasUteis);
 // goal row keeps his goals empty, and what divides by an empty or zero goal
 // stays empty too.
 struct TParteBasica {
-    std::optional<double> Planejado;
-    double Realizado = 0, Qtde = 0;
-    std::optional<double> Percentual, Restante, PercentualRestante, ValorMedio;
+    std::optional<Currency> Planejado;
+    Currency Realizado;
+    double Qtde = 0;
+    std::optional<double> Percentual, PercentualRestante;
+    std::optional<Currency> Restante, ValorMedio;
 };
 
 struct TLinhaBasica {
@@ -88,7 +94,7 @@ struct TLinhaBasica {
     std::array<TParteBasica, 12> Meses;
     std::array<TParteBasica, 4> Trimestres;
     TParteBasica Total;
-    double Media = 0;
+    Currency Media;
     double PercTotal = 0;
 };
 

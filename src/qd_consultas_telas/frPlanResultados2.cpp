@@ -63,10 +63,15 @@ std::optional<double> LerOpcional(TDataSet& D, const QString& Campo) {
     TField& f = D.FieldByName(Campo);
     return f.IsNull() ? std::nullopt : std::optional<double>(f.AsFloat());
 }
-void Gravar(TDataSet& D, const QString& Campo, const std::optional<double>& V) {
+Currency LerDinheiro(TDataSet& D, const QString& Campo) { return D.FieldByName(Campo).AsCurrency(); }
+std::optional<Currency> LerDinheiroOpcional(TDataSet& D, const QString& Campo) {
+    TField& f = D.FieldByName(Campo);
+    return f.IsNull() ? std::nullopt : std::optional<Currency>(f.AsCurrency());
+}
+void Gravar(TDataSet& D, const QString& Campo, const std::optional<Currency>& V) {
     TField& f = D.FieldByName(Campo);
     if (V)
-        f.SetAsFloat(*V);
+        f.SetAsCurrency(*V);
     else
         f.Clear();
 }
@@ -224,12 +229,12 @@ TLinha TfmePlanResultados2::LerLinha(TDataSet& D) {
     l.Participante = D.FieldByName(QStringLiteral("participante")).AsString();
     for (int m = 1; m <= 12; ++m) {
         TParte& p = l.Meses[size_t(m - 1)];
-        p.Planejado = Ler(D, Campo("m", m, "planejado"));
-        p.Realizado = Ler(D, Campo("m", m, "realizado"));
+        p.Planejado = LerDinheiro(D, Campo("m", m, "planejado"));
+        p.Realizado = LerDinheiro(D, Campo("m", m, "realizado"));
         p.Qtde = Ler(D, Campo("m", m, "qtde"));
-        p.MediaDiariaPlanejada = LerOpcional(D, Campo("m", m, "media_diaria_planejada"));
-        p.MediaDiariaRealizada = LerOpcional(D, Campo("m", m, "media_diaria_realizada"));
-        p.MediaDiariaRealizar = LerOpcional(D, Campo("m", m, "media_diaria_realizar"));
+        p.MediaDiariaPlanejada = LerDinheiroOpcional(D, Campo("m", m, "media_diaria_planejada"));
+        p.MediaDiariaRealizada = LerDinheiroOpcional(D, Campo("m", m, "media_diaria_realizada"));
+        p.MediaDiariaRealizar = LerDinheiroOpcional(D, Campo("m", m, "media_diaria_realizar"));
     }
     l.PercTotal = Ler(D, QStringLiteral("total.perc_total"));
     return l;
@@ -241,8 +246,8 @@ void TfmePlanResultados2::GravarLinha(TDataSet& D, const TLinha& L, bool Armazen
     const auto parte = [&](const char* G, int N, const TParte& P) {
         const bool mes = *G == 'm';
         if (Armazenados) {
-            D.FieldByName(Campo(G, N, "planejado")).SetAsFloat(P.Planejado);
-            D.FieldByName(Campo(G, N, "realizado")).SetAsFloat(P.Realizado);
+            D.FieldByName(Campo(G, N, "planejado")).SetAsCurrency(P.Planejado);
+            D.FieldByName(Campo(G, N, "realizado")).SetAsCurrency(P.Realizado);
             D.FieldByName(Campo(G, N, "qtde")).SetAsInteger(int(P.Qtde));
             Gravar(D, Campo(G, N, "media_diaria_planejada"), P.MediaDiariaPlanejada);
             Gravar(D, Campo(G, N, "media_diaria_realizada"), P.MediaDiariaRealizada);
@@ -250,23 +255,23 @@ void TfmePlanResultados2::GravarLinha(TDataSet& D, const TLinha& L, bool Armazen
             return;
         }
         if (!mes) {
-            D.FieldByName(Campo(G, N, "planejado")).SetAsFloat(P.Planejado);
-            D.FieldByName(Campo(G, N, "realizado")).SetAsFloat(P.Realizado);
+            D.FieldByName(Campo(G, N, "planejado")).SetAsCurrency(P.Planejado);
+            D.FieldByName(Campo(G, N, "realizado")).SetAsCurrency(P.Realizado);
             D.FieldByName(Campo(G, N, "qtde")).SetAsFloat(P.Qtde);
             Gravar(D, Campo(G, N, "media_diaria_planejada"), P.MediaDiariaPlanejada);
             Gravar(D, Campo(G, N, "media_diaria_realizada"), P.MediaDiariaRealizada);
         }
         D.FieldByName(Campo(G, N, "percentual")).SetAsFloat(P.Percentual);
-        D.FieldByName(Campo(G, N, "restante")).SetAsFloat(P.Restante);
+        D.FieldByName(Campo(G, N, "restante")).SetAsCurrency(P.Restante);
         D.FieldByName(Campo(G, N, "percentual_restante")).SetAsFloat(P.PercentualRestante);
-        D.FieldByName(Campo(G, N, "valor_medio")).SetAsFloat(P.ValorMedio);
+        D.FieldByName(Campo(G, N, "valor_medio")).SetAsCurrency(P.ValorMedio);
         D.FieldByName(Campo(G, N, "semaforo")).SetAsString(P.Semaforo);
     };
     for (int m = 1; m <= 12; ++m) parte("m", m, L.Meses[size_t(m - 1)]);
     if (Armazenados) return;
     for (int t = 1; t <= 4; ++t) parte("trim", t, L.Trimestres[size_t(t - 1)]);
     parte("total", 0, L.Total);
-    D.FieldByName(QStringLiteral("media")).SetAsFloat(L.Media);
+    D.FieldByName(QStringLiteral("media")).SetAsCurrency(L.Media);
 }
 
 void TfmePlanResultados2::ClientDataSet1CalcFields(TDataSet& D) {
@@ -329,7 +334,7 @@ void TfmePlanResultados2::CarregarMetas(IConsulta& Consulta) {
         TLinha l;
         for (int m = 1; m <= 12; ++m)
             l.Meses[size_t(m - 1)].Planejado =
-                Consulta.FieldByName(QStringLiteral("m_%1").arg(m, 2, 10, QLatin1Char('0'))).AsFloat();
+                Consulta.FieldByName(QStringLiteral("m_%1").arg(m, 2, 10, QLatin1Char('0'))).AsCurrency();
         FLinhas.Novo(VarToStr(Consulta.GetFieldValue(QStringLiteral("descricao"))));
         GravarLinha(ClientDataSet1, l, true);
         ClientDataSet1.Post();
@@ -351,7 +356,7 @@ void TfmePlanResultados2::CarregarVendas(IConsulta& Consulta) {
         for (int m = 1; m <= 12; ++m) {
             TParte& p = l.Meses[size_t(m - 1)];
             const QString mes = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
-            p.Realizado += Consulta.FieldByName(QStringLiteral("m_") + mes).AsFloat();
+            p.Realizado += Consulta.FieldByName(QStringLiteral("m_") + mes).AsCurrency();
             p.Qtde += Consulta.FieldByName(QStringLiteral("qtd_") + mes).AsFloat();
             DefinirMediasDiarias(p, FAno, m, FDiasUteis[size_t(m - 1)], FDiasRestantes, FHoje);
         }
@@ -412,27 +417,28 @@ void TfmePlanResultados2::AtualizarGraficosDaLinha() {
     for (TChartSeries* s : {&volume, &mm3, &meta, &planejadoAcum, &planejadoTrim, &planejadoDia})
         s->PointsVisible = true;
     if (!vazio) {
-        double somaR = 0, somaP = 0;
+        // The charts draw in doubles; the sums stay money until then.
+        Currency somaR, somaP;
         for (int m = 1; m <= 12; ++m) {
             const TParte& p = l.Meses[size_t(m - 1)];
-            volume.Add(p.Realizado, Inicial(m));
+            volume.Add(p.Realizado.ToDouble(), Inicial(m));
             // The moving mean of three months has no point before March.
             if (m >= 3)
-                mm3.Add((l.Meses[size_t(m - 3)].Realizado + l.Meses[size_t(m - 2)].Realizado + p.Realizado) / 3,
+                mm3.Add((l.Meses[size_t(m - 3)].Realizado + l.Meses[size_t(m - 2)].Realizado + p.Realizado).ToDouble() / 3,
                         Inicial(m));
             else
                 mm3.Add(0.0, Inicial(m));
-            meta.Add(p.Planejado, Inicial(m));
+            meta.Add(p.Planejado.ToDouble(), Inicial(m));
             somaR += p.Realizado;
             somaP += p.Planejado;
-            realizadoAcum.Add(somaR, Inicial(m));
-            planejadoAcum.Add(somaP, Inicial(m));
-            realizadoDia.Add(p.MediaDiariaRealizada.value_or(0), Inicial(m));
-            planejadoDia.Add(p.MediaDiariaPlanejada.value_or(0), Inicial(m));
+            realizadoAcum.Add(somaR.ToDouble(), Inicial(m));
+            planejadoAcum.Add(somaP.ToDouble(), Inicial(m));
+            realizadoDia.Add(p.MediaDiariaRealizada.value_or(Currency()).ToDouble(), Inicial(m));
+            planejadoDia.Add(p.MediaDiariaPlanejada.value_or(Currency()).ToDouble(), Inicial(m));
         }
         for (int t = 1; t <= 4; ++t) {
-            realizadoTrim.Add(l.Trimestres[size_t(t - 1)].Realizado, QString::fromUtf8("%1º Tri").arg(t));
-            planejadoTrim.Add(l.Trimestres[size_t(t - 1)].Planejado, QString::fromUtf8("%1º Tri").arg(t));
+            realizadoTrim.Add(l.Trimestres[size_t(t - 1)].Realizado.ToDouble(), QString::fromUtf8("%1º Tri").arg(t));
+            planejadoTrim.Add(l.Trimestres[size_t(t - 1)].Planejado.ToDouble(), QString::fromUtf8("%1º Tri").arg(t));
         }
     }
     for (TChart* c : {chrEvolucaoNoAno, chrAcumulado, chrEvolucaoPorTrim, chrPlanejadoXRealizado}) c->Refresh();

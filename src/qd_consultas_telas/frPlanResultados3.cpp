@@ -44,6 +44,13 @@ void GravarBasico(TDataSet& D, const QString& Nome, const std::optional<double>&
     else
         f.Clear();
 }
+void GravarBasico(TDataSet& D, const QString& Nome, const std::optional<Currency>& V) {
+    TField& f = D.FieldByName(Nome);
+    if (V)
+        f.SetAsCurrency(*V);
+    else
+        f.Clear();
+}
 
 QString InicialBasica(int M) { return FormatSettings.ShortMonthNames[M - 1].left(1).toUpper(); }
 
@@ -146,8 +153,8 @@ TLinhaBasica TfmePlanResultados3::LerLinha(TDataSet& D) {
     for (int m = 1; m <= 12; ++m) {
         TParteBasica& p = l.Meses[size_t(m - 1)];
         TField& planejado = D.FieldByName(Campo("m", m, "planejado"));
-        if (!planejado.IsNull()) p.Planejado = planejado.AsFloat();
-        p.Realizado = D.FieldByName(Campo("m", m, "realizado")).AsFloat();
+        if (!planejado.IsNull()) p.Planejado = planejado.AsCurrency();
+        p.Realizado = D.FieldByName(Campo("m", m, "realizado")).AsCurrency();
         p.Qtde = D.FieldByName(Campo("m", m, "qtde")).AsFloat();
     }
     l.PercTotal = D.FieldByName(QStringLiteral("total.perc_total")).AsFloat();
@@ -160,7 +167,7 @@ void TfmePlanResultados3::ClientDataSet1CalcFields(TDataSet& D) {
     const auto derivados = [&D](const char* G, int N, const TParteBasica& P, bool Somas) {
         if (Somas) {
             GravarBasico(D, Campo(G, N, "planejado"), P.Planejado);
-            D.FieldByName(Campo(G, N, "realizado")).SetAsFloat(P.Realizado);
+            D.FieldByName(Campo(G, N, "realizado")).SetAsCurrency(P.Realizado);
             D.FieldByName(Campo(G, N, "qtde")).SetAsFloat(P.Qtde);
         }
         GravarBasico(D, Campo(G, N, "percentual"), P.Percentual);
@@ -171,7 +178,7 @@ void TfmePlanResultados3::ClientDataSet1CalcFields(TDataSet& D) {
     for (int m = 1; m <= 12; ++m) derivados("m", m, l.Meses[size_t(m - 1)], false);
     for (int t = 1; t <= 4; ++t) derivados("trim", t, l.Trimestres[size_t(t - 1)], true);
     derivados("total", 0, l.Total, true);
-    D.FieldByName(QStringLiteral("media")).SetAsFloat(l.Media);
+    D.FieldByName(QStringLiteral("media")).SetAsCurrency(l.Media);
 }
 
 TLinhaBasica TfmePlanResultados3::LinhaAtual() {
@@ -226,7 +233,7 @@ void TfmePlanResultados3::AdicionarTotal() {
     for (int m = 1; m <= 12; ++m) {
         const TParteBasica& p = linhas.back().Meses[size_t(m - 1)];
         GravarBasico(ClientDataSet1, Campo("m", m, "planejado"), p.Planejado);
-        ClientDataSet1.FieldByName(Campo("m", m, "realizado")).SetAsFloat(p.Realizado);
+        ClientDataSet1.FieldByName(Campo("m", m, "realizado")).SetAsCurrency(p.Realizado);
         ClientDataSet1.FieldByName(Campo("m", m, "qtde")).SetAsInteger(int(p.Qtde));
     }
     ClientDataSet1.Post();
@@ -260,17 +267,18 @@ void TfmePlanResultados3::AtualizarGraficosDaLinha() {
     TChartSeries& volumeAcum = acumulado.AddSeries(skLine, QStringLiteral("Volume"), QColor(0, 0, 255));
     TChartSeries& metaAcum = acumulado.AddSeries(skLine, QStringLiteral("Meta"), QColor(230, 180, 0));
     if (!vazio) {
-        double r = 0, p = 0;
+        // The charts draw in doubles; the sums stay money until then.
+        Currency r, p;
         for (int m = 1; m <= 12; ++m) {
             const TParteBasica& mes = l.Meses[size_t(m - 1)];
-            volume.Add(mes.Realizado, InicialBasica(m));
-            meta.Add(mes.Planejado.value_or(0), InicialBasica(m));
+            volume.Add(mes.Realizado.ToDouble(), InicialBasica(m));
+            meta.Add(mes.Planejado.value_or(Currency()).ToDouble(), InicialBasica(m));
             r += mes.Realizado;
-            p += mes.Planejado.value_or(0);
-            volumeAcum.Add(r, InicialBasica(m));
-            metaAcum.Add(p, InicialBasica(m));
+            p += mes.Planejado.value_or(Currency());
+            volumeAcum.Add(r.ToDouble(), InicialBasica(m));
+            metaAcum.Add(p.ToDouble(), InicialBasica(m));
         }
-        for (int t = 1; t <= 4; ++t) porTrim.Add(l.Trimestres[size_t(t - 1)].Realizado, QString::fromUtf8("%1º Tri").arg(t));
+        for (int t = 1; t <= 4; ++t) porTrim.Add(l.Trimestres[size_t(t - 1)].Realizado.ToDouble(), QString::fromUtf8("%1º Tri").arg(t));
     }
     for (TChart* c : {chrEvolucaoNoAno, chrEvolucaoPorTrim, chrAcumulado}) c->Refresh();
 }
