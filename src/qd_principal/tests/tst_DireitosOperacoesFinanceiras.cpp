@@ -32,11 +32,14 @@
 #include <uFaturasPagar.h>
 #include <uGravacaoContasPagar.h>
 #include <uGravacaoTitulos.h>
+#include <uGravacaoVenda.h>
 #include <uLancamentosFinanceiros.h>
 #include <uLeituraArqRetorno.h>
 #include <uMovimentacaoContas.h>
 #include <uMovimentacaoRecursos.h>
+#include <uNotaDoCupom.h>
 #include <uOperacoesTituloPagar.h>
+#include <uRecebimentosVenda.h>
 #include <uRessarcimentos.h>
 #include <ztIBQuery.h>
 
@@ -233,6 +236,10 @@ protected:
             "union all select 'cpsit', sum(iif(situacao = 'C', 1, 0)), sum(categoria_id), "
             "sum(iif(prioridade = '3', 1, 0)) from contaspagar where acodempresa = '2' "
             "union all select 'ped', count(*), sum(iif(status = 'C', 1, 0)), null from pedidos where acodempresa = '2' "
+            "union all select 'crnota', sum(venda_id), sum(char_length(coalesce(observacao, ''))), null "
+            "from contasreceber where acodempresa = '2' "
+            "union all select 'movcaixa', count(*), sum(nvalorrecebido), sum(nota_id) from movcaixa "
+            "where acodempresa = '2' "
             "union all select 'caixa', count(*), sum(status), null from caixa where acodempresa = '2'"));
     }
     int Primeiro(const QString& Sql) {
@@ -325,6 +332,31 @@ protected:
                 .split(u':');
         EXPECT_EQ(itemFatura.size(), 2) << "a receivables invoice with a title";
         const TTitulosDemo t = Titulos(Empresa);
+        // The sale's steps over the company's order, note and people: the
+        // order's last title not yet billed, and a cash entry of the order.
+        Executar(QLatin1String("update contasreceber set venda_id = null where id = (select max(id) from "
+                               "contasreceber where acodempresa = '%1' and pedido_id is not null)")
+                     .arg(Empresa));
+        const int pedidoSemNota = daEmpresa(
+            "select first 1 pedido_id from contasreceber where acodempresa = '%1' and pedido_id is not null "
+            "and venda_id is null order by id desc");
+        Executar(QLatin1String("update movcaixa set pedido_id = %2 where id = (select min(id) from movcaixa "
+                               "where acodempresa = '%1')")
+                     .arg(Empresa)
+                     .arg(pedidoSemNota));
+        const int cliente = daEmpresa(
+            "select first 1 cliente_id from contasreceber where acodempresa = '%1' and cliente_id is not null "
+            "order by id");
+        const int fornecedor = daEmpresa(
+            "select first 1 fornecedor_id from contaspagar where acodempresa = '%1' and fornecedor_id is not null "
+            "order by id");
+        // A card paid at once, of an administrator of the current company.
+        Executar(QLatin1String("insert into cliente (acodcliente, acodempresa, anome, tipo_cadastro, "
+                               "qtde_dias_ger_cr_adm, perc_taxa_deb, perc_taxa_cred) values (9901, '1', "
+                               "'ADM DIREITOS', 'A', 30, 1.5, 3.5)"));
+        Executar(QLatin1String("update or insert into formas_pgto (id, codigo, descricao, flags, acodnfce, "
+                               "adm_cartao_id, linativo) values (9901, 'D1', 'CARTAO DIREITOS', 20, '03', 9901, 'F') "
+                               "matching (codigo)"));
         const TAgenteConciliacao agente{.Codigo = 1, .Nome = QStringLiteral("BANCO"), .ContaContabilId = banco};
         TOFXItem tarifa;
         tarifa.ID = QStringLiteral("FITID-DIREITOS");
@@ -543,6 +575,52 @@ protected:
              [&](TDBContext Ctx) { TCartoesAntecipacao().Excluir(Ctx, 1); }},
             {"expense saved", "Lançamento de Despesas",
              [&](TDBContext Ctx) { TDespesas(nullptr, Ctx).ApplyUpdates(); }},
+            {"sale's titles tied to its note", nullptr,
+             [&](TDBContext) { GravacaoVenda::VincularTitulosPedido(*FAtual, pedidoSemNota, notaComTitulo); },
+             nullptr, "a step of the sale's recording"},
+            {"order's cash entries tied to its note", nullptr,
+             [&](TDBContext) { GravacaoVenda::VincularCaixaNota(*FAtual, notaComTitulo, pedidoSemNota); }, nullptr,
+             "a step of the sale's recording"},
+            {"sale's receivables of its instalments", nullptr,
+             [&](TDBContext) {
+                 GravacaoVenda::GravarTitulosReceber(*FAtual, notaComTitulo, QStringLiteral("DIREITOS"),
+                                                     QStringLiteral("D"), cliente, QStringLiteral("001"), QVariant(),
+                                                     false,
+                                                     {{.Desdobramento = QStringLiteral("A"),
+                                                       .Emissao = hoje,
+                                                       .Vencimento = IncDay(hoje, 30),
+                                                       .Valor = Currency(10)}},
+                                                     {});
+             },
+             nullptr, "a step of the sale's recording"},
+            {"sale's ICMS-ST receivable", nullptr,
+             [&](TDBContext) {
+                 GravacaoVenda::InserirReceberICMSST(*FAtual, notaComTitulo, QStringLiteral("DIREITOS"), cliente,
+                                                     hoje, IncDay(hoje, 30), Currency(10), false);
+             },
+             nullptr, "a step of the sale's recording"},
+            {"sale's ICMS-ST payable", nullptr,
+             [&](TDBContext) {
+                 GravacaoVenda::InserirPagarICMSST(*FAtual, notaComTitulo, QStringLiteral("DIREITOS"), fornecedor,
+                                                   hoje, IncDay(hoje, 30), Currency(10));
+             },
+             nullptr, "a step of the sale's recording"},
+            {"sale's card paid at once", nullptr,
+             [&](TDBContext) {
+                 RecebimentosVenda::Lancar(*FAtual, {.NotaId = notaComTitulo,
+                                                     .Documento = QStringLiteral("DIREITOS"),
+                                                     .Data = hoje,
+                                                     .Cliente = cliente,
+                                                     .Conta = conta,
+                                                     .Usuario = 12,
+                                                     .Pagamentos = {{QStringLiteral("D1"), Currency(10)}}});
+             },
+             nullptr, "a step of the sale's recording"},
+            {"receipt's titles told their NF-e", nullptr,
+             [&](TDBContext) {
+                 EmissaoCupom::AnotarNotaNosTitulos(*FAtual, notaComTitulo, 1, QStringLiteral("DIREITOS"));
+             },
+             nullptr, "a step of the save of the receipt's NF-e"},
         };
         Fazer(casos);
     }
@@ -933,13 +1011,13 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTable
          "the return's receipt text on its credit movements: no amount"},
         {"qd_devolucoes/uRessarcimentos.cpp TRessarcimentos::BaixarAutorizacao", "store credit refund", nullptr},
         {"qd_devolucoes/uRessarcimentos.cpp TRessarcimentos::Gravar", "store credit refund", nullptr},
-        {"qd_emissao/uGravacaoVenda.cpp GravarTitulosReceber", nullptr, "no case yet: a step of the sale's recording"},
-        {"qd_emissao/uGravacaoVenda.cpp InserirPagarICMSST", nullptr, "no case yet: a step of the sale's recording"},
-        {"qd_emissao/uGravacaoVenda.cpp InserirReceberICMSST", nullptr, "no case yet: a step of the sale's recording"},
-        {"qd_emissao/uGravacaoVenda.cpp VincularCaixaNota", nullptr, "no case yet: a step of the sale's recording"},
-        {"qd_emissao/uGravacaoVenda.cpp VincularTitulosPedido", nullptr, "no case yet: a step of the sale's recording"},
-        {"qd_emissao/uNotaDoCupom.cpp AnotarNotaNosTitulos", nullptr, "no case yet"},
-        {"qd_emissao/uRecebimentosVenda.cpp LancarCartao", nullptr, "no case yet"},
+        {"qd_emissao/uGravacaoVenda.cpp GravarTitulosReceber", "sale's receivables of its instalments", nullptr},
+        {"qd_emissao/uGravacaoVenda.cpp InserirPagarICMSST", "sale's ICMS-ST payable", nullptr},
+        {"qd_emissao/uGravacaoVenda.cpp InserirReceberICMSST", "sale's ICMS-ST receivable", nullptr},
+        {"qd_emissao/uGravacaoVenda.cpp VincularCaixaNota", "order's cash entries tied to its note", nullptr},
+        {"qd_emissao/uGravacaoVenda.cpp VincularTitulosPedido", "sale's titles tied to its note", nullptr},
+        {"qd_emissao/uNotaDoCupom.cpp AnotarNotaNosTitulos", "receipt's titles told their NF-e", nullptr},
+        {"qd_emissao/uRecebimentosVenda.cpp LancarCartao", "sale's card paid at once", nullptr},
         {"qd_financeiro/dmCartoesTaxas.cpp TCartoesTaxas::Excluir", "card anticipation fees deleted", nullptr},
         {"qd_financeiro/dmCartoesTaxas.cpp TCartoesTaxas::Gravar", "card instalment fees saved", nullptr},
         {"qd_financeiro/uCadFormasPgto.cpp IncluirNosCaixasAbertos", nullptr,
