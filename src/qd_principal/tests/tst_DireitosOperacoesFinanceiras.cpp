@@ -1036,8 +1036,8 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTable
         {"qd_negocio/dmBaseTitutos.cpp TBaseTitulos::TBaseTitulos", nullptr,
          "no case yet: opens the current company's titles alone and starts new ones in it; its callers (sale, "
          "note entry, fixed titles) ask no right in the rules"},
-        {"qd_negocio/dmCaixa.cpp TCaixa::DataModuleCreate", nullptr, "no case yet"},
-        {"qd_negocio/dmCaixa.cpp TCaixa::TCaixa", nullptr, "no case yet"},
+        {"qd_negocio/dmCaixa.cpp TCaixa::DataModuleCreate", nullptr,
+         "reads the registers' sessions: its query has no update object, so nothing it opens is saved"},
         {"qd_negocio/dmContas.cpp InsertHistorico", "deposit in an account", nullptr},
         {"qd_negocio/dmContas.cpp TContas::CriarConta", nullptr,
          "no case yet: a new account of the current company, set here; its callers (customer, supplier and "
