@@ -8,6 +8,7 @@
 // money table and that no case reaches fails.
 #include "HubDemo.h"
 
+#include <DBClient.h>
 #include <DateUtils.h>
 #include <IBDatabase.h>
 #include <IBQuery.h>
@@ -27,6 +28,7 @@
 #include <uComissoes.h>
 #include <uConciliacaoBancaria.h>
 #include <uCreditos.h>
+#include <uEventos.h>
 #include <uEstornoPgtoPedido.h>
 #include <uFaturas.h>
 #include <uFaturasPagar.h>
@@ -473,6 +475,20 @@ protected:
                                                      *FAtual);
              },
              nullptr, "the note's deletion, which takes its titles with it"},
+            {"titles of a cancelled note", nullptr,
+             [&](TDBContext Ctx) {
+                 TIBQuery nota;
+                 nota.SetDatabase(Ctx.Database);
+                 nota.SetTransaction(Ctx.Transaction);
+                 nota.SQL().SetText(QStringLiteral("select * from notas where id = :id"));
+                 nota.ParamByName(QStringLiteral("id")).SetAsInteger(notaComTitulo);
+                 nota.Open();
+                 ASSERT_FALSE(nota.IsEmpty()) << notaComTitulo;
+                 TClientDataSet itens;
+                 TSysEventLogger eventos(*Ctx.Database, *Ctx.Transaction);
+                 TCancelamentoNotaLancada(nota, itens, Ctx, eventos).CancelarTitulos();
+             },
+             nullptr, "the note's cancellation, which cancels its titles"},
             {"order payment reversal", "Estornar pagamento do pedido",
              [&](TDBContext Ctx) {
                  TEstornoPgtoPedido(Ctx, TEstornoPgtoPedido::tiDAV).Estornar(dav, conta, [](const QString&) {});
@@ -1070,8 +1086,8 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTable
         {"qd_negocio/uContabil.cpp TTransacaoContabil::Excluir", "deletion of a ledger transaction", nullptr},
         {"qd_negocio/uContabil.cpp TTransacaoContabil::GravarTransacao", "expense launches", nullptr},
         {"qd_notas_entrada/uCancelamentoNotaLancada.cpp ExcluirTitulos", "titles of a deleted note", nullptr},
-        {"qd_notas_entrada/uCancelamentoNotaLancada.cpp TCancelamentoNotaLancada::CancelarTitulos", nullptr,
-         "no case yet"},
+        {"qd_notas_entrada/uCancelamentoNotaLancada.cpp TCancelamentoNotaLancada::CancelarTitulos",
+         "titles of a cancelled note", nullptr},
         {"qd_negocio/uSQLNegocio.cpp DefinirAtualizacao", nullptr,
          "builds the registries' statements; each money registry is named itself"},
     };
