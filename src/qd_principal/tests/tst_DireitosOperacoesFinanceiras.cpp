@@ -42,6 +42,7 @@
 #include <uNotaDoCupom.h>
 #include <uOperacoesTituloPagar.h>
 #include <uRecebimentosVenda.h>
+#include <uRemessaCobranca.h>
 #include <uRessarcimentos.h>
 #include <ztIBQuery.h>
 
@@ -221,7 +222,8 @@ protected:
             "union all select 'ressarc', count(*), sum(valor), null from ressarcimentos where acodempresa = '2' "
             "union all select 'comis', count(*), sum(valor), sum(iif(status = 'F', 1, 0)) from tbl_comissoes_fatura "
             "where acodempresa = '2' "
-            "union all select 'comislanc', count(*), sum(l.valor), null from tbl_comissoes_lanc l join "
+            "union all select 'comislanc', count(*), sum(l.valor), sum(l.comissoes_fatura_id) from "
+            "tbl_comissoes_lanc l join "
             "tbl_comissoes_fatura f on f.id = l.comissoes_fatura_id where f.acodempresa = '2' "
             "union all select 'fatitens', count(*), sum(i.cr_id), null from faturas_items i join contasreceber c "
             "on c.id = i.cr_id where c.acodempresa = '2' "
@@ -238,7 +240,8 @@ protected:
             "union all select 'cpsit', sum(iif(situacao = 'C', 1, 0)), sum(categoria_id), "
             "sum(iif(prioridade = '3', 1, 0)) from contaspagar where acodempresa = '2' "
             "union all select 'ped', count(*), sum(iif(status = 'C', 1, 0)), null from pedidos where acodempresa = '2' "
-            "union all select 'crnota', sum(venda_id), sum(char_length(coalesce(observacao, ''))), null "
+            "union all select 'crnota', sum(venda_id), sum(char_length(coalesce(observacao, ''))), "
+            "sum(iif(arq_remessa is null, 0, 1)) "
             "from contasreceber where acodempresa = '2' "
             "union all select 'movcaixa', count(*), sum(nvalorrecebido), sum(nota_id) from movcaixa "
             "where acodempresa = '2' "
@@ -359,6 +362,22 @@ protected:
         Executar(QLatin1String("update or insert into formas_pgto (id, codigo, descricao, flags, acodnfce, "
                                "adm_cartao_id, linativo) values (9901, 'D1', 'CARTAO DIREITOS', 20, '03', 9901, 'F') "
                                "matching (codigo)"));
+        // One of the company's commission launches in an open invoice comes
+        // from a title, whose settlement moves it.
+        Executar(QLatin1String("update tbl_comissoes_lanc set contas_receber_id = (select max(id) from contasreceber "
+                               "where acodempresa = '%1') where id = (select min(l.id) from tbl_comissoes_lanc l join "
+                               "tbl_comissoes_fatura f on f.id = l.comissoes_fatura_id where f.acodempresa = '%1' "
+                               "and f.status = 'A')")
+                     .arg(Empresa));
+        const int tituloComissao = daEmpresa(
+            "select first 1 l.contas_receber_id from tbl_comissoes_lanc l join tbl_comissoes_fatura f on f.id = "
+            "l.comissoes_fatura_id where f.acodempresa = '%1' and f.status = 'A' and l.contas_receber_id is not "
+            "null");
+        // Any invoice of the current company reaches the title's launches.
+        const int faturaAtual =
+            Primeiro("select first 1 id from tbl_comissoes_fatura where status = 'A' and acodempresa = '1' order by id");
+        const int agenteCobranca =
+            daEmpresa("select first 1 id from agentes_cobranca where acodempresa = '%1' order by id desc");
         const TAgenteConciliacao agente{.Codigo = 1, .Nome = QStringLiteral("BANCO"), .ContaContabilId = banco};
         TOFXItem tarifa;
         tarifa.ID = QStringLiteral("FITID-DIREITOS");
@@ -475,6 +494,18 @@ protected:
                                                      *FAtual);
              },
              nullptr, "the note's deletion, which takes its titles with it"},
+            {"commission launches of a settled title moved", nullptr,
+             [&](TDBContext) {
+                 TFaturaComissoes::CreatePorId(FAtual, faturaAtual)->TransferirLancamentosTitulo(tituloComissao);
+             },
+             nullptr, "the title's settlement, which moves its launches"},
+            {"titles marked sent in a remittance", nullptr,
+             [&](TDBContext) {
+                 TTituloRemessa titulo;
+                 titulo.Id = t.ReceberAberto;
+                 TRemessaCobranca().Gerar(agenteCobranca, 13, c400, {titulo});
+             },
+             nullptr, "the remittance screen's: the mark carries no amount"},
             {"titles of a cancelled note", nullptr,
              [&](TDBContext Ctx) {
                  TIBQuery nota;
@@ -1021,8 +1052,8 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTable
          nullptr},
         {"qd_contas_receber/uFaturas.cpp TItensFatura::GravarItens", "receivables invoice written", nullptr},
         {"qd_contas_receber/uGravacaoTitulos.cpp PrepararGravacaoContasReceber", "receivable entered", nullptr},
-        {"qd_contas_receber/uRemessaCobranca.cpp TRemessaCobranca::Gerar", nullptr,
-         "no case yet: marks the current company's titles sent, no amount; asks no right of its own"},
+        {"qd_contas_receber/uRemessaCobranca.cpp TRemessaCobranca::Gerar", "titles marked sent in a remittance",
+         nullptr},
         {"qd_devolucoes/uComprovantesDevolucao.cpp uComprovantesDevolucao::GravarComprovante", nullptr,
          "the return's receipt text on its credit movements: no amount"},
         {"qd_devolucoes/uRessarcimentos.cpp TRessarcimentos::BaixarAutorizacao", "store credit refund", nullptr},
@@ -1080,8 +1111,8 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTable
         {"qd_negocio/uComissoes.cpp TFaturaComissoes::CreateAberta", "seller's open commission invoice", nullptr},
         {"qd_negocio/uComissoes.cpp TFaturaComissoes::Fechar", "commission invoice closing", nullptr},
         {"qd_negocio/uComissoes.cpp TFaturaComissoes::GravarLancamento", "commission adjustment launched", nullptr},
-        {"qd_negocio/uComissoes.cpp TFaturaComissoes::TransferirLancamentosTitulo", nullptr,
-         "no case yet: no title of the demo carries launches; it opens each invoice through CreateAberta"},
+        {"qd_negocio/uComissoes.cpp TFaturaComissoes::TransferirLancamentosTitulo",
+         "commission launches of a settled title moved", nullptr},
         {"qd_negocio/uComissoes.cpp TFaturaComissoes::VincularContaPagar", "commission invoice closing", nullptr},
         {"qd_negocio/uContabil.cpp TTransacaoContabil::Excluir", "deletion of a ledger transaction", nullptr},
         {"qd_negocio/uContabil.cpp TTransacaoContabil::GravarTransacao", "expense launches", nullptr},
