@@ -32,10 +32,11 @@ void RegistrarUltimaCompra(IConnectionSession& Sessao, const QVariant& Cliente, 
 }
 
 void VincularCaixaNota(IConnectionSession& Sessao, int NotaId, int PedidoId) {
-    IConsultaPtr q =
-        ComandoNaSessao(Sessao, QStringLiteral("update movcaixa set nota_id = :nota_id where pedido_id = :pedido_id"));
+    IConsultaPtr q = ComandoNaSessao(Sessao, QStringLiteral("update movcaixa set nota_id = :nota_id where pedido_id = "
+                                                            ":pedido_id and acodempresa = :acodempresa"));
     q->ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
     q->ParamByName(QStringLiteral("pedido_id")).SetAsInteger(PedidoId);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
     q->Execute();
 }
 
@@ -71,9 +72,10 @@ void AtenderItensPedido(IConnectionSession& Sessao, int PedidoId, TDataSet& Iten
 void VincularTitulosPedido(IConnectionSession& Sessao, int PedidoId, int NotaId) {
     IConsultaPtr q =
         ComandoNaSessao(Sessao, QStringLiteral("update contasreceber set venda_id = :venda_id where pedido_id = "
-                                               ":pedido_id and venda_id is null "));
+                                               ":pedido_id and venda_id is null and acodempresa = :acodempresa"));
     q->ParamByName(QStringLiteral("venda_id")).SetAsInteger(NotaId);
     q->ParamByName(QStringLiteral("pedido_id")).SetAsInteger(PedidoId);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
     q->Execute();
 }
 

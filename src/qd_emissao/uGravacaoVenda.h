@@ -27,7 +27,7 @@ namespace GravacaoVenda {
 // ERegistroOcupado in Portuguese.
 void RegistrarUltimaCompra(IConnectionSession& Sessao, const QVariant& Cliente, Currency Valor, TDateTime Data);
 
-// The cash entries of order PedidoId point at note NotaId.
+// The current company's cash entries of order PedidoId point at note NotaId.
 void VincularCaixaNota(IConnectionSession& Sessao, int NotaId, int PedidoId);
 
 // Column Coluna of order PedidoId becomes 'T', provided nobody changed the
@@ -38,7 +38,8 @@ void MarcarPedidoFaturado(IConnectionSession& Sessao, int PedidoId, const QStrin
 // order PedidoId served of that product. Itens is walked to its end.
 void AtenderItensPedido(IConnectionSession& Sessao, int PedidoId, TDataSet& Itens);
 
-// The receivables of order PedidoId not yet tied to a sale go to NotaId.
+// The current company's receivables of order PedidoId not yet tied to a sale
+// go to NotaId.
 void VincularTitulosPedido(IConnectionSession& Sessao, int PedidoId, int NotaId);
 
 // The payments of order PedidoId become the note's; TotalST joins the

@@ -213,14 +213,13 @@ TCaixa::TCaixa(QObject* Owner) : TCaixa(Owner, GetLocalConfig().GetIdEstacao()) 
 
 TCaixa::TCaixa(QObject* Owner, int CaixaID) : QObject(Owner), CaixaID(CaixaID) {
     qryCaixa.setObjectName(QStringLiteral("qryCaixa"));
-    IBUpdateSQL1.setObjectName(QStringLiteral("IBUpdateSQL1"));
     const TDBContext Ctx = TDBContext::Compartilhado();
     qryCaixa.SetDatabase(Ctx.Database);
     qryCaixa.SetTransaction(Ctx.Transaction);
+    // A view of the sessions: the registers open and close them, so nothing
+    // read here is ever saved back.
     qryCaixa.SetCachedUpdates(true);
-    qryCaixa.SetUpdateObject(&IBUpdateSQL1);
     qryCaixa.SQL().SetText(QStringLiteral("select * from caixa"));
-    IBUpdateSQL1.DeleteSQL().SetText(QStringLiteral("delete from CAIXA\nwhere\n  PK_ID = :OLD_PK_ID"));
     DataModuleCreate();
     Atualizar();
 }

@@ -5,7 +5,6 @@
 
 #include <dmConnection.h>
 
-#include <IBUpdateSQL.h>
 #include <ztIBQuery.h>
 
 #include <QJsonObject>
@@ -34,7 +33,6 @@ public:
 
 protected:
     TztIBQuery qryCaixa;
-    TIBUpdateSQL IBUpdateSQL1;
 
     void DataModuleCreate();
 

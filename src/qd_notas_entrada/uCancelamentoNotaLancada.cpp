@@ -249,14 +249,20 @@ void TCancelamentoNotaLancada::EstornarComissao(const char* Codigo, const char* 
 void TCancelamentoNotaLancada::CancelarTitulos() {
     const bool saida = Saida();
     TitulosNotaCancelada::RecusarPagos(NotaId(), saida, FCtx);
+    // A note's id would reach another company's titles: the current one's
+    // alone are cancelled and credited back.
+    const QString empresa = CodigoEmpresaAtual();
     auto q = Comando(
         FCtx, saida ? QStringLiteral("select cr.cliente_id, nf.documento, sum(cr.valor_nominal) sum_vr_nominal from "
                                      "contasreceber cr inner join notas nf on (cr.venda_id = nf.id)where cr.status <> "
-                                     "'C' and cr.venda_id = :nota_id group by cr.cliente_id, nf.documento")
+                                     "'C' and cr.venda_id = :nota_id and cr.acodempresa = :acodempresa group by "
+                                     "cr.cliente_id, nf.documento")
                     : QStringLiteral("select cp.fornecedor_id, nf.documento, sum(cp.valor_nominal) sum_vr_nominal from "
                                      "contaspagar cp inner join notas nf on (cp.nota_id = nf.id)where cp.status <> 'C' "
-                                     "and cp.nota_id = :nota_id group by cp.fornecedor_id, nf.documento"));
+                                     "and cp.nota_id = :nota_id and cp.acodempresa = :acodempresa group by "
+                                     "cp.fornecedor_id, nf.documento"));
     q->ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId());
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
     q->ExecQuery();
     if (!q->Eof()) {
         const QVariant participante =
@@ -280,10 +286,11 @@ void TCancelamentoNotaLancada::CancelarTitulos() {
                        QVariant(), QVariant());
     }
     auto u = Comando(FCtx, saida ? QStringLiteral("update contasreceber set status = 'C' where status <> 'C' and "
-                                                  "venda_id = :nota_id")
+                                                  "venda_id = :nota_id and acodempresa = :acodempresa")
                                  : QStringLiteral("update contaspagar set status = 'C' where status <> 'C' and nota_id "
-                                                  "= :nota_id"));
+                                                  "= :nota_id and acodempresa = :acodempresa"));
     u->ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId());
+    u->ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
     u->ExecQuery();
 }
 

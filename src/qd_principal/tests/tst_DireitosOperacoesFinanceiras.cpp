@@ -8,6 +8,7 @@
 // money table and that no case reaches fails.
 #include "HubDemo.h"
 
+#include <DBClient.h>
 #include <DateUtils.h>
 #include <IBDatabase.h>
 #include <IBQuery.h>
@@ -27,16 +28,21 @@
 #include <uComissoes.h>
 #include <uConciliacaoBancaria.h>
 #include <uCreditos.h>
+#include <uEventos.h>
 #include <uEstornoPgtoPedido.h>
 #include <uFaturas.h>
 #include <uFaturasPagar.h>
 #include <uGravacaoContasPagar.h>
 #include <uGravacaoTitulos.h>
+#include <uGravacaoVenda.h>
 #include <uLancamentosFinanceiros.h>
 #include <uLeituraArqRetorno.h>
 #include <uMovimentacaoContas.h>
 #include <uMovimentacaoRecursos.h>
+#include <uNotaDoCupom.h>
 #include <uOperacoesTituloPagar.h>
+#include <uRecebimentosVenda.h>
+#include <uRemessaCobranca.h>
 #include <uRessarcimentos.h>
 #include <ztIBQuery.h>
 
@@ -216,7 +222,8 @@ protected:
             "union all select 'ressarc', count(*), sum(valor), null from ressarcimentos where acodempresa = '2' "
             "union all select 'comis', count(*), sum(valor), sum(iif(status = 'F', 1, 0)) from tbl_comissoes_fatura "
             "where acodempresa = '2' "
-            "union all select 'comislanc', count(*), sum(l.valor), null from tbl_comissoes_lanc l join "
+            "union all select 'comislanc', count(*), sum(l.valor), sum(l.comissoes_fatura_id) from "
+            "tbl_comissoes_lanc l join "
             "tbl_comissoes_fatura f on f.id = l.comissoes_fatura_id where f.acodempresa = '2' "
             "union all select 'fatitens', count(*), sum(i.cr_id), null from faturas_items i join contasreceber c "
             "on c.id = i.cr_id where c.acodempresa = '2' "
@@ -233,6 +240,11 @@ protected:
             "union all select 'cpsit', sum(iif(situacao = 'C', 1, 0)), sum(categoria_id), "
             "sum(iif(prioridade = '3', 1, 0)) from contaspagar where acodempresa = '2' "
             "union all select 'ped', count(*), sum(iif(status = 'C', 1, 0)), null from pedidos where acodempresa = '2' "
+            "union all select 'crnota', sum(venda_id), sum(char_length(coalesce(observacao, ''))), "
+            "sum(iif(arq_remessa is null, 0, 1)) "
+            "from contasreceber where acodempresa = '2' "
+            "union all select 'movcaixa', count(*), sum(nvalorrecebido), sum(nota_id) from movcaixa "
+            "where acodempresa = '2' "
             "union all select 'caixa', count(*), sum(status), null from caixa where acodempresa = '2'"));
     }
     int Primeiro(const QString& Sql) {
@@ -325,6 +337,47 @@ protected:
                 .split(u':');
         EXPECT_EQ(itemFatura.size(), 2) << "a receivables invoice with a title";
         const TTitulosDemo t = Titulos(Empresa);
+        // The sale's steps over the company's order, note and people: the
+        // order's last title not yet billed, and a cash entry of the order.
+        Executar(QLatin1String("update contasreceber set venda_id = null where id = (select max(id) from "
+                               "contasreceber where acodempresa = '%1' and pedido_id is not null)")
+                     .arg(Empresa));
+        const int pedidoSemNota = daEmpresa(
+            "select first 1 pedido_id from contasreceber where acodempresa = '%1' and pedido_id is not null "
+            "and venda_id is null order by id desc");
+        Executar(QLatin1String("update movcaixa set pedido_id = %2 where id = (select min(id) from movcaixa "
+                               "where acodempresa = '%1')")
+                     .arg(Empresa)
+                     .arg(pedidoSemNota));
+        const int cliente = daEmpresa(
+            "select first 1 cliente_id from contasreceber where acodempresa = '%1' and cliente_id is not null "
+            "order by id");
+        const int fornecedor = daEmpresa(
+            "select first 1 fornecedor_id from contaspagar where acodempresa = '%1' and fornecedor_id is not null "
+            "order by id");
+        // A card paid at once, of an administrator of the current company.
+        Executar(QLatin1String("insert into cliente (acodcliente, acodempresa, anome, tipo_cadastro, "
+                               "qtde_dias_ger_cr_adm, perc_taxa_deb, perc_taxa_cred) values (9901, '1', "
+                               "'ADM DIREITOS', 'A', 30, 1.5, 3.5)"));
+        Executar(QLatin1String("update or insert into formas_pgto (id, codigo, descricao, flags, acodnfce, "
+                               "adm_cartao_id, linativo) values (9901, 'D1', 'CARTAO DIREITOS', 20, '03', 9901, 'F') "
+                               "matching (codigo)"));
+        // One of the company's commission launches in an open invoice comes
+        // from a title, whose settlement moves it.
+        Executar(QLatin1String("update tbl_comissoes_lanc set contas_receber_id = (select max(id) from contasreceber "
+                               "where acodempresa = '%1') where id = (select min(l.id) from tbl_comissoes_lanc l join "
+                               "tbl_comissoes_fatura f on f.id = l.comissoes_fatura_id where f.acodempresa = '%1' "
+                               "and f.status = 'A')")
+                     .arg(Empresa));
+        const int tituloComissao = daEmpresa(
+            "select first 1 l.contas_receber_id from tbl_comissoes_lanc l join tbl_comissoes_fatura f on f.id = "
+            "l.comissoes_fatura_id where f.acodempresa = '%1' and f.status = 'A' and l.contas_receber_id is not "
+            "null");
+        // Any invoice of the current company reaches the title's launches.
+        const int faturaAtual =
+            Primeiro("select first 1 id from tbl_comissoes_fatura where status = 'A' and acodempresa = '1' order by id");
+        const int agenteCobranca =
+            daEmpresa("select first 1 id from agentes_cobranca where acodempresa = '%1' order by id desc");
         const TAgenteConciliacao agente{.Codigo = 1, .Nome = QStringLiteral("BANCO"), .ContaContabilId = banco};
         TOFXItem tarifa;
         tarifa.ID = QStringLiteral("FITID-DIREITOS");
@@ -441,6 +494,32 @@ protected:
                                                      *FAtual);
              },
              nullptr, "the note's deletion, which takes its titles with it"},
+            {"commission launches of a settled title moved", nullptr,
+             [&](TDBContext) {
+                 TFaturaComissoes::CreatePorId(FAtual, faturaAtual)->TransferirLancamentosTitulo(tituloComissao);
+             },
+             nullptr, "the title's settlement, which moves its launches"},
+            {"titles marked sent in a remittance", nullptr,
+             [&](TDBContext) {
+                 TTituloRemessa titulo;
+                 titulo.Id = t.ReceberAberto;
+                 TRemessaCobranca().Gerar(agenteCobranca, 13, c400, {titulo});
+             },
+             nullptr, "the remittance screen's: the mark carries no amount"},
+            {"titles of a cancelled note", nullptr,
+             [&](TDBContext Ctx) {
+                 TIBQuery nota;
+                 nota.SetDatabase(Ctx.Database);
+                 nota.SetTransaction(Ctx.Transaction);
+                 nota.SQL().SetText(QStringLiteral("select * from notas where id = :id"));
+                 nota.ParamByName(QStringLiteral("id")).SetAsInteger(notaComTitulo);
+                 nota.Open();
+                 ASSERT_FALSE(nota.IsEmpty()) << notaComTitulo;
+                 TClientDataSet itens;
+                 TSysEventLogger eventos(*Ctx.Database, *Ctx.Transaction);
+                 TCancelamentoNotaLancada(nota, itens, Ctx, eventos).CancelarTitulos();
+             },
+             nullptr, "the note's cancellation, which cancels its titles"},
             {"order payment reversal", "Estornar pagamento do pedido",
              [&](TDBContext Ctx) {
                  TEstornoPgtoPedido(Ctx, TEstornoPgtoPedido::tiDAV).Estornar(dav, conta, [](const QString&) {});
@@ -543,6 +622,52 @@ protected:
              [&](TDBContext Ctx) { TCartoesAntecipacao().Excluir(Ctx, 1); }},
             {"expense saved", "Lançamento de Despesas",
              [&](TDBContext Ctx) { TDespesas(nullptr, Ctx).ApplyUpdates(); }},
+            {"sale's titles tied to its note", nullptr,
+             [&](TDBContext) { GravacaoVenda::VincularTitulosPedido(*FAtual, pedidoSemNota, notaComTitulo); },
+             nullptr, "a step of the sale's recording"},
+            {"order's cash entries tied to its note", nullptr,
+             [&](TDBContext) { GravacaoVenda::VincularCaixaNota(*FAtual, notaComTitulo, pedidoSemNota); }, nullptr,
+             "a step of the sale's recording"},
+            {"sale's receivables of its instalments", nullptr,
+             [&](TDBContext) {
+                 GravacaoVenda::GravarTitulosReceber(*FAtual, notaComTitulo, QStringLiteral("DIREITOS"),
+                                                     QStringLiteral("D"), cliente, QStringLiteral("001"), QVariant(),
+                                                     false,
+                                                     {{.Desdobramento = QStringLiteral("A"),
+                                                       .Emissao = hoje,
+                                                       .Vencimento = IncDay(hoje, 30),
+                                                       .Valor = Currency(10)}},
+                                                     {});
+             },
+             nullptr, "a step of the sale's recording"},
+            {"sale's ICMS-ST receivable", nullptr,
+             [&](TDBContext) {
+                 GravacaoVenda::InserirReceberICMSST(*FAtual, notaComTitulo, QStringLiteral("DIREITOS"), cliente,
+                                                     hoje, IncDay(hoje, 30), Currency(10), false);
+             },
+             nullptr, "a step of the sale's recording"},
+            {"sale's ICMS-ST payable", nullptr,
+             [&](TDBContext) {
+                 GravacaoVenda::InserirPagarICMSST(*FAtual, notaComTitulo, QStringLiteral("DIREITOS"), fornecedor,
+                                                   hoje, IncDay(hoje, 30), Currency(10));
+             },
+             nullptr, "a step of the sale's recording"},
+            {"sale's card paid at once", nullptr,
+             [&](TDBContext) {
+                 RecebimentosVenda::Lancar(*FAtual, {.NotaId = notaComTitulo,
+                                                     .Documento = QStringLiteral("DIREITOS"),
+                                                     .Data = hoje,
+                                                     .Cliente = cliente,
+                                                     .Conta = conta,
+                                                     .Usuario = 12,
+                                                     .Pagamentos = {{QStringLiteral("D1"), Currency(10)}}});
+             },
+             nullptr, "a step of the sale's recording"},
+            {"receipt's titles told their NF-e", nullptr,
+             [&](TDBContext) {
+                 EmissaoCupom::AnotarNotaNosTitulos(*FAtual, notaComTitulo, 1, QStringLiteral("DIREITOS"));
+             },
+             nullptr, "a step of the save of the receipt's NF-e"},
         };
         Fazer(casos);
     }
@@ -927,19 +1052,19 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTable
          nullptr},
         {"qd_contas_receber/uFaturas.cpp TItensFatura::GravarItens", "receivables invoice written", nullptr},
         {"qd_contas_receber/uGravacaoTitulos.cpp PrepararGravacaoContasReceber", "receivable entered", nullptr},
-        {"qd_contas_receber/uRemessaCobranca.cpp TRemessaCobranca::Gerar", nullptr,
-         "no case yet: marks the current company's titles sent, no amount; asks no right of its own"},
+        {"qd_contas_receber/uRemessaCobranca.cpp TRemessaCobranca::Gerar", "titles marked sent in a remittance",
+         nullptr},
         {"qd_devolucoes/uComprovantesDevolucao.cpp uComprovantesDevolucao::GravarComprovante", nullptr,
          "the return's receipt text on its credit movements: no amount"},
         {"qd_devolucoes/uRessarcimentos.cpp TRessarcimentos::BaixarAutorizacao", "store credit refund", nullptr},
         {"qd_devolucoes/uRessarcimentos.cpp TRessarcimentos::Gravar", "store credit refund", nullptr},
-        {"qd_emissao/uGravacaoVenda.cpp GravarTitulosReceber", nullptr, "no case yet: a step of the sale's recording"},
-        {"qd_emissao/uGravacaoVenda.cpp InserirPagarICMSST", nullptr, "no case yet: a step of the sale's recording"},
-        {"qd_emissao/uGravacaoVenda.cpp InserirReceberICMSST", nullptr, "no case yet: a step of the sale's recording"},
-        {"qd_emissao/uGravacaoVenda.cpp VincularCaixaNota", nullptr, "no case yet: a step of the sale's recording"},
-        {"qd_emissao/uGravacaoVenda.cpp VincularTitulosPedido", nullptr, "no case yet: a step of the sale's recording"},
-        {"qd_emissao/uNotaDoCupom.cpp AnotarNotaNosTitulos", nullptr, "no case yet"},
-        {"qd_emissao/uRecebimentosVenda.cpp LancarCartao", nullptr, "no case yet"},
+        {"qd_emissao/uGravacaoVenda.cpp GravarTitulosReceber", "sale's receivables of its instalments", nullptr},
+        {"qd_emissao/uGravacaoVenda.cpp InserirPagarICMSST", "sale's ICMS-ST payable", nullptr},
+        {"qd_emissao/uGravacaoVenda.cpp InserirReceberICMSST", "sale's ICMS-ST receivable", nullptr},
+        {"qd_emissao/uGravacaoVenda.cpp VincularCaixaNota", "order's cash entries tied to its note", nullptr},
+        {"qd_emissao/uGravacaoVenda.cpp VincularTitulosPedido", "sale's titles tied to its note", nullptr},
+        {"qd_emissao/uNotaDoCupom.cpp AnotarNotaNosTitulos", "receipt's titles told their NF-e", nullptr},
+        {"qd_emissao/uRecebimentosVenda.cpp LancarCartao", "sale's card paid at once", nullptr},
         {"qd_financeiro/dmCartoesTaxas.cpp TCartoesTaxas::Excluir", "card anticipation fees deleted", nullptr},
         {"qd_financeiro/dmCartoesTaxas.cpp TCartoesTaxas::Gravar", "card instalment fees saved", nullptr},
         {"qd_financeiro/uCadFormasPgto.cpp IncluirNosCaixasAbertos", nullptr,
@@ -958,8 +1083,8 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTable
         {"qd_negocio/dmBaseTitutos.cpp TBaseTitulos::TBaseTitulos", nullptr,
          "no case yet: opens the current company's titles alone and starts new ones in it; its callers (sale, "
          "note entry, fixed titles) ask no right in the rules"},
-        {"qd_negocio/dmCaixa.cpp TCaixa::DataModuleCreate", nullptr, "no case yet"},
-        {"qd_negocio/dmCaixa.cpp TCaixa::TCaixa", nullptr, "no case yet"},
+        {"qd_negocio/dmCaixa.cpp TCaixa::DataModuleCreate", nullptr,
+         "reads the registers' sessions: its query has no update object, so nothing it opens is saved"},
         {"qd_negocio/dmContas.cpp InsertHistorico", "deposit in an account", nullptr},
         {"qd_negocio/dmContas.cpp TContas::CriarConta", nullptr,
          "no case yet: a new account of the current company, set here; its callers (customer, supplier and "
@@ -986,14 +1111,14 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTable
         {"qd_negocio/uComissoes.cpp TFaturaComissoes::CreateAberta", "seller's open commission invoice", nullptr},
         {"qd_negocio/uComissoes.cpp TFaturaComissoes::Fechar", "commission invoice closing", nullptr},
         {"qd_negocio/uComissoes.cpp TFaturaComissoes::GravarLancamento", "commission adjustment launched", nullptr},
-        {"qd_negocio/uComissoes.cpp TFaturaComissoes::TransferirLancamentosTitulo", nullptr,
-         "no case yet: no title of the demo carries launches; it opens each invoice through CreateAberta"},
+        {"qd_negocio/uComissoes.cpp TFaturaComissoes::TransferirLancamentosTitulo",
+         "commission launches of a settled title moved", nullptr},
         {"qd_negocio/uComissoes.cpp TFaturaComissoes::VincularContaPagar", "commission invoice closing", nullptr},
         {"qd_negocio/uContabil.cpp TTransacaoContabil::Excluir", "deletion of a ledger transaction", nullptr},
         {"qd_negocio/uContabil.cpp TTransacaoContabil::GravarTransacao", "expense launches", nullptr},
         {"qd_notas_entrada/uCancelamentoNotaLancada.cpp ExcluirTitulos", "titles of a deleted note", nullptr},
-        {"qd_notas_entrada/uCancelamentoNotaLancada.cpp TCancelamentoNotaLancada::CancelarTitulos", nullptr,
-         "no case yet"},
+        {"qd_notas_entrada/uCancelamentoNotaLancada.cpp TCancelamentoNotaLancada::CancelarTitulos",
+         "titles of a cancelled note", nullptr},
         {"qd_negocio/uSQLNegocio.cpp DefinirAtualizacao", nullptr,
          "builds the registries' statements; each money registry is named itself"},
     };
