@@ -6,6 +6,7 @@
 #include <uConsultasCompras.h>
 
 #include <uAppCore.h>
+#include <uVarConst.h>
 
 #include <QMap>
 
@@ -61,7 +62,7 @@ TConAvanVendasPorHoraModel::TConAvanVendasPorHoraModel(QObject* Owner) : QObject
                       QStringLiteral(", count(n.id) / cast(:dias_uteis as integer) qtde_media, "
                                      "cast(sum(n.valor_contabil) as numeric(18, 4)) / cast(:dias_uteis as integer) valor_media, "
                                      "count(n.id) qtde_total, sum(n.valor_contabil) valor_total");
-    qryDados.Tabelas = QStringLiteral("notas n inner join tipos_nota tn on (n.tipo_nota_id = tn.id) "
+    qryDados.Tabelas = QStringLiteral("notas n left join tipos_nota tn on (n.tipo_nota_id = tn.id) "
                                       "left join pedidos pv on (n.pedido_id = pv.id)");
     qryDados.Agrupamento = QStringLiteral("1");
     qryDados.Ordem = QStringLiteral("1");
@@ -83,7 +84,10 @@ void TConAvanVendasPorHoraModel::MontarSQL() {
     const auto condicao = [this](const QString& C) {
         if (!C.isEmpty()) qryDados.Condicoes.Add(C);
     };
-    condicao(QStringLiteral("tn.atipo = '01' and n.astatus in ('E', 'T')"));
+    // An outbound note kept without a type (a CF-e, a coupon) is a sale too:
+    // dropped, the hours miss it against the sales reports of the same days.
+    condicao(QStringLiteral("(tn.atipo = '%1' or n.tipo_nota_id is null and n.tipo = 'S') and n.astatus in ('%2', '%3')")
+                 .arg(TTiposDocFiscal::Venda(), TStatusDocFiscal::Regular(), TStatusDocFiscal::RegularExtemporaneo()));
     condicao(QStringLiteral("n.acodempresa = :empresa"));
     p.CreateParam(ftString, QStringLiteral("empresa")).SetAsString(uCompras::CodigoEmpresa());
     if (!Periodo) throw uAppCore::EValidationError(uCompras::Tx("Informe um período válido e tente novamente"));

@@ -69,7 +69,7 @@ QString Campos() {
 
 const char* const Tabelas =
     "notas n "
-    "  inner join tipos_nota tn on (n.tipo_nota_id = tn.id) "
+    "  left join tipos_nota tn on (n.tipo_nota_id = tn.id) "
     "  left join pedidos p on (n.pedido_id = p.id) "
     "  left join estacoes e on (n.sestacao = e.id) "
     "  left join fornecedor f on (n.acodfornecedor = f.acodfornecedor) "
@@ -199,7 +199,10 @@ void TConAvanNotasModel::MontarCondicoes() {
         if (TipoNota < 0) return;
         const QStringList codigos = CodigosTipoNota(FDirecao);
         if (TipoNota >= codigos.size()) throw uAppCore::EValidationError(QStringLiteral("Tipo de documento não implementado"));
-        condicao(TipoNotaDiferente ? QStringLiteral("tn.atipo <> :tipo_nota") : QStringLiteral("tn.atipo = :tipo_nota"),
+        // An outbound note kept without a type (a CF-e, a coupon) is a sale.
+        const QString atipo = entrada ? QStringLiteral("tn.atipo")
+                                      : QStringLiteral("coalesce(tn.atipo, '%1')").arg(TTiposDocFiscal::Venda());
+        condicao(atipo + (TipoNotaDiferente ? QStringLiteral(" <> :tipo_nota") : QStringLiteral(" = :tipo_nota")),
                  "tipo_nota", codigos[TipoNota]);
     };
     const auto numero = [&] {

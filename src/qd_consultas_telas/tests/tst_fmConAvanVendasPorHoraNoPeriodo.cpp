@@ -71,9 +71,10 @@ protected:
         QStringList s;
         const QString sql = QStringLiteral(
                                 "select lpad(extract(hour from n.dvenda), 2, '0') || ':00', count(*), "
-                                "cast(sum(n.valor_contabil) as double precision) from notas n join tipos_nota tn on (tn.id = n.tipo_nota_id) "
+                                "cast(sum(n.valor_contabil) as double precision) from notas n left join tipos_nota tn on (tn.id = n.tipo_nota_id) "
                                 "left join pedidos pv on (pv.id = n.pedido_id) where n.acodempresa = '1' and "
-                                "tn.atipo = '01' and n.astatus in ('E', 'T') and n.dvenda >= '2025-10-01' and "
+                                "n.tipo = 'S' and coalesce(tn.atipo, '01') = '01' and n.astatus in ('E', 'T') and "
+                                "n.dvenda >= '2025-10-01' and "
                                 "n.dvenda < '2025-11-01' and (%1) group by 1 order by 1")
                                 .arg(Onde);
         for (const auto& l : Consultar(sql))
@@ -215,6 +216,37 @@ TEST_F(ConAvanVendasPorHoraTest, DiasSomamOTotalEOGraficoEhATabela) {
     d.First();
     tela->spdDiaClick(QStringLiteral("SEG"));
     FotografarWidget(*tela, QStringLiteral("fmConAvanVendasPorHoraNoPeriodo_resultados"));
+}
+
+// December's sales of each company, the CF-e kept without a note type among
+// them (16701, 50,00 on 12/12): the footer's count and value are those of a
+// plain query over the company's outbound notes of the period that are sales
+// or untyped, cancelled, denied and pending ones left out.
+TEST_F(ConAvanVendasPorHoraTest, RodapeSomaAsVendasDoPeriodoTambemSemTipo) {
+    const QString plano = QStringLiteral(
+        "select count(*), cast(sum(n.valor_contabil) * 100 as bigint), "
+        "cast(sum(case when n.id = 16701 then 1 else 0 end) as integer) from notas n "
+        "where n.acodempresa = '%1' and n.tipo = 'S' and n.dvenda >= '2026-12-01' and n.dvenda < '2027-01-01' "
+        "and n.astatus in ('E', 'T') and (n.tipo_nota_id is null or "
+        "exists (select 1 from tipos_nota t where t.id = n.tipo_nota_id and t.atipo = '01'))");
+    for (const char* empresa : {"1", "2"}) {
+        SCOPED_TRACE(empresa);
+        DefinirEmpresa(empresa);
+        auto tela = Abrir();
+        tela->fmePeriodo1->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 12, 1)));
+        tela->fmePeriodo1->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 31)));
+        tela->btnPesquisarClick();
+        const auto linhas = Consultar(plano.arg(QLatin1String(empresa)));
+        ASSERT_EQ(linhas.size(), 1);
+        const qint64 notas = linhas[0].value(0).toLongLong();
+        ASSERT_GT(notas, 0) << "the demo's December holds sales of each company";
+        if (QLatin1String(empresa) == QLatin1String("1")) EXPECT_EQ(linhas[0].value(2).toInt(), 1) << "16701 counts";
+        const Currency valor = Currency::FromUnits(linhas[0].value(1).toLongLong() * (Currency::Scale / 100));
+        const TFaixasGrade& rodape = *tela->pnlRodape;
+        EXPECT_EQ(rodape.Texto(rodape.IndexOf(QStringLiteral("VALOR_TOTAL"))), FormatCurr(QStringLiteral(",0.00"), valor));
+        EXPECT_EQ(rodape.Texto(rodape.IndexOf(QStringLiteral("QTDE_TOTAL"))),
+                  FormatCurr(QStringLiteral(",0.00"), Currency::FromInt64(notas)));
+    }
 }
 
 // A ticked people list with nobody marked, or an open period, is told before

@@ -153,6 +153,43 @@ TEST_F(TConAvanNotasModelTest, EachOutboundFilterFindsItsNotes) {
     }
 }
 
+// The CF-e kept without a note type (as the counter's MF-e sales may be) is a
+// sale: listed, found as a sale and not as anything else, and the footer of
+// the outbound screen's default search sums it with the notes it lists.
+TEST_F(TConAvanNotasModelTest, OutboundNoteWithoutTypeIsListedAndSummedAsASale) {
+    Executar(QStringLiteral("update notas set tipo_nota_id = null where id = 11"));
+    const struct {
+        const char* Caso;
+        int TipoNota;
+        bool Diferente;
+        const char* Ids;
+    } casos[] = {
+        {"no type chosen", -1, false, "11,10,9,8,7,4,2,1"},
+        {"note type sale", 0, false, "11,10,8,7,4,2,1"},
+        {"note type other than sale", 0, true, "9"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TModel m(TModel::dnSaida);
+        m.Periodo = Hoje();
+        m.TipoNota = c.TipoNota;
+        m.TipoNotaDiferente = c.Diferente;
+        m.Pesquisar();
+        EXPECT_EQ(Ids(m), QLatin1String(c.Ids));
+    }
+    TfrmConAvanNotasSai& t = *Abrir<TfrmConAvanNotasSai>();
+    t.fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 12, 13)));
+    t.fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 13)));
+    t.btnPesquisarClick();
+    const QString ids = Ids(t.Model());
+    ASSERT_TRUE(ids.split(u',').contains(QStringLiteral("11")));
+    const auto soma = Consultar(
+        QStringLiteral("select cast(sum(valor_contabil) * 100 as bigint) from notas where id in (%1)").arg(ids));
+    EXPECT_EQ(Total(t, "VALOR_CONTABIL"),
+              FormatCurr(QStringLiteral(",0.00"),
+                         Currency::FromUnits(soma.value(0).value(0).toLongLong() * (Currency::Scale / 100))));
+}
+
 // The inbound query always carries the price-marking condition.
 TEST_F(TConAvanNotasModelTest, InboundAlwaysFiltersByPriceMarking) {
     TModel m(TModel::dnEntrada);

@@ -50,8 +50,9 @@ TEST_F(TConsultasVendasHubTest, VendasPorHoraAbremPelaAcao) {
     TClientDataSet& d = tela->Model().GetDados();
     int documentos = 0;
     for (d.First(); !d.Eof(); d.Next()) documentos += d.FieldByName(QStringLiteral("QTDE_TOTAL")).AsInteger();
-    EXPECT_EQ(documentos, Linhas(QStringLiteral("select count(*) from notas n join tipos_nota tn on (tn.id = "
-                                                "n.tipo_nota_id) where n.acodempresa = '1' and tn.atipo = '01' and "
+    EXPECT_EQ(documentos, Linhas(QStringLiteral("select count(*) from notas n left join tipos_nota tn on (tn.id = "
+                                                "n.tipo_nota_id) where n.acodempresa = '1' and n.tipo = 'S' and "
+                                                "coalesce(tn.atipo, '01') = '01' and "
                                                 "n.astatus in ('E', 'T') and n.dvenda >= '2025-10-01' and "
                                                 "n.dvenda < '2025-11-01'"))
                               .toInt());
