@@ -17,7 +17,7 @@
 // (MON$DATABASE, MON$IO_STATS, read from another attachment) give the
 // transactions and page writes a note costs beyond its save (the save's own,
 // alone and committed, measured in the same round and taken off). After the
-// rounds each piece of the note's update is run alone on stored notes to show
+// rounds each step of the note's update is run alone on stored notes to show
 // which pages (the row, the access key's index, each blob, the sequence's
 // page) the writes go to, and the staged road's two transactions apart, on a
 // stored note (as the sales return keeps one the return committed) and in the

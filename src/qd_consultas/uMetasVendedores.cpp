@@ -30,8 +30,8 @@ void Semaforo(TParte& P) {
         P.Semaforo = P.Realizado < P.Planejado - Currency(ToleranciaMes) ? QStringLiteral("1") : QStringLiteral("2");
 }
 
-// Parte as a percentage of Todo, from the exact amounts.
-double Percentual(Currency Parte, Currency Todo) { return Razao(Parte, Todo) * 100; }
+// Fracao as a percentage of Todo, from the exact amounts.
+double Percentual(Currency Fracao, Currency Todo) { return Razao(Fracao, Todo) * 100; }
 
 // An amount shared over a count of orders or of business days: money at the
 // centavo, rounded once (the grids show it as it is).

@@ -133,12 +133,12 @@ QString Conhecimentos() {
 }
 
 // The block's rows of each source added into one row per CFOP.
-QString Somado(const QString& Partes) {
+QString Somado(const QString& Consultas) {
     return QStringLiteral("select tipo, cfop, sum(vr_contabil) vr_contabil, sum(vr_base_imposto) vr_base_imposto, "
                           "sum(vr_imposto) vr_imposto, sum(vr_isentas) vr_isentas, sum(vr_outras) vr_outras, "
                           "0 cancelada, cast(null as varchar(20)) documento\n"
                           "from (\n%1) group by 1, 2\n")
-        .arg(Partes);
+        .arg(Consultas);
 }
 
 }  // namespace uApuracaoImpostos_impl

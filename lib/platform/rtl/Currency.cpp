@@ -89,7 +89,7 @@ Currency Currency::operator/(qint64 b) const {
     return FromUnits(Currency_impl::Checked(Currency_impl::DivRoundEven(FUnits, b)));
 }
 
-double Razao(Currency Parte, Currency Todo) {
+double Razao(Currency Fracao, Currency Todo) {
     if (Todo.Units() == 0) throw EZeroDivide(QStringLiteral("Floating point division by zero"));
-    return double(Parte.Units()) / double(Todo.Units());
+    return double(Fracao.Units()) / double(Todo.Units());
 }

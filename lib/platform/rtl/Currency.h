@@ -63,10 +63,10 @@ Currency operator*(T, Currency) = delete;
 template <typename T>
     requires std::is_floating_point_v<T>
 Currency operator/(Currency, T) = delete;
-// Parte / Todo as a rate (0.25 for a quarter), from the exact units: what a
+// Fracao / Todo as a rate (0.25 for a quarter), from the exact units: what a
 // share, a margin or a percentage of two amounts is. A zero Todo raises
 // EZeroDivide.
-double Razao(Currency Parte, Currency Todo);
+double Razao(Currency Fracao, Currency Todo);
 inline Currency operator*(qint64 a, Currency b) { return b * a; }
 inline Currency operator*(int a, Currency b) { return b * qint64(a); }
 

@@ -259,6 +259,7 @@ TEST_F(TFluxoEntrada, APaperNoteTypedByHandSavesIntoStockCostAndPayable) {
     QTest::keyClick(tela->dbgContasPagar, Qt::Key_Down);
     DigitarNaGrade(tela->dbgContasPagar, 0, "DOCUMENTO", QStringLiteral("4711"));
     DigitarNaGrade(tela->dbgContasPagar, 0, "DESDOBRAMENTO", QStringLiteral("1"));
+    // Date() is the test's pinned clock, the day the program takes as today.
     DigitarNaGrade(tela->dbgContasPagar, 0, "DATA_VENCTO", ToQDate(Date()).addDays(30).toString(u"dd/MM/yyyy"));
     DigitarNaGrade(tela->dbgContasPagar, 0, "VALOR_NOMINAL", QStringLiteral("41,00"));
     Passo(QStringLiteral("nf1_duplicata"));
@@ -331,6 +332,7 @@ TEST_F(TFluxoEntrada, AnNFeTypedByHandTakesTheUnitTheTotalsAndItsNumber) {
     QTest::keyClick(tela->dbgContasPagar, Qt::Key_Down);
     DigitarNaGrade(tela->dbgContasPagar, 0, "DOCUMENTO", QStringLiteral("4568"));
     DigitarNaGrade(tela->dbgContasPagar, 0, "DESDOBRAMENTO", QStringLiteral("001"));
+    // Date() is the test's pinned clock, the day the program takes as today.
     DigitarNaGrade(tela->dbgContasPagar, 0, "DATA_VENCTO", ToQDate(Date()).addDays(30).toString(u"dd/MM/yyyy"));
     DigitarNaGrade(tela->dbgContasPagar, 0, "VALOR_NOMINAL", QStringLiteral("238,80"));
     Caixas.Responder(IDYES).Responder(IDYES);
