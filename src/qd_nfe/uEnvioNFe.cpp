@@ -566,15 +566,25 @@ QList<int> Aguardando() {
     return ids;
 }
 
-QString DescreverRejeicao(int NotaID) {
+namespace {
+
+// The kept rejected note NotaID as the user is told of it; empty when there
+// is no such note, or when Enviavel and the note may go again as it stands
+// (it is not waiting, SEFAZ never refused it, or it is a return's).
+QString RejeicaoGuardada(int NotaID, bool Enviavel) {
     QString texto;
     Connection->Ler([&](IConnectionSession& Sessao) {
         IConsultaPtr q = env::Comando(Sessao.Contexto(),
-                                      QStringLiteral("select documento, serie, rejeicao_cstat, rejeicao_motivo from "
-                                                     "notas where id = :id and acodempresa = :empresa"),
+                                      QStringLiteral("select documento, serie, astatus, rejeicao_cstat, rejeicao_motivo "
+                                                     "from notas where id = :id and acodempresa = :empresa"),
                                       {{"id", NotaID}, {"empresa", env::Empresa()}});
         q->Open();
         if (q->IsEmpty()) return;
+        const QString status = q->FieldByName(QStringLiteral("astatus")).AsString().trimmed();
+        if (Enviavel && (status != TStatusDocFiscal::AguardandoEnvio() ||
+                         q->FieldByName(QStringLiteral("rejeicao_cstat")).IsNull() ||
+                         env::NotaDeDevolucao(Sessao.Contexto(), NotaID)))
+            return;
         texto = QStringLiteral("NF-e %1 série %2 rejeitada pela SEFAZ: %3-%4. A nota foi guardada com o motivo e o "
                                "que a venda gravou (estoque, títulos, caixa) foi desfeito: lance a venda de novo "
                                "ou inutilize o número.")
@@ -586,22 +596,11 @@ QString DescreverRejeicao(int NotaID) {
     return texto;
 }
 
-QString RecusaDeReenvio(int NotaID) {
-    QString texto;
-    Connection->Ler([&](IConnectionSession& Sessao) {
-        IConsultaPtr q = env::Comando(Sessao.Contexto(),
-                                      QStringLiteral("select astatus, rejeicao_cstat from notas where id = :id and "
-                                                     "acodempresa = :empresa"),
-                                      {{"id", NotaID}, {"empresa", env::Empresa()}});
-        q->Open();
-        if (q->IsEmpty() || q->FieldByName(QStringLiteral("astatus")).AsString().trimmed() != TStatusDocFiscal::AguardandoEnvio() ||
-            q->FieldByName(QStringLiteral("rejeicao_cstat")).IsNull() ||
-            env::NotaDeDevolucao(Sessao.Contexto(), NotaID))
-            return;
-        texto = DescreverRejeicao(NotaID);
-    });
-    return texto;
-}
+}  // namespace
+
+QString DescreverRejeicao(int NotaID) { return RejeicaoGuardada(NotaID, false); }
+
+QString RecusaDeReenvio(int NotaID) { return RejeicaoGuardada(NotaID, true); }
 
 int ResolverAguardando(QStringList* Rejeitadas) {
     int restantes = 0;
