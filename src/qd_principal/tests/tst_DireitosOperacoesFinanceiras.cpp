@@ -548,13 +548,12 @@ protected:
                  TFaturaComissoes::CreatePorId(FAtual, faturaAtual)->TransferirLancamentosTitulo(tituloComissao);
              },
              nullptr, "the title's settlement, which moves its launches"},
-            {"titles marked sent in a remittance", nullptr,
+            {"titles marked sent in a remittance", "Consulta de Contas a Receber",
              [&](TDBContext) {
                  TTituloRemessa titulo;
                  titulo.Id = t.ReceberAberto;
                  TRemessaCobranca().Gerar(agenteCobranca, 13, c400, {titulo});
-             },
-             nullptr, "the remittance screen's: the mark carries no amount"},
+             }},
             {"titles of a cancelled note", nullptr,
              [&](TDBContext Ctx) {
                  TIBQuery nota;
