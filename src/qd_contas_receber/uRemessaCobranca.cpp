@@ -15,6 +15,7 @@
 #include <dmConnection.h>
 #include <dmContasReceber.h>
 #include <dmEmpresas.h>
+#include <dmUsuarios.h>
 #include <MessageHook.h>
 #include <uAppCore.h>
 #include <uAppCoreValidadores.h>
@@ -179,6 +180,10 @@ QString TRemessaCobranca::PerguntaReenvio(const QList<TEnvio>& Enviados) {
 }
 
 QString TRemessaCobranca::Gerar(int Agente, int Lote, TKitLayoutRemessa Layout, const QList<TTituloRemessa>& Titulos) {
+    // The titles are marked sent to the bank: the right of the receivables
+    // console the remittance is made from, asked here too for a batch or a
+    // second screen that calls it.
+    ExigirDireitoNomeado(QStringLiteral("CONRECEBIMENTOS"), &TPermissoes::PodeAcessar);
     TAgentesCobranca agentes;
     // Only the current company's agents: another company's account would receive its titles.
     if (!agentes.FindByKey(Agente) ||

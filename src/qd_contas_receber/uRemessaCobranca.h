@@ -73,6 +73,8 @@ public:
     // when a check fails, the file exists or the database refuses. A title
     // already sent and not agreed to (Reenvio) is asked about through
     // OnPergunta; "Não" (or nobody to ask) writes nothing and returns "".
+    // Without the access right of the receivables console (CONRECEBIMENTOS)
+    // ESecurityError naming the option, before anything is read.
     QString Gerar(int Agente, int Lote, TKitLayoutRemessa Layout, const QList<TTituloRemessa>& Titulos);
 
     TKitBoleto& KitBoleto() { return *FKitBoleto; }

@@ -16,6 +16,17 @@
 
 namespace GravacaoVenda {
 
+void ExigirNotaDaEmpresa(IConnectionSession& Sessao, int NotaId) {
+    IConsultaPtr q =
+        ComandoNaSessao(Sessao, QStringLiteral("select 1 from notas where id = :id and acodempresa = :acodempresa"));
+    q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
+    q->Open();
+    if (q->IsEmpty())
+        throw uAppCore::EValidationError(
+            QString::fromUtf8("A nota %1 não é da empresa atual: nada foi gravado para ela.").arg(NotaId));
+}
+
 void RegistrarUltimaCompra(IConnectionSession& Sessao, const QVariant& Cliente, Currency Valor, TDateTime Data) {
     IConsultaPtr q =
         ComandoNaSessao(Sessao, QStringLiteral("update cliente set nvalorultcompra = :vr_compra, "
@@ -32,6 +43,7 @@ void RegistrarUltimaCompra(IConnectionSession& Sessao, const QVariant& Cliente, 
 }
 
 void VincularCaixaNota(IConnectionSession& Sessao, int NotaId, int PedidoId) {
+    ExigirNotaDaEmpresa(Sessao, NotaId);
     IConsultaPtr q = ComandoNaSessao(Sessao, QStringLiteral("update movcaixa set nota_id = :nota_id where pedido_id = "
                                                             ":pedido_id and acodempresa = :acodempresa"));
     q->ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
@@ -70,6 +82,7 @@ void AtenderItensPedido(IConnectionSession& Sessao, int PedidoId, TDataSet& Iten
 }
 
 void VincularTitulosPedido(IConnectionSession& Sessao, int PedidoId, int NotaId) {
+    ExigirNotaDaEmpresa(Sessao, NotaId);
     IConsultaPtr q =
         ComandoNaSessao(Sessao, QStringLiteral("update contasreceber set venda_id = :venda_id where pedido_id = "
                                                ":pedido_id and venda_id is null and acodempresa = :acodempresa"));
@@ -80,6 +93,7 @@ void VincularTitulosPedido(IConnectionSession& Sessao, int PedidoId, int NotaId)
 }
 
 void CopiarPagamentosPedido(IConnectionSession& Sessao, int NotaId, int PedidoId, Currency TotalST) {
+    ExigirNotaDaEmpresa(Sessao, NotaId);
     IConsultaPtr q = ComandoNaSessao(
         Sessao,
         QStringLiteral(
@@ -104,6 +118,7 @@ void CopiarPagamentosPedido(IConnectionSession& Sessao, int NotaId, int PedidoId
 
 void InserirParcelaNota(IConnectionSession& Sessao, int NotaId, int Dias, const QString& Documento,
                         const QString& Desdobramento, TDateTime Emissao, TDateTime Vencimento, Currency Valor) {
+    ExigirNotaDaEmpresa(Sessao, NotaId);
     IConsultaPtr parcela = ComandoNaSessao(
         Sessao, QStringLiteral("insert into notas_cheques \r\n(nota_id, dias, documento, desdobramento, dataemissao, "
                                "datavencimento, valornominal)\r\nvalues \r\n(:nota_id, :dias, :documento, "
@@ -127,6 +142,7 @@ QVariant ContaCredito() { return TContasContabeis::ObterIDPorCICC(QStringLiteral
 
 void InserirReceberICMSST(IConnectionSession& Sessao, int NotaId, const QString& Documento, const QVariant& Cliente,
                           TDateTime Emissao, TDateTime Vencimento, Currency Valor, bool Perfil4) {
+    ExigirNotaDaEmpresa(Sessao, NotaId);
     IConsultaPtr receber = ComandoNaSessao(
         Sessao,
         QStringLiteral("insert into contasreceber (documento, tipo_doc, cliente_id, banco, agencia, conta_no, "
@@ -153,6 +169,7 @@ void InserirReceberICMSST(IConnectionSession& Sessao, int NotaId, const QString&
 
 void InserirPagarICMSST(IConnectionSession& Sessao, int NotaId, const QString& Documento, const QVariant& Fornecedor,
                         TDateTime Emissao, TDateTime Vencimento, Currency Valor) {
+    ExigirNotaDaEmpresa(Sessao, NotaId);
     IConsultaPtr pagar = ComandoNaSessao(
         Sessao,
         QStringLiteral("insert into contaspagar (documento, tipo_doc, fornecedor_id, data_emissao, data_vencto, "
@@ -175,6 +192,7 @@ void InserirPagarICMSST(IConnectionSession& Sessao, int NotaId, const QString& D
 void GravarTitulosReceber(IConnectionSession& Sessao, int NotaId, const QString& Documento, const QString& TipoDoc,
                           const QVariant& Cliente, const QVariant& Banco, const QVariant& AgenteCobranca, bool Perfil4,
                           const QList<TParcelaVenda>& Parcelas, const std::function<void(const QString&)>& Log) {
+    ExigirNotaDaEmpresa(Sessao, NotaId);
     IConsultaPtr receber = ComandoNaSessao(
         Sessao,
         QStringLiteral("insert into contasreceber (documento, tipo_doc, cliente_id, banco, agencia, conta_no, "
@@ -243,24 +261,28 @@ void GravarComissaoNota(IConnectionSession& Sessao, const QString& Sql, const ch
     IConsultaPtr q = ComandoNaSessao(Sessao, Sql);
     q->ParamByName(QLatin1String(Parametro)).SetAsCurrency(Valor);
     q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
     q->Execute();
     if (q->RowsAffected() == 0) throw uAppCore::ERecNotFoundError(Format(QString::fromUtf8(Mensagem), {NotaId}));
 }
 }  // namespace
 
 void GravarComissaoVendedor(IConnectionSession& Sessao, int NotaId, Currency Valor, const char* Mensagem) {
-    GravarComissaoNota(Sessao, QStringLiteral("update notas set nvalorcomissao = :vr_comissao where id = :id"),
+    GravarComissaoNota(Sessao, QStringLiteral("update notas set nvalorcomissao = :vr_comissao where id = :id "
+                                      "and acodempresa = :acodempresa"),
                        "vr_comissao", NotaId, Valor, Mensagem);
 }
 
 void GravarComissaoCorretor(IConnectionSession& Sessao, int NotaId, Currency Valor, const char* Mensagem) {
     GravarComissaoNota(
-        Sessao, QStringLiteral("update notas set nvalorcomissao_corretor = :vr_comissao_corretor where id = :id"),
+        Sessao, QStringLiteral("update notas set nvalorcomissao_corretor = :vr_comissao_corretor where id = :id "
+                       "and acodempresa = :acodempresa"),
         "vr_comissao_corretor", NotaId, Valor, Mensagem);
 }
 
 void GravarComissoesItens(IConnectionSession& Sessao, int NotaId, TDataSet& Itens, double PercVendedor,
                           double PercCorretor) {
+    ExigirNotaDaEmpresa(Sessao, NotaId);
     IConsultaPtr q =
         ComandoNaSessao(Sessao, QStringLiteral("update notas_items set   nvr_comissao_vend = :vr_comissao_vend, "
                                                "  nvr_comissao_corr = :vr_comissao_corr where (nota_id = "

@@ -22,6 +22,12 @@ class TDataSet;
 
 namespace GravacaoVenda {
 
+// Note NotaId is the current company's, read in Sessao, or
+// uAppCore::EValidationError: every step below that takes a note asks it
+// first, so no title, payment or cash entry of one company hangs on another
+// company's note.
+void ExigirNotaDaEmpresa(IConnectionSession& Sessao, int NotaId);
+
 // Customer Cliente's last purchase becomes Valor on Data. Another station's
 // save holding the customer's row is waited for; past the wait,
 // ERegistroOcupado in Portuguese.
@@ -76,8 +82,8 @@ void GravarTitulosReceber(IConnectionSession& Sessao, int NotaId, const QString&
                           const QVariant& Cliente, const QVariant& Banco, const QVariant& AgenteCobranca, bool Perfil4,
                           const QList<TParcelaVenda>& Parcelas, const std::function<void(const QString&)>& Log);
 
-// The seller's (or broker's) commission of note NotaId; a note not found
-// refuses with Mensagem (a format taking the id).
+// The seller's (or broker's) commission of note NotaId; a note not found in
+// the current company refuses with Mensagem (a format taking the id).
 void GravarComissaoVendedor(IConnectionSession& Sessao, int NotaId, Currency Valor, const char* Mensagem);
 void GravarComissaoCorretor(IConnectionSession& Sessao, int NotaId, Currency Valor, const char* Mensagem);
 

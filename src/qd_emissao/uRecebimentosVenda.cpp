@@ -1,5 +1,6 @@
 #include "uRecebimentosVenda.h"
 #include "uEmissaoComum.h"
+#include "uGravacaoVenda.h"
 
 #include <DB.h>
 #include <Math.h>
@@ -157,6 +158,9 @@ TCondicaoCartao CondicaoCartao(IConnectionSession& Sessao, const QString& Forma,
 }
 
 void Lancar(IConnectionSession& Sessao, const TRecebimentos& R) {
+    // The receipt, the administrator's receivable and the cash entry all name
+    // the note: another company's would carry this company's money.
+    GravacaoVenda::ExigirNotaDaEmpresa(Sessao, R.NotaId);
     // Every means is read before anything is written: a refusal leaves nothing half posted.
     QList<TForma> formas;
     QList<TCondicaoCartao> condicoes;

@@ -55,7 +55,8 @@ Currency ValorTaxa(Currency Valor, double Taxa);
 
 // Posts every payment of R paid at once: cash to R.Conta (which must exist
 // when there is cash), a card to its administrator; term means are left to
-// the instalments. An unknown means refuses.
+// the instalments. An unknown means, or a note R.NotaId not of the current
+// company, refuses before anything is written.
 void Lancar(IConnectionSession& Sessao, const TRecebimentos& R);
 
 }  // namespace RecebimentosVenda

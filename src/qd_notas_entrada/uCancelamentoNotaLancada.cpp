@@ -328,13 +328,16 @@ namespace TitulosNotaCancelada {
 void RecusarPagos(int NotaId, bool Saida, TDBContext Ctx) {
     // The old program cancelled settled titles too and gave their whole value
     // back to the participant's account: the payment vanished from the books.
+    // Only the current company's titles are the note's: another company's
+    // title naming the same id is none of this cancellation's business.
     auto q = Comando(Ctx, Saida ? QStringLiteral("select documento, desdobramento from contasreceber where venda_id = "
-                                                 ":nota_id and status <> 'C' and (status = 'B' or valor_pago > 0) "
-                                                 "order by id")
+                                                 ":nota_id and acodempresa = :acodempresa and status <> 'C' and "
+                                                 "(status = 'B' or valor_pago > 0) order by id")
                                 : QStringLiteral("select documento, desdobramento from contaspagar where nota_id = "
-                                                 ":nota_id and status <> 'C' and (status = 'B' or valor_pago > 0) "
-                                                 "order by id"));
+                                                 ":nota_id and acodempresa = :acodempresa and status <> 'C' and "
+                                                 "(status = 'B' or valor_pago > 0) order by id"));
     q->ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     QStringList pagos;
     for (q->ExecQuery(); !q->Eof(); q->Next()) {
         const QString documento = q->FieldByName(QStringLiteral("documento")).AsString().trimmed();

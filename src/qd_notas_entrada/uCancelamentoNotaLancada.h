@@ -63,8 +63,8 @@ private:
 // naming it) until that settlement is reversed where it was recorded.
 namespace TitulosNotaCancelada {
 
-// Refuses when a receivable (Saida) or payable of NotaId is settled or has a
-// payment recorded.
+// Refuses when a receivable (Saida) or payable of NotaId of the current
+// company is settled or has a payment recorded.
 void RecusarPagos(int NotaId, bool Saida, TDBContext Ctx);
 
 }  // namespace TitulosNotaCancelada

@@ -31,6 +31,9 @@ namespace tst_fmDlgGerarRemessaCobranca_impl {
 class TRemessaTest : public TBancoReceber {
 protected:
     TRemessaTest() {
+        // The remittance is made from the receivables console, whose right it asks.
+        Conceder(8, QStringLiteral("CONRECEBIMENTOS"));
+        Logar(8);
         Executar(QStringLiteral("insert into cademp (acodemp, arazaosocial, anomefantasia, acgc, aendereco, nnumero, "
                                 "abairro, acidade, auf, acep, afone) values ('1', 'LOJA EXEMPLO COMERCIO LTDA', "
                                 "'LOJA EXEMPLO', '11222333000181', 'RUA DAS FLORES', 100, 'CENTRO', 'FORTALEZA', 'CE', "

@@ -9,8 +9,11 @@
 #include <dmSequencias.h>
 #include <QdFixtureBanco.h>
 #include <SysUtils.h>
+#include <DateUtils.h>
 
 #include <QScopeGuard>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +130,90 @@ TEST_F(TGravacaoVendaTest, TheSTJoinsThePaymentOfKind07) {
             linhas << r.value(0).toString();
         EXPECT_EQ(linhas.join(u';'), QLatin1String(c.Nota));
         Executar(QStringLiteral("delete from notas_pgtos where nota_id = 900"));
+    }
+}
+
+// Company 2's note handed to company 1's sale: each step that ties
+// something to the note refuses it, and nothing of this company (its order's
+// titles and cash entry, new titles, payments, instalments) nor the note's
+// commissions ends up on that note.
+TEST_F(TGravacaoVendaTest, NoStepTiesAnythingToAnotherCompanysNote) {
+    Executar(QStringLiteral("insert into notas (id, documento, serie, acodempresa, tipo, nvalorcomissao, "
+                            "nvalorcomissao_corretor) values (901, '1', '1', '2', 'S', 0, 0)"));
+    Executar(QStringLiteral("insert into notas_items (nota_id, item_id, acodproduto, nqtde, npreco, nsubtotal, "
+                            "vr_liq, acodempresa) values (901, 1, '0001', 1, 100, 100, 100, '2')"));
+    // What the order left for its note to take: a receivable and a cash entry.
+    Executar(QStringLiteral("insert into contasreceber (id, documento, desdobramento, pedido_id, valor_nominal, "
+                            "status, acodempresa) values (7001, 'P700', 'A', 700, 10, 'A', '1')"));
+    Executar(QStringLiteral("insert into movcaixa (id, acodempresa, pedido_id, descricao) values (7001, '1', 700, "
+                            "'PEDIDO 700')"));
+    Executar(QStringLiteral("insert into pedidos_pgtos (pedido_id, pgto_id, valor, acodempresa) values (700, '01', "
+                            "10, '1')"));
+    NovaLinha({{"acodproduto", "0001"}, {"item_id", 1}, {"vr_liq", 100}, {"nperc_comiss_classe", 2}});
+    const TDateTime hoje = Date();
+    const struct {
+        const char* Passo;
+        std::function<void(IConnectionSession&)> Chamar;
+        // The refusal; the commissions give their caller's message for a note not found.
+        const char* Recusa = "A nota 901 não é da empresa atual: nada foi gravado para ela.";
+    } casos[] = {
+        {"cash entries", [](IConnectionSession& S) { GravacaoVenda::VincularCaixaNota(S, 901, 700); }},
+        {"order's titles", [](IConnectionSession& S) { GravacaoVenda::VincularTitulosPedido(S, 700, 901); }},
+        {"order's payments",
+         [](IConnectionSession& S) { GravacaoVenda::CopiarPagamentosPedido(S, 901, 700, Currency(1)); }},
+        {"instalment",
+         [hoje](IConnectionSession& S) {
+             GravacaoVenda::InserirParcelaNota(S, 901, 30, QStringLiteral("L1"), QStringLiteral("A"), hoje,
+                                               IncDay(hoje, 30), Currency(10));
+         }},
+        {"ICMS-ST receivable",
+         [hoje](IConnectionSession& S) {
+             GravacaoVenda::InserirReceberICMSST(S, 901, QStringLiteral("1"), QVariant(), hoje, IncDay(hoje, 30),
+                                                 Currency(10), false);
+         }},
+        {"ICMS-ST payable",
+         [hoje](IConnectionSession& S) {
+             GravacaoVenda::InserirPagarICMSST(S, 901, QStringLiteral("1"), QVariant(), hoje, IncDay(hoje, 30),
+                                               Currency(10));
+         }},
+        {"instalments' receivables",
+         [hoje](IConnectionSession& S) {
+             GravacaoVenda::GravarTitulosReceber(S, 901, QStringLiteral("1"), QStringLiteral("D"), QVariant(),
+                                                 QVariant(), QVariant(), false,
+                                                 {{.Desdobramento = QStringLiteral("A"),
+                                                   .Emissao = hoje,
+                                                   .Vencimento = IncDay(hoje, 30),
+                                                   .Valor = Currency(10)}},
+                                                 {});
+         }},
+        {"seller's commission",
+         [](IConnectionSession& S) { GravacaoVenda::GravarComissaoVendedor(S, 901, Currency(5), "Nota %d ausente"); },
+         "Nota 901 ausente"},
+        {"broker's commission",
+         [](IConnectionSession& S) { GravacaoVenda::GravarComissaoCorretor(S, 901, Currency(5), "Nota %d ausente"); },
+         "Nota 901 ausente"},
+        {"items' commissions",
+         [this](IConnectionSession& S) { GravacaoVenda::GravarComissoesItens(S, 901, Itens, 1, 1); }},
+    };
+    const QString tudo = QStringLiteral(
+        "select ((select count(*) from contasreceber where venda_id = 901) + (select count(*) from contaspagar "
+        "where nota_id = 901) + (select count(*) from movcaixa where nota_id = 901) + (select count(*) from "
+        "notas_pgtos where nota_id = 901) + (select count(*) from notas_cheques where nota_id = 901)) || '|' || "
+        "(select cast(nvalorcomissao + nvalorcomissao_corretor as numeric(15,2)) from notas where id = 901) || '|' "
+        "|| (select cast(coalesce(nvr_comissao_vend, 0) + coalesce(nvr_comissao_corr, 0) as numeric(15,2)) from "
+        "notas_items where nota_id = 901) from rdb$database");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Passo);
+        IConnectionSessionPtr sessao = NovaSessaoIniciada();
+        QString mensagem;
+        try {
+            c.Chamar(*sessao);
+        } catch (const Exception& e) {
+            mensagem = e.Message();
+        }
+        sessao->Commit();
+        EXPECT_EQ(mensagem, QString::fromUtf8(c.Recusa));
+        EXPECT_EQ(Consultar(tudo).value(0).value(0).toString(), QStringLiteral("0|0.00|0.00"));
     }
 }
 

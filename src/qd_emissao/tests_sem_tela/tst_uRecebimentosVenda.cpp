@@ -51,6 +51,11 @@ protected:
         Executar(QStringLiteral("insert into contas (id, nome, numero, saldoinicial, saldo, tipo, permite_saldo_negat, "
                                 "limite, check_limite, bloqueada, acodempresa) values (500, 'CAIXA LOJA', '1', 0, 0, "
                                 "'D', 'T', 0, 'F', 'F', '1')"));
+        // The sale's note, of the current company, and one of company 2.
+        Executar(QStringLiteral("insert into notas (id, documento, serie, acodempresa, tipo) values (4321, '000123', "
+                                "'1', '1', 'S')"));
+        Executar(QStringLiteral("insert into notas (id, documento, serie, acodempresa, tipo) values (4322, '000123', "
+                                "'1', '2', 'S')"));
     }
     void Meio(int Id, const char* Codigo, const char* Descricao, int Flags, const char* NFe, const QVariant& Adm,
               const QVariant& Bandeira) {
@@ -186,4 +191,23 @@ TEST_F(TRecebimentosVendaTest, ACardWithoutAdministratorOrTableIsRefused) {
                                        "recbto_eletr) from rdb$database")),
                   QStringLiteral("0"));
     }
+}
+
+// Company 2's note given to company 1's sale: neither the cash nor the card
+// is posted, so no money of this company hangs on another company's note.
+TEST_F(TRecebimentosVendaTest, AnotherCompanysNoteIsRefused) {
+    IConnectionSessionPtr sessao = NovaSessaoIniciada();
+    RecebimentosVenda::TRecebimentos r = Venda({{QStringLiteral("01"), Centavos(1000)}, {QStringLiteral("03"), Centavos(1000)}});
+    r.NotaId = 4322;
+    QString mensagem;
+    try {
+        RecebimentosVenda::Lancar(*sessao, r);
+    } catch (const Exception& E) {
+        mensagem = E.Message();
+    }
+    sessao->Commit();
+    EXPECT_EQ(mensagem, QString::fromUtf8("A nota 4322 não é da empresa atual: nada foi gravado para ela."));
+    EXPECT_EQ(Valor(QStringLiteral("select (select count(*) from historicocontas) + (select count(*) from "
+                                   "recbto_eletr) + (select count(*) from contasreceber) from rdb$database")),
+              QStringLiteral("0"));
 }

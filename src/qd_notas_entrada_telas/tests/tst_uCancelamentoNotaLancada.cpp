@@ -299,6 +299,49 @@ TEST_F(CancelamentoNotaTeste, TituloPagoImpedeOCancelamentoInteiro) {
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from historicocontas")), QStringLiteral("0"));
 }
 
+// Company 2's paid title naming the same note id is not this note's: company
+// 1's cancellation goes ahead, cancels its own open title and leaves company
+// 2's as it was.
+TEST_F(CancelamentoNotaTeste, TituloPagoDeOutraEmpresaNaoImpedeOCancelamento) {
+    Executar(QStringLiteral("insert into contas (id, nome, numero, saldo, tipo, acodempresa, cliente_id, "
+                            "permite_saldo_negat) values (60, 'CLIENTE 40', '60', 0, 'C', '1', 40, 'T')"));
+    Executar(QStringLiteral("insert into contas (id, nome, numero, saldo, tipo, acodempresa, fornecedor_id, "
+                            "permite_saldo_negat) values (70, 'FORNECEDOR 7', '70', 0, 'C', '1', 7, 'T')"));
+    int titulo = 950;
+    for (const char* tipo : {"S", "E"}) {
+        SCOPED_TRACE(tipo);
+        const bool saida = QByteArray(tipo) == "S";
+        // The entry a simple one, which moves no stock: the sale's return
+        // to stock has already started the product's stock today.
+        const int id = NovaNota(saida ? QVariantMap{{QStringLiteral("tipo"), QStringLiteral("S")}}
+                                      : QVariantMap{{QStringLiteral("tipo"), QStringLiteral("E")},
+                                                    {QStringLiteral("tipo_nota_id"), 10}});
+        const QString tabela = saida ? QStringLiteral("contasreceber") : QStringLiteral("contaspagar");
+        for (const char* empresa : {"1", "2"}) {
+            const bool outra = QByteArray(empresa) == "2";
+            Executar(saida ? QStringLiteral("insert into contasreceber (id, documento, desdobramento, cliente_id, "
+                                            "venda_id, valor_nominal, valor_pago, status, acodempresa) values (:id, "
+                                            "'123', 'A', 40, :n, 10, :pago, :s, :e)")
+                           : QStringLiteral("insert into contaspagar (id, documento, desdobramento, fornecedor_id, "
+                                            "nota_id, valor_nominal, valor_pago, status, acodempresa) values (:id, "
+                                            "'123', 'A', 7, :n, 10, :pago, :s, :e)"),
+                     {{QStringLiteral("id"), ++titulo},
+                      {QStringLiteral("n"), id},
+                      {QStringLiteral("pago"), outra ? 10.0 : 0.0},
+                      {QStringLiteral("s"), outra ? QStringLiteral("B") : QStringLiteral("A")},
+                      {QStringLiteral("e"), QLatin1String(empresa)}});
+        }
+        EXPECT_EQ(Cancelar(id), QStringLiteral("<nada>"));
+        EXPECT_EQ(Status(id), QStringLiteral("C"));
+        EXPECT_EQ(Valor(QStringLiteral("select list(trim(acodempresa) || status || cast(valor_pago as integer), ' ') "
+                                       "from (select acodempresa, status, valor_pago from %1 where %2 = %3 order by "
+                                       "acodempresa)")
+                            .arg(tabela, saida ? QStringLiteral("venda_id") : QStringLiteral("nota_id"))
+                            .arg(id)),
+                  QStringLiteral("1C0 2B10"));
+    }
+}
+
 TEST_F(CancelamentoNotaTeste, RMAVoltaUmaEtapaEmOutraSituacaoRecusa) {
     const int id = NovaNota();
     Executar(QStringLiteral("insert into rma (id, numero, status, nota_entrada_id) values (1, 901, 2, :n)"),

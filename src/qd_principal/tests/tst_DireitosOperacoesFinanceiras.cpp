@@ -18,6 +18,7 @@
 #include <dmConnection.h>
 #include <dmConsulta.h>
 #include <dmContas.h>
+#include <dmContasPagar.h>
 #include <dmContasReceber.h>
 #include <dmDespesas.h>
 #include <uAlteracaoTitulos.h>
@@ -151,6 +152,54 @@ void LancarTitulo(const IConnectionSessionPtr& Sessao, bool Receber, const QStri
     campo("ACODEMPRESA").SetAsString(Empresa);
     campo("CATEGORIA_ID").SetAsInteger(1);
     q.Post();
+}
+
+// The titles object a screen or a batch opens (Receber: the receivables'),
+// in Sessao: title Id opened by its key and raised by 10,00, then a new title
+// started with the object's defaults, which must be the current company's
+// (1, whose administrator or user calls it).
+void TitulosPeloObjeto(const IConnectionSessionPtr& Sessao, bool Receber, int Id) {
+    std::unique_ptr<TBaseTitulos> titulos;
+    if (Receber)
+        titulos = std::make_unique<TContasReceber>(nullptr, Sessao->Contexto());
+    else
+        titulos = std::make_unique<TContasPagar>(nullptr, Sessao->Contexto());
+    if (titulos->FindByKey(Id)) {
+        titulos->Edit();
+        titulos->SetValorNominal(titulos->GetValorNominal() + Currency(10));
+        titulos->Post();
+    }
+    titulos->FindByKey(QVariant());
+    titulos->Append();
+    IConsultaPtr id = Sessao->NovaConsulta();
+    id->GetSQL().SetText(Receber ? QStringLiteral("select gen_id(cr_idgen, 1) from rdb$database")
+                                 : QStringLiteral("select gen_id(cp_idgen, 1) from rdb$database"));
+    id->Open();
+    const int novo = id->Fields()[0].AsInteger();
+    titulos->FieldByName(QStringLiteral("ID")).SetAsInteger(novo);
+    titulos->SetDocumento(QStringLiteral("DIREITOS-2"));
+    titulos->SetDesdobramento(QStringLiteral("A"));
+    titulos->SetTipoDoc(QStringLiteral("D"));
+    titulos->SetDataEmissao(Date());
+    titulos->SetDataVencto(Date());
+    titulos->SetValorNominal(Currency(10));
+    titulos->SetValorOriginal(Currency(10));
+    titulos->SetCategoriaID(1);
+    titulos->Post();
+    IConsultaPtr empresa = Sessao->NovaConsulta();
+    empresa->GetSQL().SetText(QStringLiteral("select trim(acodempresa) from %1 where id = %2")
+                                  .arg(Receber ? QStringLiteral("contasreceber") : QStringLiteral("contaspagar"))
+                                  .arg(novo));
+    empresa->Open();
+    EXPECT_EQ(empresa->IsEmpty() ? QString() : empresa->Fields()[0].AsString(), QStringLiteral("1"));
+}
+
+// The company of the row Sql finds in Sessao, or "" when none.
+QString EmpresaDaLinha(const IConnectionSessionPtr& Sessao, const QString& Sql) {
+    IConsultaPtr q = Sessao->NovaConsulta();
+    q->GetSQL().SetText(Sql);
+    q->Open();
+    return q->IsEmpty() ? QString() : q->Fields()[0].AsString().trimmed();
 }
 
 // A money writer of the rules, called as a batch, an import or a second
@@ -499,13 +548,12 @@ protected:
                  TFaturaComissoes::CreatePorId(FAtual, faturaAtual)->TransferirLancamentosTitulo(tituloComissao);
              },
              nullptr, "the title's settlement, which moves its launches"},
-            {"titles marked sent in a remittance", nullptr,
+            {"titles marked sent in a remittance", "Consulta de Contas a Receber",
              [&](TDBContext) {
                  TTituloRemessa titulo;
                  titulo.Id = t.ReceberAberto;
                  TRemessaCobranca().Gerar(agenteCobranca, 13, c400, {titulo});
-             },
-             nullptr, "the remittance screen's: the mark carries no amount"},
+             }},
             {"titles of a cancelled note", nullptr,
              [&](TDBContext Ctx) {
                  TIBQuery nota;
@@ -663,6 +711,40 @@ protected:
                                                      .Pagamentos = {{QStringLiteral("D1"), Currency(10)}}});
              },
              nullptr, "a step of the sale's recording"},
+            {"receivable started through its object", nullptr,
+             [&](TDBContext) { TitulosPeloObjeto(FAtual, true, t.ReceberAberto); }, nullptr,
+             "the object of the screen or step that opens it: a settlement's remainder, the bank return and a "
+             "commission closing ask their own right"},
+            {"payable started through its object", nullptr,
+             [&](TDBContext) { TitulosPeloObjeto(FAtual, false, t.PagarAberto); }, nullptr,
+             "the object of the screen or step that opens it: a settlement's remainder and a commission closing "
+             "ask their own right"},
+            {"account created for its holder", nullptr,
+             [&](TDBContext Ctx) {
+                 TContas c(nullptr, Ctx);
+                 c.CriarConta(QStringLiteral("CONTA DIREITOS"), QStringLiteral("9902"), hoje, Currency(10), false,
+                              false, Currency(), false, QVariant());
+                 EXPECT_EQ(EmpresaDaLinha(FAtual, QStringLiteral("select acodempresa from contas where nome = "
+                                                                 "'CONTA DIREITOS'")),
+                           QStringLiteral("1"));
+             },
+             nullptr, "the customer's, supplier's or seller's registry that opens its holder's account"},
+            {"note entry's payable", nullptr,
+             [&](TDBContext Ctx) {
+                 const int id = TContasPagar::IncluirTituloPagar({.TipoDoc = QStringLiteral("D"),
+                                                                  .Documento = QStringLiteral("DIREITOS-3"),
+                                                                  .Desdobramento = QStringLiteral("A"),
+                                                                  .FornecedorID = fornecedor,
+                                                                  .DataEmissao = hoje,
+                                                                  .DataVencto = IncDay(hoje, 30),
+                                                                  .ValorNominal = Currency(10),
+                                                                  .Prioridade = QStringLiteral("1")},
+                                                                 true, true, Ctx);
+                 EXPECT_EQ(EmpresaDaLinha(FAtual,
+                                          QStringLiteral("select acodempresa from contaspagar where id = %1").arg(id)),
+                           QStringLiteral("1"));
+             },
+             nullptr, "a step of the note entry's save"},
             {"receipt's titles told their NF-e", nullptr,
              [&](TDBContext) {
                  EmissaoCupom::AnotarNotaNosTitulos(*FAtual, notaComTitulo, 1, QStringLiteral("DIREITOS"));
@@ -1031,7 +1113,7 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTable
     const struct {
         const char* Escritor;  // "library/file Name", as the sources read
         const char* Caso;      // the case of the tables that reaches it
-        const char* Porque;    // without a case: why ("no case yet": a writer still to probe)
+        const char* Porque;    // without a case: why it needs none
     } alcance[] = {
         {"qd_contas_pagar/dmCustomMetas.cpp TCustomMetas::TCustomMetas", nullptr,
          "goals, not money: its table is named at run time"},
@@ -1080,15 +1162,12 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTable
         {"qd_financeiro/uCreditos.cpp TCreditos::ExcluirLancamento", "store credit movement deleted", nullptr},
         {"qd_financeiro/uCreditos.cpp TCreditos::InserirLancamento", "store credit put in", nullptr},
         {"qd_financeiro/uCreditos.cpp TCreditos::LancarCredito", "store credit put in", nullptr},
-        {"qd_negocio/dmBaseTitutos.cpp TBaseTitulos::TBaseTitulos", nullptr,
-         "no case yet: opens the current company's titles alone and starts new ones in it; its callers (sale, "
-         "note entry, fixed titles) ask no right in the rules"},
+        {"qd_negocio/dmBaseTitutos.cpp TBaseTitulos::TBaseTitulos", "receivable started through its object",
+         nullptr},
         {"qd_negocio/dmCaixa.cpp TCaixa::DataModuleCreate", nullptr,
          "reads the registers' sessions: its query has no update object, so nothing it opens is saved"},
         {"qd_negocio/dmContas.cpp InsertHistorico", "deposit in an account", nullptr},
-        {"qd_negocio/dmContas.cpp TContas::CriarConta", nullptr,
-         "no case yet: a new account of the current company, set here; its callers (customer, supplier and "
-         "seller registries) ask no right in the rules"},
+        {"qd_negocio/dmContas.cpp TContas::CriarConta", "account created for its holder", nullptr},
         {"qd_negocio/dmContas.cpp TContas::DataModuleCreate", "account saved through the registry", nullptr},
         {"qd_negocio/dmContas.cpp TContas::GravarPropriedades", "account blocked in its properties", nullptr},
         {"qd_negocio/dmContas.cpp TContas::SomarSaldo", "deposit in an account", nullptr},
@@ -1096,18 +1175,13 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTable
         {"qd_negocio/dmContas.cpp TContas::TContas", "account saved through the registry", nullptr},
         {"qd_negocio/dmContasContabeis.cpp TContasContabeis::CriarContaPessoa", nullptr,
          "the chart of accounts, not money: its table is named at run time"},
-        {"qd_negocio/dmContasPagar.cpp TContasPagar::IncluirTituloPagar", nullptr,
-         "no case yet: the note entry's payable, a new title of the current company; the entry asks no right in "
-         "the rules"},
-        {"qd_negocio/dmContasPagar.cpp TContasPagar::TContasPagar", nullptr,
-         "no case yet: opens the current company's titles alone and starts new ones in it; its callers (sale, "
-         "note entry, fixed titles) ask no right in the rules"},
+        {"qd_negocio/dmContasPagar.cpp TContasPagar::IncluirTituloPagar", "note entry's payable", nullptr},
+        {"qd_negocio/dmContasPagar.cpp TContasPagar::TContasPagar", "payable started through its object", nullptr},
         {"qd_negocio/dmContasReceber.cpp TContasReceber::CancelarTitulosDoPedido", "titles of an order cancelled",
          nullptr},
         {"qd_negocio/dmContasReceber.cpp TContasReceber::ExcluirTitulosDoPedido", "order payment reversal", nullptr},
-        {"qd_negocio/dmContasReceber.cpp TContasReceber::TContasReceber", nullptr,
-         "no case yet: opens the current company's titles alone and starts new ones in it; its callers (sale, "
-         "note entry, fixed titles) ask no right in the rules"},
+        {"qd_negocio/dmContasReceber.cpp TContasReceber::TContasReceber", "receivable started through its object",
+         nullptr},
         {"qd_negocio/uComissoes.cpp TFaturaComissoes::CreateAberta", "seller's open commission invoice", nullptr},
         {"qd_negocio/uComissoes.cpp TFaturaComissoes::Fechar", "commission invoice closing", nullptr},
         {"qd_negocio/uComissoes.cpp TFaturaComissoes::GravarLancamento", "commission adjustment launched", nullptr},

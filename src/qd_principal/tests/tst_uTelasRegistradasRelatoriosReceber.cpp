@@ -40,7 +40,8 @@ namespace tst_uTelasRegistradasRelatoriosReceber_impl {
 class TTelasRelatoriosReceberTest : public TBancoCredenciais {
 protected:
     TTelasRelatoriosReceberTest() {
-        for (const char* p : {"REL_REC_POR_VDR", "REL_REC_LOCAL", "REL_REC_COBRANC"})
+        // The remittance asks the receivables console's right.
+        for (const char* p : {"REL_REC_POR_VDR", "REL_REC_LOCAL", "REL_REC_COBRANC", "CONRECEBIMENTOS"})
             Executar(QStringLiteral("update or insert into cadprog (acodprograma, adescprograma) values (:p, :p) "
                                     "matching (acodprograma)"),
                      {{QStringLiteral("p"), QString::fromLatin1(p)}});
