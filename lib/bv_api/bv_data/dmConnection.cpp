@@ -16,18 +16,20 @@ namespace dmConnection_impl {
 
 // A session's rollback then marks its transaction dead instead of backing
 // its changes out, which Firebird 3 can leave half done (see dmSequencias).
-const QStringList& ParametrosPadrao() {
-    static const QStringList padrao{QStringLiteral("read_committed"), QStringLiteral("rec_version"),
-                                    QStringLiteral("nowait"), QStringLiteral("no_auto_undo")};
+// Kept as a list, so each session shares its lines instead of adding them
+// one by one: a session is made for every number a station takes.
+const TStringList& ParametrosPadrao() {
+    static const TStringList padrao(QStringList{QStringLiteral("read_committed"), QStringLiteral("rec_version"),
+                                                QStringLiteral("nowait"), QStringLiteral("no_auto_undo")});
     return padrao;
 }
 
 void PreencherParametros(TStrings& Destino, const QString& Params) {
     Destino.BeginUpdate();
-    Destino.Clear();
     if (Params.trimmed().isEmpty()) {
-        for (const QString& p : ParametrosPadrao()) Destino.Add(p);
+        Destino = ParametrosPadrao();
     } else {
+        Destino.Clear();
         Destino.SetText(Params);
     }
     Destino.EndUpdate();

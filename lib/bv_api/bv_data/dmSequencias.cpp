@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace dmSequencias_impl {
 
@@ -70,19 +72,44 @@ void ExigirSemUndo(TIBTransaction& Transaction) {
 // station holding the counter is named in Portuguese, the engine's text logged.
 constexpr auto kNumeracaoOcupada = "Outra estação está usando a numeração deste documento. Tente novamente.";
 
-int TomarOuRecusar(TIBTransaction& Tr, int Espera, const char* Falha, const std::function<std::optional<int>()>& Passo) {
+bool Repetivel(const EIBError& E) {
+    return E.IsLockConflict() || E.IsUniqueViolation() || E.IBErrorCode() == GdsNoCurrentRecord;
+}
+
+// RepetirEmConflito (see there), with the step inline: a number taken with
+// no conflict, the common case, then costs one call of the step.
+template <class Passo>
+int Repetir(TIBTransaction& Tr, int EsperaMaxima, const char* Falha, Passo&& Tentar) {
+    constexpr int kSeguidasSemPausa = 4;
+    const QDeadlineTimer prazo(EsperaMaxima);
+    unsigned long pausa = 1;
+    int semPausa = 0;
+    for (;;) {
+        try {
+            if (const std::optional<int> valor = Tentar()) return *valor;
+            if (prazo.hasExpired()) throw Exception(QString::fromUtf8(Falha));
+        } catch (const EIBError& e) {
+            if (!Repetivel(e) || prazo.hasExpired()) throw;
+            if (e.IBErrorCode() != GdsNoCurrentRecord && semPausa < kSeguidasSemPausa && Tr.StartedParams().Waits()) {
+                ++semPausa;
+                continue;
+            }
+        }
+        QThread::msleep(pausa);
+        pausa = std::min<unsigned long>(pausa * 2, 50);
+    }
+}
+
+template <class Passo>
+int TomarOuRecusar(TIBTransaction& Tr, int Espera, const char* Falha, Passo&& Tentar) {
     try {
-        return RepetirEmConflito(Tr, Espera, Falha, Passo);
+        return Repetir(Tr, Espera, Falha, Tentar);
     } catch (const EIBError& e) {
         if (!e.IsLockConflict()) throw;
         const QString recusa = QString::fromUtf8(kNumeracaoOcupada);
         GetLogger()->Warn(recusa + QStringLiteral(" (") + e.Message() + QStringLiteral(")"));
         throw ERegistroOcupado(recusa);
     }
-}
-
-bool Repetivel(const EIBError& E) {
-    return E.IsLockConflict() || E.IsUniqueViolation() || E.IBErrorCode() == GdsNoCurrentRecord;
 }
 
 using TChave = QList<std::pair<QString, QVariant>>;
@@ -175,6 +202,36 @@ TSomar Somar(const TContador& C) {
     return *comandos.insert(chave, std::move(s));
 }
 
+// The increment's statement run with Valores (see Tomar), the row created
+// first when it is missing; Contador gives the counter only for that.
+template <class FContador>
+int TomarSomando(TIBDatabase& Db, TIBTransaction& Tr, int Espera, FContador&& Contador, const QString& Texto,
+                 std::span<const fb::RawParam> Valores) {
+    const auto somar = [&]() -> std::optional<int> {
+        // Kept per thread: its storage serves every number (nothing runs
+        // between the execute and the read of its value).
+        thread_local fb::Row saida;
+        // The row count is a call of its own: the counter, never null once
+        // incremented, comes back null only when no row was there.
+        IBCall([&] {
+            fb::Transaction& tra = Tr.Handle();
+            return Db.Attachment().Prepare(tra, Texto)->ExecuteRaw(tra, Valores, false, &saida);
+        });
+        if (saida.isEmpty() || saida.first().isNull()) return std::nullopt;
+        return saida.first().toInt();
+    };
+    IConsultaPtr q;
+    return TomarOuRecusar(Tr, Espera, kFalhaGerar, [&]() -> std::optional<int> {
+        if (const std::optional<int> valor = somar()) return valor;
+        if (!q) q = NovaConsulta(Db, Tr);
+        const TContador& c = Contador();
+        int valor = 0;
+        if (Ler(*q, c, valor)) return std::nullopt;
+        Criar(*q, c, kFalhaGerar);
+        return somar();
+    });
+}
+
 bool ContadorDoChamador(TIBDatabase& Db, TIBTransaction& Tr, const TContador& C);
 int TomarReservado(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C);
 
@@ -205,26 +262,7 @@ int Tomar(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C, i
     for (const int k : comando.Ordem)
         valores.append(k < 0 ? fb::RawParam{.Type = fb::RawParam::Int64, .Int = Incremento}
                              : fb::RawParam::FromVariant(C.Chave[k].second, ftUnknown, C.Chave[k].first));
-    const auto somar = [&]() -> std::optional<int> {
-        fb::Row saida;
-        // The row count is a call of its own: the counter, never null once
-        // incremented, comes back null only when no row was there.
-        IBCall([&] {
-            fb::Transaction& tra = Tr.Handle();
-            return Db.Attachment().Prepare(tra, comando.Texto)->ExecuteRaw(tra, valores, false, &saida);
-        });
-        if (saida.isEmpty() || saida.first().isNull()) return std::nullopt;
-        return saida.first().toInt();
-    };
-    IConsultaPtr q;
-    return TomarOuRecusar(Tr, Espera, kFalhaGerar, [&]() -> std::optional<int> {
-        if (const std::optional<int> valor = somar()) return valor;
-        if (!q) q = NovaConsulta(Db, Tr);
-        int valor = 0;
-        if (Ler(*q, C, valor)) return std::nullopt;
-        Criar(*q, C, kFalhaGerar);
-        return somar();
-    });
+    return TomarSomando(Db, Tr, Espera, [&]() -> const TContador& { return C; }, comando.Texto, valores);
 }
 
 // ---- Reserved document numbers ------------------------------------------------------------------------------
@@ -466,6 +504,56 @@ TContador ContadorEmpresa(const QString& Campo, const QString& Empresa) {
     return c;
 }
 
+// A company counter's increment, kept per thread for each column with the
+// last company's code as it is sent: the counter built, its statement found
+// by its parts and the code encoded for every number cost as much as the
+// rest of our own work for it. A code that is not plain ASCII is sent as
+// any text is, encoded each time.
+struct TSomaEmpresa {
+    QString Campo;
+    TSomar Comando;
+    QString Empresa;
+    QByteArray Codigo;  // Empresa's bytes when Ascii
+    bool Ascii = false;
+};
+
+int TomarDaEmpresa(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const QString& Campo, int Incremento) {
+    constexpr size_t kColunasGuardadas = 64;  // the program has about thirty; more means names made on the fly
+    thread_local std::vector<TSomaEmpresa> somas;
+    auto soma = std::find_if(somas.begin(), somas.end(), [&](const TSomaEmpresa& S) { return S.Campo == Campo; });
+    if (soma == somas.end()) {
+        const QString campo = Identificador(Campo);
+        TSomaEmpresa nova{campo, Somar(ContadorEmpresa(campo, QString())), {}, {}, false};
+        if (somas.size() >= kColunasGuardadas) somas.clear();
+        somas.push_back(std::move(nova));
+        soma = somas.end() - 1;
+    }
+    const QString empresa = EmpresaAtual();
+    ExigirSemUndo(Tr);
+    if (!Db.Connected()) Db.Open();
+    if (!Tr.DefaultDatabase()) Tr.SetDefaultDatabase(&Db);
+    if (soma->Empresa != empresa || (!soma->Ascii && soma->Codigo.isEmpty())) {
+        soma->Empresa = empresa;
+        soma->Ascii = std::all_of(empresa.cbegin(), empresa.cend(), [](QChar C) { return C.unicode() < 0x80; });
+        soma->Codigo = soma->Ascii ? empresa.toLatin1() : QByteArray();
+    }
+    const fb::RawParam codigo = soma->Ascii ? fb::RawParam{.Type = fb::RawParam::Latin1,
+                                                           .Data = soma->Codigo.constData(),
+                                                           .Size = soma->Codigo.size()}
+                                            : fb::RawParam{.Type = fb::RawParam::Utf16,
+                                                           .Data = empresa.utf16(),
+                                                           .Size = empresa.size()};
+    QVarLengthArray<fb::RawParam, 2> valores;
+    for (const int k : soma->Comando.Ordem)
+        valores.append(k < 0 ? fb::RawParam{.Type = fb::RawParam::Int64, .Int = Incremento} : codigo);
+    std::optional<TContador> contador;
+    const auto dar = [&]() -> const TContador& {
+        if (!contador) contador = ContadorEmpresa(soma->Campo, empresa);
+        return *contador;
+    };
+    return TomarSomando(Db, Tr, Espera, dar, soma->Comando.Texto, valores);
+}
+
 // The NF-e, NFC-e and MDF-e counters: one row per environment and series.
 struct TTabelaDoc {
     const char* Tabela;
@@ -627,24 +715,7 @@ void VincularSerie(IConsulta& Q, int Serie, int Ambiente) {
 // transaction): from then on a pause growing to 50 ms keeps it from spinning.
 int RepetirEmConflito(TIBTransaction& Tr, int EsperaMaxima, const char* Falha,
                       const std::function<std::optional<int>()>& Passo) {
-    constexpr int kSeguidasSemPausa = 4;
-    const QDeadlineTimer prazo(EsperaMaxima);
-    unsigned long pausa = 1;
-    int semPausa = 0;
-    for (;;) {
-        try {
-            if (const std::optional<int> valor = Passo()) return *valor;
-            if (prazo.hasExpired()) throw Exception(QString::fromUtf8(Falha));
-        } catch (const EIBError& e) {
-            if (!dmSequencias_impl::Repetivel(e) || prazo.hasExpired()) throw;
-            if (e.IBErrorCode() != dmSequencias_impl::GdsNoCurrentRecord && semPausa < kSeguidasSemPausa && Tr.StartedParams().Waits()) {
-                ++semPausa;
-                continue;
-            }
-        }
-        QThread::msleep(pausa);
-        pausa = std::min<unsigned long>(pausa * 2, 50);
-    }
+    return dmSequencias_impl::Repetir(Tr, EsperaMaxima, Falha, Passo);
 }
 
 int EsperaRegistroOcupado = 5000;
@@ -704,6 +775,7 @@ int TSequencias::ProximoNumeroNFCe(int Serie, int Ambiente, int Incremento) {
 }
 
 int TSequencias::ProximoNumero(const QString& Campo, int Incremento) {
+    if (Incremento > 0) return TomarDaEmpresa(*FDatabase, *FTransaction, FEsperaMaxima, Campo, Incremento);
     const QString campo = Identificador(Campo);
     return Tomar(*FDatabase, *FTransaction, FEsperaMaxima, ContadorEmpresa(campo, EmpresaAtual()), Incremento);
 }

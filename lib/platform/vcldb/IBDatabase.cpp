@@ -22,6 +22,22 @@ auto Engine(Fn&& F) {
     return IBCall(std::forward<Fn>(F));
 }
 
+// A station starts a transaction for every number it takes, each with the
+// same lines (a session's, shared with every other session): joined and
+// looked up again each time they cost more than our part of the number.
+// The last list read stays per thread; a list sharing its lines, or equal
+// to them, reads the same. Lines that do not parse are not kept.
+fb::TransactionParams Lidos(const TStrings& Params) {
+    thread_local QStringList ultimas;
+    thread_local fb::TransactionParams lidos;
+    QStringList linhas = Params.ToStringList();
+    if (linhas != ultimas || ultimas.isEmpty()) {
+        lidos = fb::TransactionParams::Parse(Params.Text());
+        ultimas = std::move(linhas);
+    }
+    return lidos;
+}
+
 // Savepoints nest (an apply inside an update handler): one name per depth.
 thread_local int SavepointDepth = 0;
 
@@ -216,13 +232,13 @@ void TIBTransaction::StartTransaction() {
     if (InTransaction()) throw EIBClientError(IBDatabase_impl::SInTransaction());
     if (!FDefaultDatabase) throw EIBClientError(IBDatabase_impl::SDatabaseNotAssigned());
     fb::Attachment& att = FDefaultDatabase->Attachment();
-    const fb::TransactionParams params = fb::TransactionParams::Parse(FParams.Text());
+    const fb::TransactionParams params = IBDatabase_impl::Lidos(FParams);
     FTransaction = IBDatabase_impl::Engine([&] { return att.Start(params); });
     FStartedParams = params;
 }
 
 fb::TransactionParams TIBTransaction::StartedParams() const {
-    return InTransaction() ? FStartedParams : fb::TransactionParams::Parse(FParams.Text());
+    return InTransaction() ? FStartedParams : IBDatabase_impl::Lidos(FParams);
 }
 
 void TIBTransaction::EndTransaction(TTransactionAction Action) {

@@ -233,6 +233,29 @@ TEST_F(DmSequencias, KeptStatementFollowsTheCounterAndTheCompany) {
     EXPECT_EQ(linhas[1], (QList<QVariant>{QStringLiteral("2"), 2, 5}));
 }
 
+// The code of the company last counted is kept as it was sent; a code
+// outside ASCII ("€" is a byte of its own in cp1252, not Latin-1's) is sent
+// as any other text. Each company counts its own row whichever came before.
+TEST_F(DmSequencias, CompanyCodesOutsideAsciiCountTheirOwnRow) {
+    struct {
+        const char* empresa;
+        int esperado;
+    } passos[] = {{"1", 1}, {"é", 1}, {"é", 2}, {"€", 1}, {"1", 2}, {"€", 2}, {"é", 3}};
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.empresa);
+        FEmpresa.FCopia.Definir({QString::fromUtf8(p.empresa), QStringLiteral("SP"), 2, 1});
+        EXPECT_EQ(FSeq->ProximoNumero(QStringLiteral("ult_cliente"), 1), p.esperado);
+    }
+    FSessao->Commit();
+    const auto linhas = Consultar(QStringLiteral(
+        "select trim(acodempresa), ult_cliente, octet_length(trim(acodempresa)) from ultimos_numeros "
+        "order by ult_cliente, acodempresa"));
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_EQ(linhas[0], (QList<QVariant>{QStringLiteral("1"), 2, 1}));
+    EXPECT_EQ(linhas[1], (QList<QVariant>{QString::fromUtf8("€"), 2, 1})) << "one cp1252 byte";
+    EXPECT_EQ(linhas[2], (QList<QVariant>{QString::fromUtf8("é"), 3, 1}));
+}
+
 TEST_F(DmSequencias, DocumentCountersPerEnvironmentAndSeries) {
     EXPECT_EQ(FSeq->ProximoNumeroNFe(1, 1, 3), 3) << "a series never used starts at 0";
     EXPECT_EQ(FSeq->ProximoNumeroNFe(1, 1, 1), 4);
