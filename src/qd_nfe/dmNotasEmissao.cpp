@@ -2,6 +2,7 @@
 #include "dmNotas.h"
 
 #include "uEmissaoNFe.h"
+#include "uEmissaoNFeComum.h"
 #include "uNFeProxy.h"
 #include "uNFe_Controlador.h"
 #include "uNFe_Util.h"
@@ -14,7 +15,6 @@
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
 #include <dmEmpresas.h>
-#include <dmRegioes.h>
 #include <uAppCore.h>
 #include <uAppCoreCampos.h>
 #include <uAppCoreLogger.h>
@@ -83,8 +83,7 @@ void TNotas::ValidarNota(TNotas& Nota, TEmpresas& Empresa) {
                QStringLiteral("Erro: O cliente não foi informado."));
         Exigir(tipo != u"E" || !Branco(Nota.GetCodFornecedor().toString()),
                QStringLiteral("Erro: O Fornecedor não foi informado."));
-        QString codUF;
-        TRegioes(nullptr, Nota.Ctx).ObterCodUFPorSigla(uf, codUF);
+        const QString codUF = uEmissaoNFe_impl::CodigoUF(Nota.Ctx, uf);
         bool ok = false;
         const int numeroUF = codUF.trimmed().toInt(&ok);
         if (!ok)
