@@ -337,7 +337,7 @@ TNotaPreparada Preparar(TDBContext Ctx, int NotaID, const TPergunta& Pergunta) {
     TNotas::TNFeAssinada assinada;
     notas.AssinarNFe(NotaID, assinada);
     const XmlGuardado::TGuardado guardado = XmlGuardado::Guardar(assinada.Xml);
-    XmlGuardado::GuardarCertificado(*NovaConsultaNoContexto(Ctx), guardado);
+    XmlGuardado::GuardarCertificado(Ctx, guardado);
     const int gravadas =
         env::Executar(Ctx,
                       QStringLiteral("update notas set chave_acesso = :chave, nfe_xml = null, nfe_xml_z = :xml, "
