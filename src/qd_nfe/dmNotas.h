@@ -121,7 +121,8 @@ public:
     // Questions on the way go to OnPergunta: unset, a batch takes No (EAbort).
     void EmitirNFe(int NotaID);
     // The note as EmitirNFe would send it, signed and checked against the
-    // schemas, nothing written nor sent (uEnvioNFe keeps and sends it).
+    // schemas, nothing written nor sent (uEnvioNFe keeps and sends it). The
+    // note is read into this object, which is left on it with its rows.
     struct TNFeAssinada {
         QString Chave, Xml, Modelo;
         int Ambiente = 0;

@@ -137,11 +137,11 @@ void TNotas::AssinarNFe(int NotaID, TNFeAssinada& Assinada) {
     GetLogger()->Debug(QStringLiteral("Iniciando a assinatura da NF-e. VersaoLayOut = ") +
                        VersaoLayoutNFe(Config->GetLayoutNFe()));
     TKitNFe componente;
-    TNotas nota(nullptr, Ctx, TNotas::TFilhosFechados{});
-    MontarXmlNFe(NotaID, componente, nota);
+    // Read into this object: a second one would be built and torn down for each note for nothing.
+    MontarXmlNFe(NotaID, componente, *this);
     NotaFiscal& documento = componente.NotasFiscais().Items(0);
 
-    Assinada.Modelo = nota.GetModelo() == u"65" ? QStringLiteral("65") : QStringLiteral("55");
+    Assinada.Modelo = GetModelo() == u"65" ? QStringLiteral("65") : QStringLiteral("55");
     const INFeControladorPtr controlador =
         Assinada.Modelo == u"65" ? Config->CriarControladorNFCe() : Config->CriarControladorNFe();
     const auto assinador = std::dynamic_pointer_cast<INFeControladorArvore>(controlador);

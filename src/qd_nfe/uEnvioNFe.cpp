@@ -331,7 +331,7 @@ namespace env = uEnvioNFe_impl;
 namespace EnvioNFe {
 
 TNotaPreparada Preparar(TDBContext Ctx, int NotaID, const TPergunta& Pergunta) {
-    // Only its methods are wanted: its own rows stay closed.
+    // The signing reads the note into it.
     TNotas notas(nullptr, Ctx, TNotas::TFilhosFechados{});
     notas.OnPergunta = Pergunta;
     TNotas::TNFeAssinada assinada;
