@@ -5,6 +5,8 @@
 #include "uNFe_Controlador.h"
 
 #include <DateUtils.h>
+#include <IB.h>
+#include <IBDatabase.h>
 #include <KitDFeUtil.h>
 #include <SysUtils.h>
 #include <Variants.h>
@@ -13,6 +15,7 @@
 #include <dmContas.h>
 #include <dmProdutos.h>
 #include <dmUsuarios.h>
+#include <fbapi.h>
 #include <uAppCoreLogger.h>
 #include <uEmpresaAtual.h>
 #include <uLoteEstoque.h>
@@ -338,16 +341,21 @@ TNotaPreparada Preparar(TDBContext Ctx, int NotaID, const TPergunta& Pergunta) {
     notas.AssinarNFe(NotaID, assinada);
     const XmlGuardado::TGuardado guardado = XmlGuardado::Guardar(assinada.Xml);
     XmlGuardado::GuardarCertificado(Ctx, guardado);
-    const int gravadas =
-        env::Executar(Ctx,
-                      QStringLiteral("update notas set chave_acesso = :chave, nfe_xml = null, nfe_xml_z = :xml, "
-                                     "nfe_xml_cert = :cert, astatus = :status where id = :id and acodempresa = :empresa"),
-                      {{"chave", assinada.Chave},
-                       {"xml", guardado.Comprimido},
-                       {"cert", guardado.Hash},
-                       {"status", env::Aguardando()},
-                       {"id", NotaID},
-                       {"empresa", env::Empresa()}});
+    // Every note's same statement, kept prepared by the attachment: a data
+    // set and its provider made for one update would cost more than it.
+    fb::Transaction& transacao = Ctx.Transaction->Handle();
+    const qint64 gravadas = IBCall([&] {
+        return Ctx.Database->Attachment()
+            .Prepare(transacao,
+                     QStringLiteral("update notas set chave_acesso = :chave, nfe_xml = null, nfe_xml_z = :xml, "
+                                    "nfe_xml_cert = :cert, astatus = :status where id = :id and acodempresa = :empresa"))
+            ->Execute(transacao, {{QStringLiteral("chave"), assinada.Chave},
+                                  {QStringLiteral("xml"), guardado.Comprimido},
+                                  {QStringLiteral("cert"), guardado.Hash},
+                                  {QStringLiteral("status"), env::Aguardando()},
+                                  {QStringLiteral("id"), NotaID},
+                                  {QStringLiteral("empresa"), env::Empresa()}});
+    });
     if (gravadas == 0) throw Exception(QStringLiteral("Nota não encontrada"));
     return {NotaID, assinada.Chave, assinada.Xml, assinada.Modelo, assinada.Ambiente, true, assinada.Controlador};
 }
