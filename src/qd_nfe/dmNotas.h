@@ -201,6 +201,9 @@ public:
     // False, nothing written, when the row no longer has SomenteComStatus.
     bool GravarEmissaoAutorizada(int NotaID, const TEnvioAutorizado& Envio, const QString& NumProtocolo,
                                  const QString& XmlAutorizacao);
+    // The same in Ctx's transaction, for a caller that holds no note object.
+    static bool GravarEmissaoAutorizada(TDBContext Ctx, int NotaID, const TEnvioAutorizado& Envio,
+                                        const QString& NumProtocolo, const QString& XmlAutorizacao);
 
     // Status "D" with the send's data; Exception when the row is missing.
     void DenegarNota(int NotaID, int NumLote, const QString& NumRecibo, const QString& ChaveAcesso,

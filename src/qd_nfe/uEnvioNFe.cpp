@@ -419,8 +419,6 @@ TDesfecho Gravar(const TNotaPreparada& Nota, const TResposta& Resposta, TRejeica
     };
     try {
         const TnfeRetornoEnvio& r = Resposta.Retorno;
-        // Its statements only: the rows of a note read whole are not wanted.
-        TNotas notas(nullptr, ctx, TNotas::TFilhosFechados{});
         if (Resposta.Resultado >= 0) {
             // The authorisation takes the row by its own update, made only
             // while the note is still "R": two stations settling it store one
@@ -431,7 +429,8 @@ TDesfecho Gravar(const TNotaPreparada& Nota, const TResposta& Resposta, TRejeica
                                                            : QStringLiteral("E");
             TNotas::TEnvioAutorizado envio{Resposta.NumLote, r.nRec, Nota.Chave, Nota.Xml, status, true};
             envio.SomenteComStatus = env::Aguardando();
-            if (notas.GravarEmissaoAutorizada(Nota.NotaID, envio, r.nProt, r.XmlProtocolo)) {
+            // No note object: the authorisation is one update, and every note takes this road.
+            if (TNotas::GravarEmissaoAutorizada(ctx, Nota.NotaID, envio, r.nProt, r.XmlProtocolo)) {
                 sessao->Commit();
                 return TDesfecho::Autorizada;
             }
@@ -450,6 +449,8 @@ TDesfecho Gravar(const TNotaPreparada& Nota, const TResposta& Resposta, TRejeica
             return desfecho;
         }
         const QString documento = atual->FieldByName(QStringLiteral("documento")).AsString();
+        // Its statements only: the rows of a note read whole are not wanted.
+        TNotas notas(nullptr, ctx, TNotas::TFilhosFechados{});
         TDesfecho desfecho;
         if (Resposta.Resultado == -1) {
             notas.DenegarNota(Nota.NotaID, Resposta.NumLote, r.nRec, Nota.Chave, Nota.Xml, r.nProt, r.XmlProtocolo);
