@@ -308,10 +308,16 @@ void TNotas::GravarAutorizacao(int NotaID, const QString& NumProtocolo, const QS
 
 bool TNotas::GravarEmissaoAutorizada(int NotaID, const TEnvioAutorizado& Envio, const QString& NumProtocolo,
                                      const QString& XmlAutorizacao) {
+    return GravarEmissaoAutorizada(Ctx, NotaID, Envio, NumProtocolo, XmlAutorizacao);
+}
+
+bool TNotas::GravarEmissaoAutorizada(TDBContext Ctx, int NotaID, const TEnvioAutorizado& Envio,
+                                     const QString& NumProtocolo, const QString& XmlAutorizacao) {
     using namespace dmNotas_impl;
     int ambiente = 0;
     try {
-        return AtualizarAutorizacao(NovaConsultaNoContexto(), NotaID, NumProtocolo, XmlAutorizacao, ambiente, &Envio);
+        return AtualizarAutorizacao(::NovaConsultaNoContexto(Ctx), NotaID, NumProtocolo, XmlAutorizacao, ambiente,
+                                    &Envio);
     } catch (const Exception& e) {
         RegistrarBackupAutorizacao(NotaID, NumProtocolo, XmlAutorizacao, ambiente, e, &Envio);
         throw ErroPosAutorizacao(e);

@@ -121,7 +121,8 @@ public:
     // Questions on the way go to OnPergunta: unset, a batch takes No (EAbort).
     void EmitirNFe(int NotaID);
     // The note as EmitirNFe would send it, signed and checked against the
-    // schemas, nothing written nor sent (uEnvioNFe keeps and sends it).
+    // schemas, nothing written nor sent (uEnvioNFe keeps and sends it). The
+    // note is read into this object, which is left on it with its rows.
     struct TNFeAssinada {
         QString Chave, Xml, Modelo;
         int Ambiente = 0;
@@ -200,6 +201,9 @@ public:
     // False, nothing written, when the row no longer has SomenteComStatus.
     bool GravarEmissaoAutorizada(int NotaID, const TEnvioAutorizado& Envio, const QString& NumProtocolo,
                                  const QString& XmlAutorizacao);
+    // The same in Ctx's transaction, for a caller that holds no note object.
+    static bool GravarEmissaoAutorizada(TDBContext Ctx, int NotaID, const TEnvioAutorizado& Envio,
+                                        const QString& NumProtocolo, const QString& XmlAutorizacao);
 
     // Status "D" with the send's data; Exception when the row is missing.
     void DenegarNota(int NotaID, int NumLote, const QString& NumRecibo, const QString& ChaveAcesso,

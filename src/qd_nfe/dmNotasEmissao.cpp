@@ -2,6 +2,7 @@
 #include "dmNotas.h"
 
 #include "uEmissaoNFe.h"
+#include "uEmissaoNFeComum.h"
 #include "uNFeProxy.h"
 #include "uNFe_Controlador.h"
 #include "uNFe_Util.h"
@@ -14,7 +15,6 @@
 #include <dmConfig.h>
 #include <dmConfigEmpresa.h>
 #include <dmEmpresas.h>
-#include <dmRegioes.h>
 #include <uAppCore.h>
 #include <uAppCoreCampos.h>
 #include <uAppCoreLogger.h>
@@ -83,8 +83,7 @@ void TNotas::ValidarNota(TNotas& Nota, TEmpresas& Empresa) {
                QStringLiteral("Erro: O cliente não foi informado."));
         Exigir(tipo != u"E" || !Branco(Nota.GetCodFornecedor().toString()),
                QStringLiteral("Erro: O Fornecedor não foi informado."));
-        QString codUF;
-        TRegioes(nullptr, Nota.Ctx).ObterCodUFPorSigla(uf, codUF);
+        const QString codUF = uEmissaoNFe_impl::CodigoUF(Nota.Ctx, uf);
         bool ok = false;
         const int numeroUF = codUF.trimmed().toInt(&ok);
         if (!ok)
@@ -138,11 +137,11 @@ void TNotas::AssinarNFe(int NotaID, TNFeAssinada& Assinada) {
     GetLogger()->Debug(QStringLiteral("Iniciando a assinatura da NF-e. VersaoLayOut = ") +
                        VersaoLayoutNFe(Config->GetLayoutNFe()));
     TKitNFe componente;
-    TNotas nota(nullptr, Ctx, TNotas::TFilhosFechados{});
-    MontarXmlNFe(NotaID, componente, nota);
+    // Read into this object: a second one would be built and torn down for each note for nothing.
+    MontarXmlNFe(NotaID, componente, *this);
     NotaFiscal& documento = componente.NotasFiscais().Items(0);
 
-    Assinada.Modelo = nota.GetModelo() == u"65" ? QStringLiteral("65") : QStringLiteral("55");
+    Assinada.Modelo = GetModelo() == u"65" ? QStringLiteral("65") : QStringLiteral("55");
     const INFeControladorPtr controlador =
         Assinada.Modelo == u"65" ? Config->CriarControladorNFCe() : Config->CriarControladorNFe();
     const auto assinador = std::dynamic_pointer_cast<INFeControladorArvore>(controlador);

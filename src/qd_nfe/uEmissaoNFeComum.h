@@ -23,6 +23,13 @@ bool LogicoColuna(TDocumentosFiscais& Nota, const QString& Nome);  // "T"/"Y" tr
 
 // The statement open in the note's transaction, parameters bound.
 std::unique_ptr<TIBQuery> Consultar(const TDBContext& Contexto, const QString& Sql, const QVariantMap& Parametros);
+// The first column of the first row, in the note's transaction, through the
+// statement the attachment keeps prepared; Null when there is no row. For a
+// look-up of one value a registry's dataset would open every column for.
+QVariant ValorUnico(const TDBContext& Contexto, const QString& Sql, const QString& Parametro, const QVariant& Valor);
+// The IBGE code of a state (regioes.acoduf of its abbreviation); empty when
+// the state has no row or no code.
+QString CodigoUF(const TDBContext& Contexto, const QString& UF);
 
 QString Digitos(const QString& Texto);
 // The digits of a telephone; more than 14 raise EValidationError Mensagem.

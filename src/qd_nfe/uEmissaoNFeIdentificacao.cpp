@@ -3,16 +3,18 @@
 #include "uNFe_Util.h"
 
 #include <DateUtils.h>
+#include <IB.h>
+#include <IBDatabase.h>
 #include <KitNFe.Classes.h>
 #include <SysUtils.h>
 #include <Variants.h>
-#include <dmCFOPs.h>
 #include <dmClientes.h>
 #include <dmConfigEmpresa.h>
 #include <dmDocumentosFiscais.h>
 #include <dmEmpresas.h>
 #include <dmFornecedores.h>
 #include <dmRegioes.h>
+#include <fbapi.h>
 #include <uAppCore.h>
 #include <uAppCoreSistema.h>
 #include <uAppCoreString.h>
@@ -42,6 +44,30 @@ std::unique_ptr<TIBQuery> Consultar(const TDBContext& Contexto, const QString& S
     for (auto it = Parametros.cbegin(); it != Parametros.cend(); ++it) q->ParamByName(it.key()).SetValue(*it);
     q->Open();
     return q;
+}
+
+QVariant ValorUnico(const TDBContext& Contexto, const QString& Sql, const QString& Parametro, const QVariant& Valor) {
+    fb::Transaction& transacao = Contexto.Transaction->Handle();
+    return IBCall([&] {
+        const auto cursor =
+            Contexto.Database->Attachment().Prepare(transacao, Sql)->Open(transacao, {{Parametro, Valor}});
+        fb::Row linha;
+        return cursor->Fetch(linha) && !linha.isEmpty() ? linha.at(0) : QVariant();
+    });
+}
+
+// A text bound as the key column's own type would be refused when longer
+// than the column instead of matching nothing: it goes cast to its length,
+// as the registries bind their keys.
+QString ChaveTexto(const QString& Parametro, const QString& Valor) {
+    return QStringLiteral("cast(:%1 as varchar(%2))").arg(Parametro).arg(qMax<qsizetype>(1, Valor.size()));
+}
+
+QString CodigoUF(const TDBContext& Contexto, const QString& UF) {
+    return VarToStr(ValorUnico(Contexto,
+                               QStringLiteral("select acoduf from regioes where auf = ") +
+                                   ChaveTexto(QStringLiteral("auf"), UF),
+                               QStringLiteral("auf"), UF));
 }
 
 QString Digitos(const QString& Texto) { return TString::FilterChars(Texto, u"0123456789", true); }
@@ -105,10 +131,15 @@ using namespace uEmissaoNFe_impl;
 
 const QString Brasil = QStringLiteral("1058");
 
-QString CodUF(const QString& UF) {
-    QString codigo;
-    TRegioes::ObterCodUF(UF, codigo);
-    return codigo;
+// The operation's text as the registry of operations keeps it, cut to what
+// natOp takes; empty for a note without CFOP or an unknown one.
+QString NaturezaOperacao(const TDBContext& Contexto, const QString& CFOP) {
+    if (CFOP.isEmpty()) return {};
+    return VarToStr(ValorUnico(Contexto,
+                               QStringLiteral("select adescnatope from operacoes where acodnatope = ") +
+                                   ChaveTexto(QStringLiteral("cfop"), CFOP),
+                               QStringLiteral("cfop"), CFOP))
+        .left(60);
 }
 
 void PreencherIde(TNFe& NFe, const TFontesEmissaoNFe& F) {
@@ -117,7 +148,7 @@ void PreencherIde(TNFe& NFe, const TFontesEmissaoNFe& F) {
     TConfig& cfg = F.Config;
     TIde& ide = NFe.ide;
 
-    const QString uf = empresa.GetUF(), codUF = CodUF(uf);
+    const QString uf = empresa.GetUF(), codUF = CodigoUF(F.Contexto, uf);
     ide.cUF = StrToIntMsg(
         codUF, Format(QStringLiteral("Codigo da UF %s não é válido: '%s'. Corrija o código no cadastro de regiões."),
                       {uf, codUF}));
@@ -140,7 +171,7 @@ void PreencherIde(TNFe& NFe, const TFontesEmissaoNFe& F) {
         ide.xJust = cfg.GetFraseConting();
     }
     ide.cNF = GerarCodigoNumerico(empresa.GetCGC(), ide.nNF, ide.serie);
-    TCFOPs::ObterDescricaoComCodigo(nota.GetCFOP(), false, ide.natOp);
+    ide.natOp = NaturezaOperacao(F.Contexto, nota.GetCFOP());
     const QString tipo = nota.GetTipo();
     if (nfce)
         ide.tpNF = TtpNF::c1;
@@ -179,14 +210,14 @@ void PreencherReferencias(TNFe& NFe, const TFontesEmissaoNFe& F) {
         if (tipo == QStringLiteral("NFE")) {
             ref.refNFe = VarToStr(refs.GetChaveAcesso());
         } else if (tipo == QStringLiteral("NF")) {
-            ref.refNF.cUF = StrToInt(CodUF(VarToStr(refs.GetUF())));
+            ref.refNF.cUF = StrToInt(CodigoUF(F.Contexto, VarToStr(refs.GetUF())));
             ref.refNF.AAMM = VarToStr(refs.GetAAMM());
             ref.refNF.CNPJ = VarToStr(refs.GetCNPJ());
             ref.refNF.mod = StrToInt(VarToStr(refs.GetModelo()));
             ref.refNF.serie = StrToInt(VarToStr(refs.GetSerie()));
             ref.refNF.nNF = StrToInt(VarToStr(refs.GetDocumento()));
         } else if (tipo == QStringLiteral("NFP")) {
-            ref.refNFP.cUF = StrToInt(CodUF(VarToStr(refs.GetUF())));
+            ref.refNFP.cUF = StrToInt(CodigoUF(F.Contexto, VarToStr(refs.GetUF())));
             ref.refNFP.AAMM = VarToStr(refs.GetAAMM());
             ref.refNFP.CNPJCPF = VarToStr(VarIsClear(refs.GetCNPJ()) ? refs.GetCPF() : refs.GetCNPJ());
             ref.refNFP.IE = VarToStr(refs.GetIE());

@@ -5,6 +5,8 @@
 #include "uNFe_Controlador.h"
 
 #include <DateUtils.h>
+#include <IB.h>
+#include <IBDatabase.h>
 #include <KitDFeUtil.h>
 #include <SysUtils.h>
 #include <Variants.h>
@@ -13,6 +15,7 @@
 #include <dmContas.h>
 #include <dmProdutos.h>
 #include <dmUsuarios.h>
+#include <fbapi.h>
 #include <uAppCoreLogger.h>
 #include <uEmpresaAtual.h>
 #include <uLoteEstoque.h>
@@ -331,23 +334,28 @@ namespace env = uEnvioNFe_impl;
 namespace EnvioNFe {
 
 TNotaPreparada Preparar(TDBContext Ctx, int NotaID, const TPergunta& Pergunta) {
-    // Only its methods are wanted: its own rows stay closed.
+    // The signing reads the note into it.
     TNotas notas(nullptr, Ctx, TNotas::TFilhosFechados{});
     notas.OnPergunta = Pergunta;
     TNotas::TNFeAssinada assinada;
     notas.AssinarNFe(NotaID, assinada);
     const XmlGuardado::TGuardado guardado = XmlGuardado::Guardar(assinada.Xml);
-    XmlGuardado::GuardarCertificado(*NovaConsultaNoContexto(Ctx), guardado);
-    const int gravadas =
-        env::Executar(Ctx,
-                      QStringLiteral("update notas set chave_acesso = :chave, nfe_xml = null, nfe_xml_z = :xml, "
-                                     "nfe_xml_cert = :cert, astatus = :status where id = :id and acodempresa = :empresa"),
-                      {{"chave", assinada.Chave},
-                       {"xml", guardado.Comprimido},
-                       {"cert", guardado.Hash},
-                       {"status", env::Aguardando()},
-                       {"id", NotaID},
-                       {"empresa", env::Empresa()}});
+    XmlGuardado::GuardarCertificado(Ctx, guardado);
+    // Every note's same statement, kept prepared by the attachment: a data
+    // set and its provider made for one update would cost more than it.
+    fb::Transaction& transacao = Ctx.Transaction->Handle();
+    const qint64 gravadas = IBCall([&] {
+        return Ctx.Database->Attachment()
+            .Prepare(transacao,
+                     QStringLiteral("update notas set chave_acesso = :chave, nfe_xml = null, nfe_xml_z = :xml, "
+                                    "nfe_xml_cert = :cert, astatus = :status where id = :id and acodempresa = :empresa"))
+            ->Execute(transacao, {{QStringLiteral("chave"), assinada.Chave},
+                                  {QStringLiteral("xml"), guardado.Comprimido},
+                                  {QStringLiteral("cert"), guardado.Hash},
+                                  {QStringLiteral("status"), env::Aguardando()},
+                                  {QStringLiteral("id"), NotaID},
+                                  {QStringLiteral("empresa"), env::Empresa()}});
+    });
     if (gravadas == 0) throw Exception(QStringLiteral("Nota não encontrada"));
     return {NotaID, assinada.Chave, assinada.Xml, assinada.Modelo, assinada.Ambiente, true, assinada.Controlador};
 }
@@ -411,8 +419,6 @@ TDesfecho Gravar(const TNotaPreparada& Nota, const TResposta& Resposta, TRejeica
     };
     try {
         const TnfeRetornoEnvio& r = Resposta.Retorno;
-        // Its statements only: the rows of a note read whole are not wanted.
-        TNotas notas(nullptr, ctx, TNotas::TFilhosFechados{});
         if (Resposta.Resultado >= 0) {
             // The authorisation takes the row by its own update, made only
             // while the note is still "R": two stations settling it store one
@@ -423,7 +429,8 @@ TDesfecho Gravar(const TNotaPreparada& Nota, const TResposta& Resposta, TRejeica
                                                            : QStringLiteral("E");
             TNotas::TEnvioAutorizado envio{Resposta.NumLote, r.nRec, Nota.Chave, Nota.Xml, status, true};
             envio.SomenteComStatus = env::Aguardando();
-            if (notas.GravarEmissaoAutorizada(Nota.NotaID, envio, r.nProt, r.XmlProtocolo)) {
+            // No note object: the authorisation is one update, and every note takes this road.
+            if (TNotas::GravarEmissaoAutorizada(ctx, Nota.NotaID, envio, r.nProt, r.XmlProtocolo)) {
                 sessao->Commit();
                 return TDesfecho::Autorizada;
             }
@@ -442,6 +449,8 @@ TDesfecho Gravar(const TNotaPreparada& Nota, const TResposta& Resposta, TRejeica
             return desfecho;
         }
         const QString documento = atual->FieldByName(QStringLiteral("documento")).AsString();
+        // Its statements only: the rows of a note read whole are not wanted.
+        TNotas notas(nullptr, ctx, TNotas::TFilhosFechados{});
         TDesfecho desfecho;
         if (Resposta.Resultado == -1) {
             notas.DenegarNota(Nota.NotaID, Resposta.NumLote, r.nRec, Nota.Chave, Nota.Xml, r.nProt, r.XmlProtocolo);

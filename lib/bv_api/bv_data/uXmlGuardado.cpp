@@ -1,10 +1,13 @@
 #include "uXmlGuardado.h"
 
+#include "dmConnection.h"
 #include "dmConsulta.h"
 
 #include <IB.h>
+#include <IBDatabase.h>
 #include <System.h>
 
+#include <fbapi.h>
 #include <libdeflate.h>
 #include <zlib.h>
 
@@ -284,6 +287,20 @@ void GuardarCertificado(IConsulta& Q, const TGuardado& Guardado) {
         }
         QThread::msleep(20);
     }
+}
+
+void GuardarCertificado(const TDBContext& Ctx, const TGuardado& Guardado) {
+    if (Guardado.Hash.isNull()) return;
+    fb::Transaction& transacao = Ctx.Transaction->Handle();
+    const bool guardado = IBCall([&] {
+        fb::Row linha;
+        return Ctx.Database->Attachment()
+            .Prepare(transacao, QStringLiteral("select 1 from nfe_certificados where hash = :hash"))
+            ->Open(transacao, {{QStringLiteral("hash"), Guardado.Hash}})
+            ->Fetch(linha);
+    });
+    if (guardado) return;
+    GuardarCertificado(*NovaConsultaNoContexto(Ctx), Guardado);
 }
 
 QVariant Certificado(IConsulta& Q, const QVariant& Hash) {

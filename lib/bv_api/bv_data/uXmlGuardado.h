@@ -11,6 +11,7 @@
 #include <QVariant>
 
 class IConsulta;
+struct TDBContext;
 
 namespace XmlGuardado {
 
@@ -39,6 +40,10 @@ TGuardado Guardar(const QString& Xml);
 // it stays whatever becomes of the writer's. An identical row another station
 // keeps at the same time is taken as kept, never as a failure.
 void GuardarCertificado(IConsulta& Q, const TGuardado& Guardado);
+// The same in Ctx's transaction, the row looked for through the statement
+// the attachment keeps prepared: a certificate already kept (every note but
+// a certificate's first) costs no data set. A missing one is kept as above.
+void GuardarCertificado(const TDBContext& Ctx, const TGuardado& Guardado);
 
 // The kept certificate under Hash (the NFE_XML_CERT of a row read whole,
 // as a data set reads it), through Q; null when Hash is null or no row has it.

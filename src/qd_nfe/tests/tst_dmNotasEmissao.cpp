@@ -888,6 +888,26 @@ TEST_F(TEnvioEmEtapasTest, AKeptTextReadBackIsCheckedAgainstTheSchemasBeforeItIs
     EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("R"));
 }
 
+// The note signed in this process is checked against the schemas once, at
+// its keeping, and its send is not checked again: a note they refuse (an
+// NCM of three digits, which the writer lets through) is refused there, in
+// Portuguese naming the field, with nothing kept on the row and nothing sent.
+TEST_F(TEnvioEmEtapasTest, ANoteTheSchemasRefuseIsNeitherKeptNorSent) {
+    NotaDeVenda(1236, {{QStringLiteral("astatus"), QStringLiteral("V")}});
+    ExecutarNaSessao(QStringLiteral("update notas_items set cod_ncm = '123' where nota_id = %1").arg(NotaID));
+    try {
+        EnvioNFe::Preparar(Sessao->Contexto(), NotaID);
+        ADD_FAILURE() << "kept";
+    } catch (const EnfeCoreError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Erro de validação do Lote: Campo NFe/infNFe/det/prod/NCM")))
+            << e.Message().toStdString();
+    }
+    EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")), 0);
+    EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("V"));
+    EXPECT_EQ(Coluna(QStringLiteral("chave_acesso")), QString());
+    EXPECT_EQ(Coluna(QStringLiteral("nfe_xml_z")), QString());
+}
+
 // Denied, the note keeps its number and key with status "D" and SEFAZ's
 // protocol, as the law keeps a denied number; rejected, it is gone, for the
 // screen to send again. Either way what the emission wrote is undone: the
