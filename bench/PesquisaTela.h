@@ -76,12 +76,15 @@ inline void MostrarPinturas() {
 // From "Pesquisar" until the user sees the first rows: on a screen with the
 // result grid, its first paint with rows (what the screen does after it, a
 // count or totals, is off the clock); elsewhere, until the events the search
-// left are processed.
+// left are processed. The clock starts on a settled screen, as a
+// user's click comes to one: what the last round left (either side's) is
+// handled before it.
 template <class TTela>
 double Cronometrar(TTela& Tela) {
     QElapsedTimer t;
     if constexpr (requires { Tela.dbgResultados; }) {
         TPrimeiraPintura pintura(*Tela.dbgResultados->viewport(), Tela.dbgResultados->DataSet(), t);
+        ClienteFirebird::Assentar();
         t.start();
         Tela.btnPesquisarClick();
         for (int i = 0; i < 100 && !pintura.Pintou(); ++i) QApplication::processEvents();
@@ -92,6 +95,7 @@ double Cronometrar(TTela& Tela) {
         std::printf("the grid painted no rows\n");
         return Comparacao::Segundos(t);
     } else {
+        ClienteFirebird::Assentar();
         t.start();
         Tela.btnPesquisarClick();
         QApplication::processEvents();  // the grid paints its first rows
