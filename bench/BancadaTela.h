@@ -26,6 +26,17 @@
 #include <utility>
 #include <vector>
 
+namespace BancadaTela {
+
+// What each first-rows paint of the references' table took, the paint
+// alone, as the screen's grid's are kept (PesquisaTela::Pinturas).
+inline std::vector<double>& PinturasReferencia() {
+    static std::vector<double> pinturas;
+    return pinturas;
+}
+
+}  // namespace BancadaTela
+
 class TBancadaTela {
 public:
     TBancadaTela(int& argc, char** argv) : FApp(argc, argv), FArgs(QApplication::arguments()) {
@@ -110,7 +121,9 @@ private:
         t.start();
         FModelo->Definir(std::move(Linhas));
         FTabela->viewport()->repaint();
-        return Comparacao::Segundos(t);
+        const double segundos = Comparacao::Segundos(t);
+        BancadaTela::PinturasReferencia().push_back(segundos);
+        return segundos;
     }
 
     static bool Plataforma() {

@@ -154,7 +154,7 @@ int Executar(int argc, char** argv, const char* Arquivo, const std::function<voi
     const int primeiras = PrimeirasDaTela(*tela).Linhas;
     std::printf("first rows on screen: %d\n\n", primeiras);
     RodarCursor(bancada.Anexo(), sql, primeiras);  // its statement prepared once, as the console's is cached
-    PesquisaTela::Pinturas().clear();
+    PesquisaTela::ZerarPinturas();
     // The same work both sides: the statement run and its first packet on
     // the console already open (its statement cached, as it is from the
     // second search on) against the cursor's prepare, execute and fetch of

@@ -66,11 +66,20 @@ inline std::vector<double>& Pinturas() {
     return pinturas;
 }
 
-// After a first-rows comparison: of the screen's time, what the grid's paint
-// of its first rows alone took, the part no query or screen code is in.
-inline void MostrarPinturas() {
-    std::printf("of which the grid's paint alone: %s\n\n", qPrintable(Comparacao::Faixa(Pinturas())));
+// Before a first-rows comparison: neither side's paints kept so far.
+inline void ZerarPinturas() {
     Pinturas().clear();
+    BancadaTela::PinturasReferencia().clear();
+}
+
+// After a first-rows comparison: of the screen's time, what the grid's paint
+// of its first rows alone took, the part no query or screen code is in; and
+// of the reference's, its table's paint.
+inline void MostrarPinturas() {
+    std::printf("of which the grid's paint alone: %s\n", qPrintable(Comparacao::Faixa(Pinturas())));
+    std::printf("of the reference's, its table's paint alone: %s\n\n",
+                qPrintable(Comparacao::Faixa(BancadaTela::PinturasReferencia())));
+    ZerarPinturas();
 }
 
 // From "Pesquisar" until the user sees the first rows: on a screen with the
@@ -259,7 +268,7 @@ bool CompararComCursor(const TBancadaTela& Bancada, const QString& Prefixo, int 
     };
     std::printf("first rows on screen: %d\n\n", primeiras);
     primeirasCursor();  // its statement prepared once, as the screen's is cached
-    Pinturas().clear();
+    ZerarPinturas();
     const bool primeirasOk = BancadaTela::Comparar(
         "first rows: the screen's first packet painted against the cursor's first fetch", "cursor", primeirasCursor,
         "screen", [&] { return primeirasTela(*tela); }, Rodadas,
