@@ -185,9 +185,13 @@ int Executar(int argc, char** argv, const char* Arquivo, const std::function<voi
         TFormPtr<TTela> nova(TForm::Create<TTela>());
         construida.push_back(Comparacao::Segundos(t));
         Mostrar(*nova);
+        ClienteFirebird::Assentar();  // its first paint, which the user waits for as well
         mostrada.push_back(Comparacao::Segundos(t) - construida.back());
+        // Until its first rows are painted: the totals it sums after that
+        // paint, in the events that follow it, are not in it.
+        const double aberta = Comparacao::Segundos(t);
         const TResultado primeirasNova = PrimeirasDaTela(*nova);
-        total.push_back(Comparacao::Segundos(t));
+        total.push_back(aberta + primeirasNova.Total);
         pesquisada.push_back(primeirasNova.Total);
         iguais = iguais && primeirasNova.Resumo == referencia.Resumo;
     }

@@ -246,6 +246,7 @@ bool CompararComCursor(const TBancadaTela& Bancada, const QString& Prefixo, int 
         nova->show();
         nova->cboCampo->setCurrentIndex(Busca.Campo);
         nova->edtProcura->SetText(Prefixo);
+        ClienteFirebird::Assentar();  // its first paint, which the user waits for as well
         const double aberta = Comparacao::Segundos(t);
         const double s = aberta + Cronometrar(*nova);
         return BancadaTela::Resultado(s, Linhas(nova->cdsDados, Busca.Codigo, Busca.Nome));
