@@ -18,17 +18,30 @@
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QTableView>
+#include <QWindow>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
+
+namespace BancadaTela {
+
+// What each first-rows paint of the references' table took, the paint
+// alone, as the screen's grid's are kept (PesquisaTela::Pinturas).
+inline std::vector<double>& PinturasReferencia() {
+    static std::vector<double> pinturas;
+    return pinturas;
+}
+
+}  // namespace BancadaTela
 
 class TBancadaTela {
 public:
     TBancadaTela(int& argc, char** argv) : FApp(argc, argv), FArgs(QApplication::arguments()) {
         FormatSettings = TFormatSettings::Brasil();
-        ClienteFirebird::PintarLinhas() = [this](const std::vector<QStringList>& Linhas) { return Pintar(Linhas); };
+        ClienteFirebird::PintarLinhas() = [this](std::vector<QStringList> Linhas) { return Pintar(std::move(Linhas)); };
     }
     ~TBancadaTela() { ClienteFirebird::PintarLinhas() = {}; }
     TBancadaTela(const TBancadaTela&) = delete;
@@ -62,47 +75,54 @@ public:
 
 private:
     // The plainest model over the rows a reference fetched: their cells as
-    // the display text, nothing else.
+    // the display text, nothing else. It keeps the last round's rows, so the
+    // view keeps its scroll bars and layout from one round to the next as
+    // the screen's grid does, instead of going empty and back.
     class TModeloLinhas : public QAbstractTableModel {
     public:
-        void Definir(const std::vector<QStringList>& Linhas) {
+        void Definir(std::vector<QStringList> Linhas) {
             beginResetModel();
-            FLinhas = &Linhas;
+            FLinhas = std::move(Linhas);
             endResetModel();
         }
-        int rowCount(const QModelIndex& Pai = {}) const override {
-            return Pai.isValid() || !FLinhas ? 0 : int(FLinhas->size());
-        }
+        int rowCount(const QModelIndex& Pai = {}) const override { return Pai.isValid() ? 0 : int(FLinhas.size()); }
         int columnCount(const QModelIndex& Pai = {}) const override {
-            return Pai.isValid() || !FLinhas || FLinhas->empty() ? 0 : int(FLinhas->front().size());
+            return Pai.isValid() || FLinhas.empty() ? 0 : int(FLinhas.front().size());
         }
         QVariant data(const QModelIndex& I, int Papel) const override {
-            if (Papel != Qt::DisplayRole || !FLinhas) return {};
-            return (*FLinhas)[size_t(I.row())].value(I.column());
+            if (Papel != Qt::DisplayRole) return {};
+            return FLinhas[size_t(I.row())].value(I.column());
         }
 
     private:
-        const std::vector<QStringList>* FLinhas = nullptr;
+        std::vector<QStringList> FLinhas;
     };
 
     // The first-rows references' paint: a plain QTableView at the screens'
-    // working size shown the rows' cells, painted at once.
-    double Pintar(const std::vector<QStringList>& Linhas) {
-        QElapsedTimer t;
-        t.start();
+    // working size shown the rows' cells, painted at once; the seconds of
+    // the paint. The view is made, shown and exposed once, at the first call
+    // (the warm-up before the rounds), as the screen is shown before its
+    // rounds: until its window is exposed a repaint paints nothing, and its
+    // first expose paints it whole, so a view shown in the rounds gave a
+    // paint of nothing some rounds and two paints others.
+    double Pintar(std::vector<QStringList> Linhas) {
         if (!FTabela) {
             FModelo = std::make_unique<TModeloLinhas>();
             FTabela = std::make_unique<QTableView>();
             FTabela->setModel(FModelo.get());
             FTabela->resize(1200, 700);
             FTabela->show();
+            QElapsedTimer espera;
+            espera.start();
+            do ClienteFirebird::Assentar();
+            while (!FTabela->windowHandle()->isExposed() && espera.elapsed() < 5000);
         }
-        FModelo->Definir(Linhas);
+        QElapsedTimer t;
+        t.start();
+        FModelo->Definir(std::move(Linhas));
         FTabela->viewport()->repaint();
         const double segundos = Comparacao::Segundos(t);
-        // The rows are the caller's: the table lets go of them before they go.
-        static const std::vector<QStringList> nenhuma;
-        FModelo->Definir(nenhuma);
+        BancadaTela::PinturasReferencia().push_back(segundos);
         return segundos;
     }
 
@@ -119,7 +139,7 @@ private:
     std::unique_ptr<TEstacaoBench> FEstacao;
     std::unique_ptr<ClienteFirebird::TAnexo> FAnexo;
     std::unique_ptr<TModeloLinhas> FModelo;  // the one the table shows
-    std::unique_ptr<QTableView> FTabela;
+    std::unique_ptr<QTableView> FTabela;  // goes before its model
 };
 
 namespace BancadaTela {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
@@ -22,6 +23,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ClienteFirebird {
@@ -422,10 +424,18 @@ inline QStringList Celulas(const unsigned char* Linha, const std::vector<TColuna
 // screen benches set it at their start (BancadaTela.h): the screen's time
 // holds Qt's paint of its grid, so the reference's holds a paint too. Unset:
 // nothing painted.
-using TPintarLinhas = std::function<double(const std::vector<QStringList>& Linhas)>;
+using TPintarLinhas = std::function<double(std::vector<QStringList> Linhas)>;
 inline TPintarLinhas& PintarLinhas() {
     static TPintarLinhas p;
     return p;
+}
+
+// Before a painting round's clock, either side's: the events the last round
+// left (a paint of the other side's window, a label set after the rows) are
+// handled, so each side starts from a settled screen, as a user's click
+// does, and neither pays for the other's.
+inline void Assentar() {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 
 // What a search screen's reference reads: the statement (positional
@@ -449,6 +459,8 @@ inline TLeituraPadrao LerComPadrao(Firebird::IAttachment* Att, const QByteArray&
     TLeituraPadrao r;
     TStatus status;
     auto* att = Att;
+    const bool pintar = Limite >= 0 && PintarLinhas();
+    if (pintar) Assentar();
     QElapsedTimer t;
     t.start();
     auto* tra = Iniciar(&status, att, false);
@@ -485,7 +497,6 @@ inline TLeituraPadrao LerComPadrao(Firebird::IAttachment* Att, const QByteArray&
     // Each row read as it comes into what the comparison needs (its two
     // columns; for the first rows, its cells for the paint): no row's
     // message is kept.
-    const bool pintar = Limite >= 0 && PintarLinhas();
     std::vector<QStringList> celulas;
     std::vector<unsigned char> mensagem(meta->getMessageLength(&status));
     auto* rs = stmt->openCursor(&status, tra, entrada, parametros.data(), meta, 0);
@@ -497,7 +508,7 @@ inline TLeituraPadrao LerComPadrao(Firebird::IAttachment* Att, const QByteArray&
     }
     rs->close(&status);
     tra->commit(&status);
-    if (pintar) PintarLinhas()(celulas);
+    if (pintar) PintarLinhas()(std::move(celulas));
     r.Segundos = double(t.nsecsElapsed()) / 1e9;
     meta->release();
     entrada->release();

@@ -154,7 +154,7 @@ int Executar(int argc, char** argv, const char* Arquivo, const std::function<voi
     const int primeiras = PrimeirasDaTela(*tela).Linhas;
     std::printf("first rows on screen: %d\n\n", primeiras);
     RodarCursor(bancada.Anexo(), sql, primeiras);  // its statement prepared once, as the console's is cached
-    PesquisaTela::Pinturas().clear();
+    PesquisaTela::ZerarPinturas();
     // The same work both sides: the statement run and its first packet on
     // the console already open (its statement cached, as it is from the
     // second search on) against the cursor's prepare, execute and fetch of
@@ -185,9 +185,13 @@ int Executar(int argc, char** argv, const char* Arquivo, const std::function<voi
         TFormPtr<TTela> nova(TForm::Create<TTela>());
         construida.push_back(Comparacao::Segundos(t));
         Mostrar(*nova);
+        ClienteFirebird::Assentar();  // its first paint, which the user waits for as well
         mostrada.push_back(Comparacao::Segundos(t) - construida.back());
+        // Until its first rows are painted: the totals it sums after that
+        // paint, in the events that follow it, are not in it.
+        const double aberta = Comparacao::Segundos(t);
         const TResultado primeirasNova = PrimeirasDaTela(*nova);
-        total.push_back(Comparacao::Segundos(t));
+        total.push_back(aberta + primeirasNova.Total);
         pesquisada.push_back(primeirasNova.Total);
         iguais = iguais && primeirasNova.Resumo == referencia.Resumo;
     }

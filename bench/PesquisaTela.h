@@ -66,22 +66,34 @@ inline std::vector<double>& Pinturas() {
     return pinturas;
 }
 
-// After a first-rows comparison: of the screen's time, what the grid's paint
-// of its first rows alone took, the part no query or screen code is in.
-inline void MostrarPinturas() {
-    std::printf("of which the grid's paint alone: %s\n\n", qPrintable(Comparacao::Faixa(Pinturas())));
+// Before a first-rows comparison: neither side's paints kept so far.
+inline void ZerarPinturas() {
     Pinturas().clear();
+    BancadaTela::PinturasReferencia().clear();
+}
+
+// After a first-rows comparison: of the screen's time, what the grid's paint
+// of its first rows alone took, the part no query or screen code is in; and
+// of the reference's, its table's paint.
+inline void MostrarPinturas() {
+    std::printf("of which the grid's paint alone: %s\n", qPrintable(Comparacao::Faixa(Pinturas())));
+    std::printf("of the reference's, its table's paint alone: %s\n\n",
+                qPrintable(Comparacao::Faixa(BancadaTela::PinturasReferencia())));
+    ZerarPinturas();
 }
 
 // From "Pesquisar" until the user sees the first rows: on a screen with the
 // result grid, its first paint with rows (what the screen does after it, a
 // count or totals, is off the clock); elsewhere, until the events the search
-// left are processed.
+// left are processed. The clock starts on a settled screen, as a
+// user's click comes to one: what the last round left (either side's) is
+// handled before it.
 template <class TTela>
 double Cronometrar(TTela& Tela) {
     QElapsedTimer t;
     if constexpr (requires { Tela.dbgResultados; }) {
         TPrimeiraPintura pintura(*Tela.dbgResultados->viewport(), Tela.dbgResultados->DataSet(), t);
+        ClienteFirebird::Assentar();
         t.start();
         Tela.btnPesquisarClick();
         for (int i = 0; i < 100 && !pintura.Pintou(); ++i) QApplication::processEvents();
@@ -92,6 +104,7 @@ double Cronometrar(TTela& Tela) {
         std::printf("the grid painted no rows\n");
         return Comparacao::Segundos(t);
     } else {
+        ClienteFirebird::Assentar();
         t.start();
         Tela.btnPesquisarClick();
         QApplication::processEvents();  // the grid paints its first rows
@@ -233,6 +246,7 @@ bool CompararComCursor(const TBancadaTela& Bancada, const QString& Prefixo, int 
         nova->show();
         nova->cboCampo->setCurrentIndex(Busca.Campo);
         nova->edtProcura->SetText(Prefixo);
+        ClienteFirebird::Assentar();  // its first paint, which the user waits for as well
         const double aberta = Comparacao::Segundos(t);
         const double s = aberta + Cronometrar(*nova);
         return BancadaTela::Resultado(s, Linhas(nova->cdsDados, Busca.Codigo, Busca.Nome));
@@ -255,7 +269,7 @@ bool CompararComCursor(const TBancadaTela& Bancada, const QString& Prefixo, int 
     };
     std::printf("first rows on screen: %d\n\n", primeiras);
     primeirasCursor();  // its statement prepared once, as the screen's is cached
-    Pinturas().clear();
+    ZerarPinturas();
     const bool primeirasOk = BancadaTela::Comparar(
         "first rows: the screen's first packet painted against the cursor's first fetch", "cursor", primeirasCursor,
         "screen", [&] { return primeirasTela(*tela); }, Rodadas,

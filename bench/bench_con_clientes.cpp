@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
         const int primeiras = PrimeirasTela(*tela).Linhas;
         std::printf("first rows on screen: %d\n\n", primeiras);
         PrimeirasCursor(*tela, bancada.Anexo(), sql, primeiras);  // prepared once, as the screen's is cached
-        PesquisaTela::Pinturas().clear();
+        PesquisaTela::ZerarPinturas();
         const bool primeirasOk = BancadaTela::Comparar(
             "first rows: the customer query's first packet on screen against the cursor's first fetch", "cursor",
             [&] { return PrimeirasCursor(*tela, bancada.Anexo(), sql, primeiras); }, "screen", [&] { return PrimeirasTela(*tela); },

@@ -323,6 +323,8 @@ TLeitura Ler(Firebird::IAttachment* Anexo, const QString& Sql, const QVariantMap
     TLeitura r;
     fbc::TStatus status;
     auto* att = Anexo;
+    const bool pintar = Limite >= 0 && fbc::PintarLinhas();
+    if (pintar) fbc::Assentar();
     QElapsedTimer t;
     t.start();
     auto* tra = fbc::Iniciar(&status, att, false);
@@ -332,7 +334,6 @@ TLeitura Ler(Firebird::IAttachment* Anexo, const QString& Sql, const QVariantMap
     auto* meta = stmt->getOutputMetadata(&status);
     const std::vector<fbc::TColuna> colunas = fbc::Colunas(&status, meta);
     std::vector<unsigned char> mensagem(meta->getMessageLength(&status));
-    const bool pintar = Limite >= 0 && fbc::PintarLinhas();
     std::vector<QStringList> celulas;
     QByteArray guardada;
     int quantas = 0;
@@ -350,7 +351,7 @@ TLeitura Ler(Firebird::IAttachment* Anexo, const QString& Sql, const QVariantMap
     }
     rs->close(&status);
     tra->commit(&status);
-    if (pintar) fbc::PintarLinhas()(celulas);
+    if (pintar) fbc::PintarLinhas()(std::move(celulas));
     r.Segundos = Comparacao::Segundos(t);
     meta->release();
     entrada->release();
@@ -428,7 +429,7 @@ int main(int argc, char** argv) {
         const int primeiras = PrimeirasTela(*tela).Linhas;
         std::printf("first rows on screen: %d\n\n", primeiras);
         PrimeirasCursor(bancada.Anexo(), sql, valores, primeiras);  // prepared once, as the screen's is cached
-        PesquisaTela::Pinturas().clear();
+        PesquisaTela::ZerarPinturas();
         const bool primeirasOk = BancadaTela::Comparar(
             "first rows: the outbound note query's first packet on screen against the cursor's first fetch", "cursor",
             [&] { return PrimeirasCursor(bancada.Anexo(), sql, valores, primeiras); }, "screen",
