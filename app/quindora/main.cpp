@@ -36,7 +36,6 @@
 #include <QIcon>
 #include <QLocale>
 #include <QScopeGuard>
-#include <QSize>
 #include <QString>
 #include <QTimer>
 
@@ -143,7 +142,7 @@ int main(int argc, char** argv) {
     // main window, each registry and dialog) shows the program's.
     QIcon icone;
     for (const int lado : {16, 32, 48, 128})
-        icone.addFile(QStringLiteral(":/quindora/quindora-%1.png").arg(lado), QSize(lado, lado));
+        icone.addPixmap(LerPngDoPrograma(QStringLiteral(":/quindora/quindora-%1.png").arg(lado)));
     QApplication::setWindowIcon(icone);
     FormatSettings = TFormatSettings::Brasil();
     // Qt's own widgets (calendars, date and number boxes) follow the default

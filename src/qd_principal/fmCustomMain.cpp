@@ -906,7 +906,7 @@ void TfrmCustomMain::FecharCortinas() {
 void TfrmCustomMain::ScreenActiveFormChange() { FecharCortinas(); }
 
 QIcon GlifoPrincipal(const char* Arquivo, const QColor& Cor, int Lado) {
-    QPixmap mascara(QStringLiteral(":/imagens/%1.png").arg(QLatin1String(Arquivo)));
+    QPixmap mascara = LerPngDoPrograma(QStringLiteral(":/imagens/%1.png").arg(QLatin1String(Arquivo)));
     if (mascara.isNull()) return {};
     const auto pintar = [&](const QColor& C) {
         QPixmap imagem = mascara.scaled(Lado, Lado, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -1,6 +1,7 @@
 #include "dmImageLists.h"
 
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
 
 TImageLists* ImageLists = nullptr;
@@ -47,7 +48,8 @@ QPixmap Mascara(const char* Arquivo) {
     const QByteArray chave(Arquivo);
     auto it = decodificadas.constFind(chave);
     if (it == decodificadas.cend())
-        it = decodificadas.insert(chave, QPixmap(QStringLiteral(":/imagens/%1.png").arg(QLatin1String(Arquivo))));
+        it = decodificadas.insert(chave,
+                                  LerPngDoPrograma(QStringLiteral(":/imagens/%1.png").arg(QLatin1String(Arquivo))));
     return *it;
 }
 
@@ -132,6 +134,12 @@ TImageLists::TImageLists(QObject* Owner) : QObject(Owner) {
     ilCadeado.DefinirPintura(0, Pintura("changes-allow", Verde));
     ilCadeado.DefinirPintura(1, Pintura("changes-prevent", Vermelho));
     imgSemFotoUsuario = {SemFoto()};
+}
+
+QPixmap LerPngDoPrograma(const QString& Caminho) {
+    QImageReader leitor(Caminho, "png");
+    leitor.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(leitor.read());
 }
 
 void CarregarImagemDaBarra(int Indice, QPixmap& Bitmap) {

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 
 #include <functional>
 
@@ -55,6 +56,13 @@ public:
 
 // The process-wide image lists; owned by the start-up (or a test), null before.
 extern TImageLists* ImageLists;
+
+// A PNG of the program's own resources (":/imagens/…"), read as PNG and
+// nothing else: left to detect the format, even of a file named .png, Qt first
+// asks every image plug-in installed, which loads them all and their libraries
+// (eighteen files, 8 to 40 ms of the start-up). A null image when it is not a
+// PNG.
+QPixmap LerPngDoPrograma(const QString& Caminho);
 
 // Copies image Indice of ImagesDaBarra of the global lists into Bitmap (a
 // blank image when the lists don't exist yet).

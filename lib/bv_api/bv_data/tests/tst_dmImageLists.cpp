@@ -1,8 +1,13 @@
 #include <dmImageLists.h>
 
+#include <QFile>
 #include <QImage>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -13,6 +18,12 @@ int PixelsDesenhados(const QPixmap& Imagem) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) n += qAlpha(img.pixel(x, y)) > 0;
     return n;
+}
+
+// Whether one of Qt's image plug-ins is loaded in this process.
+bool PluginDeImagemCarregado() {
+    QFile mapas(QStringLiteral("/proc/self/maps"));
+    return mapas.open(QIODevice::ReadOnly) && mapas.readAll().contains("/imageformats/");
 }
 
 class ImageLists_ : public ::testing::Test {
@@ -70,6 +81,24 @@ TEST_F(ImageLists_, WithoutTheListsTheGlyphIsBlank) {
 TEST_F(ImageLists_, APersonWithoutPhotoHasTheirPicture) {
     ASSERT_EQ(FListas.imgSemFotoUsuario.size(), 1);
     EXPECT_EQ(FListas.imgSemFotoUsuario.at(0).size(), QSize(150, 150));
+}
+
+// The lists are made before the first window: reading the glyphs loads none of
+// Qt's image plug-ins (each with its libraries). In a process of its own, where
+// no other test has loaded one.
+TEST(LerPngDoPrograma, ReadsTheGlyphsWithoutLoadingAnImagePlugin) {
+    const std::string estilo = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto restaurar = qScopeGuard([&] { GTEST_FLAG_SET(death_test_style, estilo); });
+    EXPECT_EXIT(
+        {
+            if (PluginDeImagemCarregado()) std::exit(2);
+            TImageLists listas;
+            const QPixmap glifo = LerPngDoPrograma(QStringLiteral(":/imagens/edit-find.png"));
+            if (glifo.isNull() || PixelsDesenhados(listas.imgSemFotoUsuario.value(0)) == 0) std::exit(3);
+            std::exit(PluginDeImagemCarregado() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
