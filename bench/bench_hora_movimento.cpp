@@ -2,8 +2,8 @@
 // N station processes (this program again with --estacao), each logged on as
 // a user of its own, doing in turn for a fixed time what a shop's stations do
 // at once through the program's own rules: stock requisitions of 3 lines
-// taken from a catalogue all stations share (TRequisicoes: number, stock check
-// and posting, movement rows, history); settling the station's customer's
+// taken from a catalogue all stations share (TRequisicoes: rows, reserved
+// number, stock check and posting last, movement rows, history); settling the station's customer's
 // titles one at a time into the company's cash account all stations share
 // (TBaixaTodosRecebimentos); sale notes of 3 lines of that catalogue, their
 // rows written as a batch writes them in the order the emission screens save
@@ -814,9 +814,24 @@ int Conferir(fb::Attachment& Att, const std::vector<TOperacao>& Ops) {
     const auto numeros = Consultar(Att, QStringLiteral("select count(*), count(distinct id), min(id), max(id) from "
                                                         "requisicoes"));
     const qint64 n = numeros[0][0].toLongLong(), distintos = numeros[0][1].toLongLong();
-    const qint64 lacunas = n ? numeros[0][3].toLongLong() - numeros[0][2].toLongLong() + 1 - distintos : 0;
+    // The requisitions' numbers are reserved as the notes' are: one a
+    // rolled-back save gave back waits for the next requisition.
+    const auto reqDevolvidas = Consultar(
+        Att, QStringLiteral("select count(*), count(q.id) from numeros_reservados r left join requisicoes q on "
+                            "q.id = r.numero where r.tabela = 'REQUISICOES' and r.numero between %1 and %2")
+                  .arg(numeros[0][2].toLongLong())
+                  .arg(numeros[0][3].toLongLong()));
+    const qint64 reqEsperando = n ? reqDevolvidas[0][0].toLongLong() : 0;
+    if (n && reqDevolvidas[0][1].toLongLong())
+        falha(QStringLiteral("%1 requisition numbers reserved again though a requisition carries them")
+                  .arg(reqDevolvidas[0][1].toLongLong()));
+    const qint64 lacunas =
+        n ? numeros[0][3].toLongLong() - numeros[0][2].toLongLong() + 1 - distintos - reqEsperando : 0;
     if (distintos != n) falha(QStringLiteral("requisition numbers repeated: %1 rows, %2 numbers").arg(n).arg(distintos));
     if (lacunas) falha(QStringLiteral("requisition numbers with %1 gaps").arg(lacunas));
+    if (reqEsperando)
+        std::printf("  %lld requisition numbers given back by rolled-back saves wait for the next ones\n",
+                    reqEsperando);
     for (const auto& l : Consultar(Att, QStringLiteral(
                                             "select p.acodproduto, p.nestoqatual, (select coalesce(sum(m.nqtdemov), 0) "
                                             "from movestoq m where m.acodempresa = p.acodempresa and m.acodproduto = "
