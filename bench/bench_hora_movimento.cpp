@@ -14,7 +14,8 @@
 // as the sale-with-order screen bills them (pedido): an order settled at the
 // cash register picked among the open ones, its note written from its lines,
 // the order marked billed under its modify counter (GravacaoVenda), kept
-// signed, stock posted through TProdutos and committed in one transaction,
+// signed, the customer's last purchase and the stock (through TProdutos)
+// written after the signing and committed in one transaction,
 // then sent and its answer stored as a note's; two
 // stations may pick the same order, and the one that loses gets the billing's
 // refusal and picks another. Each station reports every operation (kind,
@@ -401,10 +402,10 @@ struct TFaturamento {
 // An open order billed as the sale-with-order screen bills it: the order
 // read and its lines loaded before the save (its modify kept), then in one
 // transaction the number, the note's header and lines from the order's
-// lines, the customer's last purchase, the order marked billed under the
-// modify read (refused in Portuguese when another station billed it
-// meanwhile), its lines served, its history, its titles, payments and cash
-// entries tied to the note, the note kept signed, the stock posted per line
+// lines, the order marked billed under the modify read (refused in
+// Portuguese when another station billed it meanwhile), its lines served,
+// its history, its titles, payments and cash entries tied to the note, the
+// note kept signed, the customer's last purchase, the stock posted per line
 // through TProdutos for the order (and the product's last sale), the commit;
 // then the send
 // and its answer stored. Tentado is the order
@@ -466,7 +467,6 @@ TFaturamento Pedido(int Estacao, const TOrdemNumero& Ordem, QRandomGenerator& So
                 produtos.AtualizarDataUltimaVenda(codigo, data);
             });
         }
-        GravacaoVenda::RegistrarUltimaCompra(*sessao, pedido.Cliente, Currency(100 * LinhasRequisicao), data);
         GravacaoVenda::MarcarPedidoFaturado(*sessao, pedido.Id, QStringLiteral("lfaturado"), pedido.Modify);
         GravacaoVenda::AtenderItensPedido(*sessao, pedido.Id, itens);
         TBasePedidos::RegistrarHistorico(true, QString(), pedido.Id, QStringLiteral("PEDIDO FATURADO"),
@@ -474,7 +474,12 @@ TFaturamento Pedido(int Estacao, const TOrdemNumero& Ordem, QRandomGenerator& So
         GravacaoVenda::VincularTitulosPedido(*sessao, pedido.Id, nota);
         GravacaoVenda::CopiarPagamentosPedido(*sessao, nota, pedido.Id, Currency());
         GravacaoVenda::VincularCaixaNota(*sessao, nota, pedido.Id);
-        Segura = numero.EmitirEConfirmar(*sessao, nota, [&lote] { lote.Aplicar(); });
+        // The customer's row, as the stock's, is written after the signing,
+        // just before the commit, as the screen writes it.
+        Segura = numero.EmitirEConfirmar(*sessao, nota, [&] {
+            GravacaoVenda::RegistrarUltimaCompra(*sessao, pedido.Cliente, Currency(100 * LinhasRequisicao), data);
+            lote.Aplicar();
+        });
         return {pedido.Id, nota};
     } catch (...) {
         if (sessao->GetTransaction().InTransaction()) sessao->Rollback();
