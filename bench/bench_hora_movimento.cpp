@@ -653,9 +653,11 @@ void Povoar(fb::Attachment& Att, int Estacoes, int Produtos, int Pedidos) {
                              "'(11) 98888-7777', 'maria@exemplo.com.br', 0, 0)"),
               QStringLiteral("insert into formas_pgto (id, codigo, descricao, acodnfce, flags, permite_tef) values "
                              "(9001, '00', 'DINHEIRO', '01', 4, 'F')"),
-              // The fake SEFAZ's own scenarios sit on the low numbers.
+              // The fake SEFAZ's own scenarios sit on the low numbers and on
+              // 5391 and 5392 (a duplicate under another key): the notes of
+              // the run stay clear of them all.
               QStringLiteral("update or insert into ultimos_numeros_nfe (ambiente, num_serie, num_nota) values (2, 1, "
-                             "5000) matching (ambiente, num_serie)")});
+                             "100000) matching (ambiente, num_serie)")});
     Executar(
         Att,
         {QStringLiteral("update or insert into tabparam (acodempresa) values ('1') matching (acodempresa)"),
