@@ -2,8 +2,8 @@
 // N station processes (this program again with --estacao), each logged on as
 // a user of its own, doing in turn for a fixed time what a shop's stations do
 // at once through the program's own rules: stock requisitions of 3 lines
-// taken from a catalogue all stations share (TRequisicoes: number, stock check
-// and posting, movement rows, history); settling the station's customer's
+// taken from a catalogue all stations share (TRequisicoes: rows, reserved
+// number, stock check and posting last, movement rows, history); settling the station's customer's
 // titles one at a time into the company's cash account all stations share
 // (TBaixaTodosRecebimentos); sale notes of 3 lines of that catalogue, their
 // rows written as a batch writes them in the order the emission screens save
@@ -14,7 +14,8 @@
 // as the sale-with-order screen bills them (pedido): an order settled at the
 // cash register picked among the open ones, its note written from its lines,
 // the order marked billed under its modify counter (GravacaoVenda), kept
-// signed, stock posted through TProdutos and committed in one transaction,
+// signed, the customer's last purchase and the stock (through TProdutos)
+// written after the signing and committed in one transaction,
 // then sent and its answer stored as a note's; two
 // stations may pick the same order, and the one that loses gets the billing's
 // refusal and picks another. Each station reports every operation (kind,
@@ -401,10 +402,10 @@ struct TFaturamento {
 // An open order billed as the sale-with-order screen bills it: the order
 // read and its lines loaded before the save (its modify kept), then in one
 // transaction the number, the note's header and lines from the order's
-// lines, the customer's last purchase, the order marked billed under the
-// modify read (refused in Portuguese when another station billed it
-// meanwhile), its lines served, its history, its titles, payments and cash
-// entries tied to the note, the note kept signed, the stock posted per line
+// lines, the order marked billed under the modify read (refused in
+// Portuguese when another station billed it meanwhile), its lines served,
+// its history, its titles, payments and cash entries tied to the note, the
+// note kept signed, the customer's last purchase, the stock posted per line
 // through TProdutos for the order (and the product's last sale), the commit;
 // then the send
 // and its answer stored. Tentado is the order
@@ -466,7 +467,6 @@ TFaturamento Pedido(int Estacao, const TOrdemNumero& Ordem, QRandomGenerator& So
                 produtos.AtualizarDataUltimaVenda(codigo, data);
             });
         }
-        GravacaoVenda::RegistrarUltimaCompra(*sessao, pedido.Cliente, Currency(100 * LinhasRequisicao), data);
         GravacaoVenda::MarcarPedidoFaturado(*sessao, pedido.Id, QStringLiteral("lfaturado"), pedido.Modify);
         GravacaoVenda::AtenderItensPedido(*sessao, pedido.Id, itens);
         TBasePedidos::RegistrarHistorico(true, QString(), pedido.Id, QStringLiteral("PEDIDO FATURADO"),
@@ -474,7 +474,12 @@ TFaturamento Pedido(int Estacao, const TOrdemNumero& Ordem, QRandomGenerator& So
         GravacaoVenda::VincularTitulosPedido(*sessao, pedido.Id, nota);
         GravacaoVenda::CopiarPagamentosPedido(*sessao, nota, pedido.Id, Currency());
         GravacaoVenda::VincularCaixaNota(*sessao, nota, pedido.Id);
-        Segura = numero.EmitirEConfirmar(*sessao, nota, [&lote] { lote.Aplicar(); });
+        // The customer's row, as the stock's, is written after the signing,
+        // just before the commit, as the screen writes it.
+        Segura = numero.EmitirEConfirmar(*sessao, nota, [&] {
+            GravacaoVenda::RegistrarUltimaCompra(*sessao, pedido.Cliente, Currency(100 * LinhasRequisicao), data);
+            lote.Aplicar();
+        });
         return {pedido.Id, nota};
     } catch (...) {
         if (sessao->GetTransaction().InTransaction()) sessao->Rollback();
@@ -648,9 +653,11 @@ void Povoar(fb::Attachment& Att, int Estacoes, int Produtos, int Pedidos) {
                              "'(11) 98888-7777', 'maria@exemplo.com.br', 0, 0)"),
               QStringLiteral("insert into formas_pgto (id, codigo, descricao, acodnfce, flags, permite_tef) values "
                              "(9001, '00', 'DINHEIRO', '01', 4, 'F')"),
-              // The fake SEFAZ's own scenarios sit on the low numbers.
+              // The fake SEFAZ's own scenarios sit on the low numbers and on
+              // 5391 and 5392 (a duplicate under another key): the notes of
+              // the run stay clear of them all.
               QStringLiteral("update or insert into ultimos_numeros_nfe (ambiente, num_serie, num_nota) values (2, 1, "
-                             "5000) matching (ambiente, num_serie)")});
+                             "100000) matching (ambiente, num_serie)")});
     Executar(
         Att,
         {QStringLiteral("update or insert into tabparam (acodempresa) values ('1') matching (acodempresa)"),
@@ -814,9 +821,24 @@ int Conferir(fb::Attachment& Att, const std::vector<TOperacao>& Ops) {
     const auto numeros = Consultar(Att, QStringLiteral("select count(*), count(distinct id), min(id), max(id) from "
                                                         "requisicoes"));
     const qint64 n = numeros[0][0].toLongLong(), distintos = numeros[0][1].toLongLong();
-    const qint64 lacunas = n ? numeros[0][3].toLongLong() - numeros[0][2].toLongLong() + 1 - distintos : 0;
+    // The requisitions' numbers are reserved as the notes' are: one a
+    // rolled-back save gave back waits for the next requisition.
+    const auto reqDevolvidas = Consultar(
+        Att, QStringLiteral("select count(*), count(q.id) from numeros_reservados r left join requisicoes q on "
+                            "q.id = r.numero where r.tabela = 'REQUISICOES' and r.numero between %1 and %2")
+                  .arg(numeros[0][2].toLongLong())
+                  .arg(numeros[0][3].toLongLong()));
+    const qint64 reqEsperando = n ? reqDevolvidas[0][0].toLongLong() : 0;
+    if (n && reqDevolvidas[0][1].toLongLong())
+        falha(QStringLiteral("%1 requisition numbers reserved again though a requisition carries them")
+                  .arg(reqDevolvidas[0][1].toLongLong()));
+    const qint64 lacunas =
+        n ? numeros[0][3].toLongLong() - numeros[0][2].toLongLong() + 1 - distintos - reqEsperando : 0;
     if (distintos != n) falha(QStringLiteral("requisition numbers repeated: %1 rows, %2 numbers").arg(n).arg(distintos));
     if (lacunas) falha(QStringLiteral("requisition numbers with %1 gaps").arg(lacunas));
+    if (reqEsperando)
+        std::printf("  %lld requisition numbers given back by rolled-back saves wait for the next ones\n",
+                    reqEsperando);
     for (const auto& l : Consultar(Att, QStringLiteral(
                                             "select p.acodproduto, p.nestoqatual, (select coalesce(sum(m.nqtdemov), 0) "
                                             "from movestoq m where m.acodempresa = p.acodempresa and m.acodproduto = "

@@ -58,7 +58,13 @@ void MarcarPedidoFaturado(IConnectionSession& Sessao, int PedidoId, const QStrin
                                                  .arg(Coluna));
     q->ParamByName(QStringLiteral("id")).SetAsInteger(PedidoId);
     q->ParamByName(QStringLiteral("old_modify")).SetAsInteger(ModifyPedido);
-    q->Execute();
+    // Two cashiers billing the same order: the second waits for the first's
+    // save, and once it commits finds the order changed (refused below)
+    // instead of being shown the engine's conflict.
+    AlterarRegistroDisputado(
+        Sessao.GetTransaction(),
+        QStringLiteral("Outra estação está faturando o pedido %1. Tente novamente.").arg(PedidoId),
+        [&] { q->Execute(); });
     if (q->RowsAffected() == 0)
         throw EOperacaoInvalida(QString::fromUtf8(
             "Não foi possível faturar. Provavelmente o pedido foi modificado. Recarregue-o e tente novamente."));

@@ -38,6 +38,8 @@ void VincularCaixaNota(IConnectionSession& Sessao, int NotaId, int PedidoId);
 
 // Column Coluna of order PedidoId becomes 'T', provided nobody changed the
 // order since it was read with ModifyPedido; otherwise the billing refuses.
+// Another station's save holding the order is waited for (then, committed,
+// it changed the order); past the wait, ERegistroOcupado in Portuguese.
 void MarcarPedidoFaturado(IConnectionSession& Sessao, int PedidoId, const QString& Coluna, int ModifyPedido);
 
 // Each row of Itens (columns nqtde, acodproduto) adds its quantity to what

@@ -444,6 +444,7 @@ void TfrmCustomEmiNotaFiscal::ExecutarPipeline(int& NotaId) {
         // committed before it is sent, the number's counter released at this
         // commit, and nothing waits for SEFAZ inside a transaction.
         ConcluirProcesso(NotaId);
+        GravarRegistrosDisputados(NotaId);
         // The stock last: its rows are shared by every station selling the
         // product, and a row written here is held until the commit, so the
         // signing and the rest of the conclusion run before it is taken.

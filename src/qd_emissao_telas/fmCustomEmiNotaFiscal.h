@@ -180,6 +180,11 @@ protected:
     virtual void AtribuirParametrosNota(TIBSQL& Comando, TDataSet& Dados) = 0;
     virtual void AtualizarEstoque(int NotaId, int Modo) = 0;
     virtual void ConcluirProcesso(int NotaId) = 0;
+    // What the conclusion writes on rows every station's sales write too
+    // (the customer's last purchase): run after ConcluirProcesso (and so
+    // after the signing), just before the stock, since a row written in the
+    // save is held until its commit. Nothing the note's text shows.
+    virtual void GravarRegistrosDisputados(int /*NotaId*/) {}
     virtual void CarregarParticipante(const QVariant& Codigo) = 0;
     virtual void HabilitarParticipante(bool Habilitar) = 0;
     // The note types the form offers (at least id, atipo, adescricao,

@@ -366,16 +366,20 @@ void TfrmCustomEmiNotaFiscalSaiVenda::ConcluirProcesso(int NotaId) {
         RegistrarComissoes(NotaId);
         GerarComissoesItens(NotaId);
     }
-    if (!cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).IsNull()) {
-        GravacaoVenda::RegistrarUltimaCompra(*FSessao, cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).Value(),
-                                             cdsDados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency(),
-                                             cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime());
-    }
     FaturarPedido();
     VincularTitulosPedido(pedido.AsInteger(), NotaId);
     CopiarPagamentosPedido(NotaId);
     GerarTitulosICMSST(NotaId);
     GravacaoVenda::VincularCaixaNota(*FSessao, NotaId, pedido.AsInteger());
+}
+
+void TfrmCustomEmiNotaFiscalSaiVenda::GravarRegistrosDisputados(int) {
+    if (cdsDados.FieldByName(QStringLiteral("PEDIDO_ID")).IsNull() ||
+        cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).IsNull())
+        return;
+    GravacaoVenda::RegistrarUltimaCompra(*FSessao, cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).Value(),
+                                         cdsDados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency(),
+                                         cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime());
 }
 
 void TfrmCustomEmiNotaFiscalSaiVenda::MarcarPedidoFaturado(const QString& Coluna) {

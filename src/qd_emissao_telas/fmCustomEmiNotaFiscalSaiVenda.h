@@ -56,6 +56,8 @@ protected:
     void DesvincularPedido() override {}
     void ValidarCabecalho() override;
     void ConcluirProcesso(int NotaId) override;
+    // The customer's last purchase.
+    void GravarRegistrosDisputados(int NotaId) override;
     void DoProcessoConcluido(int NotaId) override;
     bool PermiteServicos() override;
 

@@ -670,12 +670,14 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::BaixarEstoque(int NotaId) {
 void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::ConcluirProcesso(int NotaId) {
     TfrmCustomEmiNotaFiscalSai::ConcluirProcesso(NotaId);
     if (Config && Config->GetRegistrarComissoes()) RegistrarComissoesNota(NotaId);
-    if (!cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).IsNull()) {
-        GravacaoVenda::RegistrarUltimaCompra(*FSessao, cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).Value(),
-                                             cdsDados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency(),
-                                             cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime());
-    }
     LancarRecebimentos(NotaId);
+}
+
+void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::GravarRegistrosDisputados(int) {
+    if (cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).IsNull()) return;
+    GravacaoVenda::RegistrarUltimaCompra(*FSessao, cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).Value(),
+                                         cdsDados.FieldByName(QStringLiteral("VALOR_CONTABIL")).AsCurrency(),
+                                         cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime());
 }
 
 void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::LancarRecebimentos(int NotaId) {

@@ -84,6 +84,8 @@ protected:
     void BaixarEstoque(int NotaId) override;
     void DoProcessoConcluido(int NotaId) override;
     void ConcluirProcesso(int NotaId) override;
+    // The customer's last purchase.
+    void GravarRegistrosDisputados(int NotaId) override;
     // The payments of note NotaId posted by the rules: cash to the chosen
     // account, card to its administrator, all tied to the note.
     void LancarRecebimentos(int NotaId);

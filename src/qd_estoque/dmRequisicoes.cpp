@@ -271,16 +271,17 @@ int TRequisicoes::ApplyUpdates() {
     FProvisorio = 0;
     const auto fim = qScopeGuard([this] {
         FProduto.reset();
-        FMovimentos = TLoteEstoque();
-        FReservas = TLoteEstoque();
+        FPostagens = TLoteEstoque();
         FProvisorio = 0;
     });
     const int recusas = AplicarDocumento();
     if (recusas != 0 || FProvisorio == 0) return recusas;
     try {
-        FIdAplicado = FProvisorio;
-        FMovimentos.Aplicar();
-        Numerar();
+        const int numero = Numerar();
+        // The stock last: its rows are every station's, held from here to
+        // the caller's commit.
+        FPostagens.Aplicar();
+        MostrarNumero(numero);
     } catch (const Exception& e) {
         MostrarRecusa(e.Message());
         return 1;
@@ -288,7 +289,7 @@ int TRequisicoes::ApplyUpdates() {
     return 0;
 }
 
-void TRequisicoes::Numerar() {
+int TRequisicoes::Numerar() {
     const int numero = ProximoNumero();
     static const char* const chaves[][2] = {
         {"requisicoes", "id"}, {"requisicoes_items", "requisicao_id"}, {"requisicoes_hist", "requisicao_id"}};
@@ -300,18 +301,11 @@ void TRequisicoes::Numerar() {
         q->ParamByName(QStringLiteral("provisorio")).SetAsInteger(FProvisorio);
         q->Execute();
     }
-    // The movements the postings wrote name the provisional key: among the
-    // rows written since (other stations' too), those of this requisition.
-    IConsultaPtr q = NovaConsultaNoContexto();
-    q->GetSQL().SetText(QStringLiteral(
-        "update movestoq set aobservacao = replace(aobservacao, :de, :para) where id > :antes and id <= "
-        "gen_id(gen_movestoq_id, 0) and position(:de in aobservacao) > 0"));
-    q->ParamByName(QStringLiteral("de")).SetAsString(Format(QStringLiteral("(No.: %.5d)"), {FProvisorio}));
-    q->ParamByName(QStringLiteral("para")).SetAsString(Format(QStringLiteral("(No.: %.5d)"), {numero}));
-    q->ParamByName(QStringLiteral("antes")).SetAsLargeInt(FMovimentosAntes);
-    q->Execute();
     FIdAplicado = numero;
-    FReservas.Aplicar();
+    return numero;
+}
+
+void TRequisicoes::MostrarNumero(int Numero) {
     // The header and its lines in memory show the number, with nothing left
     // to apply: a change made at once finds its rows by it.
     const bool registrar = cdsDados.LogChanges(), registrarItens = cdsItens->LogChanges();
@@ -323,11 +317,11 @@ void TRequisicoes::Numerar() {
     cdsItens->SetLogChanges(false);
     cdsDados.Edit();
     for (const char* campo : {"ID", "REQUISICAO_ID"})
-        if (TField* f = cdsDados.FindField(QLatin1String(campo))) f->SetAsInteger(numero);
+        if (TField* f = cdsDados.FindField(QLatin1String(campo))) f->SetAsInteger(Numero);
     cdsDados.Post();
     for (cdsItens->First(); !cdsItens->Eof(); cdsItens->Next()) {
         cdsItens->Edit();
-        cdsItens->FieldByName(QStringLiteral("REQUISICAO_ID")).SetAsInteger(numero);
+        cdsItens->FieldByName(QStringLiteral("REQUISICAO_ID")).SetAsInteger(Numero);
         cdsItens->Post();
     }
     cdsItens->First();
@@ -350,10 +344,9 @@ void TRequisicoes::AplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKi
         // Negative, so no number; the transaction's own, so no other
         // station's: the key until Numerar gives the number.
         IConsultaPtr q = NovaConsultaNoContexto();
-        q->GetSQL().SetText(QStringLiteral("select current_transaction, gen_id(gen_movestoq_id, 0) from rdb$database"));
+        q->GetSQL().SetText(QStringLiteral("select current_transaction from rdb$database"));
         q->Open();
         FProvisorio = -q->Fields()[0].AsInteger();
-        FMovimentosAntes = q->Fields()[1].AsLargeInt();
         q->Close();
         id.SetNewValue(FProvisorio);
     }
@@ -366,19 +359,28 @@ void TRequisicoes::AplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKi
 }
 
 // The number is the requisition's key, so every company's requisitions are
-// one series, kept by the numbering service under no company. Taken in the
-// save's transaction, a refused save gives it back and the series has no
-// gaps (a generator's value is spent for good). It goes on from the
-// generator that numbered the requisitions before.
+// one series, kept by the numbering service under no company. Reserved as
+// an NF-e's number is, so no station's save waits on another's commit for
+// it: a refused save gives it back and the next requisition takes it, and
+// the series has no gaps (a generator's value is spent for good). It goes
+// on from the generator that numbered the requisitions before: while the
+// counter is behind it, the counter is moved past it in the save's own
+// transaction (once).
 int TRequisicoes::ProximoNumero() {
     const QString serie = QStringLiteral("REQUISICOES"), semEmpresa;
     auto numeros = TSequencias::CreateComTransacao(*Ctx.Database, *Ctx.Transaction);
-    const int numero = numeros->ProximoValorSequencia(serie, semEmpresa, 1);
     IConsultaPtr q = NovaConsultaNoContexto();
-    q->GetSQL().SetText(QStringLiteral("select gen_id(requisicoes_idgen, 0) from rdb$database"));
+    q->GetSQL().SetText(QStringLiteral("select gen_id(requisicoes_idgen, 0), (select valor from tbl_sequencias "
+                                       "where acodempresa = :acodempresa and nome = :nome) from rdb$database"));
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(semEmpresa);
+    q->ParamByName(QStringLiteral("nome")).SetAsString(serie);
     q->Open();
     const int anterior = q->Fields()[0].AsInteger();
-    return numero > anterior ? numero : numeros->ProximoValorSequencia(serie, semEmpresa, anterior + 1 - numero);
+    const int atual = q->Fields()[1].AsInteger();
+    q->Close();
+    if (atual < anterior) return numeros->ProximoValorSequencia(serie, semEmpresa, anterior + 1 - atual);
+    return numeros->ReservarValorSequencia(serie, semEmpresa,
+                                           QStringLiteral("select 1 from requisicoes where id = :numero"));
 }
 
 void TRequisicoes::Movimentar(int Setor, double Quant, const QString& Texto) {
@@ -430,14 +432,14 @@ void TRequisicoes::AplicarDetalhe(const QString&, TDeltaDataSet& DeltaDS, TUpdat
                 p.Reservar(nova);
             }
         };
-        // A new requisition's reservations wait for its number (they are kept
-        // under it, negative, beside the orders'); its movements are written
-        // once its lines are, under the provisional key, which Numerar
-        // replaces in their text.
+        // A new requisition's postings wait for its number (its reservations
+        // are kept under it, negative, beside the orders'; its movements'
+        // texts name it), and go last, in the order every save takes the
+        // stock rows.
         if (FProvisorio == 0)
             postar();
         else
-            (tipo == u"2" ? FReservas : FMovimentos).Adicionar(codigo.trimmed(), 0, postar);
+            FPostagens.Adicionar(codigo.trimmed(), 0, postar);
     } else if (UpdateKind == ukModify) {
         if (!Alterado(qtde) && !Alterado(produto)) return;
         if (tipo == u"0") {

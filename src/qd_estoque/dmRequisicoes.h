@@ -34,11 +34,13 @@ public:
     void Delete() override;
     // Checks the requisition (unless it is being deleted), then applies
     // header, lines, postings and history; the number of refused rows.
-    // A new requisition is written under a provisional key and takes its
-    // number last: every station's requisitions share one counter, which
-    // stays locked until the caller commits, so it is held only by the
-    // statements that move the rows to the number. A refusal then is shown
-    // as a refused row's is, and counts as one.
+    // A new requisition is written under a provisional key, then takes its
+    // number (reserved: every station's requisitions share one counter, and
+    // none waits for another's commit on it), its rows move to the number,
+    // and its stock is posted last, in product order: the stock rows are
+    // every station's, held until the caller commits. A refusal then is
+    // shown as a refused row's is, and counts as one; the caller's rollback
+    // gives the number back.
     int ApplyUpdates() override;
 
     TClientDataSet& GetItens() { return *cdsItens; }
@@ -88,9 +90,11 @@ private:
     void AplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) override;
     // The next requisition number, in the save's transaction.
     int ProximoNumero();
-    // The new requisition's rows and its movements' texts move from the
-    // provisional key to its number; then its reservations are made under it.
-    void Numerar();
+    // The new requisition's rows move from the provisional key to its
+    // number, which it gives.
+    int Numerar();
+    // The header and its lines in memory take Numero, once all is applied.
+    void MostrarNumero(int Numero);
     // The line's stock postings or reservations.
     void AplicarDetalhe(const QString& Nome, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind) override;
     void DepoisDeAplicar(TDataSet& SourceDS, TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind);
@@ -100,12 +104,10 @@ private:
 
     int FContadorItens = 0;
     int FIdAplicado = 0;
-    int FProvisorio = 0;                          // the new requisition's key until Numerar
-    qint64 FMovimentosAntes = 0;                  // the last movement's id before its postings
-    // A new requisition's postings, each batch in the order every save takes
-    // the stock rows: its movements before the number, its reservations after.
-    TLoteEstoque FMovimentos;
-    TLoteEstoque FReservas;
+    int FProvisorio = 0;  // the new requisition's key until Numerar
+    // A new requisition's postings (its movements or its reservations),
+    // applied after its number, in the order every save takes the stock rows.
+    TLoteEstoque FPostagens;
     QString FStatusAntes;
     std::unique_ptr<TProdutos> FProduto;  // while an apply runs
 };

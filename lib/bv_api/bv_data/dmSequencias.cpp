@@ -129,6 +129,13 @@ struct TContador {
     QString Modelo;
     int Ambiente = 0;
     int Serie = 0;
+    // Another series reserved as the notes' are: its name in
+    // NUMEROS_RESERVADOS.TABELA, and the select (of :numero) that finds a
+    // document already carrying a number. Empty for the notes and for the
+    // counters held until the commit.
+    QString Reserva;
+    QString Usado;
+    bool Reservado() const { return !Modelo.isEmpty() || !Usado.isEmpty(); }
 };
 
 template <class Comando>
@@ -245,7 +252,7 @@ int Tomar(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C, i
         });
     }
     ExigirSemUndo(Tr);
-    if (Incremento == 1 && !C.Modelo.isEmpty()) {
+    if (Incremento == 1 && C.Reservado()) {
         if (!Db.Connected()) Db.Open();
         if (!Tr.DefaultDatabase()) Tr.SetDefaultDatabase(&Db);
         if (!ContadorDoChamador(Db, Tr, C)) return TomarReservado(Db, Tr, Espera, C);
@@ -286,7 +293,7 @@ QString NumeroCurto(int Numero) { return QString::number(Numero); }
 QString NumeroLongo(int Numero) { return QStringLiteral("%1").arg(Numero, 9, 10, QLatin1Char('0')); }
 
 fb::ParamValues DaSerie(const TContador& C, std::optional<int> Numero = std::nullopt) {
-    fb::ParamValues v{{QStringLiteral("tabela"), C.Tabela.toUpper()},
+    fb::ParamValues v{{QStringLiteral("tabela"), (C.Reserva.isEmpty() ? C.Tabela : C.Reserva).toUpper()},
                       {QStringLiteral("ambiente"), C.Ambiente},
                       {QStringLiteral("num_serie"), C.Serie}};
     if (Numero) v.Set(QStringLiteral("numero"), *Numero);
@@ -347,6 +354,7 @@ const QString& SemEspera() {
 // back, a savepoint gave back a number its caller kept): the row is only
 // forgotten.
 bool NumeroUsado(TIBDatabase& Db, TIBTransaction& Tr, const TContador& C, int Numero) {
+    if (!C.Usado.isEmpty()) return !Linhas(Db, Tr, C.Usado, {{QStringLiteral("numero"), Numero}}).isEmpty();
     const auto series = Linhas(Db, Tr,
                                QStringLiteral("select serie from notas where documento in (:curto, :longo) and "
                                               "modelo = :modelo"),
@@ -406,6 +414,7 @@ int ReservarNumero(TIBDatabase& Db, int Espera, const TContador& C) {
                           .arg(std::max(1, (Espera + 999) / 1000));
     TContador contador = C;
     contador.Modelo.clear();
+    contador.Usado.clear();
     return EmTransacaoPropria(Db, parametros, [&](TIBTransaction& A) {
         const int numero = Tomar(Db, A, Espera, contador, 1);
         Executar(Db, A,
@@ -818,6 +827,25 @@ int TSequencias::ProximoValorSequencia(const QString& Nome, const QString& Empre
         if (Incremento != 0 && !SequenciaAtualizada(*q, Nome, Empresa)) return std::nullopt;
         return valor;
     });
+}
+
+int TSequencias::ReservarValorSequencia(const QString& Nome, const QString& Empresa, const QString& Usado) {
+    if (Usado.trimmed().isEmpty()) throw EInvalidArgument(QStringLiteral("TSequencias: no select of the used numbers"));
+    TContador c{QStringLiteral("tbl_sequencias"),
+                QStringLiteral("valor"),
+                QStringLiteral("acodempresa = :acodempresa and nome = :nome"),
+                {{QStringLiteral("acodempresa"), Empresa}, {QStringLiteral("nome"), Nome}},
+                {}};
+    // As the procedure the old way goes through makes it.
+    c.Criar = [chave = c.Chave](IConsulta& Q) {
+        Q.GetSQL().SetText(
+            QStringLiteral("insert into tbl_sequencias (acodempresa, nome, valor) values (:acodempresa, :nome, 0)"));
+        Vincular(Q, chave);
+        Q.Execute();
+    };
+    c.Reserva = Nome;
+    c.Usado = Usado;
+    return Tomar(*FDatabase, *FTransaction, FEsperaMaxima, c, 1);
 }
 
 int TSequencias::ProximoNumero(const QString& Campo, const QVariant& /*Ignorado*/, int Incremento) {

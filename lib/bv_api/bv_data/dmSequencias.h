@@ -165,6 +165,15 @@ public:
     void DefinirNumeroPorModelo(const QString& Modelo, int Serie, int Numero) override;
     void DefinirNumeroPorModeloAmbiente(const QString& Modelo, int Serie, int Ambiente, int Numero) override;
     int ProximoCupomEstacao(int Estacao, int Incremento) override;
+    // The next value of the named counter (ProximoValorSequencia's), reserved
+    // as an NF-e's number is: the counter moves on in a short transaction of
+    // its own, so no other station's save waits for this caller's commit,
+    // and a rollback gives the number back, to be taken before the counter
+    // moves again (NUMEROS_RESERVADOS, under TABELA Nome). Usado selects a
+    // row when a document already carries :numero; a number so found is
+    // forgotten rather than handed out again. A caller that changed the
+    // counter's row itself takes the number the old way.
+    int ReservarValorSequencia(const QString& Nome, const QString& Empresa, const QString& Usado);
     int ProximoLoteNFe(const QVariant& Empresa, int Incremento) override;
     int ProximoLoteNFCe(const QVariant& Empresa, int Incremento) override;
     int ProximoLoteMDFe(const QVariant& Empresa, int Incremento) override;

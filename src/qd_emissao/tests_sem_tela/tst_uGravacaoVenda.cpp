@@ -56,6 +56,53 @@ TEST_F(TGravacaoVendaTest, TheOrderIsBilledOnlyAsItWasRead) {
     EXPECT_EQ(Pedido(), QStringLiteral("T4|10"));
 }
 
+// Two stations billing the same order: the second save waits for the
+// first's and, once that commits, is refused as an order changed since it
+// was read; held past the wait, the user reads which order. Never the
+// engine's conflict, in a session that waits in the engine or polls.
+TEST_F(TGravacaoVendaTest, AnOrderAnotherStationIsBillingWaitsThenRefuses) {
+    const int espera = EsperaRegistroOcupado;
+    const auto restaurar = qScopeGuard([espera] { EsperaRegistroOcupado = espera; });
+    const char* const mudado =
+        "Não foi possível faturar. Provavelmente o pedido foi modificado. Recarregue-o e tente novamente.";
+    const struct {
+        const char* Nome;
+        bool Disputada;
+        int Espera;
+        int LiberaEm;  // -1: held until the save gives up (then rolled back)
+        const char* Mostrado;
+        const char* Depois;
+    } casos[] = {
+        {"waiting, the other commits", true, 5000, 300, mudado, "T4|2"},
+        {"polling, the other commits", false, 5000, 300, mudado, "T4|2"},
+        {"held past the wait", true, 300, -1, "Outra estação está faturando o pedido 700. Tente novamente.", "F3|2"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Executar(QStringLiteral("update pedidos set lfaturado = 'F', modify = 3 where id = 700"));
+        EsperaRegistroOcupado = c.Espera;
+        IConnectionSessionPtr sessao =
+            c.Disputada ? Connection->NovaSessao(ParametrosSessaoDisputada()) : Connection->NovaSessao();
+        sessao->StartTransaction();
+        QString mostrado;
+        {
+            QdTeste::TEstacaoOcupando outra(
+                QdFixtureBanco::Parametros(),
+                QStringLiteral("update pedidos set lfaturado = 'T', modify = modify + 1 where id = 700"));
+            if (c.LiberaEm >= 0) outra.LiberarEm(c.LiberaEm);
+            try {
+                GravacaoVenda::MarcarPedidoFaturado(*sessao, 700, QStringLiteral("lfaturado"), 3);
+            } catch (const Exception& e) {
+                mostrado = e.Message();
+            }
+            sessao->Rollback();
+            if (c.LiberaEm >= 0) outra.Esperar();
+        }
+        EXPECT_EQ(mostrado, QString::fromUtf8(c.Mostrado));
+        EXPECT_EQ(Pedido(), QLatin1String(c.Depois));
+    }
+}
+
 // Two stations billing the same customer: the second save waits for the
 // first and writes the last purchase once it commits; held past the wait,
 // the user reads which customer, never the engine's conflict.

@@ -75,6 +75,10 @@ TEST_F(TVendaNFeTest, AnOrderIsInvoicedByAnAuthorisedNFeAndItsDANFEComesAfterThe
     EXPECT_EQ(Valor(QStringLiteral("select lfaturado || modify from pedidos where id = 700")), QStringLiteral("T1"));
     EXPECT_EQ(Valor(QStringLiteral("select cast(quant_atend as integer) from itemspedido where pedido_id = 700")),
               QStringLiteral("3"));
+    // The customer's last purchase, written after the signing, with the stock.
+    EXPECT_EQ(Valor(QStringLiteral("select cast(nvalorultcompra as integer) || '|' || iif(ddataultimacompra is null, "
+                                   "0, 1) from cliente where acodcliente = 1")),
+              QStringLiteral("30|1"));
     EXPECT_EQ(Valor(QStringLiteral("select venda_id from contasreceber where documento = 'DAV700'")), id);
     EXPECT_EQ(Valor(QStringLiteral("select list(pgto_id || '=' || valor) from notas_pgtos where nota_id = :id"), nota),
               QStringLiteral("00=30.0000"));

@@ -296,6 +296,73 @@ TEST_F(TRequisicoesTest, EstoqueOcupadoPorOutraEstacaoEsperaOuRecusa) {
     EXPECT_EQ(Req->GetId(), 3);
 }
 
+// Two stations' requisitions at once: the second takes the next number while
+// the first's save is still open (the number is reserved, not held by the
+// counter until the commit), and the first's rollback gives its number and
+// its stock back, so the next requisition takes that number: no gap, and
+// every stock equal to what the committed requisitions took.
+TEST_F(TRequisicoesTest, NumeroNaoEsperaOutraGravacaoEORecusadoVoltaSemLacuna) {
+    const int espera = EsperaRegistroOcupado;
+    const auto restaurar = qScopeGuard([espera] { EsperaRegistroOcupado = espera; });
+    EsperaRegistroOcupado = 300;
+    Nova("0", {{"0001", 2}});
+    ASSERT_EQ(Req->ApplyUpdates(), 0);
+    EXPECT_EQ(Req->GetId(), 1);
+
+    IConnectionSessionPtr outra = NovaSessaoIniciada();
+    TRequisicoes segunda(nullptr, outra->Contexto());
+    QString erro;
+    segunda.OnPergunta = [&erro](const QString& Texto, const QString&, int) {
+        erro = Texto;
+        return IDOK;
+    };
+    segunda.FindByKey(QVariant());
+    segunda.Append();
+    segunda.SetRequisitanteId(5);
+    segunda.SetNomeRequisitante(QStringLiteral("ANA"));
+    segunda.GetItens().Append();
+    segunda.GetItens().FieldByName(QStringLiteral("ACODPRODUTO")).SetAsString(QStringLiteral("0002"));
+    segunda.GetItens().FieldByName(QStringLiteral("QTDE")).SetAsFloat(1);
+    segunda.GetItens().Post();
+    EXPECT_EQ(segunda.ApplyUpdates(), 0) << erro.toStdString();
+    EXPECT_EQ(segunda.GetId(), 2);
+    outra->Commit();
+
+    Sessao->RollbackRetaining();
+    Req->CancelarAtualizacoes();
+    Req->FindByKey(QVariant());
+    Nova("0", {{"0002", 3}});
+    ASSERT_EQ(Gravar(), 0);
+    EXPECT_EQ(Req->GetId(), 1);
+    EXPECT_EQ(Linhas(QStringLiteral("select r.id, i.acodproduto, i.qtde from requisicoes r join requisicoes_items "
+                                    "i on i.requisicao_id = r.id order by r.id")),
+              QStringLiteral("1:0002:3;2:0002:1"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from numeros_reservados")), QStringLiteral("0"));
+    EXPECT_EQ(Estoque("0001"), QStringLiteral("1:20:0;4:10:0;6:8:0;10:0:0"));
+    EXPECT_EQ(Estoque("0002"), QStringLiteral("1:20:0;4:6:0;6:8:0;10:0:0"));
+    EXPECT_EQ(Movimentos(), QStringLiteral("0002:4:-1:S:SAÍDA DE ESTOQUE USO E/OU CONSUMO (No.: 00002);"
+                                           "0002:4:-3:S:SAÍDA DE ESTOQUE USO E/OU CONSUMO (No.: 00001)"));
+}
+
+// A line refused after the number was taken (more than the sector holds):
+// nothing stays, and the number waits for the next requisition.
+TEST_F(TRequisicoesTest, RecusadaDepoisDoNumeroDevolveONumero) {
+    Req->OnPergunta = [](const QString&, const QString&, int) { return IDOK; };
+    Nova("0", {{"0001", 1}, {"0002", 10.5}});
+    EXPECT_NE(Req->ApplyUpdates(), 0);
+    Sessao->RollbackRetaining();
+    Req->CancelarAtualizacoes();
+    Req->FindByKey(QVariant());
+    EXPECT_EQ(Valor(QStringLiteral("select list(tabela || ':' || numero || ':' || devolvido) from "
+                                   "numeros_reservados")),
+              QStringLiteral("REQUISICOES:1:T"));
+    EXPECT_EQ(Estoque("0001"), QStringLiteral("1:20:0;4:10:0;6:8:0;10:0:0"));
+    Nova("0", {{"0001", 1}});
+    ASSERT_EQ(Gravar(), 0);
+    EXPECT_EQ(Req->GetId(), 1);
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from numeros_reservados")), QStringLiteral("0"));
+}
+
 // The workshop's requisition waits for approval with its quantities reserved
 // in sector 1; its lines change and the reservations follow; an observation
 // alone writes no history.

@@ -437,18 +437,29 @@ TEST_F(DmSequencias, CountersChangeOnlyInATransactionWithoutUndoLog) {
 // counter: another station's note gets the next number at once, the
 // counter is committed as it moves, a rollback gives its number back to the
 // next note of the series, and a committed number leaves nothing reserved.
+// A named counter reserved as the notes' series are (the requisitions').
+int Requisicao(TSequencias& S) {
+    return S.ReservarValorSequencia(QStringLiteral("REQUISICOES"), QString(),
+                                    QStringLiteral("select 1 from requisicoes where id = :numero"));
+}
+
 TEST_F(DmSequencias, ASeriesNumberIsNotHeldByTheCounterUntilTheCommit) {
     const struct {
-        const char* Modelo;
+        const char* Nome;
         const char* Contador;
+        TTomar Tomar;
     } casos[] = {
-        {"55", "select num_nota from ultimos_numeros_nfe where ambiente = 1 and num_serie = 1"},
-        {"65", "select num_nota from ultimos_numeros_nfce where ambiente = 1 and num_serie = 1"},
+        {"55", "select num_nota from ultimos_numeros_nfe where ambiente = 1 and num_serie = 1",
+         [](TSequencias& S) { return S.ProximoNumeroPorModeloAmbiente(QStringLiteral("55"), 1, 1, 1); }},
+        {"65", "select num_nota from ultimos_numeros_nfce where ambiente = 1 and num_serie = 1",
+         [](TSequencias& S) { return S.ProximoNumeroPorModeloAmbiente(QStringLiteral("65"), 1, 1, 1); }},
+        {"named counter, its row made by the first number",
+         "select valor from tbl_sequencias where nome = 'REQUISICOES'", Requisicao},
     };
     auto outra = NovaConexao();
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.Modelo);
-        const auto tomar = [&](TSequencias& S) { return S.ProximoNumeroPorModeloAmbiente(QLatin1String(c.Modelo), 1, 1, 1); };
+        SCOPED_TRACE(c.Nome);
+        const TTomar& tomar = c.Tomar;
         EXPECT_EQ(tomar(*FSeq), 1);
         auto segunda = outra->NovaSessao();
         segunda->StartTransaction();
@@ -459,10 +470,8 @@ TEST_F(DmSequencias, ASeriesNumberIsNotHeldByTheCounterUntilTheCommit) {
         segunda->Rollback();
         auto terceira = outra->NovaSessao();
         terceira->StartTransaction();
-        EXPECT_EQ(TSequencias(terceira->GetDatabase(), terceira->GetTransaction()).ProximoNumeroPorModeloAmbiente(
-                      QLatin1String(c.Modelo), 1, 1, 1),
-                  2)
-            << "the number rolled back is the next one";
+        TSequencias seqTerceira(terceira->GetDatabase(), terceira->GetTransaction());
+        EXPECT_EQ(tomar(seqTerceira), 2) << "the number rolled back is the next one";
         terceira->Commit();
         FSessao->Commit();
         FSessao->StartTransaction();
@@ -507,6 +516,39 @@ TEST_F(DmSequencias, AReservedNumberIsTakenAgainOnlyWhenNoSaveHoldsIt) {
                                                      "order by num_serie, numero")))
         restantes << l.value(0).toString();
     EXPECT_EQ(restantes, (QStringList{QStringLiteral("1:6"), QStringLiteral("1:7"), QStringLiteral("2:9")}));
+    FSessao->StartTransaction();
+}
+
+// A named counter's numbers follow the notes' rules under its own name: one
+// given back, or left by a station that died, is the next; one a document
+// already carries is forgotten; the notes' reserved numbers are not its.
+TEST_F(DmSequencias, ANamedCounterTakesBackItsNumbersButNotOneADocumentCarries) {
+    const int idade = IdadeNumeroAbandonado;
+    const auto restaurar = qScopeGuard([idade] { IdadeNumeroAbandonado = idade; });
+    IdadeNumeroAbandonado = 60;
+    FSessao->Commit();
+    Executar(QStringLiteral("insert into tbl_sequencias (acodempresa, nome, valor) values ('', 'REQUISICOES', 10)"));
+    const auto reservar = [&](const char* Tabela, int Numero, const char* Devolvido, int SegundosAtras) {
+        Executar(QStringLiteral("insert into numeros_reservados (tabela, ambiente, num_serie, numero, devolvido, "
+                                "reservado_em) values (:t, 0, 0, :n, :d, dateadd(second, -cast(:s as integer), "
+                                "localtimestamp))"),
+                 {{"t", QString::fromLatin1(Tabela)}, {"n", Numero}, {"d", QString::fromLatin1(Devolvido)},
+                  {"s", SegundosAtras}});
+    };
+    reservar("REQUISICOES", 2, "T", 0);            // given back by a rollback
+    reservar("REQUISICOES", 3, "T", 0);            // given back, but a requisition carries it
+    reservar("REQUISICOES", 4, "F", 120);          // its station died two minutes ago
+    reservar("ULTIMOS_NUMEROS_NFE", 5, "T", 0);    // a note's
+    Executar(QStringLiteral("insert into requisicoes (id, acodempresa) values (3, '1')"));
+    QList<int> tomados;
+    for (int i = 0; i < 3; ++i) {
+        FSessao->StartTransaction();
+        tomados << Requisicao(*FSeq);
+        FSessao->Commit();
+    }
+    EXPECT_EQ(tomados, (QList<int>{2, 4, 11}));
+    EXPECT_EQ(Valor(QStringLiteral("select list(tabela || ':' || numero) from numeros_reservados")),
+              QVariant(QStringLiteral("ULTIMOS_NUMEROS_NFE:5")));
     FSessao->StartTransaction();
 }
 
