@@ -22,6 +22,10 @@ endif()
 # Rows of a test table and option structs leave their trailing members to
 # their defaults on purpose ({"10", "E", 40}); -Wextra would flag each one.
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+# __FILE__ (every GoogleTest assertion, Q_ASSERT) names a unity batch's source by
+# its absolute path; relative to the tree, the text the compiler cache hashes is
+# the same in any clone, and so are the debug paths.
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.)
 # The CI preset builds the tree without a warning, and keeps it so.
 option(QD_WERROR "Warnings are errors" OFF)
 if(QD_WERROR)
