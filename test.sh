@@ -11,6 +11,10 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/quindora-ccache}"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-10G}"
+# rcc stamps each resource with its file's time, which a clone sets to the
+# moment it was made: the generated source then differs in every clone and its
+# compile misses the cache. Nothing reads a resource's time.
+export QT_RCC_SOURCE_DATE_OVERRIDE="${QT_RCC_SOURCE_DATE_OVERRIDE:-1767225600}"
 
 JOBS="${QD_JOBS:-$(nproc)}"
 bash scripts/pasta-clang.sh build/ci

@@ -8,9 +8,16 @@ get_filename_component(QD_ESQUEMAS ${QD_SOURCE_ROOT}/esquemas ABSOLUTE)
 
 if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(QD_CCACHE ccache)
-  if(QD_CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${QD_CCACHE})
-    set(CMAKE_C_COMPILER_LAUNCHER ${QD_CCACHE})
+  find_program(QD_ENV env)
+  if(QD_CCACHE AND QD_ENV)
+    # Users of the shared precompiled header hash the checksum written beside it
+    # (cmake/pch-soma.sh) in place of its bytes, which hold the folder's paths.
+    # Set here rather than in each caller's environment, so that every build
+    # files its objects under the same keys.
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${QD_ENV} CCACHE_PCH_EXTSUM=true ${QD_CCACHE})
+    set(CMAKE_C_COMPILER_LAUNCHER ${QD_ENV} CCACHE_PCH_EXTSUM=true ${QD_CCACHE})
+  else()
+    unset(QD_CCACHE CACHE)
   endif()
 endif()
 
@@ -22,6 +29,10 @@ endif()
 # Rows of a test table and option structs leave their trailing members to
 # their defaults on purpose ({"10", "E", 40}); -Wextra would flag each one.
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+# __FILE__ (every GoogleTest assertion, Q_ASSERT) names a unity batch's source by
+# its absolute path; relative to the tree, the text the compiler cache hashes is
+# the same in any clone, and so are the debug paths.
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.)
 # The CI preset builds the tree without a warning, and keeps it so.
 option(QD_WERROR "Warnings are errors" OFF)
 if(QD_WERROR)
@@ -37,6 +48,12 @@ if(QD_CCACHE)
     add_compile_options(-fpch-preprocess)
   endif()
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # CMake's default also hands each user "-Xclang -include -Xclang <absolute
+  # header path>", which ccache hashes as it is: the folder's name in every key.
+  # The precompiled header alone already includes that header first.
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+endif()
 
 # Two PCH object libraries; every target reuses one so that flags and
 # definitions are identical and the header is compiled once per build.
@@ -46,6 +63,13 @@ function(qd_add_pch_targets)
   target_include_directories(qd_pch_core PUBLIC ${QD_SOURCE_ROOT}/lib/platform/rtl)
   target_precompile_headers(qd_pch_core PRIVATE ${QD_SOURCE_ROOT}/pch/qd_pch_core.h)
   set_target_properties(qd_pch_core PROPERTIES UNITY_BUILD OFF)
+  if(QD_CCACHE)
+    set_target_properties(qd_pch_core PROPERTIES CXX_COMPILER_LAUNCHER
+      "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pch-soma.sh;${CMAKE_SOURCE_DIR};${CMAKE_BINARY_DIR};${CMAKE_CXX_COMPILER_LAUNCHER}")
+    # The header's own compile is never served from another folder: CMake hands
+    # it its wrapper by absolute path after -Xclang, which ccache hashes as it
+    # is, so the paths held in a header from the cache are this folder's.
+  endif()
 endfunction()
 
 # qd_add_library(<name> [PCH qd_pch_core] [DEPS ...] [TEST_DEPS ...] [TEST_ENV ...] [TEST_SHARDS n])
