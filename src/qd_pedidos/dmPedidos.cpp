@@ -301,7 +301,10 @@ void TBasePedidos::CancelarPedido(int PedidoId, bool PermitirBaixado, TDBContext
                       {PedidoId, PermitirBaixado ? QStringLiteral("True") : QStringLiteral("False")}));
     const auto sair = qScopeGuard([&] { log->Leave(); });
     TPedidos pedido(nullptr, Ctx);
-    if (!pedido.FindByKey(PedidoId))
+    // Another company's order is not found: its titles, stock and payments
+    // are that company's.
+    if (!pedido.FindByKey(PedidoId) ||
+        pedido.FieldByName(QStringLiteral("acodempresa")).AsString().trimmed() != CodigoEmpresaAtual())
         throw uAppCore::ERecNotFoundError(Format(QStringLiteral("%s não cadastrado(a)!"), {QString()}));
     const QString descricao = pedido.GetDescricaoTipo();
     if (pedido.GetStatus() == u'B' && !PermitirBaixado)
@@ -466,8 +469,10 @@ void TBasePedidos::RegistrarEntrega(const QString& Tipo, int Numero, int Usuario
 void TBasePedidos::FaturarTransferencia(IConnectionSession& Sessao, int PedidoId, TDataSet& Itens,
                                         const QString& Historico) {
     IConsultaPtr pedido = Sessao.NovaConsulta();
-    pedido->GetSQL().SetText(QStringLiteral("select modify, status from pedidos where id = :id"));
+    pedido->GetSQL().SetText(
+        QStringLiteral("select modify, status from pedidos where id = :id and acodempresa = :acodempresa"));
     pedido->ParamByName(QStringLiteral("id")).SetAsInteger(PedidoId);
+    pedido->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     pedido->Open();
     if (pedido->IsEmpty()) throw Exception(QString::fromUtf8("Não foi possível localizar o pedido."));
     const int modify = pedido->GetFieldValue(QStringLiteral("modify")).toInt();
@@ -477,8 +482,9 @@ void TBasePedidos::FaturarTransferencia(IConnectionSession& Sessao, int PedidoId
     faturar.SetDatabase(&Sessao.GetDatabase());
     faturar.SetTransaction(&Sessao.GetTransaction());
     faturar.SQL().SetText(QStringLiteral("update pedidos set \n  lfaturado = 'T',\n  status = 'B',\n  modify = "
-                                         "modify + 1\nwhere id = :id and modify = :old_modify"));
+                                         "modify + 1\nwhere id = :id and modify = :old_modify and acodempresa = :acodempresa"));
     faturar.ParamByName(QStringLiteral("id")).SetAsInteger(PedidoId);
+    faturar.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     faturar.ParamByName(QStringLiteral("old_modify")).SetAsInteger(modify);
     faturar.ExecQuery();
     if (faturar.RowsAffected() == 0)
