@@ -14,6 +14,7 @@
 #include <dmDocumentosFiscais.h>
 #include <dmNotas_Items.h>
 #include <dmNotas_Pgtos.h>
+#include <dmUsuarios.h>
 #include <uAppCore.h>
 #include <uDadosNota.h>
 #include <uRegrasFiscais.h>
@@ -178,6 +179,7 @@ int TGravacaoNotaSaida::InserirNota(TDataSet& Dados) {
 
 int TGravacaoNotaSaida::InserirNota(TDataSet& Dados, const QString& Sql,
                                     const std::function<void(TIBSQL&, TDataSet&)>& Atribuir) {
+    if (!FOpcoes.Direito.isEmpty()) ExigirDireitoNomeado(FOpcoes.Direito, &TPermissoes::PodeAcessar);
     if (FOpcoes.DestacarICMSCredito) DestacarICMSCreditoAdquirente();
     AplicarObservacaoExclusaoICMS();
     TIBSQL cmd;
