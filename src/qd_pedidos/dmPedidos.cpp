@@ -356,8 +356,9 @@ void TBasePedidos::RetornarEstoque(int PedidoId, TDBContext Ctx) {
     IConsultaPtr q = ::NovaConsultaNoContexto(Ctx);
     q->GetSQL().SetText(
         QStringLiteral("select e.setor_id, p.numero, p.status from pedidos p inner join estacoes e on "
-                       "(p.estacao_id = e.id) where p.id = :pedido_id"));
+                       "(p.estacao_id = e.id) where p.id = :pedido_id and p.acodempresa = :acodempresa"));
     q->ParamByName(QStringLiteral("pedido_id")).SetValue(PedidoId);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     q->Open();
     if (q->IsEmpty() || q->FieldByName(QStringLiteral("status")).AsString() != u'U') return;
     QVariant setor = q->FieldByName(QStringLiteral("setor_id")).Value();

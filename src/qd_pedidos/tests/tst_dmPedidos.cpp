@@ -398,12 +398,14 @@ TEST_F(TPedidosTest, RetornarEstoqueGivesBackTheLinesOnlyOfAnOrderAwaitingUnific
     struct {
         const char* Status;
         const char* Estoque;
-    } const casos[] = {{"F", "0"}, {"U", "5"}};
+        const char* Empresa = "1";
+    } const casos[] = {{"F", "0"}, {"U", "5"}, {"U", "5", "2"}};  // another company's order gives nothing back here
     int id = 0;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Status);
         ++id;
-        NovoPedido(id, id, "V", c.Status, {{QStringLiteral("estacao_id"), 5}});
+        NovoPedido(id, id, "V", c.Status,
+                   {{QStringLiteral("estacao_id"), 5}, {QStringLiteral("acodempresa"), QLatin1String(c.Empresa)}});
         for (int item : {1, 2})
             NovaLinha(QStringLiteral("itemspedido"),
                       {{QStringLiteral("pedido_id"), id},
