@@ -33,6 +33,7 @@ using namespace fmLanNFeEntRetornoEmGarantiaRMA_impl;
 
 TfrmLanNFeEntRetornoEmGarantiaRMA::TfrmLanNFeEntRetornoEmGarantiaRMA(QWidget* Owner) : TfrmLanNFeEntOutras(Owner) {
     setObjectName(QStringLiteral("frmLanNFeEntRetornoEmGarantiaRMA"));
+    DireitoEntrada = QStringLiteral("LAN_RET_GAR_RMA");
     SetCaption(QString::fromUtf8("Lançamento de NF-e de Entrada - Retorno Em Garantia via RMA"));
     lblPedCompra->setText(QStringLiteral("No. RMA"));
     DefinirDigitos(edtPedCompra, 10);

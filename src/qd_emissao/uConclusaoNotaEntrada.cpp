@@ -7,6 +7,7 @@
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmContas.h>
+#include <dmEmpresas.h>
 #include <dmUsuarios.h>
 #include <dmVendedores.h>
 #include <uAppCore.h>
@@ -75,9 +76,11 @@ void EstornarComissoes(IConnectionSession& Sessao, int NotaId, TDataSet& Itens, 
     NotasRef.First();
     const QVariant refId = NotasRef.FieldByName(QStringLiteral("NOTA_ID_REF")).Value();
     if (VazioVariante(refId)) return;
+    // The sale returned is this company's: another's seller loses nothing here.
     IConsultaPtr r = ComandoNaSessao(Sessao, QStringLiteral("select documento, anomecliente, acodvendedor, acodcorretor \r\n"
-                                                            "  from notas \r\nwhere id = :id"));
+                                                            "  from notas \r\nwhere id = :id and acodempresa = :acodempresa"));
     r->ParamByName(QStringLiteral("id")).SetValue(refId);
+    r->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     r->Open();
     if (r->IsEmpty()) return;
     const QString historico = (QStringLiteral("CANC. COMIS NF No.: ") + r->GetFieldValue(QStringLiteral("documento")).toString() +
@@ -92,13 +95,14 @@ void EstornarComissoes(IConnectionSession& Sessao, int NotaId, TDataSet& Itens, 
         IConsultaPtr q = ComandoNaSessao(Sessao, Sql);
         q->ParamByName(QLatin1String(Parametro)).SetAsCurrency(Valor);
         q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
+        q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
         q->Execute();
     };
     if (totalVend > Tolerancia)
-        atualizar(QStringLiteral("update notas set\r\n  nvalorcomissao = :vr_comissao \r\nwhere id = :id"),
+        atualizar(QStringLiteral("update notas set\r\n  nvalorcomissao = :vr_comissao \r\nwhere id = :id and acodempresa = :acodempresa"),
                   "vr_comissao", totalVend);
     if (totalCorr > Tolerancia)
-        atualizar(QStringLiteral("update notas set\r\n  nvalorcomissao_corretor = :vr_comissao_corretor\r\nwhere id = :id"),
+        atualizar(QStringLiteral("update notas set\r\n  nvalorcomissao_corretor = :vr_comissao_corretor\r\nwhere id = :id and acodempresa = :acodempresa"),
                   "vr_comissao_corretor", totalCorr);
 }
 

@@ -14,8 +14,10 @@
 #include <dmDocumentosFiscais.h>
 #include <dmNotas_Items.h>
 #include <dmNotas_Pgtos.h>
+#include <dmUsuarios.h>
 #include <uAppCore.h>
 #include <uDadosNota.h>
+#include <uEmpresaAtual.h>
 #include <uRegrasFiscais.h>
 
 #include <QRegularExpression>
@@ -178,6 +180,7 @@ int TGravacaoNotaSaida::InserirNota(TDataSet& Dados) {
 
 int TGravacaoNotaSaida::InserirNota(TDataSet& Dados, const QString& Sql,
                                     const std::function<void(TIBSQL&, TDataSet&)>& Atribuir) {
+    if (!FOpcoes.Direito.isEmpty()) ExigirDireitoNomeado(FOpcoes.Direito, &TPermissoes::PodeAcessar);
     if (FOpcoes.DestacarICMSCredito) DestacarICMSCreditoAdquirente();
     AplicarObservacaoExclusaoICMS();
     TIBSQL cmd;
@@ -415,9 +418,12 @@ void TGravacaoNotaSaida::VincularDevolucao(int NotaId, const QVariant& Devolucao
     TIBSQL cmd;
     cmd.SetDatabase(&FSessao.GetDatabase());
     cmd.SetTransaction(&FSessao.GetTransaction());
-    cmd.SQL().SetText(QStringLiteral("update devolucoes set nota_id = :nota_id where id = :devolucao_id"));
+    // Another company's return stays untied: its credit is that company's.
+    cmd.SQL().SetText(QStringLiteral(
+        "update devolucoes set nota_id = :nota_id where id = :devolucao_id and acodempresa = :acodempresa"));
     cmd.ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaId);
     cmd.ParamByName(QStringLiteral("devolucao_id")).SetValue(DevolucaoId);
+    cmd.ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
     cmd.ExecQuery();
 }
 

@@ -37,6 +37,12 @@ struct TOpcoesGravacaoNota {
     // An outbound note keeps the typed day of DVENDA and DENTSAID (with the
     // time now); otherwise both are now (customer profile 31 keeps the day).
     bool ManterDiaEmissao = false;
+    // The option of the screen the note is issued on (the sale's
+    // EMI_NF_VENDA...), asked before the header is written: the sale's titles,
+    // payments and cash follow that header, so a batch or a second screen
+    // holds no more right than the screen. Empty: a note that moves no money
+    // of its own (the outbound notes but sales), whose screen asked for it.
+    QString Direito;
 };
 
 // The datasets of one note as CriarCamposNota made them (none owned).

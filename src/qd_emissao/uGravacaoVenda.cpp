@@ -27,6 +27,21 @@ void ExigirNotaDaEmpresa(IConnectionSession& Sessao, int NotaId) {
             QString::fromUtf8("A nota %1 não é da empresa atual: nada foi gravado para ela.").arg(NotaId));
 }
 
+namespace {
+// Order PedidoId is the current company's, read in Sessao: its lines and
+// payments carry no company of their own, so the order answers for them.
+void ExigirPedidoDaEmpresa(IConnectionSession& Sessao, int PedidoId) {
+    IConsultaPtr q =
+        ComandoNaSessao(Sessao, QStringLiteral("select 1 from pedidos where id = :id and acodempresa = :acodempresa"));
+    q->ParamByName(QStringLiteral("id")).SetAsInteger(PedidoId);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
+    q->Open();
+    if (q->IsEmpty())
+        throw uAppCore::EValidationError(
+            QString::fromUtf8("O pedido %1 não é da empresa atual: nada foi gravado para ele.").arg(PedidoId));
+}
+}  // namespace
+
 void RegistrarUltimaCompra(IConnectionSession& Sessao, const QVariant& Cliente, Currency Valor, TDateTime Data) {
     IConsultaPtr q =
         ComandoNaSessao(Sessao, QStringLiteral("update cliente set nvalorultcompra = :vr_compra, "
@@ -53,11 +68,14 @@ void VincularCaixaNota(IConnectionSession& Sessao, int NotaId, int PedidoId) {
 }
 
 void MarcarPedidoFaturado(IConnectionSession& Sessao, int PedidoId, const QString& Coluna, int ModifyPedido) {
+    ExigirPedidoDaEmpresa(Sessao, PedidoId);
     IConsultaPtr q = ComandoNaSessao(Sessao, QStringLiteral("update pedidos set   %1 = 'T',  modify = modify + 1 "
-                                                            "where id = :id and modify = :old_modify")
+                                                            "where id = :id and modify = :old_modify and "
+                                                            "acodempresa = :acodempresa")
                                                  .arg(Coluna));
     q->ParamByName(QStringLiteral("id")).SetAsInteger(PedidoId);
     q->ParamByName(QStringLiteral("old_modify")).SetAsInteger(ModifyPedido);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
     // Two cashiers billing the same order: the second waits for the first's
     // save, and once it commits finds the order changed (refused below)
     // instead of being shown the engine's conflict.
@@ -71,6 +89,7 @@ void MarcarPedidoFaturado(IConnectionSession& Sessao, int PedidoId, const QStrin
 }
 
 void AtenderItensPedido(IConnectionSession& Sessao, int PedidoId, TDataSet& Itens) {
+    ExigirPedidoDaEmpresa(Sessao, PedidoId);
     IConsultaPtr itens =
         ComandoNaSessao(Sessao, QStringLiteral("update itemspedido set  quant_atend = quant_atend + "
                                                ":quant_atend where pedido_id = :pedido_id and produto_id = "
@@ -100,6 +119,7 @@ void VincularTitulosPedido(IConnectionSession& Sessao, int PedidoId, int NotaId)
 
 void CopiarPagamentosPedido(IConnectionSession& Sessao, int NotaId, int PedidoId, Currency TotalST) {
     ExigirNotaDaEmpresa(Sessao, NotaId);
+    ExigirPedidoDaEmpresa(Sessao, PedidoId);
     IConsultaPtr q = ComandoNaSessao(
         Sessao,
         QStringLiteral(

@@ -36,6 +36,10 @@ void RegistrarUltimaCompra(IConnectionSession& Sessao, const QVariant& Cliente, 
 // The current company's cash entries of order PedidoId point at note NotaId.
 void VincularCaixaNota(IConnectionSession& Sessao, int NotaId, int PedidoId);
 
+// The steps below that take an order refuse, with uAppCore::EValidationError,
+// one that is not the current company's: no company bills, serves or copies
+// the payments of another's order.
+
 // Column Coluna of order PedidoId becomes 'T', provided nobody changed the
 // order since it was read with ModifyPedido; otherwise the billing refuses.
 // Another station's save holding the order is waited for (then, committed,

@@ -590,6 +590,7 @@ void TfrmCustomEmiNotaFiscal::Validar() {
 TOpcoesGravacaoNota TfrmCustomEmiNotaFiscal::OpcoesGravacao() {
     TOpcoesGravacaoNota opcoes;
     opcoes.DestacarICMSCredito = chkDestacarICMS->isChecked();
+    opcoes.Direito = DireitoGravacao;
     return opcoes;
 }
 

@@ -213,6 +213,9 @@ protected:
     // (each form adds its own) and the user asked its question.
     virtual TOpcoesGravacaoNota OpcoesGravacao();
     TGravacaoNotaSaida Gravacao();
+    // The option the menu opens a sale screen by, which the save asks again
+    // (TOpcoesGravacaoNota::Direito); empty on the other notes.
+    QString DireitoGravacao;
 
     // ---- validation (Validar runs them in this order) ------------------------
     virtual void VerificarPastaXML();

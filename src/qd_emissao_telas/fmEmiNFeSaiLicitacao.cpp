@@ -13,6 +13,7 @@
 
 template <class Base>
 TEmiSaiLicitacao<Base>::TEmiSaiLicitacao(QWidget* Owner) : Base(Owner) {
+    this->DireitoGravacao = QStringLiteral("EMI_NF_LICIT");
     // The cheques take a tab of their own, beside the general one: below its
     // rows the screen would be taller than a 768-pixel screen.
     auto* pagina = new QWidget(this->PageControl1);

@@ -14,6 +14,7 @@ using namespace EmissaoVenda;
 
 // ---------------------------------------------------------------------------------------------------------------
 TfrmEmiNFeSaiVenda::TfrmEmiNFeSaiVenda(QWidget* Owner) : TfrmCustomEmiNotaFiscalSaiVenda(Owner) {
+    DireitoGravacao = QStringLiteral("EMI_NF_VENDA");
     setObjectName(QStringLiteral("frmEmiNFeSaiVenda"));
     SetCaption(QStringLiteral("Emissão de NF-e de VENDA"));
     // A denied NF-e is kept with its denial; anything else undoes the save.
@@ -46,6 +47,7 @@ void TfrmEmiNFeSaiVenda::DoProcessoConcluido(int NotaId) {
 
 // ---------------------------------------------------------------------------------------------------------------
 TfrmEmiNF1SaiVenda::TfrmEmiNF1SaiVenda(QWidget* Owner) : TfrmCustomEmiNotaFiscalSaiVenda(Owner) {
+    DireitoGravacao = QStringLiteral("EMI_NF_VENDA");
     setObjectName(QStringLiteral("frmEmiNF1SaiVenda"));
     SetCaption(QStringLiteral("Emissãode Nota Fiscal de Venda - Modelo 1"));
 }
@@ -69,6 +71,7 @@ void TfrmEmiNF1SaiVenda::DoProcessoConcluido(int NotaId) {
 
 // ---------------------------------------------------------------------------------------------------------------
 TfrmEmiNF1SaiEntregaFutura::TfrmEmiNF1SaiEntregaFutura(QWidget* Owner) : TfrmEmiNF1SaiVenda(Owner) {
+    DireitoGravacao = QStringLiteral("EMI_NF_ENTRGFUT");
     setObjectName(QStringLiteral("frmEmiNF1SaiEntregaFutura"));
     SetCaption(QString::fromUtf8("Emissão de Nota Fiscal de Saída para Entrega Futura"));
 }

@@ -13,6 +13,7 @@ using namespace EmissaoVenda;
 // ---------------------------------------------------------------------------------------------------------------
 TfrmEmiNFeSaiVendaSemPedido::TfrmEmiNFeSaiVendaSemPedido(QWidget* Owner)
     : TfrmCustomEmiNotaFiscalSaiVendaSemPedido(Owner) {
+    DireitoGravacao = QStringLiteral("EM_NF_VEN_S_PED");
     setObjectName(QStringLiteral("frmEmiNFeSaiVendaSemPedido"));
     SetCaption(QString::fromUtf8("Emissão de NF-e de VENDA - Sem Pedido"));
     // A denied NF-e is kept with its denial; anything else undoes the save.
@@ -43,6 +44,7 @@ void TfrmEmiNFeSaiVendaSemPedido::DoProcessoConcluido(int NotaId) {
 // ---------------------------------------------------------------------------------------------------------------
 TfrmEmiNF1SaiVENDASemPedido::TfrmEmiNF1SaiVENDASemPedido(QWidget* Owner)
     : TfrmCustomEmiNotaFiscalSaiVendaSemPedido(Owner) {
+    DireitoGravacao = QStringLiteral("EMI_NF1S_S_PED");
     setObjectName(QStringLiteral("frmEmiNF1SaiVENDASemPedido"));
     SetCaption(QString::fromUtf8("Emissão de Nota Fiscal de Venda - Modelo 1 - Sem Pedido"));
 }

@@ -9,6 +9,7 @@
 #include <dmConfigEmpresa.h>
 
 TfrmEmiNFeSaiVincCupom::TfrmEmiNFeSaiVincCupom(QWidget* Owner) : TfrmCustomEmiNotaFiscalSaiVincCupom(Owner) {
+    DireitoGravacao = QStringLiteral("EMI_NF_VINC_CF");
     setObjectName(QStringLiteral("frmEmiNFeSaiVincCupom"));
     SetCaption(QString::fromUtf8("Emissão de Nota Fiscal Eletrônica Vinculada ao Cupom"));
     // A denied NF-e is kept with its denial; anything else undoes the save.
@@ -36,6 +37,7 @@ void TfrmEmiNFeSaiVincCupom::DoProcessoConcluido(int NotaId) {
 
 // ---------------------------------------------------------------------------------------------------------------
 TfrmEmiNF1SaiVincCupom::TfrmEmiNF1SaiVincCupom(QWidget* Owner) : TfrmCustomEmiNotaFiscalSaiVincCupom(Owner) {
+    DireitoGravacao = QStringLiteral("EMI_NF_VINC_CF");
     setObjectName(QStringLiteral("frmEmiNF1SaiVincCupom"));
     SetCaption(QString::fromUtf8("Emissão de Nota Fiscal (Modelo 1) Vinculada ao Cupom"));
 }

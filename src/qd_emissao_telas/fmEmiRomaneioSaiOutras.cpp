@@ -131,6 +131,7 @@ void TfrmEmiRomaneioSaiOutras::ValidarCabecalho() { ValidarVendedor(); }
 
 // ---------------------------------------------------------------------------------------------------------------
 TfrmEmiRomaneioSaiOutrasServicos::TfrmEmiRomaneioSaiOutrasServicos(QWidget* Owner) : TfrmEmiRomaneioSaiOutras(Owner) {
+    DireitoGravacao = QStringLiteral("EMI_ROM_SAI_SRV");
     setObjectName(QStringLiteral("frmEmiRomaneioSaiOutrasServicos"));
     SetCaption(QString::fromUtf8("Lançamento de Romaneio de Saída - SERVIÇOS"));
 }

@@ -115,6 +115,7 @@ int TFixos::Gerar(Word Mes, Word Ano, TDateTime DataInicial) {
     if (Mes < 1 || Mes > 12 || Ano < 1900 || Ano > 9999)
         throw uAppCore::EValidationError(
             QString::fromUtf8("Mês ou ano inválido: informe um mês de 1 a 12 e um ano com quatro dígitos."));
+    ExigirDireitoNomeado(FTipo.Direito, &TPermissoes::PodeAcessar);
     TIBTransaction& Transacao = *Ctx.Transaction;
     if (!Transacao.InTransaction()) Transacao.StartTransaction();
     const TDateTime Inicio = DateOf(DataInicial);
@@ -295,7 +296,7 @@ TRecbtosFixos::TRecbtosFixos(QObject* Owner, TDBContext Ctx)
               QStringLiteral("CR_IDGEN"), QString::fromUtf8("CR DOC Nº "),
               QStringLiteral("Erro: %1 - No. Doc. %2-Cod. Cliente.: %3"),
               QStringLiteral("Informe um código de cliente válido e tente novamente"),
-              QString::fromUtf8("Cliente não cadastrado")}),
+              QString::fromUtf8("Cliente não cadastrado"), QStringLiteral("GERARRECBFIXOS")}),
       FTitulos(std::make_unique<TContasReceber>(nullptr, this->Ctx)) {
     qryDados.Campos = QStringLiteral(
         "o.*, cli.anome nome_participante, c.adescricao descr_categoria, cc.descricao descr_centro_custo, ac.nome "
@@ -375,7 +376,7 @@ TPgtosFixos::TPgtosFixos(QObject* Owner, TDBContext Ctx)
               QStringLiteral("CP_IDGEN"), QString::fromUtf8("CP DOC Nº "),
               QStringLiteral("Erro: %1 - No. Doc. %2-Cod. Forn.: %3"),
               QStringLiteral("Informe um código de fornecedor válido e tente novamente"),
-              QString::fromUtf8("Fornecedor não cadastrado")}),
+              QString::fromUtf8("Fornecedor não cadastrado"), QStringLiteral("GERARPGTOSFIXOS")}),
       FTitulos(std::make_unique<TContasPagar>(nullptr, this->Ctx)) {
     qryDados.Campos = QStringLiteral(
         "o.*, f.arazaosocial nome_participante, c.adescricao descr_categoria, cc.descricao descr_centro_custo, "

@@ -33,6 +33,7 @@ struct TTipoFixo {
     QString ErroTitulo;            // the wrapped error of a failed title: message, document, code
     QString ParticipanteInvalido;  // a Null participant on post
     QString ParticipanteNaoCadastrado;
+    QString Direito;               // GERARRECBFIXOS / GERARPGTOSFIXOS: the option the generation asks
 };
 
 // Works in the transaction of its context: the generation commits or rolls
@@ -54,7 +55,8 @@ public:
 
     // The titles of month Mes of year Ano for every active entry of the
     // current company; entries due before DataInicial's day in its own month
-    // are left out. All or nothing: committed retaining at the end, rolled
+    // are left out. A user without the kind's generation option is refused
+    // before anything is read (ESecurityError naming it). All or nothing: committed retaining at the end, rolled
     // back retaining and the error raised again on any failure (own numbers
     // reserved for boletos stay taken). Returns how many titles were made.
     int Gerar(Word Mes, Word Ano, TDateTime DataInicial);

@@ -448,6 +448,7 @@ QString TGravacaoNotaEntrada::NumeroSemTalao(IConnectionSession& Sessao) {
 }
 
 void TGravacaoNotaEntrada::PrepararGravacao() {
+    ExigirDireitoNomeado(Direito, &TPermissoes::PodeAcessar);
     PrepararMarcacaoPrecos();
     if (NumerarNaGravacao) Numero = NumeroSemTalao(FSessao);
 }

@@ -136,6 +136,11 @@ public:
     bool BloquearEstoqueMarcacaoPreco = false;
     // The purchase price follows the average cost, not the typed price.
     bool AtualizarPeloCustoMedio = true;
+    // The option of the entry screen the note is recorded for, asked before
+    // anything is written (a purchase's unless the screen names its own):
+    // its payables are its money, a batch or a second screen holds no
+    // more right than that screen.
+    QString Direito = QStringLiteral("NOTASCOMPRA");
     // The order number whose lines each item serves (0: none) and the order
     // the note is measured against after the stock step (null or empty: none).
     int NumeroPedido = 0;

@@ -134,6 +134,8 @@ protected:
     // whether the save numbers a note that has no number box.
     TGravacaoNotaEntrada::TVariante VarianteEntrada = TGravacaoNotaEntrada::TVariante::Comum;
     bool NumeraNaGravacao = false;
+    // The option the menu opens the screen by, which its save asks again.
+    QString DireitoEntrada = QStringLiteral("NOTASCOMPRA");
     // What a screen hides or narrows: a box with the label that names it,
     // the "Importar XML" button, a number box of so many digits.
     void OcultarComRotulo(QWidget* Controle);

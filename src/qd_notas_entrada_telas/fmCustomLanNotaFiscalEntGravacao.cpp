@@ -19,6 +19,7 @@ void TfrmCustomLanNotaFiscalEnt::PreencherGravacao(TGravacaoNotaLancada& G) {
     TfrmCustomLanNotaFiscal::PreencherGravacao(G);
     auto& e = static_cast<TGravacaoNotaEntrada&>(G);
     e.Variante = VarianteEntrada;
+    e.Direito = DireitoEntrada;
     e.NumerarNaGravacao = NumeraNaGravacao;
     e.BloquearEstoqueMarcacaoPreco = BloquearEstoqueMarcacaoPreco;
     e.AtualizarPeloCustoMedio = radPrecoCustoMedio->isChecked();

@@ -5,6 +5,7 @@
 #include <ztDBEdits.h>
 
 TfrmLanNF1EntOutras::TfrmLanNF1EntOutras(QWidget* Owner) : TfrmCustomLanNotaFiscalEnt(Owner) {
+    DireitoEntrada = QStringLiteral("LAN_NF_OUTRAS");
     setObjectName(QStringLiteral("frmLanNF1EntOutras"));
     SetCaption(QString::fromUtf8("Emissão de NF-1 de Entrada - Outras"));
     OcultarImportacaoXML();

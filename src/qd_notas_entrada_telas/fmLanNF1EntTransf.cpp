@@ -5,6 +5,7 @@
 #include <ztDBEdits.h>
 
 TfrmLanNF1EntTransf::TfrmLanNF1EntTransf(QWidget* Owner) : TfrmCustomLanNotaFiscalEnt(Owner) {
+    DireitoEntrada = QStringLiteral("LAN_NF_TRANSF");
     setObjectName(QStringLiteral("frmLanNF1EntTransf"));
     SetCaption(QString::fromUtf8("Lançamento de NF1 de Entrada - Transferência"));
     edtChaveAcesso->setVisible(false);

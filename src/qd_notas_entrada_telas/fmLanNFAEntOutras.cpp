@@ -4,6 +4,7 @@
 #include <ztDBEdits.h>
 
 TfrmLanNFAEntOutras::TfrmLanNFAEntOutras(QWidget* Owner) : TfrmCustomLanNotaFiscalEnt(Owner) {
+    DireitoEntrada = QStringLiteral("LAN_NF_OUTRAS");
     setObjectName(QStringLiteral("frmLanNFAEntOutras"));
     SetCaption(QString::fromUtf8("Lançamento de NFA de Entrada - Outras"));
     OcultarImportacaoXML();

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 TfrmLanNFeEntDevVenda::TfrmLanNFeEntDevVenda(QWidget* Owner) : TfrmCustomLanNotaFiscalEnt(Owner) {
+    DireitoEntrada = QStringLiteral("LAN_NF_DEV_VDA");
     setObjectName(QStringLiteral("frmLanNFeEntDevVenda"));
     SetCaption(QString::fromUtf8("Lançamento de notas fiscais de devolução de VENDA - Entrada"));
     // The order's widgets live in the toolbar: their actions hide them.

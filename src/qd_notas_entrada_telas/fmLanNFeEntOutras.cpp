@@ -6,6 +6,7 @@
 #include <QLayout>
 
 TfrmLanNFeEntOutras::TfrmLanNFeEntOutras(QWidget* Owner) : TfrmCustomLanNotaFiscalEnt(Owner) {
+    DireitoEntrada = QStringLiteral("LAN_NF_OUTRAS");
     setObjectName(QStringLiteral("frmLanNFeEntOutras"));
     SetCaption(QString::fromUtf8("Lançamento de NF-e de Entrada - Outras"));
     for (QWidget* w : grpNumerosSeguranca->findChildren<QWidget*>()) w->setVisible(false);

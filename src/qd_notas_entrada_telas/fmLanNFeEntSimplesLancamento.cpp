@@ -5,6 +5,7 @@ TfrmLanNFeEntSimplesLancamento::TfrmLanNFeEntSimplesLancamento(QWidget* Owner) :
     SetCaption(QString::fromUtf8("Lançamento Notas Fiscais Eletrônica de Entrada Por Pedido Sem Baixa de Estoque - "
                                  "SIMPLES LANÇAMENTO"));
     VarianteEntrada = TGravacaoNotaEntrada::TVariante::SimplesLancamento;
+    DireitoEntrada = QStringLiteral("LAN_NF_SMPL_LAN");
 }
 
 QString TfrmLanNFeEntSimplesLancamento::GetSQLTiposNota() {

@@ -1,6 +1,7 @@
 #include "fmLanNFeEntTransf.h"
 
 TfrmLanNFeEntTransf::TfrmLanNFeEntTransf(QWidget* Owner) : TfrmCustomLanNotaFiscalEnt(Owner) {
+    DireitoEntrada = QStringLiteral("LAN_NF_TRANSF");
     setObjectName(QStringLiteral("frmLanNFeEntTransf"));
     SetCaption(QString::fromUtf8("Lançamento de NFe de Entrada - Transferência"));
 }

@@ -301,7 +301,10 @@ void TBasePedidos::CancelarPedido(int PedidoId, bool PermitirBaixado, TDBContext
                       {PedidoId, PermitirBaixado ? QStringLiteral("True") : QStringLiteral("False")}));
     const auto sair = qScopeGuard([&] { log->Leave(); });
     TPedidos pedido(nullptr, Ctx);
-    if (!pedido.FindByKey(PedidoId))
+    // Another company's order is not found: its titles, stock and payments
+    // are that company's.
+    if (!pedido.FindByKey(PedidoId) ||
+        pedido.FieldByName(QStringLiteral("acodempresa")).AsString().trimmed() != CodigoEmpresaAtual())
         throw uAppCore::ERecNotFoundError(Format(QStringLiteral("%s não cadastrado(a)!"), {QString()}));
     const QString descricao = pedido.GetDescricaoTipo();
     if (pedido.GetStatus() == u'B' && !PermitirBaixado)
@@ -353,8 +356,9 @@ void TBasePedidos::RetornarEstoque(int PedidoId, TDBContext Ctx) {
     IConsultaPtr q = ::NovaConsultaNoContexto(Ctx);
     q->GetSQL().SetText(
         QStringLiteral("select e.setor_id, p.numero, p.status from pedidos p inner join estacoes e on "
-                       "(p.estacao_id = e.id) where p.id = :pedido_id"));
+                       "(p.estacao_id = e.id) where p.id = :pedido_id and p.acodempresa = :acodempresa"));
     q->ParamByName(QStringLiteral("pedido_id")).SetValue(PedidoId);
+    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     q->Open();
     if (q->IsEmpty() || q->FieldByName(QStringLiteral("status")).AsString() != u'U') return;
     QVariant setor = q->FieldByName(QStringLiteral("setor_id")).Value();
@@ -466,8 +470,10 @@ void TBasePedidos::RegistrarEntrega(const QString& Tipo, int Numero, int Usuario
 void TBasePedidos::FaturarTransferencia(IConnectionSession& Sessao, int PedidoId, TDataSet& Itens,
                                         const QString& Historico) {
     IConsultaPtr pedido = Sessao.NovaConsulta();
-    pedido->GetSQL().SetText(QStringLiteral("select modify, status from pedidos where id = :id"));
+    pedido->GetSQL().SetText(
+        QStringLiteral("select modify, status from pedidos where id = :id and acodempresa = :acodempresa"));
     pedido->ParamByName(QStringLiteral("id")).SetAsInteger(PedidoId);
+    pedido->ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     pedido->Open();
     if (pedido->IsEmpty()) throw Exception(QString::fromUtf8("Não foi possível localizar o pedido."));
     const int modify = pedido->GetFieldValue(QStringLiteral("modify")).toInt();
@@ -477,8 +483,9 @@ void TBasePedidos::FaturarTransferencia(IConnectionSession& Sessao, int PedidoId
     faturar.SetDatabase(&Sessao.GetDatabase());
     faturar.SetTransaction(&Sessao.GetTransaction());
     faturar.SQL().SetText(QStringLiteral("update pedidos set \n  lfaturado = 'T',\n  status = 'B',\n  modify = "
-                                         "modify + 1\nwhere id = :id and modify = :old_modify"));
+                                         "modify + 1\nwhere id = :id and modify = :old_modify and acodempresa = :acodempresa"));
     faturar.ParamByName(QStringLiteral("id")).SetAsInteger(PedidoId);
+    faturar.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
     faturar.ParamByName(QStringLiteral("old_modify")).SetAsInteger(modify);
     faturar.ExecQuery();
     if (faturar.RowsAffected() == 0)

@@ -178,4 +178,27 @@ TEST_F(TGravacaoNotaSaidaTest, EachCompanysNoteTakesItsOwnCompanysCosts) {
     }
 }
 
+// The return a note settles is tied to it in the note's company alone:
+// another company's return keeps its note and its credit.
+TEST_F(TGravacaoNotaSaidaTest, OnlyTheCompanysReturnIsTiedToTheNote) {
+    const struct {
+        int Devolucao;
+        const char* Empresa;
+        const char* Nota;  // the return's note afterwards
+    } casos[] = {{41, "1", "77"}, {42, "2", "<null>"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Empresa);
+        Executar(QStringLiteral("insert into devolucoes (id, acodempresa, numero, status) values (:i, :e, :i, 'A')"),
+                 {{QStringLiteral("i"), c.Devolucao}, {QStringLiteral("e"), QLatin1String(c.Empresa)}});
+        IConnectionSessionPtr sessao = NovaSessaoIniciada();
+        TGravacaoNotaSaida(*sessao, *Motor).VincularDevolucao(77, c.Devolucao);
+        sessao->Commit();
+        const QVariant nota = Consultar(QStringLiteral("select nota_id from devolucoes where id = :id"),
+                                        {{QStringLiteral("id"), c.Devolucao}})
+                                  .value(0)
+                                  .value(0);
+        EXPECT_EQ(nota.isNull() ? QStringLiteral("<null>") : nota.toString(), QLatin1String(c.Nota));
+    }
+}
+
 }  // namespace tst_uGravacaoNotaSaida_impl

@@ -264,4 +264,50 @@ TEST_F(TGravacaoVendaTest, NoStepTiesAnythingToAnotherCompanysNote) {
     }
 }
 
+// Company 2's order handed to company 1's sale (over company 1's own note):
+// each step that bills it, serves its lines or copies its payments refuses
+// it, and the order, its line and the note stay as they were.
+TEST_F(TGravacaoVendaTest, NoStepBillsOrServesAnotherCompanysOrder) {
+    Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status, acodempresa, lfaturado, modify, "
+                            "lfaturado_servicos) values (702, 702, 'V', 'B', '2', 'F', 5, 'F')"));
+    Executar(QStringLiteral("insert into itemspedido (pedido_id, item_id, produto_id, qtde, quant_atend, valorunit, "
+                            "desconto, npercipi, status, acodempresa) values (702, 1, '0001', 10, 2, 10, 0, 0, 'E', "
+                            "'2')"));
+    Executar(QStringLiteral("insert into pedidos_pgtos (pedido_id, pgto_id, valor, acodempresa) values (702, '01', "
+                            "10, '2')"));
+    Executar(QStringLiteral("insert into notas (id, documento, serie, acodempresa, tipo) values (900, '1', '1', '1', "
+                            "'S')"));
+    NovaLinha({{"acodproduto", "0001"}, {"nqtde", 8}});
+    const struct {
+        const char* Passo;
+        std::function<void(IConnectionSession&)> Chamar;
+    } casos[] = {
+        {"billed", [](IConnectionSession& S) { GravacaoVenda::MarcarPedidoFaturado(S, 702, QStringLiteral("lfaturado"), 5); }},
+        {"services billed",
+         [](IConnectionSession& S) {
+             GravacaoVenda::MarcarPedidoFaturado(S, 702, QStringLiteral("lfaturado_servicos"), 5);
+         }},
+        {"lines served", [this](IConnectionSession& S) { GravacaoVenda::AtenderItensPedido(S, 702, Itens); }},
+        {"payments copied",
+         [](IConnectionSession& S) { GravacaoVenda::CopiarPagamentosPedido(S, 900, 702, Currency(1)); }},
+    };
+    const QString tudo = QStringLiteral(
+        "select p.lfaturado || p.lfaturado_servicos || p.modify || '|' || cast(i.quant_atend as integer) || '|' || "
+        "(select count(*) from notas_pgtos where nota_id = 900) from pedidos p join itemspedido i on i.pedido_id = "
+        "p.id where p.id = 702");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Passo);
+        IConnectionSessionPtr sessao = NovaSessaoIniciada();
+        QString mensagem;
+        try {
+            c.Chamar(*sessao);
+        } catch (const Exception& e) {
+            mensagem = e.Message();
+        }
+        sessao->Commit();
+        EXPECT_EQ(mensagem, QString::fromUtf8("O pedido 702 não é da empresa atual: nada foi gravado para ele."));
+        EXPECT_EQ(Consultar(tudo).value(0).value(0).toString(), QStringLiteral("FF5|2|0"));
+    }
+}
+
 }  // namespace tst_uGravacaoVenda_impl

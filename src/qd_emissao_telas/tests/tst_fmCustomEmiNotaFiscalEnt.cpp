@@ -228,6 +228,43 @@ protected:
         s("nunid_trans", Fator);
         i.Post();
     }
+    // The return of 3 of note 900's 10 units typed and saved (seller 40,
+    // whose account 640 holds 100,00), its commissions not yet reversed;
+    // the sale is company Empresa's. The return note's id.
+    int DevolucaoDeTresSalva(const QString& Empresa = QStringLiteral("1")) {
+        VendedorComConta(40, 2);
+        Executar(QStringLiteral("update contas set saldo = 100 where id = 640"));
+        NotaVendida();
+        Executar(QStringLiteral("update notas set acodempresa = :e where id = 900"), {{QStringLiteral("e"), Empresa}});
+        auto& f = Ent();
+        TDataSet& d = f.Dados();
+        d.FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(50);
+        d.FieldByName(QStringLiteral("TIPO_NOTA_ID")).SetAsInteger(21);
+        d.FieldByName(QStringLiteral("CFOP")).SetAsString(QStringLiteral("1202"));
+        TDataSet& i = f.Itens();
+        ItemEnt(3, 1, QStringLiteral("1202"));
+        i.Edit();
+        i.FieldByName(QStringLiteral("qtde_vendida")).SetAsFloat(10);
+        i.FieldByName(QStringLiteral("nvr_comissao_vend")).SetAsCurrency(Currency(50));
+        i.FieldByName(QStringLiteral("nvr_comissao_corr")).SetAsCurrency(Currency(0.0005));
+        i.FieldByName(QStringLiteral("item_id")).SetAsInteger(1);
+        i.Post();
+        EXPECT_EQ(i.FieldByName(QStringLiteral("vr_comis_vend_calc")).AsCurrency(), Currency(15));
+        f.cdsNotasRef.Append();
+        f.cdsNotasRef.FieldByName(QStringLiteral("TIPO")).SetAsString(QStringLiteral("NFE"));
+        f.cdsNotasRef.FieldByName(QStringLiteral("NOTA_ID_REF")).SetAsInteger(900);
+        f.cdsNotasRef.Post();
+        const int id = f.InserirNota(d);
+        // The item as the save writes it, before the reversal rewrites its commissions.
+        IConsultaPtr it = f.FSessao->NovaConsulta();
+        it->GetSQL().SetText(QStringLiteral("insert into notas_items (nota_id, item_id, acodproduto, nqtde, npreco, "
+                                            "nvr_comissao_vend, nvr_comissao_corr, astatus) values (:n, :i, '0001', 3, 5, "
+                                            "50, 0.0005, 'E')"));
+        it->ParamByName(QStringLiteral("n")).SetAsInteger(id);
+        it->ParamByName(QStringLiteral("i")).SetAsInteger(1);
+        it->Execute();
+        return id;
+    }
     QString NaTransacao(IConnectionSession& Sessao, const QString& Sql) {
         IConsultaPtr q = Sessao.NovaConsulta();
         q->GetSQL().SetText(Sql);
@@ -332,36 +369,8 @@ TEST_F(TEntradaTest, AnInactiveProductIsRefusedAtTheStockEntry) {
 // authorise it) and the new note's items and header carry it; the broker's
 // 0,0005 gives back nothing.
 TEST_F(TEntradaTest, AReturnTakesTheCommissionBackFromTheSeller) {
-    VendedorComConta(40, 2);
-    Executar(QStringLiteral("update contas set saldo = 100 where id = 640"));
-    NotaVendida();
+    const int id = DevolucaoDeTresSalva();
     auto& f = Ent();
-    TDataSet& d = f.Dados();
-    d.FieldByName(QStringLiteral("ACODFORNECEDOR")).SetAsInteger(50);
-    d.FieldByName(QStringLiteral("TIPO_NOTA_ID")).SetAsInteger(21);
-    d.FieldByName(QStringLiteral("CFOP")).SetAsString(QStringLiteral("1202"));
-    TDataSet& i = f.Itens();
-    ItemEnt(3, 1, QStringLiteral("1202"));
-    i.Edit();
-    i.FieldByName(QStringLiteral("qtde_vendida")).SetAsFloat(10);
-    i.FieldByName(QStringLiteral("nvr_comissao_vend")).SetAsCurrency(Currency(50));
-    i.FieldByName(QStringLiteral("nvr_comissao_corr")).SetAsCurrency(Currency(0.0005));
-    i.FieldByName(QStringLiteral("item_id")).SetAsInteger(1);
-    i.Post();
-    EXPECT_EQ(i.FieldByName(QStringLiteral("vr_comis_vend_calc")).AsCurrency(), Currency(15));
-    f.cdsNotasRef.Append();
-    f.cdsNotasRef.FieldByName(QStringLiteral("TIPO")).SetAsString(QStringLiteral("NFE"));
-    f.cdsNotasRef.FieldByName(QStringLiteral("NOTA_ID_REF")).SetAsInteger(900);
-    f.cdsNotasRef.Post();
-    const int id = f.InserirNota(d);
-    // The item as the save writes it, before the reversal rewrites its commissions.
-    IConsultaPtr it = f.FSessao->NovaConsulta();
-    it->GetSQL().SetText(QStringLiteral("insert into notas_items (nota_id, item_id, acodproduto, nqtde, npreco, "
-                                        "nvr_comissao_vend, nvr_comissao_corr, astatus) values (:n, :i, '0001', 3, 5, "
-                                        "50, 0.0005, 'E')"));
-    it->ParamByName(QStringLiteral("n")).SetAsInteger(id);
-    it->ParamByName(QStringLiteral("i")).SetAsInteger(1);
-    it->Execute();
     f.EstornarComissoes(id);
     auto t = [&](const QString& Sql) { return NaTransacao(*f.FSessao, Sql.arg(id)); };
     EXPECT_EQ(t(QStringLiteral("select cast(nvr_comissao_vend as numeric(9,2)) || '|' || nvr_comissao_corr from "
@@ -374,6 +383,21 @@ TEST_F(TEntradaTest, AReturnTakesTheCommissionBackFromTheSeller) {
     EXPECT_EQ(t(QStringLiteral("select count(*) || '|' || cast(sum(valor) as numeric(9,2)) from historicocontas where "
                                "conta_id = 640 and nota_id = %1")),
               QStringLiteral("1|-15.00"));
+}
+
+// The sale returned is another company's: its seller's account and the
+// return's commissions stay as they were.
+TEST_F(TEntradaTest, AReturnOfAnotherCompanysSaleTakesNoCommissionBack) {
+    const int id = DevolucaoDeTresSalva(QStringLiteral("2"));
+    auto& f = Ent();
+    f.EstornarComissoes(id);
+    EXPECT_EQ(NaTransacao(*f.FSessao, QStringLiteral("select cast(saldo as numeric(9,2)) from contas where id = 640")),
+              QStringLiteral("100"));
+    EXPECT_EQ(NaTransacao(*f.FSessao, QStringLiteral("select count(*) from historicocontas where conta_id = 640")),
+              QStringLiteral("0"));
+    EXPECT_EQ(NaTransacao(*f.FSessao, QStringLiteral("select coalesce(nvalorcomissao, 0) from notas where id = %1")
+                                          .arg(id)),
+              QStringLiteral("0"));
 }
 
 // Sold 10, 4 and 3 back on two notes: 3 left, ticked; 3,0009 taken, 3,002

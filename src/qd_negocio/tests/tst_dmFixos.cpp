@@ -64,7 +64,14 @@ struct TFixo {
 
 class TFixosTest : public TBancoNegocio {
 protected:
-    TFixosTest() { TFeriados::LiberarCache(); }
+    TFixosTest() {
+        TFeriados::LiberarCache();
+        // The generation asks each kind's option of whoever runs it.
+        NovoUsuario(5, QStringLiteral("FINANCEIRO"));
+        Conceder(5, QStringLiteral("GERARRECBFIXOS"));
+        Conceder(5, QStringLiteral("GERARPGTOSFIXOS"));
+        Logar(5);
+    }
     void NovaPessoa(const TTipo& T, int Codigo) {
         Executar(QString::fromLatin1(T.Cadastro), {{QStringLiteral("c"), Codigo}});
     }

@@ -29,6 +29,9 @@ namespace {
 class GravacaoNotaEntradaTeste : public TBancoCompras {
 protected:
     GravacaoNotaEntradaTeste() {
+        // The save asks the purchase entry's option of whoever records the note.
+        Conceder(1, QStringLiteral("NOTASCOMPRA"));
+        Logar(1);
         NovaRegiao(QStringLiteral("SP"), 35);
         Executar(QStringLiteral("update fornecedor set aendereco = 'RUA DAS FLORES', nnumero = 100, abairro = 'CENTRO', "
                                 "acidade = 'SAO PAULO', auf = 'SP', acep = '01310100', acgc = '11222333000181', "

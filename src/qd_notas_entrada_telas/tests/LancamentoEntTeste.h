@@ -29,6 +29,11 @@ public:
 class TLancamentoEntTeste : public TLancamentoTeste {
 protected:
     TLancamentoEntTeste() {
+        // Each entry screen's save asks the option its menu opens it by.
+        for (const char* p : {"NOTASCOMPRA", "LAN_NF_OUTRAS", "LAN_NF_TRANSF", "LAN_NF_DEV_VDA", "LAN_NF_SMPL_LAN",
+                              "LAN_RET_GAR_RMA"})
+            Conceder(1, QLatin1String(p));
+        Logar(1);
         for (const char* t : {"(3, '03', 'DEVOLUCAO DE VENDA')", "(6, '06', 'TRANSFERENCIA DE ENTRADA')",
                               "(7, '07', 'OUTRAS ENTRADAS')"})
             Executar(QStringLiteral("insert into tipos_nota (id, atipo, adescricao) values ") + QLatin1String(t));

@@ -1,5 +1,6 @@
 #include "BancoPedidos.h"
 
+#include <DBClient.h>
 #include <dmConsulta.h>
 #include <dmPedidos_Items.h>
 #include <uAppCore.h>
@@ -340,8 +341,16 @@ TEST_F(TPedidosTest, CancelarPedidoRefusesBeforeAnyChange) {
             QStringLiteral("A"));
         EXPECT_EQ(UltimoHistorico(id), QStringLiteral("<none>"));
     }
-    EXPECT_EQ(Erro<uAppCore::ERecNotFoundError>([&] { TBasePedidos::CancelarPedido(99, false, Ctx()); }),
-              QStringLiteral(" não cadastrado(a)!"));
+    // Missing, or another company's open order with an open title: neither is found.
+    NovoPedido(98, 98, "V", "S", {{QStringLiteral("acodempresa"), QStringLiteral("2")}});
+    NovoTitulo(98, 98, "D98", "A", 50, {{QStringLiteral("acodempresa"), QStringLiteral("2")}});
+    for (const int alheio : {99, 98}) {
+        SCOPED_TRACE(alheio);
+        EXPECT_EQ(Erro<uAppCore::ERecNotFoundError>([&] { TBasePedidos::CancelarPedido(alheio, false, Ctx()); }),
+                  QStringLiteral(" não cadastrado(a)!"));
+    }
+    EXPECT_EQ(StatusNaSessao(98), QStringLiteral("S"));
+    EXPECT_EQ(NaSessao(QStringLiteral("select status from contasreceber where id = 98")), QStringLiteral("A"));
 }
 
 TEST_F(TPedidosTest, CancelarPedidoCancelsItsOpenTitlesAndDropsItsPayments) {
@@ -389,12 +398,14 @@ TEST_F(TPedidosTest, RetornarEstoqueGivesBackTheLinesOnlyOfAnOrderAwaitingUnific
     struct {
         const char* Status;
         const char* Estoque;
-    } const casos[] = {{"F", "0"}, {"U", "5"}};
+        const char* Empresa = "1";
+    } const casos[] = {{"F", "0"}, {"U", "5"}, {"U", "5", "2"}};  // another company's order gives nothing back here
     int id = 0;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Status);
         ++id;
-        NovoPedido(id, id, "V", c.Status, {{QStringLiteral("estacao_id"), 5}});
+        NovoPedido(id, id, "V", c.Status,
+                   {{QStringLiteral("estacao_id"), 5}, {QStringLiteral("acodempresa"), QLatin1String(c.Empresa)}});
         for (int item : {1, 2})
             NovaLinha(QStringLiteral("itemspedido"),
                       {{QStringLiteral("pedido_id"), id},
@@ -408,4 +419,25 @@ TEST_F(TPedidosTest, RetornarEstoqueGivesBackTheLinesOnlyOfAnOrderAwaitingUnific
                                           "acodproduto = '0001' and setor_id = 1")),
                   QLatin1String(c.Estoque));
     }
+}
+
+// A transfer order of another company is not found by this company's note:
+// neither billed nor its lines served.
+TEST_F(TPedidosTest, FaturarTransferenciaRefusesAnotherCompanysOrder) {
+    NovoPedido(5, 5, "T", "S", {{QStringLiteral("acodempresa"), QStringLiteral("2")}});
+    Executar(QStringLiteral("insert into itemspedido (pedido_id, item_id, produto_id, qtde, quant_atend, status, "
+                            "acodempresa) values (5, 1, '0001', 10, 0, 'E', '2')"));
+    TClientDataSet itens;
+    itens.FieldDefs().Add(QStringLiteral("nqtde"), ftFloat);
+    itens.FieldDefs().Add(QStringLiteral("acodproduto"), ftString, 20);
+    itens.CreateDataSet();
+    itens.Append();
+    itens.FieldByName(QStringLiteral("nqtde")).SetAsFloat(4);
+    itens.FieldByName(QStringLiteral("acodproduto")).SetAsString(QStringLiteral("0001"));
+    itens.Post();
+    EXPECT_EQ(Erro<Exception>([&] { TBasePedidos::FaturarTransferencia(*Sessao, 5, itens, QStringLiteral("NF 1")); }),
+              QString::fromUtf8("Não foi possível localizar o pedido."));
+    EXPECT_EQ(NaSessao(QStringLiteral("select p.lfaturado || p.modify || '|' || cast(i.quant_atend as integer) from "
+                                      "pedidos p join itemspedido i on i.pedido_id = p.id where p.id = 5")),
+              QStringLiteral("F0|0"));
 }

@@ -21,6 +21,7 @@
 #include <dmContasPagar.h>
 #include <dmContasReceber.h>
 #include <dmDespesas.h>
+#include <dmFixos.h>
 #include <uAlteracaoTitulos.h>
 #include <uAppCore.h>
 #include <uBaixaTodosPagamentos.h>
@@ -34,11 +35,14 @@
 #include <uFaturas.h>
 #include <uFaturasPagar.h>
 #include <uGravacaoContasPagar.h>
+#include <uGravacaoNotaEntrada.h>
+#include <uGravacaoNotaSaida.h>
 #include <uGravacaoTitulos.h>
 #include <uGravacaoVenda.h>
 #include <uLancamentosFinanceiros.h>
 #include <uLeituraArqRetorno.h>
 #include <uMovimentacaoContas.h>
+#include <uMotorFiscalNota.h>
 #include <uMovimentacaoRecursos.h>
 #include <uNotaDoCupom.h>
 #include <uOperacoesTituloPagar.h>
@@ -672,10 +676,10 @@ protected:
              [&](TDBContext Ctx) { TDespesas(nullptr, Ctx).ApplyUpdates(); }},
             {"sale's titles tied to its note", nullptr,
              [&](TDBContext) { GravacaoVenda::VincularTitulosPedido(*FAtual, pedidoSemNota, notaComTitulo); },
-             nullptr, "a step of the sale's recording"},
+             nullptr, "a step of the sale's recording, whose note asks the sale's right (\"sale's note saved\")"},
             {"order's cash entries tied to its note", nullptr,
              [&](TDBContext) { GravacaoVenda::VincularCaixaNota(*FAtual, notaComTitulo, pedidoSemNota); }, nullptr,
-             "a step of the sale's recording"},
+             "a step of the sale's recording, whose note asks the sale's right (\"sale's note saved\")"},
             {"sale's receivables of its instalments", nullptr,
              [&](TDBContext) {
                  GravacaoVenda::GravarTitulosReceber(*FAtual, notaComTitulo, QStringLiteral("DIREITOS"),
@@ -687,19 +691,19 @@ protected:
                                                        .Valor = Currency(10)}},
                                                      {});
              },
-             nullptr, "a step of the sale's recording"},
+             nullptr, "a step of the sale's recording, whose note asks the sale's right (\"sale's note saved\")"},
             {"sale's ICMS-ST receivable", nullptr,
              [&](TDBContext) {
                  GravacaoVenda::InserirReceberICMSST(*FAtual, notaComTitulo, QStringLiteral("DIREITOS"), cliente,
                                                      hoje, IncDay(hoje, 30), Currency(10), false);
              },
-             nullptr, "a step of the sale's recording"},
+             nullptr, "a step of the sale's recording, whose note asks the sale's right (\"sale's note saved\")"},
             {"sale's ICMS-ST payable", nullptr,
              [&](TDBContext) {
                  GravacaoVenda::InserirPagarICMSST(*FAtual, notaComTitulo, QStringLiteral("DIREITOS"), fornecedor,
                                                    hoje, IncDay(hoje, 30), Currency(10));
              },
-             nullptr, "a step of the sale's recording"},
+             nullptr, "a step of the sale's recording, whose note asks the sale's right (\"sale's note saved\")"},
             {"sale's card paid at once", nullptr,
              [&](TDBContext) {
                  RecebimentosVenda::Lancar(*FAtual, {.NotaId = notaComTitulo,
@@ -710,7 +714,7 @@ protected:
                                                      .Usuario = 12,
                                                      .Pagamentos = {{QStringLiteral("D1"), Currency(10)}}});
              },
-             nullptr, "a step of the sale's recording"},
+             nullptr, "a step of the sale's recording, whose note asks the sale's right (\"sale's note saved\")"},
             {"receivable started through its object", nullptr,
              [&](TDBContext) { TitulosPeloObjeto(FAtual, true, t.ReceberAberto); }, nullptr,
              "the object of the screen or step that opens it: a settlement's remainder, the bank return and a "
@@ -744,7 +748,22 @@ protected:
                                           QStringLiteral("select acodempresa from contaspagar where id = %1").arg(id)),
                            QStringLiteral("1"));
              },
-             nullptr, "a step of the note entry's save"},
+             nullptr, "a step of the note entry's save, which asks its screen's right (\"note entry saved\")"},
+            {"sale's note saved", "Emissão de Notas de Venda",
+             [&](TDBContext) {
+                 TClientDataSet dados, itens;
+                 TMotorFiscalNota motor(dados, itens, TParametrosFiscais());
+                 TGravacaoNotaSaida(*FAtual, motor, {.Direito = QStringLiteral("EMI_NF_VENDA")}).InserirNota(dados);
+             }},
+            {"note entry saved", "Lançamento de Notas de Compra",
+             [&](TDBContext) {
+                 TClientDataSet dados, itens, pgtos, titulos, gerar, referencias;
+                 TGravacaoNotaEntrada(*FAtual, dados, itens, pgtos, titulos, gerar, referencias).Executar();
+             }},
+            {"fixed receivables generated", "Gerar Recebimentos Fixos",
+             [&](TDBContext Ctx) { TRecbtosFixos(nullptr, Ctx).Gerar(12, 2026, hoje); }},
+            {"fixed payables generated", "Gerar pagamentos fixos",
+             [&](TDBContext Ctx) { TPgtosFixos(nullptr, Ctx).Gerar(12, 2026, hoje); }},
             {"receipt's titles told their NF-e", nullptr,
              [&](TDBContext) {
                  EmissaoCupom::AnotarNotaNosTitulos(*FAtual, notaComTitulo, 1, QStringLiteral("DIREITOS"));
