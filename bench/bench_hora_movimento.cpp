@@ -113,6 +113,7 @@
 #include <map>
 #include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace bench_hora_movimento_impl {
@@ -299,9 +300,17 @@ struct TOrdemNumero {
 // last, the stock comes before the number and the signing). Then, with no transaction open,
 // the send and the answer stored (of which the SEFAZ's web service calls),
 // and the note's whole time from the number to its authorisation stored.
+// Primeira: the station process's first signing, which also reads the
+// schemas, the certificate and the model's statements for the first time; at
+// 64 stations in 20 s a station signs only a few notes, and its first would
+// otherwise pass for what every signing waits on.
 struct TRetencao {
     double Total = -1, Gravacao = 0, Preparo = 0, Envio = 0, Sefaz = 0, Autorizada = 0;
+    bool Primeira = false;
 };
+
+// Whether this station process has signed a note yet.
+bool AssinouAntes = false;
 
 // The time the station has spent in the SEFAZ's web service calls, while it emits.
 const EnvioCronometrado::TTempoEnvio* EnvioEstacao = nullptr;
@@ -328,6 +337,7 @@ public:
         }
         TRetencao r;
         r.Gravacao = Decorrido();
+        r.Primeira = !std::exchange(AssinouAntes, true);
         const EnvioNFe::TNotaPreparada preparada = EnvioNFe::Preparar(Sessao.Contexto(), Nota);
         r.Preparo = Decorrido() - r.Gravacao;
         if (!FOrdem.Depois) Estoque();
@@ -580,8 +590,9 @@ int Estacao(const QStringList& Args) {
                     Baixa(estacao, id);
                 Relatar(nome.constData(), relogio.nsecsElapsed() / 1e6, "ok", id, mensagem);
                 if (segura.Total >= 0)
-                    std::printf("SEGURA %s %.3f %.3f %.3f %.3f %.3f %.3f\n", nome.constData(), segura.Total,
-                                segura.Gravacao, segura.Preparo, segura.Envio, segura.Sefaz, segura.Autorizada);
+                    std::printf("SEGURA %s %.3f %.3f %.3f %.3f %.3f %.3f %d\n", nome.constData(), segura.Total,
+                                segura.Gravacao, segura.Preparo, segura.Envio, segura.Sefaz, segura.Autorizada,
+                                int(segura.Primeira));
             } catch (const std::exception& e) {
                 const QString m = QString::fromUtf8(e.what());
                 Relatar(nome.constData(), relogio.nsecsElapsed() / 1e6, Bruto(m) ? "bruto" : "recusa", id, m);
@@ -1046,7 +1057,8 @@ TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, const QString& Nome, bo
                 const QList<QByteArray> c = l.split(' ');
                 r.Segura[QString::fromLatin1(c.value(1))].push_back({c.value(2).toDouble(), c.value(3).toDouble(),
                                                                      c.value(4).toDouble(), c.value(5).toDouble(),
-                                                                     c.value(6).toDouble(), c.value(7).toDouble()});
+                                                                     c.value(6).toDouble(), c.value(7).toDouble(),
+                                                                     c.value(8) == "1"});
             }
             if (!l.startsWith("OP ")) continue;
             const QList<QByteArray> c = l.split(' ');
@@ -1393,8 +1405,9 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < emExecucao.size() && i < 6; ++i)
             std::printf("    %5.2f  %s\n", double(emExecucao[i].first) / std::max(1, r.Amostras),
                         emExecucao[i].second.toUtf8().constData());
-        std::vector<double> segura, autorizadas;
+        std::vector<double> segura, autorizadas, primeiras, seguintes;
         for (const auto& [tipo, v] : r.Segura) {
+            for (const TRetencao& t : v) (t.Primeira ? primeiras : seguintes).push_back(t.Preparo);
             std::vector<double> total, gravacao, preparo, commit, envio, sefaz, autorizada;
             for (const TRetencao& t : v) {
                 total.push_back(t.Total);
@@ -1417,6 +1430,11 @@ int main(int argc, char** argv) {
             segura.insert(segura.end(), total.begin(), total.end());
             autorizadas.insert(autorizadas.end(), autorizada.begin(), autorizada.end());
         }
+        if (!primeiras.empty())
+            std::printf("  the signing: a station's first note median %.1f ms (%zu notes), its later notes %.1f ms "
+                        "(%zu)\n",
+                        Comparacao::Mediana(primeiras), primeiras.size(), Comparacao::Mediana(seguintes),
+                        seguintes.size());
         resumo.Notas = double(segura.size()) / segundos;
         resumo.P95Nota = Percentil(autorizadas, 0.95);
         const double fila = emExecucao.empty() ? 0 : double(emExecucao[0].first) / std::max(1, r.Amostras);
