@@ -119,7 +119,12 @@ bool TDocumentosFiscais::FindByKeyIncluindoTroco(const QVariant& Key) {
     return AbrirDocumento(Key, QString(), true);
 }
 
-bool TDocumentosFiscais::AbrirDocumento(const QVariant& ID, const QString& Ordem, bool IncluirTroco) {
+bool TDocumentosFiscais::FindByKeyIncluindoTroco(const QVariant& Key, const QString& ColunasDosItens) {
+    return AbrirDocumento(Key, QString(), true, ColunasDosItens);
+}
+
+bool TDocumentosFiscais::AbrirDocumento(const QVariant& ID, const QString& Ordem, bool IncluirTroco,
+                                        const QString& ColunasDosItens) {
     const bool achou =
         ID.isNull() ? AbrirSemSeguir({QStringLiteral("n.id is null")}, {})
                     : AbrirSemSeguir({QStringLiteral("n.id = :id")}, {{QStringLiteral("id"), ID}});
@@ -128,7 +133,9 @@ bool TDocumentosFiscais::AbrirDocumento(const QVariant& ID, const QString& Ordem
         return false;
     }
     const int id = GetID();
-    if (Ordem.trimmed().isEmpty())
+    if (!ColunasDosItens.isEmpty())
+        FItems->FindByNotaComColunas(id, ColunasDosItens);
+    else if (Ordem.trimmed().isEmpty())
         FItems->FindByNotaItem(id, QVariant());
     else
         FItems->FindByNotaItemOrdenado(id, QVariant(), Ordem);

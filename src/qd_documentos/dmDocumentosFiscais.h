@@ -49,6 +49,9 @@ public:
     bool FindByIDOrdenandoItens(const QVariant& ID, const QString& Ordem);
     // As FindByKey, the change row among the payments (the emission shows it).
     bool FindByKeyIncluindoTroco(const QVariant& Key);
+    // The same with the lines holding only the columns ColunasDosItens (see
+    // TNotas_Items::FindByNotaComColunas): a reader of a few of them.
+    bool FindByKeyIncluindoTroco(const QVariant& Key, const QString& ColunasDosItens);
     // The document issued on DataVenda's day; when nothing is found the
     // children stay on their previous document.
     bool FindBySerieModeloDocumento(const QString& Serie, const QString& Modelo, const QString& Documento,
@@ -289,7 +292,8 @@ protected:
     void AbrirFilhosDoDocumento(bool IncluirTroco);
     // A look-up that opens the children itself.
     bool AbrirSemSeguir(const QStringList& Condicoes, const QVariantMap& Parametros);
-    bool AbrirDocumento(const QVariant& ID, const QString& Ordem, bool IncluirTroco);
+    bool AbrirDocumento(const QVariant& ID, const QString& Ordem, bool IncluirTroco,
+                        const QString& ColunasDosItens = QString());
     void pgtosNewRecord(TDataSet& DataSet);
 
 private:

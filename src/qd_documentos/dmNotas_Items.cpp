@@ -13,6 +13,8 @@
 #include <Dinheiro.h>
 #include <Variants.h>
 
+#include <QScopedValueRollback>
+
 namespace dmNotas_Items_impl {
 
 const QStringList ColunasAssinatura{
@@ -158,6 +160,11 @@ bool TNotas_Items::FindByNota(const QVariant& NotaID) {
 bool TNotas_Items::FindByNotaItemOrdenado(int NotaID, const QVariant& ItemID, const QString& Ordem) {
     if (!Ordem.trimmed().isEmpty()) qryDados.Ordem = Ordem.trimmed();
     return FindByNotaItem(NotaID, ItemID);
+}
+
+bool TNotas_Items::FindByNotaComColunas(int NotaID, const QString& Colunas) {
+    const QScopedValueRollback todas(qryDados.Campos, Colunas);
+    return FindByNotaItem(NotaID, QVariant());
 }
 
 bool TNotas_Items::FindByID(int ID) {

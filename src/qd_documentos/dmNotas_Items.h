@@ -36,6 +36,12 @@ public:
     // As FindByNotaItem; a non-blank Ordem (a column list) becomes the order
     // of this and every later look-up of the object.
     bool FindByNotaItemOrdenado(int NotaID, const QVariant& ItemID, const QString& Ordem);
+    // The lines of NotaID holding only Colunas (a list of the table's
+    // columns, as a select list): a reader of a few of the table's many
+    // columns fetches those alone. Any other column is a field not found
+    // (EDatabaseError), never an empty value; the object's next look-up
+    // reads every column again.
+    bool FindByNotaComColunas(int NotaID, const QString& Colunas);
     bool FindByID(int ID);
     int GetQtdeLinhas();
 

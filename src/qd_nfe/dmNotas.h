@@ -122,7 +122,8 @@ public:
     void EmitirNFe(int NotaID);
     // The note as EmitirNFe would send it, signed and checked against the
     // schemas, nothing written nor sent (uEnvioNFe keeps and sends it). The
-    // note is read into this object, which is left on it with its rows.
+    // note is read into this object, which is left on it with its rows (the
+    // lines with the columns the filling reads only: ColunasDosItensNFe).
     struct TNFeAssinada {
         QString Chave, Xml, Modelo;
         int Ambiente = 0;
@@ -131,8 +132,9 @@ public:
         std::shared_ptr<INFeControlador> Controlador;
     };
     void AssinarNFe(int NotaID, TNFeAssinada& Assinada);
-    // What both roads share: the note read into Nota, checked, filled into
-    // Componente's only document and its XML tree made (not yet signed).
+    // What both roads share: the note read into Nota (its lines with the
+    // columns the filling reads only), checked, filled into Componente's only
+    // document and its XML tree made (not yet signed).
     void MontarXmlNFe(int NotaID, TKitNFe& Componente, TNotas& Nota);
     // The checks before a note is built (issuing company, parties, state and
     // city, CPF/CNPJ, CFOP direction); the first failure raises.

@@ -109,8 +109,10 @@ void TNotas::MontarXmlNFe(int NotaID, TKitNFe& Componente, TNotas& Nota) {
     SelecionarCertificadoSeVazio();
     ChecarVersaoDeTestes();
     // Opens the lines too, by the same condition FindByNota would read them
-    // again; the payments with the change row, which the payment group shows.
-    Nota.FindByKeyIncluindoTroco(NotaID);
+    // again, with only the columns the filling reads (the engine's fetch of
+    // every column of every line was most of the read); the payments with
+    // the change row, which the payment group shows.
+    Nota.FindByKeyIncluindoTroco(NotaID, ColunasDosItensNFe);
     if (Nota.IsEmpty()) throw Exception(QStringLiteral("Nota não encontrada"));
     TEmpresas empresa(nullptr, Ctx);
     empresa.FindByKey(CodigoEmpresaAtual());

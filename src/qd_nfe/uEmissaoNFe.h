@@ -11,6 +11,7 @@
 #include <dmConnection.h>
 #include <uPergunta.h>
 
+#include <QString>
 #include <QVariant>
 
 #include <functional>
@@ -45,6 +46,11 @@ struct TSomasEmissaoNFe {
     // The recipient asked not to show product references.
     bool NaoDestacarReferencia = false;
 };
+
+// The columns of the note's lines PreencherItens reads, as a select list: the
+// emission opens the lines with these alone (a line has well over a hundred),
+// so a column read here and left off the list is a field not found.
+extern const QString ColunasDosItensNFe;
 
 // ide (but the items' data), emit, dest, entrega, infIntermed and NFref.
 void PreencherIdentificacao(TNFe& NFe, const TFontesEmissaoNFe& Fontes, TSomasEmissaoNFe& Somas);

@@ -623,6 +623,19 @@ void PreencherLinha(TNFe& NFe, const TFontesEmissaoNFe& F, TSomasEmissaoNFe& Som
 
 }  // namespace uEmissaoNFeItens_impl
 
+// Every column the helpers above read of a line.
+const QString ColunasDosItensNFe = QStringLiteral(
+    "id, nota_id, item_id, acodproduto, cfop, aunidade, nqtde, npreco, nsubtotal, nvalordesc, nvalorliquido, "
+    "vr_despesas, vr_frete, vr_seguro, num_fci, num_ped_cpr, num_it_ped_cpr, lote, data_fabricacao, data_vencimento, "
+    "cod_anp, desc_anp, uf_consumo, vr_tot_imp, cod_ncm, cst, nfator_red, vr_base_icms, npercicms, vr_icms, "
+    "vr_base_fcp, perc_fcp, vr_fcp, mva, vr_base_icms_st, perc_icms_st, vr_icms_st, vr_base_fcp_st, perc_fcp_st, "
+    "vr_fcp_st, perc_st, vr_icms_substituto, vr_base_fcp_st_ret, perc_fcp_st_ret, vr_fcp_st_ret, perc_base_red_efet, "
+    "vr_base_efet, perc_icms_efet, vr_icms_efet, cst_pis, vr_base_pis, perc_pis, vr_pis, cst_cofins, vr_base_cofins, "
+    "perc_cofins, vr_cofins, cst_ipi, vr_base_ipi, npercipi, nvaloripi, vr_base_ii, vr_desp_adu, vr_ii, vr_iof, "
+    "cst_ibs_cbs, class_trib_ibs_cbs, vr_base_ibs_cbs, perc_ibs_uf, vr_ibs_uf, perc_ibs_mun, vr_ibs_mun, perc_cbs, "
+    "vr_cbs, perc_ipi_devolucao, vr_ipi_devolucao, vr_base_icms_uf_dest, perc_icms_inter, perc_icms_uf_dest, "
+    "vr_icms_uf_dest, vr_base_fcp_uf_dest, perc_fcp_uf_dest, vr_fcp_uf_dest");
+
 void PreencherItens(TNFe& NFe, const TFontesEmissaoNFe& Fontes, TSomasEmissaoNFe& Somas) {
     using namespace uEmissaoNFeItens_impl;
     TBaseProdutos produto(nullptr, Fontes.Contexto, false, 0);

@@ -12,6 +12,8 @@
 
 #include <Variants.h>
 
+#include <optional>
+
 namespace IBQuery_impl {
 QString SEmptyQuery() { return QStringLiteral("Empty query"); }
 QString SDatabaseNotAssigned() { return QStringLiteral("Database not assigned"); }
@@ -41,21 +43,46 @@ TFieldDefs DefsOf(const std::vector<fb::ColumnInfo>& Columns) {
     return defs;
 }
 
+// Whether the update table still is what a statement's provider flags were
+// made of: its primary key and its columns (and which are computed).
+bool MesmaTabela(const fb::RelationMetadata& A, const fb::RelationMetadata& B) {
+    if (A.PrimaryKey != B.PrimaryKey || A.Columns.size() != B.Columns.size()) return false;
+    for (size_t i = 0; i < A.Columns.size(); ++i)
+        if (A.Columns[i].Computed != B.Columns[i].Computed || A.Columns[i].Name != B.Columns[i].Name) return false;
+    return true;
+}
+
 // A prepared statement's columns never change, and the business objects open
 // the same statements over and over (each emission builds its objects anew):
-// the definitions are built once per statement and copied. Attachments and
-// their statements belong to one thread, so each thread keeps its own; an
-// entry whose statement is gone is never used again, whatever takes its address.
-TFieldDefs DefsOfStatement(const std::shared_ptr<fb::Statement>& Stmt) {
+// the definitions, their provider flags made, are built once per statement
+// and update table and copied. The flags follow the table's metadata, which
+// DDL through the attachment reads again while the statement stays prepared:
+// an entry whose table no longer matches what its flags were made of is made
+// again. Attachments and their statements belong to one thread, so each
+// thread keeps its own; an entry whose statement is gone is never used again,
+// whatever takes its address.
+template <typename FFlags, typename FRelation>
+TFieldDefs DefsOfStatement(const std::shared_ptr<fb::Statement>& Stmt, const QString& Table, FFlags Flags,
+                           FRelation Relation) {
     struct TEntry {
         std::weak_ptr<fb::Statement> Stmt;
+        QString Table;
+        std::optional<fb::RelationMetadata> Meta;  // when a column of Table took its flags from it
         TFieldDefs Defs;
     };
     thread_local QHash<const fb::Statement*, TEntry> cache;
-    if (auto it = cache.constFind(Stmt.get()); it != cache.cend() && it->Stmt.lock() == Stmt) return it->Defs;
+    if (auto it = cache.constFind(Stmt.get()); it != cache.cend() && it->Table == Table && it->Stmt.lock() == Stmt &&
+                                               (!it->Meta || MesmaTabela(*it->Meta, Relation())))
+        return it->Defs;
     if (cache.size() >= 256) cache.removeIf([](const auto& e) { return e.value().Stmt.expired(); });
     TFieldDefs defs = DefsOf(Stmt->Columns());
-    cache.insert(Stmt.get(), {Stmt, defs});
+    Flags(defs);
+    // The flags read the table's metadata exactly when a column comes from it.
+    std::optional<fb::RelationMetadata> meta;
+    if (!Table.isEmpty())
+        for (int i = 0; i < defs.Count() && !meta; ++i)
+            if (QStringView(defs[i].Origin()).startsWith(Table + u'.')) meta = Relation();
+    cache.insert(Stmt.get(), {Stmt, Table, std::move(meta), defs});
     return defs;
 }
 
@@ -320,13 +347,16 @@ TIBQuery::TResult TIBQuery::Run() {
     IBCall([&] {
         auto stmt = FDatabase->Attachment().Prepare(tra, FSQL.Text());
         auto cursor = stmt->Open(tra, values);
-        TFieldDefs defs = DefsOfStatement(stmt);
+        TFieldDefs defs = DefsOfStatement(
+            stmt, PSGetTableName(), [&](TFieldDefs& Defs) { ProviderFlagsFromMetadata(Defs, tra); },
+            [&]() -> const fb::RelationMetadata& {
+                return FDatabase->Attachment().Metadata().Relation(tra, PSGetTableName());
+            });
         // Each row is packed as it comes.
         TPacketWriter writer(defs);
         TLinhaLida linha(writer.Layout());
         for (TRowData row = linha.Ler(*cursor); !row.IsNull(); row = linha.Ler(*cursor)) writer.Add(std::move(row));
         cursor.reset();
-        ProviderFlagsFromMetadata(defs, tra);
         result.Packet = writer.Finish(std::move(defs));
     });
     return result;
@@ -348,9 +378,12 @@ void TIBQuery::InternalOpen() {
         IBCall([&] {
             c->FStmt = FDatabase->Attachment().Prepare(tra, c->FSQL);
             c->FCursor = c->FStmt->Open(tra, c->FValues);
-            defs = DefsOfStatement(c->FStmt);
+            defs = DefsOfStatement(
+                c->FStmt, PSGetTableName(), [&](TFieldDefs& Defs) { ProviderFlagsFromMetadata(Defs, tra); },
+                [&]() -> const fb::RelationMetadata& {
+                    return FDatabase->Attachment().Metadata().Relation(tra, PSGetTableName());
+                });
             c->FLayout = std::make_unique<TRowLayout>(defs);
-            ProviderFlagsFromMetadata(defs, tra);
         });
         if (FWantCursor) {
             FTransaction->CursorHeld(c.get());

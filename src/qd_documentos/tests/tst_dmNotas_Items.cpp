@@ -3,10 +3,13 @@
 #include <dmNotas_Items.h>
 #include <uAppCore.h>
 
+#include <DB.h>
 #include <DBClient.h>
 #include <Variants.h>
 
 #include <gtest/gtest.h>
+
+#include <QStringList>
 
 #include <functional>
 
@@ -277,4 +280,29 @@ TEST_F(TNotasItemsTest, TheImportDeclarationsAreOpenAndEmptyFromTheStart) {
     EXPECT_TRUE(Items.ItensDI().GetDataSet().Active());
     EXPECT_TRUE(Items.ItensDI().IsEmpty());
     EXPECT_FALSE(Items.GetDataSet().Active());  // the lines wait for a look-up
+}
+
+TEST_F(TNotasItemsTest, ALookUpByAColumnListReadsThoseAloneAndTheNextLookUpEveryColumn) {
+    NovaLinhaNota(11, 7, 1, QStringLiteral("0001"), {{QStringLiteral("nqtde"), 3}, {QStringLiteral("npreco"), 12.5}});
+    NovaLinhaNota(12, 7, 2, QStringLiteral("0002"), {{QStringLiteral("nqtde"), 1}, {QStringLiteral("npreco"), 4}});
+    NovaLinhaNota(13, 8, 1, QStringLiteral("0003"), {{QStringLiteral("nqtde"), 9}});
+    const auto linhas = [this] {
+        QStringList lidas;
+        for (Items.First(); !Items.Eof(); Items.Next())
+            lidas << QStringLiteral("%1 %2 %3").arg(Items.GetItemID()).arg(Items.GetCodProduto()).arg(Items.GetQtde());
+        lidas.sort();
+        return lidas.join(u',');
+    };
+
+    ASSERT_TRUE(Items.FindByNotaComColunas(7, QStringLiteral("item_id, acodproduto, nqtde")));
+    EXPECT_EQ(Items.GetDataSet().FieldCount(), 3);
+    EXPECT_EQ(linhas(), QStringLiteral("1 0001 3,2 0002 1"));
+    // A column the list left off is an error, never a silent zero.
+    EXPECT_THROW(Items.GetPreco(), EDatabaseError);
+    EXPECT_FALSE(Items.FindByNotaComColunas(99, QStringLiteral("item_id")));
+    EXPECT_TRUE(Items.GetDataSet().Active());
+
+    ASSERT_TRUE(Items.FindByNotaItem(7, 1));
+    EXPECT_EQ(Items.GetPreco(), Currency(12.5));
+    EXPECT_GT(Items.GetDataSet().FieldCount(), 100);
 }

@@ -150,11 +150,12 @@ protected:
                   Outros);
     }
 
-    // Opens the note as the emission does (its payments with the change row).
+    // Opens the note as the emission does (its payments with the change row,
+    // its lines with the columns the filling reads alone): a column the
+    // filling reads and the list lacks fails the test that reaches it.
     std::unique_ptr<TEmissaoTeste> Abrir() {
         auto e = std::make_unique<TEmissaoTeste>(Sessao->Contexto());
-        e->Nota.FindByKey(NotaID);
-        e->Nota.Pgtos().FindByNotaVariant(NotaID, true);
+        e->Nota.FindByKeyIncluindoTroco(NotaID, ColunasDosItensNFe);
         e->Empresa.FindByKey(QStringLiteral("1"));
         return e;
     }

@@ -312,6 +312,34 @@ TEST_F(TIBQueryTest, FieldsFollowTheStatementPreparedForEachOpen) {
     }
 }
 
+// The provider flags are kept with the prepared statement: a dataset that
+// changes its fields' flags leaves the next open's alone, and DDL through the
+// attachment that changes the table's key reaches the flags of a statement
+// prepared before it.
+TEST_F(TIBQueryTest, ProviderFlagsFollowTheTablesKeyWhileTheStatementStaysPrepared) {
+    Executar(QStringLiteral("create table AVULSAS (ID integer not null, NOME varchar(10))"));
+    Query.SQL().SetText(QStringLiteral("select * from AVULSAS"));
+    const auto flags = [this] {
+        Query.Close();
+        Query.Open();
+        return int(Query.FieldByName(QStringLiteral("ID")).ProviderFlags());
+    };
+    const int semChave = pfInUpdate | pfInWhere;
+    EXPECT_EQ(flags(), semChave);
+    Query.FieldByName(QStringLiteral("ID")).SetProviderFlags(pfInKey);
+    EXPECT_EQ(flags(), semChave);
+
+    Query.Close();
+    Transacao.Commit();
+    Transacao.StartTransaction();
+    Database.Attachment().ExecuteImmediate(Transacao.Handle(),
+                                           QStringLiteral("alter table AVULSAS add constraint PK_AVULSAS "
+                                                          "primary key (ID)"));
+    Transacao.Commit();
+    EXPECT_EQ(flags(), semChave | pfInKey);
+    EXPECT_EQ(int(Query.FieldByName(QStringLiteral("NOME")).ProviderFlags()), semChave);
+}
+
 // The table is remembered per text: every way of changing the text must
 // change the table the writes go to.
 TEST_F(TIBQueryTest, TableWrittenFollowsEveryChangeOfTheText) {
