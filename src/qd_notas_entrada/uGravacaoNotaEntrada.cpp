@@ -208,6 +208,7 @@ int TGravacaoNotaLancada::Gravar() {
 
 int TGravacaoNotaLancada::Executar() {
     Etapa(QStringLiteral("Aguarde, processando... Gravando no Banco de Dados"));
+    ExigirDireito();
     PrepararGravacao();
     if (cdsDados.State() == dsBrowse) cdsDados.Edit();
     cdsDados.FieldByName(QStringLiteral("documento")).SetValue(Numero.trimmed().toLongLong());
@@ -234,6 +235,13 @@ int TGravacaoNotaLancada::Executar() {
     Etapa(QString::fromUtf8("Efetivando as mudanças no banco de dados..."));
     FSessao.Commit();
     return id;
+}
+
+void TGravacaoNotaLancada::ExigirDireito() {
+    if (Direito.trimmed().isEmpty())
+        throw ESecurityError(QString::fromUtf8("Acesso negado: a gravação da nota não informa a opção do menu que a "
+                                               "autoriza."));
+    ExigirDireitoNomeado(Direito, &TPermissoes::PodeAcessar);
 }
 
 void TGravacaoNotaLancada::PrepararGravacao() {
@@ -357,6 +365,8 @@ TGravacaoNotaEntrada::TGravacaoNotaEntrada(IConnectionSession& Sessao, TClientDa
                                            TClientDataSet& Pgtos, TClientDataSet& Titulos,
                                            TClientDataSet& GerarContas, TClientDataSet& NotasRef)
     : TGravacaoNotaLancada(Sessao, Dados, Itens, Pgtos, Titulos, GerarContas, NotasRef) {
+    // A purchase's unless the screen names its own.
+    Direito = QStringLiteral("NOTASCOMPRA");
     BloquearEstoqueMarcacaoPreco = Config && Config->GetBloqEstoqMarcPrc();
     TextoHistorico = QString::fromUtf8("NOTA FISCAL LANÇADA VIA LANÇAMENTO DE NOTAS FISCAIS DE ENTRADA");
 }
@@ -448,7 +458,6 @@ QString TGravacaoNotaEntrada::NumeroSemTalao(IConnectionSession& Sessao) {
 }
 
 void TGravacaoNotaEntrada::PrepararGravacao() {
-    ExigirDireitoNomeado(Direito, &TPermissoes::PodeAcessar);
     PrepararMarcacaoPrecos();
     if (NumerarNaGravacao) Numero = NumeroSemTalao(FSessao);
 }

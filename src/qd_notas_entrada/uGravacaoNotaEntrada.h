@@ -50,6 +50,12 @@ public:
     QList<TContaItemGen> Parcelas;
     // A paper note keeps no XML nor protocol: false skips that step.
     bool GuardarXML = true;
+    // The option of the screen the note is recorded for, asked before
+    // anything is written, whichever subclass's steps follow: the note's
+    // titles are its money, and a batch or a second screen holds no more
+    // right than that screen. Each direction sets its own default; none
+    // named refuses the save rather than asking nothing.
+    QString Direito;
     // The items' computation that offers, before the items are written, to
     // register an NCM they name and the table lacks (null: none offered, as
     // in a batch).
@@ -66,6 +72,9 @@ public:
     int Executar();
 
     // ---- the steps, in the order Executar runs them ----------------------------------------------------
+    // Direito of the logged-on user, or ESecurityError; not a virtual step,
+    // so no subclass's preparation passes it by.
+    void ExigirDireito();
     virtual void PrepararGravacao();
     // The header insert of the note's direction and its parameters from the header row.
     virtual QString GetSQLInsertNota() = 0;
@@ -136,11 +145,6 @@ public:
     bool BloquearEstoqueMarcacaoPreco = false;
     // The purchase price follows the average cost, not the typed price.
     bool AtualizarPeloCustoMedio = true;
-    // The option of the entry screen the note is recorded for, asked before
-    // anything is written (a purchase's unless the screen names its own):
-    // its payables are its money, a batch or a second screen holds no
-    // more right than that screen.
-    QString Direito = QStringLiteral("NOTASCOMPRA");
     // The order number whose lines each item serves (0: none) and the order
     // the note is measured against after the stock step (null or empty: none).
     int NumeroPedido = 0;

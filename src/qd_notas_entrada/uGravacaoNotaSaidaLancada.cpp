@@ -89,6 +89,14 @@ constexpr TColuna ColunasNota[] = {
 
 using namespace uGravacaoNotaSaidaLancada_impl;
 
+TGravacaoNotaSaidaLancada::TGravacaoNotaSaidaLancada(IConnectionSession& Sessao, TClientDataSet& Dados,
+                                                     TClientDataSet& Itens, TClientDataSet& Pgtos,
+                                                     TClientDataSet& Titulos, TClientDataSet& GerarContas,
+                                                     TClientDataSet& NotasRef)
+    : TGravacaoNotaLancada(Sessao, Dados, Itens, Pgtos, Titulos, GerarContas, NotasRef) {
+    Direito = QStringLiteral("NOTASSAIDA");
+}
+
 QString TGravacaoNotaSaidaLancada::GetSQLInsertNota() {
     QStringList colunas{QStringLiteral("id")}, valores{QStringLiteral("gen_id(notas_idgen, 1)")};
     for (const TColuna& c : ColunasNota) {

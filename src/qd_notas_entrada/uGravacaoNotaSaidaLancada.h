@@ -9,7 +9,11 @@
 
 class TGravacaoNotaSaidaLancada : public TGravacaoNotaLancada {
 public:
-    using TGravacaoNotaLancada::TGravacaoNotaLancada;
+    // Direito is the sale note's launch (NOTASSAIDA) unless the screen names
+    // its own.
+    TGravacaoNotaSaidaLancada(IConnectionSession& Sessao, TClientDataSet& Dados, TClientDataSet& Itens,
+                              TClientDataSet& Pgtos, TClientDataSet& Titulos, TClientDataSet& GerarContas,
+                              TClientDataSet& NotasRef);
 
     // The receivables' bank and financial category, and the accounting
     // account the company of profile 4 gives them (Null: none).

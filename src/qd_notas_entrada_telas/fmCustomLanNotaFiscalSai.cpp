@@ -384,6 +384,7 @@ std::unique_ptr<TGravacaoNotaLancada> TfrmCustomLanNotaFiscalSai::CriarGravacao(
 void TfrmCustomLanNotaFiscalSai::PreencherGravacao(TGravacaoNotaLancada& G) {
     TfrmCustomLanNotaFiscal::PreencherGravacao(G);
     auto& s = static_cast<TGravacaoNotaSaidaLancada&>(G);
+    s.Direito = DireitoSaida;
     s.Banco = dlcbBanco ? dlcbBanco->KeyValue() : QVariant();
     s.Categoria = CategoriaTitulos();
     s.ContaContabil = dlcbContasContabeis ? dlcbContasContabeis->KeyValue() : QVariant();

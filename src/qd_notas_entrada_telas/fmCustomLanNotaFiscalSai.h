@@ -68,6 +68,9 @@ public:
 
 protected:
     explicit TfrmCustomLanNotaFiscalSai(QWidget* Owner = nullptr);
+    // The option the menu opens the screen by, which its save asks again;
+    // each screen names its own (none: the save is refused).
+    QString DireitoSaida;
     void FormCreate() override;
     void AfterConstruction() override;
     void FormKeyDown(Word& Key, TShiftState Shift) override;

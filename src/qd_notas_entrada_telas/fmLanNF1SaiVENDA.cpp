@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 TfrmLanNF1SaiVenda::TfrmLanNF1SaiVenda(QWidget* Owner) : TfrmCustomLanNotaFiscalSaiVenda(Owner) {
+    DireitoSaida = QStringLiteral("NOTASSAIDA");
     setObjectName(QStringLiteral("frmLanNF1SaiVenda"));
     SetCaption(QString::fromUtf8("Lançamento de Nota Fiscal de Venda - Modelo 1"));
     edtNumNota->setMaxLength(6);

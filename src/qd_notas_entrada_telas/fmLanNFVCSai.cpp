@@ -10,6 +10,7 @@
 #include <QLineEdit>
 
 TfrmLanNFVCSai::TfrmLanNFVCSai(QWidget* Owner) : TfrmCustomLanNotaFiscalSaiVenda(Owner) {
+    DireitoSaida = QStringLiteral("LAN_NF_CONSUM");
     setObjectName(QStringLiteral("frmLanNFVCSai"));
     SetCaption(QString::fromUtf8("Lançamento de Nota Fiscal de Venda ao Consumidor"));
     edtNumNota->setMaxLength(6);

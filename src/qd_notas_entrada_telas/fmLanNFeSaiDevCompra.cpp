@@ -23,6 +23,7 @@ namespace fmLanNFeSaiDevCompra_impl {
 using namespace fmLanNFeSaiDevCompra_impl;
 
 TfrmLanNFeSaiDevCompra::TfrmLanNFeSaiDevCompra(QWidget* Owner) : TfrmCustomLanNotaFiscalSai(Owner) {
+    DireitoSaida = QStringLiteral("LAN_NF_DEV_CPA");
     setObjectName(QStringLiteral("frmLanNFeSaiDevCompra"));
     SetCaption(QString::fromUtf8("Lançamento de NFe de devolução de COMPRA"));
     edtSerie->setMaxLength(3);

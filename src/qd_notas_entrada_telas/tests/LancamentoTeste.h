@@ -35,7 +35,9 @@ public:
                           TClientDataSet& Dados, TClientDataSet& Itens, TClientDataSet& Pgtos, TClientDataSet& Titulos,
                           TClientDataSet& GerarContas, TClientDataSet& NotasRef)
         : TGravacaoNotaLancada(Sessao, Dados, Itens, Pgtos, Titulos, GerarContas, NotasRef),
-          FAoBaixarEstoque(AoBaixarEstoque) {}
+          FAoBaixarEstoque(AoBaixarEstoque) {
+        Direito = QStringLiteral("NOTASCOMPRA");
+    }
     static QStringList Colunas() {
         return QStringLiteral("acodempresa,sestacao,tipo,especie,modelo,serie,documento,dvenda,dentsaid,astatus,cfop,"
                               "tipo_nota_id,fin_nfe,frete,acodfornecedor,anomecliente,aendereco,nnumero,abairro,"
@@ -121,6 +123,9 @@ public:
 class TLancamentoTeste : public TBancoCompras {
 protected:
     TLancamentoTeste() {
+        // The test screen's save asks the purchase's option.
+        Conceder(1, QStringLiteral("NOTASCOMPRA"));
+        Logar(1);
         qputenv("XDG_DATA_HOME", Pasta.Arquivo(QStringLiteral("dados")).toUtf8());
         NovaRegiao(QStringLiteral("SP"), 35);
         Executar(QStringLiteral("update fornecedor set aendereco = 'RUA DAS FLORES', nnumero = 100, abairro = 'CENTRO', "

@@ -19,6 +19,9 @@ namespace tst_fmCustomLanNotaFiscalSai_impl {
 class LanSaidaTeste : public TLancamentoTeste {
 protected:
     LanSaidaTeste() {
+        // Each outbound screen's save asks the option its menu opens it by.
+        for (const char* p : {"NOTASSAIDA", "LAN_NF_CONSUM", "LAN_NF_DEV_CPA"}) Conceder(1, QLatin1String(p));
+        Logar(1);
         NovoCliente(40, QStringLiteral("COMERCIAL QUARENTA LTDA"),
                     {{QStringLiteral("atipo"), QStringLiteral("J")},
                      {QStringLiteral("acgc"), QStringLiteral("11222333000181")},
@@ -139,6 +142,28 @@ TEST_F(LanSaidaTeste, EstoqueSaiComFatorNaSaidaESemFatorNaVenda) {
         EXPECT_EQ(NaTela([&] { Tela().GravacaoSaida().DoBaixarEstoque(900); },
                          QStringLiteral("select setor_id, nqtdemov, aobservacao from movestoq where anumnota = '900'")),
                   QLatin1String(c.Movimento));
+    }
+}
+
+// Each screen's save asks the option its menu opens it by, not a sibling's:
+// a user holding only one of them saves on that screen alone.
+TEST_F(LanSaidaTeste, CadaTelaPedeAOpcaoDoSeuMenu) {
+    const char* opcoes[] = {"NOTASSAIDA", "LAN_NF_CONSUM", "LAN_NF_DEV_CPA"};
+    const std::function<void()> telas[] = {[&] { Abrir<TfrmLanNF1SaiVenda>(); }, [&] { Abrir<TfrmLanNFVCSai>(); },
+                                           [&] { Abrir<TfrmLanNFeSaiDevCompra>(); }};
+    for (const char* concedida : opcoes) {
+        SCOPED_TRACE(concedida);
+        for (const char* o : opcoes) GravarDireitos(1, o == concedida ? "TTTTTT" : "FFFFFF", QLatin1String(o));
+        Logar(1);
+        for (size_t k = 0; k < std::size(telas); ++k) {
+            SCOPED_TRACE(opcoes[k]);
+            telas[k]();
+            const QString erro = ErroDe([&] { Tela().GravacaoSaida().ExigirDireito(); });
+            if (opcoes[k] == concedida)
+                EXPECT_EQ(erro, QStringLiteral("<nada>"));
+            else
+                EXPECT_TRUE(erro.startsWith(QStringLiteral("Acesso negado. Por favor, solicite acesso"))) << erro.toStdString();
+        }
     }
 }
 

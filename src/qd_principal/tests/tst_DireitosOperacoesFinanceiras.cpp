@@ -37,6 +37,7 @@
 #include <uGravacaoContasPagar.h>
 #include <uGravacaoNotaEntrada.h>
 #include <uGravacaoNotaSaida.h>
+#include <uGravacaoNotaSaidaLancada.h>
 #include <uGravacaoTitulos.h>
 #include <uGravacaoVenda.h>
 #include <uLancamentosFinanceiros.h>
@@ -760,6 +761,11 @@ protected:
                  TClientDataSet dados, itens, pgtos, titulos, gerar, referencias;
                  TGravacaoNotaEntrada(*FAtual, dados, itens, pgtos, titulos, gerar, referencias).Executar();
              }},
+            {"outbound note launched afterwards", "Lançamento de Notas Fiscais de Saída",
+             [&](TDBContext) {
+                 TClientDataSet dados, itens, pgtos, titulos, gerar, referencias;
+                 TGravacaoNotaSaidaLancada(*FAtual, dados, itens, pgtos, titulos, gerar, referencias).Executar();
+             }},
             {"fixed receivables generated", "Gerar Recebimentos Fixos",
              [&](TDBContext Ctx) { TRecbtosFixos(nullptr, Ctx).Gerar(12, 2026, hoje); }},
             {"fixed payables generated", "Gerar pagamentos fixos",
@@ -818,6 +824,38 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EachMoneyWriterRefusesAUserWithoutItsR
             EXPECT_EQ(Dinheiro(), antes);
         }
     });
+}
+
+// A recorded note whose save names no option is refused even to the
+// administrator, who holds every option: an empty name must not read as
+// "nothing to ask".
+TEST_F(TDireitosOperacoesFinanceirasTest, ANoteSaveNamingNoOptionIsRefusedToAll) {
+    UsuarioLogado->FindByKey(0);
+    const QString antes = Dinheiro();
+    TClientDataSet dados, itens, pgtos, titulos, gerar, referencias;
+    const IConnectionSessionPtr sessao = Connection->NovaSessao();
+    TGravacaoNotaEntrada entrada(*sessao, dados, itens, pgtos, titulos, gerar, referencias);
+    TGravacaoNotaSaidaLancada saida(*sessao, dados, itens, pgtos, titulos, gerar, referencias);
+    const struct {
+        const char* Nota;
+        TGravacaoNotaLancada& Gravacao;
+        const char* Direito;
+    } casos[] = {{"inbound", entrada, ""}, {"outbound", saida, ""}, {"outbound, blanks", saida, "   "}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nota);
+        c.Gravacao.Direito = QLatin1String(c.Direito);
+        QString recusa;
+        try {
+            c.Gravacao.Gravar();
+        } catch (const ESecurityError& e) {
+            recusa = e.Message();
+        } catch (const Exception& e) {
+            recusa = QStringLiteral("%1: %2").arg(e.ClassName(), e.Message());
+        }
+        EXPECT_EQ(recusa, QString::fromUtf8("Acesso negado: a gravação da nota não informa a opção do menu que a "
+                                            "autoriza."));
+        EXPECT_EQ(Dinheiro(), antes);
+    }
 }
 
 // With the rights (the administrator) each action of the title dialog does
