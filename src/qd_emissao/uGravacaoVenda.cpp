@@ -16,31 +16,30 @@
 
 namespace GravacaoVenda {
 
-void ExigirNotaDaEmpresa(IConnectionSession& Sessao, int NotaId) {
-    IConsultaPtr q =
-        ComandoNaSessao(Sessao, QStringLiteral("select 1 from notas where id = :id and acodempresa = :acodempresa"));
-    q->ParamByName(QStringLiteral("id")).SetAsInteger(NotaId);
+namespace {
+// Row Id of Tabela (a fixed name of ours, never outside input) is the current
+// company's, read in Sessao: what the steps tie to it carries no company of
+// its own, so the row answers for them.
+void ExigirDaEmpresa(IConnectionSession& Sessao, const char* Tabela, int Id, const QString& Recusa) {
+    IConsultaPtr q = ComandoNaSessao(
+        Sessao,
+        QStringLiteral("select 1 from %1 where id = :id and acodempresa = :acodempresa").arg(QLatin1String(Tabela)));
+    q->ParamByName(QStringLiteral("id")).SetAsInteger(Id);
     q->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
     q->Open();
-    if (q->IsEmpty())
-        throw uAppCore::EValidationError(
-            QString::fromUtf8("A nota %1 não é da empresa atual: nada foi gravado para ela.").arg(NotaId));
+    if (q->IsEmpty()) throw uAppCore::EValidationError(Recusa.arg(Id));
 }
 
-namespace {
-// Order PedidoId is the current company's, read in Sessao: its lines and
-// payments carry no company of their own, so the order answers for them.
 void ExigirPedidoDaEmpresa(IConnectionSession& Sessao, int PedidoId) {
-    IConsultaPtr q =
-        ComandoNaSessao(Sessao, QStringLiteral("select 1 from pedidos where id = :id and acodempresa = :acodempresa"));
-    q->ParamByName(QStringLiteral("id")).SetAsInteger(PedidoId);
-    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
-    q->Open();
-    if (q->IsEmpty())
-        throw uAppCore::EValidationError(
-            QString::fromUtf8("O pedido %1 não é da empresa atual: nada foi gravado para ele.").arg(PedidoId));
+    ExigirDaEmpresa(Sessao, "pedidos", PedidoId,
+                    QString::fromUtf8("O pedido %1 não é da empresa atual: nada foi gravado para ele."));
 }
 }  // namespace
+
+void ExigirNotaDaEmpresa(IConnectionSession& Sessao, int NotaId) {
+    ExigirDaEmpresa(Sessao, "notas", NotaId,
+                    QString::fromUtf8("A nota %1 não é da empresa atual: nada foi gravado para ela."));
+}
 
 void RegistrarUltimaCompra(IConnectionSession& Sessao, const QVariant& Cliente, Currency Valor, TDateTime Data) {
     IConsultaPtr q =
@@ -79,10 +78,9 @@ void MarcarPedidoFaturado(IConnectionSession& Sessao, int PedidoId, const QStrin
     // Two cashiers billing the same order: the second waits for the first's
     // save, and once it commits finds the order changed (refused below)
     // instead of being shown the engine's conflict.
-    AlterarRegistroDisputado(
-        Sessao.GetTransaction(),
-        QStringLiteral("Outra estação está faturando o pedido %1. Tente novamente.").arg(PedidoId),
-        [&] { q->Execute(); });
+    AlterarRegistroDisputado(Sessao.GetTransaction(),
+                             QStringLiteral("Outra estação está faturando o pedido %1. Tente novamente.").arg(PedidoId),
+                             [&] { q->Execute(); });
     if (q->RowsAffected() == 0)
         throw EOperacaoInvalida(QString::fromUtf8(
             "Não foi possível faturar. Provavelmente o pedido foi modificado. Recarregue-o e tente novamente."));
@@ -294,16 +292,17 @@ void GravarComissaoNota(IConnectionSession& Sessao, const QString& Sql, const ch
 }  // namespace
 
 void GravarComissaoVendedor(IConnectionSession& Sessao, int NotaId, Currency Valor, const char* Mensagem) {
-    GravarComissaoNota(Sessao, QStringLiteral("update notas set nvalorcomissao = :vr_comissao where id = :id "
+    GravarComissaoNota(Sessao,
+                       QStringLiteral("update notas set nvalorcomissao = :vr_comissao where id = :id "
                                       "and acodempresa = :acodempresa"),
                        "vr_comissao", NotaId, Valor, Mensagem);
 }
 
 void GravarComissaoCorretor(IConnectionSession& Sessao, int NotaId, Currency Valor, const char* Mensagem) {
-    GravarComissaoNota(
-        Sessao, QStringLiteral("update notas set nvalorcomissao_corretor = :vr_comissao_corretor where id = :id "
-                       "and acodempresa = :acodempresa"),
-        "vr_comissao_corretor", NotaId, Valor, Mensagem);
+    GravarComissaoNota(Sessao,
+                       QStringLiteral("update notas set nvalorcomissao_corretor = :vr_comissao_corretor where id = :id "
+                                      "and acodempresa = :acodempresa"),
+                       "vr_comissao_corretor", NotaId, Valor, Mensagem);
 }
 
 void GravarComissoesItens(IConnectionSession& Sessao, int NotaId, TDataSet& Itens, double PercVendedor,

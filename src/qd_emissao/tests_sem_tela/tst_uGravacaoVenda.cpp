@@ -31,6 +31,20 @@ protected:
                            "desconto, npercipi, status, acodempresa) values (700, 1, '0001', 10, 2, 10, 0, 0, 'E', "
                            "'1')"));
     }
+    // The step run in a session of its own, committed whatever it did: its
+    // refusal's text (empty when it refused nothing), so a step that wrote
+    // before refusing shows in the rows.
+    QString RecusaDoPasso(const std::function<void(IConnectionSession&)>& Passo) {
+        IConnectionSessionPtr sessao = NovaSessaoIniciada();
+        QString mensagem;
+        try {
+            Passo(*sessao);
+        } catch (const Exception& e) {
+            mensagem = e.Message();
+        }
+        sessao->Commit();
+        return mensagem;
+    }
     QString Pedido() {
         return Consultar(QStringLiteral("select lfaturado || modify || '|' || cast(i.quant_atend as integer) from "
                                         "pedidos p join itemspedido i on i.pedido_id = p.id where p.id = 700"))
@@ -251,15 +265,7 @@ TEST_F(TGravacaoVendaTest, NoStepTiesAnythingToAnotherCompanysNote) {
         "notas_items where nota_id = 901) from rdb$database");
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Passo);
-        IConnectionSessionPtr sessao = NovaSessaoIniciada();
-        QString mensagem;
-        try {
-            c.Chamar(*sessao);
-        } catch (const Exception& e) {
-            mensagem = e.Message();
-        }
-        sessao->Commit();
-        EXPECT_EQ(mensagem, QString::fromUtf8(c.Recusa));
+        EXPECT_EQ(RecusaDoPasso(c.Chamar), QString::fromUtf8(c.Recusa));
         EXPECT_EQ(Consultar(tudo).value(0).value(0).toString(), QStringLiteral("0|0.00|0.00"));
     }
 }
@@ -297,15 +303,8 @@ TEST_F(TGravacaoVendaTest, NoStepBillsOrServesAnotherCompanysOrder) {
         "p.id where p.id = 702");
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Passo);
-        IConnectionSessionPtr sessao = NovaSessaoIniciada();
-        QString mensagem;
-        try {
-            c.Chamar(*sessao);
-        } catch (const Exception& e) {
-            mensagem = e.Message();
-        }
-        sessao->Commit();
-        EXPECT_EQ(mensagem, QString::fromUtf8("O pedido 702 não é da empresa atual: nada foi gravado para ele."));
+        EXPECT_EQ(RecusaDoPasso(c.Chamar),
+                  QString::fromUtf8("O pedido 702 não é da empresa atual: nada foi gravado para ele."));
         EXPECT_EQ(Consultar(tudo).value(0).value(0).toString(), QStringLiteral("FF5|2|0"));
     }
 }
