@@ -1,10 +1,10 @@
 // Program entry: Brazilian formats, the station settings file and the log
-// level it sets, the company's theme and its splash, the start-up module
-// (database, the run's row, clock, settings, version check, corrections, the
-// action hub, station check), the main window, the logon and the message
-// loop. SIGINT and SIGTERM end it in order at any point; a start-up that
-// fails ends with exit code 1 and its message in a box, on stderr and in the
-// log.
+// level it sets, the company's theme and its splash, the start-up module's
+// attach, the logon window and, behind it, the rest of the start-up (the
+// run's row, clock, settings, version check, corrections, the action hub,
+// station check) and the main window, then the message loop. SIGINT and
+// SIGTERM end it in order at any point; a start-up that fails ends with exit
+// code 1 and its message in a box, on stderr and in the log.
 #include "MemoriaInicial.h"
 #include "MensagensInicio.h"
 #include "SinaisTermino.h"
@@ -37,7 +37,6 @@
 #include <QLocale>
 #include <QScopeGuard>
 #include <QString>
-#include <QTimer>
 
 #include <clocale>
 #include <cstdio>
@@ -216,7 +215,36 @@ int main(int argc, char** argv) {
     Application->SetTitle(QStringLiteral("Quindora - Controle de Empresas Comerciais"));
     Application->OnException = &Tdm1::ApplicationEvents1Exception;
 
+    // exit, not quit: Qt 6's quit first asks every window to close, and the
+    // main window answers a close with the logoff dialog, so a signal after
+    // the logon would wait on a question nobody sees.
+    AoPedirTermino(&app, [] {
+        RegistrarSinal();
+        CancelarModal();
+        QCoreApplication::exit(0);
+    });
+    // The start-up module attaches and registers the data services, which is
+    // all the logon window needs; the rest of it runs behind the window, once
+    // it is shown (the mark the start-up bench times to), while the user
+    // types, and OK waits for it. The main window is built right after it,
+    // before any key or click queued behind, so OK always finds it built. A
+    // failure gives the logon up and is reported below, as it was before the
+    // window showed.
     std::unique_ptr<Tdm1> dm;
+    // Freed before the start-up module: it holds on to the hub.
+    TFormPtr<TfrmMainVeltrano> principal;
+    const auto esquecerPrincipal = qScopeGuard([] { frmMainVeltrano = nullptr; });
+    std::exception_ptr falhaPrincipal;
+    const auto criarPrincipal = [&principal, &falhaPrincipal] {
+        if (principal || falhaPrincipal) return;
+        try {
+            principal.reset(TForm::Create<TfrmMainVeltrano>(*MainFormController));
+            frmMainVeltrano = principal.get();
+        } catch (...) {
+            falhaPrincipal = std::current_exception();
+            CancelarModal();
+        }
+    };
     try {
         dm = std::make_unique<Tdm1>(
             std::move(conexao),
@@ -229,7 +257,11 @@ int main(int argc, char** argv) {
                 Log(llError, erro);
                 MessageBox(erro, QStringLiteral("Erro"), MB_OK | MB_ICONERROR);
             },
-            std::move(central));
+            std::move(central), true);
+        fecharSplash();
+        if (TerminoPedido()) return Encerrar();
+        InicializacaoConcluida =
+            dm->ExibirLogon([] { Log(llDebug, QStringLiteral("Janela de logon exibida")); }, criarPrincipal);
     } catch (const EInicioInterrompido&) {
         return Encerrar();
     } catch (const EDatabaseWrongVersion& e) {
@@ -249,46 +281,7 @@ int main(int argc, char** argv) {
         Application->HandleException(e);
         return 1;
     }
-    fecharSplash();
-    if (TerminoPedido()) return Encerrar();
     if (dm->TerminoSolicitado()) return Terminar(1);
-
-    // Freed before the start-up module: it holds on to the hub.
-    TFormPtr<TfrmMainVeltrano> principal;
-    const auto esquecerPrincipal = qScopeGuard([] { frmMainVeltrano = nullptr; });
-    // exit, not quit: Qt 6's quit first asks every window to close, and the
-    // main window answers a close with the logoff dialog, so a signal after
-    // the logon would wait on a question nobody sees.
-    AoPedirTermino(&app, [] {
-        RegistrarSinal();
-        CancelarModal();
-        QCoreApplication::exit(0);
-    });
-    // The main window is built while the logon waits for the user, so the
-    // logon shows without waiting for it: the timer fires once the logon's
-    // modal loop runs, i.e. with the dialog on screen (the mark the start-up
-    // bench times to), and its work is done before any key or click queued
-    // behind it, so OK always finds the window built. A failure gives the
-    // logon up and is reported below.
-    std::exception_ptr falhaPrincipal;
-    const auto criarPrincipal = [&principal, &falhaPrincipal] {
-        if (principal || falhaPrincipal) return;
-        try {
-            principal.reset(TForm::Create<TfrmMainVeltrano>(*MainFormController));
-            frmMainVeltrano = principal.get();
-        } catch (...) {
-            falhaPrincipal = std::current_exception();
-            CancelarModal();
-        }
-    };
-    QTimer logonExibido;
-    logonExibido.setSingleShot(true);
-    Ligar(&logonExibido, &QTimer::timeout, &logonExibido, [&criarPrincipal] {
-        Log(llDebug, QStringLiteral("Janela de logon exibida"));
-        criarPrincipal();
-    });
-    logonExibido.start(0);
-    InicializacaoConcluida = TfrmDlgLogon::ExibirLogon();
     if (InicializacaoConcluida) criarPrincipal();
     if (falhaPrincipal) {
         try {

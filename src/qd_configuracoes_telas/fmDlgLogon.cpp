@@ -16,6 +16,7 @@
 #include <uAppCore.h>
 #include <uAppCoreLogger.h>
 #include <uQD_Proc.h>
+#include <uTemaSistema.h>
 #include <ztButton.h>
 
 #include <QCoreApplication>
@@ -32,6 +33,7 @@
 namespace fmDlgLogon_impl {
 
 int IdSessaoMonitor = 0;
+TfrmDlgLogon::TEsperaInicio EsperaInicio;
 
 void Registrar(void (ILogger::*Nivel)(const QString&, IBundlePtr), const QString& Texto) {
     if (auto log = GetLogger()) ((*log).*Nivel)(Texto, {});
@@ -218,7 +220,8 @@ void TfrmDlgLogon::CriarComponentes() {
 void TfrmDlgLogon::FormShow() {
     TfrmDlgOkCancelHelp::FormShow();
     // The themed look drops the title band for the plain one.
-    const bool tema = Config && Config->GetTemaSistema() == 1;
+    // Shown before the settings load, it goes by the theme the entry read.
+    const bool tema = (Config ? Config->GetTemaSistema() : TemaSistemaAtual) == 1;
     pnlTitulo->setVisible(!tema);
 }
 
@@ -243,6 +246,7 @@ void TfrmDlgLogon::spdFindUsuarioClick() {
 
 void TfrmDlgLogon::DefinirSessaoMonitor(int Id) { IdSessaoMonitor = Id; }
 int TfrmDlgLogon::SessaoMonitor() { return IdSessaoMonitor; }
+void TfrmDlgLogon::DefinirEsperaInicio(TEsperaInicio Espera) { EsperaInicio = std::move(Espera); }
 
 QString TfrmDlgLogon::CodigoDigitado() const { return edtCodigo->Text().trimmed(); }
 
@@ -292,6 +296,8 @@ bool TfrmDlgLogon::ConferirUsuario() {
 }
 
 void TfrmDlgLogon::btnOkClick() {
+    // The user is never let into a program whose start-up has not finished.
+    if (EsperaInicio && !EsperaInicio(*this)) return;
     if (!ConferirUsuario()) return;
     if (!FUsuarios->ConferirSenha(Credenciais::SenhaDigitada(edtSenha))) {
         Registrar(&ILogger::Warn, Credenciais::TextoSenhaInvalida());

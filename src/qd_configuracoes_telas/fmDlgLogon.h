@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QFrame;
@@ -32,6 +33,11 @@ public:
     // 0 (none) leaves the session row alone.
     static void DefinirSessaoMonitor(int Id);
     static int SessaoMonitor();
+    // What OK (and Enter) waits for before the password is checked: the rest
+    // of the start-up, running behind the window. False: not gone through
+    // (the dialog is being given up, or OK is pressed again once it has).
+    using TEsperaInicio = std::function<bool(TfrmDlgLogon& Dialogo)>;
+    static void DefinirEsperaInicio(TEsperaInicio Espera);
 
     int Tentativas() const { return FTentativas; }
     QString CodigoDigitado() const;

@@ -6,6 +6,7 @@
 
 #include <Dialogs.h>
 #include <Forms.h>
+#include <Guard.h>
 #include <IB.h>
 #include <IBSQL.h>
 #include <KitNFe.Conversao.h>
@@ -78,11 +79,18 @@
 
 #include <Classes.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMetaObject>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QThread>
+#include <QTimer>
+#include <QWidget>
 
 #include <cmath>
+#include <exception>
 #include <type_traits>
 
 QString VersaoSistema;
@@ -221,7 +229,7 @@ Tdm1::Tdm1(TProgresso Progresso, std::function<void(const QString&)> OnErroCorre
     : Tdm1(nullptr, std::move(Progresso), std::move(OnErroCorrecao)) {}
 
 Tdm1::Tdm1(std::unique_ptr<TConnection> Conexao, TProgresso Progresso,
-           std::function<void(const QString&)> OnErroCorrecao, std::unique_ptr<TMainFormController> Central)
+           std::function<void(const QString&)> OnErroCorrecao, std::unique_ptr<TMainFormController> Central, bool Adiar)
     : FProgresso(std::move(Progresso)),
       FOnErroCorrecao(std::move(OnErroCorrecao)),
       FConexao(std::move(Conexao)),
@@ -260,6 +268,21 @@ Tdm1::Tdm1(std::unique_ptr<TConnection> Conexao, TProgresso Progresso,
             QString::fromUtf8("Inicialização: Conectando ao banco de dados \"%1\"").arg(ServidorBanco + CaminhoBanco));
         Conectar();
         IniciarRegistroSessao();
+    } catch (...) {
+        ConcluirRegistroSessao();
+        InicializacaoConcluida = false;
+        LimparFontes();
+        throw;
+    }
+    if (!Adiar) Concluir();
+}
+
+void Tdm1::Concluir() {
+    using namespace dm1_ger_impl;
+    if (FConcluido) return;
+    // Run once: a failure has undone everything, nothing is left to finish.
+    FConcluido = true;
+    try {
         VerificarRelogio();
         DefinirFontes();
 
@@ -323,7 +346,68 @@ Tdm1::Tdm1(std::unique_ptr<TConnection> Conexao, TProgresso Progresso,
     }
 }
 
-Tdm1::~Tdm1() { LimparFontes(); }
+bool Tdm1::ExibirLogon(const std::function<void()>& AoExibir, const std::function<void()>& AposInicio) {
+    std::exception_ptr Falha;
+    bool Rodando = false;
+    // An OK pressed from a box the start-up showed (its own event loop):
+    // pressed again for the user once the start-up has gone through.
+    QPointer<TfrmDlgLogon> OkPendente;
+    const auto Desistir = [] {
+        for (QWidget* Janela : QApplication::topLevelWidgets())
+            if (auto* Logon = qobject_cast<TfrmDlgLogon*>(Janela); Logon && Logon->isVisible())
+                Logon->SetModalResult(mrCancel);
+    };
+    const auto Iniciar = [&] {
+        if (FConcluido || Rodando) return;
+        Rodando = true;
+        try {
+            Concluir();
+        } catch (...) {
+            Falha = std::current_exception();
+        }
+        Rodando = false;
+        if (Falha || FTerminoSolicitado) {
+            Desistir();
+            return;
+        }
+        if (AposInicio) AposInicio();
+        if (OkPendente) QMetaObject::invokeMethod(OkPendente.data(), &TfrmDlgLogon::btnOkClick, Qt::QueuedConnection);
+    };
+    TfrmDlgLogon::DefinirEsperaInicio([&](TfrmDlgLogon& Dialogo) {
+        if (Rodando) {
+            OkPendente = &Dialogo;
+            return false;
+        }
+        Iniciar();
+        return !Falha && !FTerminoSolicitado;
+    });
+    const auto SemEspera = qScopeGuard([] { TfrmDlgLogon::DefinirEsperaInicio(nullptr); });
+    // Fires once the logon's modal loop runs, i.e. with the window on screen,
+    // before any key or click queued behind it.
+    QTimer Exibido;
+    Exibido.setSingleShot(true);
+    Ligar(&Exibido, &QTimer::timeout, &Exibido, [&] {
+        if (AoExibir) AoExibir();
+        Iniciar();
+    });
+    Exibido.start(0);
+    const bool Entrou = TfrmDlgLogon::ExibirLogon();
+    if (Falha) std::rethrow_exception(Falha);
+    return Entrou && !FTerminoSolicitado;
+}
+
+Tdm1::~Tdm1() {
+    // A logon given up before the rest of the start-up ran: the run's row is
+    // still waited for, so that its end is stamped.
+    if (FRegistroSessao.valid()) {
+        try {
+            IdSessaoSistema = IBCall([this] { return FRegistroSessao.get(); });
+        } catch (const Exception& E) {
+            dm1_ger_impl::Log()->LogException(E);
+        }
+    }
+    LimparFontes();
+}
 
 void Tdm1::Passo(const QString& Mensagem) {
     MensagemSplash(Mensagem);
@@ -728,6 +812,10 @@ void Tdm1::EncerrarSessao() {
 }
 
 void Tdm1::LimparFontes() {
+    // A start-up that failed behind the logon window has undone it all
+    // already; the destructor finds nothing left.
+    if (FLimpo) return;
+    FLimpo = true;
     EncerrarSessao();
     dm1_ger_impl::Log()->Debug(QStringLiteral("Destruindo objetos globais"));
     // Background work ends first: it may still be reading the database.

@@ -80,12 +80,26 @@ public:
     // given, is the action hub it takes instead of building one (the hub
     // needs no database: the program's entry builds it while the engine
     // attaches).
+    // Adiar stops once the database is attached and the data services are
+    // registered, which is all the logon window needs: Concluir, or
+    // ExibirLogon, runs the rest.
     Tdm1(std::unique_ptr<TConnection> Conexao, TProgresso Progresso,
          std::function<void(const QString& Erro)> OnErroCorrecao,
-         std::unique_ptr<TMainFormController> Central = nullptr);
+         std::unique_ptr<TMainFormController> Central = nullptr, bool Adiar = false);
     ~Tdm1();
     Tdm1(const Tdm1&) = delete;
     Tdm1& operator=(const Tdm1&) = delete;
+
+    // The rest of a start-up the constructor put off, once; raises as the
+    // constructor does, having undone everything first. Nothing when it ran.
+    void Concluir();
+    // The logon window with the rest of the start-up behind it: queued for
+    // the moment the window is shown (AoExibir first), so it runs while the
+    // user types, and OK (or Enter) waits for it before the password is
+    // checked. AposInicio follows a start-up that went through. A start-up
+    // that fails, or asks the program to end, gives the logon up: its error
+    // passes on once the window has closed. True when the user got in.
+    bool ExibirLogon(const std::function<void()>& AoExibir = {}, const std::function<void()>& AposInicio = {});
 
     // EOperacaoInvalida when this station ("Estacao.ID") has no row or no
     // sector. The start-up runs it; again when the station changes.
@@ -180,6 +194,8 @@ private:
     TProgresso FProgresso;
     std::function<void(const QString&)> FOnErroCorrecao;
     bool FTerminoSolicitado = false;
+    bool FConcluido = false;           // Concluir ran (through or not)
+    bool FLimpo = false;               // LimparFontes ran
     std::future<int> FRegistroSessao;  // the run's row, being written
     IConnectionFactoryPtr FFabricaConexoes;
     std::unique_ptr<TConnection> FConexao;

@@ -139,8 +139,10 @@ public:
 struct TCasoFalha {
     const char* Nome;
     std::function<void(TQuindoraTest&)> Preparar;
-    const char* Mensagem;  // how the first line starts; %1 is the test's folder
-    bool NoLog = true;     // false: the log itself is what failed
+    const char* Mensagem;        // how the first line starts; %1 is the test's folder
+    bool NoLog = true;           // false: the log itself is what failed
+    bool AtrasDoLogon = false;   // found by the start-up behind the logon window
+    bool AposCorrecoes = false;  // found after the one-time corrections ran
 };
 
 class TFalhaInicioTest : public TQuindoraTest, public ::testing::WithParamInterface<TCasoFalha> {
@@ -168,6 +170,8 @@ public:
 };
 
 TEST_P(TFalhaInicioTest, EndsWithCodeOneAndSaysWhatToDo) {
+    // At level DEBUG the log tells when the logon window showed.
+    if (GetParam().AtrasDoLogon) Configurar(QStringLiteral("quindora=%1\r\n[log]\r\nlog_level=DEBUG").arg(Banco()));
     GetParam().Preparar(*this);
     if (IsSkipped()) return;
     const int correcoes = Contar(QStringLiteral("correcoes_db"));
@@ -178,7 +182,14 @@ TEST_P(TFalhaInicioTest, EndsWithCodeOneAndSaysWhatToDo) {
     if (GetParam().NoLog) {
         EXPECT_TRUE(Log().contains(QStringLiteral("[ERROR] ")) && Log().contains(r.Mensagem)) << Log().toStdString();
     }
-    EXPECT_EQ(Contar(QStringLiteral("correcoes_db")), correcoes);  // no start-up step ran
+    if (!GetParam().AposCorrecoes) EXPECT_EQ(Contar(QStringLiteral("correcoes_db")), correcoes);  // no step ran
+    if (GetParam().AtrasDoLogon) {
+        const QString log = Log();
+        const qsizetype exibida = log.indexOf(QStringLiteral("Janela de logon exibida"));
+        EXPECT_GE(exibida, 0) << log.toStdString();
+        EXPECT_GT(log.indexOf(r.Mensagem), exibida) << log.toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("Sucesso de logon"))) << log.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -205,10 +216,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "O arquivo %1/vazio.fdb não é um banco de dados do Quindora."},
         TCasoFalha{"OutraVersao",
                    [](TQuindoraTest& t) { t.Executar(QStringLiteral("update tabparam set ver_build = ver_build + 1")); },
-                   "ATENÇÃO! A versão do seu Banco de Dados é: "},
+                   "ATENÇÃO! A versão do seu Banco de Dados é: ", true, true},
         TCasoFalha{"OutraEstrutura",
                    [](TQuindoraTest& t) { t.Executar(QStringLiteral("update tabparam set ver_esquema = 'outra'")); },
-                   "ATENÇÃO! O Banco de Dados %1/banco.fdb foi criado com outra estrutura"},
+                   "ATENÇÃO! O Banco de Dados %1/banco.fdb foi criado com outra estrutura", true, true},
+        TCasoFalha{"EstacaoSemSetor",
+                   [](TQuindoraTest& t) { t.Executar(QStringLiteral("update estacoes set setor_id = null")); },
+                   "Não é possível continuar. A estação não está ligada a um setor", true, true, true},
         TCasoFalha{"NivelDeLogInvalido",
                    [](TQuindoraTest& t) {
                        t.Configurar(QStringLiteral("quindora=%1\r\n[log]\r\nlog_level=OFF").arg(t.Banco()));
@@ -238,18 +252,21 @@ TEST_F(TQuindoraTest, ASecondInstanceIsToldTheDatabaseIsOpenElsewhere) {
     EXPECT_EQ(Aguardar(*primeira).Codigo, 0);
 }
 
-// The steps of the start-up, in their order, up to the logon; a run that
-// ends at the logon leaves its row with no user and the time it ended.
+// The steps of the start-up, in their order: the attach, the logon window,
+// and behind it the rest; a run that ends at the logon leaves its row with no
+// user and the time it ended.
 TEST_F(TQuindoraTest, LogsTheStartUpStepsInOrderAndStampsTheRunAtExit) {
     Configurar(QStringLiteral("quindora=%1\r\n[log]\r\nlog_level=DEBUG").arg(Banco()));
     auto processo = Iniciar();
-    ASSERT_TRUE(EsperarNoLog(QStringLiteral("Tela de login inicializada com sucesso"))) << Log().toStdString();
+    ASSERT_TRUE(EsperarNoLog(Pronto)) << Log().toStdString();
     processo->terminate();  // the logon gives up
     EXPECT_EQ(Aguardar(*processo).Codigo, 0);
     const QString passos[] = {
         QStringLiteral("LogLevel = DEBUG"),
         QStringLiteral("Inicialização do sistema iniciada"),
         QStringLiteral("Inicialização: Conectando ao banco de dados \"%1\"").arg(Banco()),
+        QStringLiteral("Tela de login inicializada com sucesso"),
+        QStringLiteral("Janela de logon exibida"),
         QStringLiteral("Inicialização: Configurando os parametros do sistema"),
         QStringLiteral("Inicialização: Criando objeto de acesso à Empresa"),
         QStringLiteral("Inicialização: Verificando versão do banco de dados e atualizando CADPROG. "

@@ -1,7 +1,8 @@
 // The program as a user meets it, for the day's stories: the start-up module
-// on a copy of the demo database (every hook the program sets), the logon
-// dialog answered with a code and a password, the main window at 1366×768,
-// and each screen opened by its action through the hub, inside the window.
+// on a copy of the demo database (every hook the program sets), finishing
+// behind the logon dialog, answered with a code and a password, the main
+// window at 1366×768, and each screen opened by its action through the hub,
+// inside the window.
 // Every step of a story is a picture of the whole window (QD_FOTOS).
 #pragma once
 
@@ -41,12 +42,17 @@
 class TFluxoPrograma : public TEstacaoDemo {
 protected:
     // Historia: the story's name, the prefix of its pictures.
-    explicit TFluxoPrograma(const char* Historia) : FHistoria(QString::fromLatin1(Historia)) {
+    // Adiado: the start-up left to the logon, as the program leaves it to the
+    // shown window; otherwise it finishes here, before the story sets hooks
+    // of its own (the fake SEFAZ's controller) over the program's.
+    explicit TFluxoPrograma(const char* Historia, bool Adiado = false) : FHistoria(QString::fromLatin1(Historia)) {
         // The station's folder is the program's: it holds the schemas the
         // build copies beside the program, where the shipped settings look.
         QFile::link(QCoreApplication::applicationDirPath() + QStringLiteral("/esquemas"),
                     Pasta.Arquivo(QStringLiteral("esquemas")));
-        FDm = std::make_unique<Tdm1>();
+        // As the program: attached first, the rest of the start-up after.
+        FDm = std::make_unique<Tdm1>(nullptr, Tdm1::TProgresso{}, nullptr, nullptr, true);
+        if (!Adiado) FDm->Concluir();
     }
     ~TFluxoPrograma() override {
         // The screens first (each closes with its own data), then the window.
@@ -80,7 +86,7 @@ protected:
             }
             return F.ModalResult() == mrNone ? int(mrCancel) : int(F.ModalResult());
         });
-        if (!TfrmDlgLogon::ExibirLogon()) return false;
+        if (!FDm->ExibirLogon()) return false;
         Janela.reset(TForm::Create<TfrmMainVeltrano>(*MainFormController));
         frmMainVeltrano = Janela.get();
         Janela->AtualizarUsuarioLogado();

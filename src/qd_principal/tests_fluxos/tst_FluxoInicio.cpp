@@ -1,0 +1,105 @@
+// The logon window comes before the rest of the start-up, which runs behind
+// it: an OK pressed at once waits for it, and a start-up that fails behind
+// the window closes it and passes its error on.
+#include "FluxoPrograma.h"
+
+#include <SysUtils.h>
+#include <dmConfig.h>
+#include <dmMainFormController.h>
+#include <dmUsuarios.h>
+#include <fmDlgLogon.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QWidget>
+
+namespace tst_FluxoInicio_impl {
+
+class TFluxoInicioTest : public TFluxoPrograma {
+public:
+    TFluxoInicioTest() : TFluxoPrograma("inicio", true) {}
+
+    // The logon window on screen, as the user first finds it.
+    static TfrmDlgLogon* Logon() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* l = qobject_cast<TfrmDlgLogon*>(w); l && l->isVisible()) return l;
+        return nullptr;
+    }
+    // The dialog's run: the script waits until the window's first moment has
+    // passed (AoExibir ran), then leaves the dialog as it is.
+    void Roteiro() {
+        Modal.Esperar([this](TForm& F) {
+            EXPECT_TRUE(QdTeste::EsperarAte([this] { return Exibido; }));
+            return F.ModalResult() == mrNone ? int(mrCancel) : int(F.ModalResult());
+        });
+    }
+    // Code 0, its password and OK the moment the window shows, before
+    // anything behind it ran (the fields filled as they stand, no field left).
+    void OkDeImediato() {
+        TfrmDlgLogon* logon = Logon();
+        ASSERT_NE(logon, nullptr);
+        logon->findChild<QLineEdit*>(QStringLiteral("edtCodigo"))->setText(QStringLiteral("0"));
+        logon->edtSenhaEnter();  // the field hides what is typed only once entered
+        logon->findChild<QLineEdit*>(QStringLiteral("edtSenha"))->setText(QStringLiteral("admin"));
+        ConcluidaNoOk = InicializacaoConcluida;
+        SemConfigNoOk = Config == nullptr;
+        logon->findChild<QAbstractButton*>(QStringLiteral("btnOk"))->click();
+        ResultadoAposOk = logon->ModalResult();
+    }
+
+    QdTeste::TModalRoteirizado Modal;
+    bool Exibido = false;
+    bool ConcluidaNoOk = true;
+    bool SemConfigNoOk = false;
+    int ResultadoAposOk = mrNone;
+};
+
+TEST_F(TFluxoInicioTest, OkPressedAtOnceLogsOnOnlyOnceTheStartUpHasFinished) {
+    Roteiro();
+    bool aposInicio = false;
+    const bool entrou = FDm->ExibirLogon(
+        [this] {
+            OkDeImediato();
+            Exibido = true;
+        },
+        [&] { aposInicio = true; });
+    // OK came while nothing but the attach had run...
+    EXPECT_FALSE(ConcluidaNoOk);
+    EXPECT_TRUE(SemConfigNoOk);
+    // ...and let the user in, the start-up finished first.
+    EXPECT_EQ(ResultadoAposOk, mrOk) << (Caixas.Caixas().isEmpty() ? "" : Caixas.Ultima().Texto.toStdString());
+    EXPECT_TRUE(entrou);
+    EXPECT_TRUE(aposInicio);
+    EXPECT_TRUE(InicializacaoConcluida);
+    ASSERT_NE(UsuarioLogado, nullptr);
+    EXPECT_EQ(UsuarioLogado->GetCodigo().toInt(), 0);
+    ASSERT_NE(Config, nullptr);
+    EXPECT_NE(MainFormController, nullptr);
+}
+
+// The station's clock an hour off the server's: the check behind the window
+// fails, the window closes unanswered and the error comes out of the logon.
+TEST_F(TFluxoInicioTest, AStartUpThatFailsBehindTheWindowClosesItWithItsError) {
+    Tdm1::DefinirHoraServidor([](TConnection&) { return TDateTime(double(Now()) + 1.0 / 24); });
+    const auto restaurar = qScopeGuard([] { Tdm1::DefinirHoraServidor([](TConnection&) { return Now(); }); });
+    Roteiro();
+    bool aposInicio = false;
+    QString erro;
+    try {
+        FDm->ExibirLogon([this] { Exibido = true; }, [&] { aposInicio = true; });
+        ADD_FAILURE() << "the logon ended without the start-up's error";
+    } catch (const Exception& e) {
+        erro = e.Message();
+    }
+    EXPECT_TRUE(erro.startsWith(QString::fromUtf8("A data/hora da estação não coincide com a do servidor")))
+        << erro.toStdString();
+    EXPECT_FALSE(aposInicio);
+    EXPECT_FALSE(InicializacaoConcluida);
+    EXPECT_EQ(Logon(), nullptr);  // the window closed
+    EXPECT_EQ(UsuarioLogado, nullptr);
+    EXPECT_EQ(Config, nullptr);
+}
+
+}  // namespace tst_FluxoInicio_impl
