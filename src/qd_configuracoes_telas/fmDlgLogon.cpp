@@ -192,12 +192,9 @@ void TfrmDlgLogon::CriarComponentes() {
     suporte->addWidget(lblSuporte);
     coluna->addWidget(pnlSuporte);
 
-    // The links show for the program's later editions and one customer's layout.
     quint16 major = 0, minor = 0, release = 0, build = 0;
     GetFileVersion(QCoreApplication::applicationFilePath(), major, minor, release, build);
-    const bool links8 = major >= 8 || (Config && Config->GetCodCliente() == 4);
-    lnkAlterarSenha->setVisible(links8);
-    lnkEsqueciSenha->setVisible(links8);
+    AjustarLinks();
     lblNomeAplicativo->setText(QStringLiteral("Quindora %1.%2.%3.%4").arg(major).arg(minor).arg(release).arg(build));
 
     edtNomeUsuario->clear();
@@ -410,6 +407,15 @@ void TfrmDlgLogon::lnkEsqueciSenhaClick() {
 void TfrmDlgLogon::Enviar(const TSMTPData& Smtp, const QString& Destinatario, const QString& Assunto,
                           const QString& Corpo) {
     EnviarEmail(Smtp, Destinatario, Assunto, true, nullptr, Corpo);
+}
+
+void TfrmDlgLogon::AjustarLinks() {
+    // The links show for the program's later editions and one customer's layout.
+    quint16 major = 0, minor = 0, release = 0, build = 0;
+    GetFileVersion(QCoreApplication::applicationFilePath(), major, minor, release, build);
+    const bool links8 = major >= 8 || (Config && Config->GetCodCliente() == 4);
+    lnkAlterarSenha->setVisible(links8);
+    lnkEsqueciSenha->setVisible(links8);
 }
 
 bool TfrmDlgLogon::ExibirLogon() {

@@ -39,6 +39,11 @@ public:
     using TEsperaInicio = std::function<bool(TfrmDlgLogon& Dialogo)>;
     static void DefinirEsperaInicio(TEsperaInicio Espera);
 
+    // The password links follow the edition and the customer's layout; the
+    // settings that name the customer may load after the window is shown, and
+    // this is asked again then.
+    void AjustarLinks();
+
     int Tentativas() const { return FTentativas; }
     QString CodigoDigitado() const;
 

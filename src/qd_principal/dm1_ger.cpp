@@ -69,8 +69,8 @@
 #include <uQueryExecutor.h>
 #include <uServicosRomaneio.h>
 #include <uTasks.h>
-#include <uTelasContasReceber.h>
 #include <uTelasCompras.h>
+#include <uTelasContasReceber.h>
 #include <uTelasNFe.h>
 #include <uUniDANFE.h>
 #include <uVarConst.h>
@@ -370,6 +370,8 @@ bool Tdm1::ExibirLogon(const std::function<void()>& AoExibir, const std::functio
             Desistir();
             return;
         }
+        for (QWidget* Janela : QApplication::topLevelWidgets())
+            if (auto* Logon = qobject_cast<TfrmDlgLogon*>(Janela); Logon && Logon->isVisible()) Logon->AjustarLinks();
         if (AposInicio) AposInicio();
         if (OkPendente) QMetaObject::invokeMethod(OkPendente.data(), &TfrmDlgLogon::btnOkClick, Qt::QueuedConnection);
     };
@@ -430,8 +432,8 @@ void Tdm1::DefinirEscolhaPersonalizacao(TEscolhaPersonalizacao Escolha) {
 void Tdm1::VerificarPersonalizacao() {
     if (Config->TemCodCliente()) return;
     int Indice = 0;
-    const bool Escolhido = EscolhaPersonalizacao() ? EscolhaPersonalizacao()(Indice)
-                                                    : TfrmDlgEscolhaCliente::EscolherCliente(Indice);
+    const bool Escolhido =
+        EscolhaPersonalizacao() ? EscolhaPersonalizacao()(Indice) : TfrmDlgEscolhaCliente::EscolherCliente(Indice);
     if (Escolhido) Config->SetCodCliente(Indice);
 }
 

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QWidget>
@@ -100,6 +101,28 @@ TEST_F(TFluxoInicioTest, AStartUpThatFailsBehindTheWindowClosesItWithItsError) {
     EXPECT_EQ(Logon(), nullptr);  // the window closed
     EXPECT_EQ(UsuarioLogado, nullptr);
     EXPECT_EQ(Config, nullptr);
+}
+
+// The password links show for the customer whose layout has them; the
+// settings naming the customer are read behind the window, and the links
+// follow them then rather than staying as the window found them.
+TEST_F(TFluxoInicioTest, ThePasswordLinksFollowTheCustomerReadBehindTheWindow) {
+    Executar(QStringLiteral("update tabparam set cod_cliente = 4 where acodempresa = '1'"));
+    Roteiro();
+    const auto links = [] {
+        TfrmDlgLogon* logon = Logon();
+        return logon && logon->findChild<QLabel*>(QStringLiteral("lnkAlterarSenha"))->isVisible() &&
+               logon->findChild<QLabel*>(QStringLiteral("lnkEsqueciSenha"))->isVisible();
+    };
+    bool antes = true, depois = false;
+    FDm->ExibirLogon(
+        [&] {
+            antes = links();
+            Exibido = true;
+        },
+        [&] { depois = links(); });
+    EXPECT_FALSE(antes);
+    EXPECT_TRUE(depois);
 }
 
 }  // namespace tst_FluxoInicio_impl
