@@ -1358,7 +1358,8 @@ int main(int argc, char** argv) {
     const double segundos = double(Comparacao::Argumento(args, "--segundos", 20));
     const int produtos = int(Comparacao::Argumento(args, "--produtos", 200));
     const int rodadas = std::max(1, int(Comparacao::Argumento(args, "--rodadas", 3)));
-    const int conexoesLimite = int(Comparacao::Argumento(args, "--limite", 16));
+    // 0 leaves the engine's limit out, which the shared reader of counts would take for the default.
+    const int conexoesLimite = std::max(0, Argumento(args, "--limite", QStringLiteral("16")).toInt());
     const QString escrita = Argumento(args, "--forced-writes", QStringLiteral("on"));
     if (escrita != u"on" && escrita != u"off") {
         std::fputs(Uso, stderr);
