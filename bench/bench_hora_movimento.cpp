@@ -36,6 +36,11 @@
 // 1 % of operations, the notes' saves from number to commit, and per kind the
 // p95 of a note's whole time to authorised; numbers a rolled-back save gave
 // back and no note took yet count as waiting, not as gaps.
+// Before it says it is ready, every station (at every count, one alike)
+// runs each of its kinds once, as a shop's stations in a busy hour have run
+// since the morning: its statements prepared, the tables' metadata read and
+// the schemas loaded on its attachment. Those operations are off the clock
+// and out of every figure but the checks, which cover their rows too.
 // Each round runs every station count (in turn forwards and backwards, so
 // neither end always meets the machine first or last) and the engine's own
 // limit: the rows of the hour's notes written by prepared statements from
@@ -312,6 +317,10 @@ struct TRetencao {
 // Whether this station process has signed a note yet.
 bool AssinouAntes = false;
 
+// The turns of a station's warm-up, clear of those of its run (which count
+// from the station's number up, a few thousand in a run).
+const int AquecimentoTurno = 900000;
+
 // The time the station has spent in the SEFAZ's web service calls, while it emits.
 const EnvioCronometrado::TTempoEnvio* EnvioEstacao = nullptr;
 
@@ -521,6 +530,14 @@ private:
     EnvioCronometrado::TSefaz FSefaz;
 };
 
+// The CPU seconds this process has used so far.
+double CpuProcesso() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) +
+           double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
+}
+
 int Estacao(const QStringList& Args) {
     const int estacao = Argumento(Args, "--estacao").toInt();
     const QString banco = Argumento(Args, "--banco");
@@ -558,25 +575,15 @@ int Estacao(const QStringList& Args) {
         UsuarioLogado = &usuario;
         QRandomGenerator sorteio{quint32(estacao)};
         int titulo = 1;
-        // Ready: the bench answers with the instant every station starts at,
-        // once all are ready, so no station's start-up overlaps the run.
-        std::printf("PRONTA\n");
-        std::fflush(stdout);
-        char linha[64] = {};
-        if (!std::fgets(linha, sizeof linha, stdin)) return 3;
-        const qint64 inicio = QByteArray(linha).trimmed().toLongLong();
-        while (QDateTime::currentMSecsSinceEpoch() < inicio) QThread::msleep(1);
-        QElapsedTimer total;
-        total.start();
-        // Each station starts the rotation at a kind of its own, so every kind runs at once.
-        for (int n = estacao; total.elapsed() < segundos * 1000; ++n) {
-            const QString tipo = tipos[n % tipos.size()];
+        // One operation of Tipo, reported on stdout after Etiqueta; true when
+        // done. Turno makes the placeholder of a note numbered last unique to
+        // the station and turn.
+        const auto operar = [&](const QString& tipo, int turno, const char* etiqueta) {
             const QByteArray nome = tipo.toLatin1();
             QElapsedTimer relogio;
             relogio.start();
             int id = tipo == u"baixa" ? IdTitulo(estacao, titulo++) : 0;
-            // A note's number, when it comes last, replaces a placeholder unique to the station and turn.
-            const TOrdemNumero ordem{numeroDepois, -(estacao * 1000000 + n)};
+            const TOrdemNumero ordem{numeroDepois, -(estacao * 1000000 + turno)};
             TRetencao segura;
             QString mensagem;
             try {
@@ -588,22 +595,46 @@ int Estacao(const QStringList& Args) {
                     mensagem = QStringLiteral("nota %1").arg(Pedido(estacao, ordem, sorteio, segura, id).Nota);
                 else
                     Baixa(estacao, id);
+                std::fputs(etiqueta, stdout);
                 Relatar(nome.constData(), relogio.nsecsElapsed() / 1e6, "ok", id, mensagem);
                 if (segura.Total >= 0)
-                    std::printf("SEGURA %s %.3f %.3f %.3f %.3f %.3f %.3f %d\n", nome.constData(), segura.Total,
-                                segura.Gravacao, segura.Preparo, segura.Envio, segura.Sefaz, segura.Autorizada,
-                                int(segura.Primeira));
+                    std::printf("%sSEGURA %s %.3f %.3f %.3f %.3f %.3f %.3f %d\n", etiqueta, nome.constData(),
+                                segura.Total, segura.Gravacao, segura.Preparo, segura.Envio, segura.Sefaz,
+                                segura.Autorizada, int(segura.Primeira));
+                return true;
             } catch (const std::exception& e) {
                 const QString m = QString::fromUtf8(e.what());
+                std::fputs(etiqueta, stdout);
                 Relatar(nome.constData(), relogio.nsecsElapsed() / 1e6, Bruto(m) ? "bruto" : "recusa", id, m);
+                return false;
             }
-        }
+        };
+        // A shop's stations in a busy hour have run since the morning: before
+        // it says it is ready, the station runs each of its kinds once (its
+        // statements prepared, the tables' metadata read and the schemas
+        // loaded on its attachment), off the clock but on the shared
+        // database, reported apart so the checks after the run cover them.
+        // An order another station bills meanwhile is refused, so another is
+        // tried, as a cashier would.
+        for (const QString& tipo : tipos)
+            for (int tentativa = 0; tentativa < 5; ++tentativa)
+                if (operar(tipo, AquecimentoTurno + tentativa, "AQ ")) break;
+        std::printf("AQ CPU %.3f\n", CpuProcesso());
+        // Ready: the bench answers with the instant every station starts at,
+        // once all are ready, so no station's start-up overlaps the run.
+        std::printf("PRONTA\n");
+        std::fflush(stdout);
+        char linha[64] = {};
+        if (!std::fgets(linha, sizeof linha, stdin)) return 3;
+        const qint64 inicio = QByteArray(linha).trimmed().toLongLong();
+        while (QDateTime::currentMSecsSinceEpoch() < inicio) QThread::msleep(1);
+        QElapsedTimer total;
+        total.start();
+        // Each station starts the rotation at a kind of its own, so every kind runs at once.
+        for (int n = estacao; total.elapsed() < segundos * 1000; ++n) operar(tipos[n % tipos.size()], n, "");
         UsuarioLogado = nullptr;
     }
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    std::printf("CPU %.3f\n", double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) +
-                                  double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6);
+    std::printf("CPU %.3f\n", CpuProcesso());
     std::fflush(stdout);
     FinalizarVarConst();
     LiberarServicosDados();
@@ -771,7 +802,39 @@ struct TRodadaCarga {
     double CpuServidor = 0;            // seconds, over the run
     // Per kind, how long each committed note's save ran from its number to its commit.
     std::map<QString, std::vector<TRetencao>> Segura;
+    // The stations' warm-up before they said they were ready: checked with
+    // the run's operations, counted in none of its figures.
+    std::vector<TOperacao> Aquecimento;
+    std::vector<TRetencao> SeguraAquecimento;
 };
+
+// A station's report line: its operations and notes' times, those of its
+// warm-up (marked "AQ ") apart; its CPU.
+void LerLinha(QByteArray Linha, int Estacao, TRodadaCarga& R) {
+    const bool aquecimento = Linha.startsWith("AQ ");
+    if (aquecimento) Linha = Linha.mid(3);
+    // The warm-up's CPU is the station's before it said it was ready.
+    if (Linha.startsWith("CPU ")) R.CpuEstacoes += (aquecimento ? -1 : 1) * Linha.mid(4).toDouble();
+    if (Linha.startsWith("SEGURA ")) {
+        const QList<QByteArray> c = Linha.split(' ');
+        const TRetencao t{c.value(2).toDouble(), c.value(3).toDouble(), c.value(4).toDouble(), c.value(5).toDouble(),
+                          c.value(6).toDouble(), c.value(7).toDouble(), c.value(8) == "1"};
+        if (aquecimento)
+            R.SeguraAquecimento.push_back(t);
+        else
+            R.Segura[QString::fromLatin1(c.value(1))].push_back(t);
+    }
+    if (!Linha.startsWith("OP ")) return;
+    const QList<QByteArray> c = Linha.split(' ');
+    TOperacao o;
+    o.Estacao = Estacao;
+    o.Tipo = QString::fromLatin1(c.value(1));
+    o.Ms = c.value(2).toDouble();
+    o.Resultado = QString::fromLatin1(c.value(3));
+    o.Id = c.value(4).toInt();
+    o.Mensagem = QString::fromUtf8(Linha).section(QLatin1Char(' '), 5);
+    (aquecimento ? R.Aquecimento : R.Operacoes).push_back(o);
+}
 
 // The statements the stations have running on the server at this instant,
 // from the monitoring tables (a transaction of their own: a fresh snapshot),
@@ -994,7 +1057,7 @@ TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, const QString& Nome, bo
     ambiente.insert(QStringLiteral("QD_BENCH_SENHA"), cp.password);
     // Every station starts its clock at the same instant, once all have
     // said they are ready (attached and, with notes, their certificates made
-    // and their fake SEFAZ started).
+    // and their fake SEFAZ started; each kind run once to warm up).
     std::vector<std::unique_ptr<QProcess>> estacoes;
     for (int e = 1; e <= Estacoes; ++e) {
         auto p = std::make_unique<QProcess>();
@@ -1010,10 +1073,15 @@ TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, const QString& Nome, bo
         p->start(QCoreApplication::applicationFilePath(), argumentos);
         estacoes.push_back(std::move(p));
     }
-    for (auto& p : estacoes) {
+    for (size_t e = 0; e < estacoes.size(); ++e) {
+        QProcess* p = estacoes[e].get();
         bool pronta = false;
         while (!pronta && (p->canReadLine() || p->waitForReadyRead(120000)))
-            while (!pronta && p->canReadLine()) pronta = p->readLine().trimmed() == "PRONTA";
+            while (!pronta && p->canReadLine()) {
+                const QByteArray l = p->readLine().trimmed();
+                pronta = l == "PRONTA";
+                if (!pronta) LerLinha(l, int(e) + 1, r);
+            }
         if (!pronta) {
             ++r.Falhas;
             std::printf("  FAULT: a station never got ready\n");
@@ -1051,28 +1119,12 @@ TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, const QString& Nome, bo
             ++r.Falhas;
             std::printf("  FAULT: a station ended with %d\n", p->exitCode());
         }
-        for (const QByteArray& l : linhas) {
-            if (l.startsWith("CPU ")) r.CpuEstacoes += l.mid(4).toDouble();
-            if (l.startsWith("SEGURA ")) {
-                const QList<QByteArray> c = l.split(' ');
-                r.Segura[QString::fromLatin1(c.value(1))].push_back({c.value(2).toDouble(), c.value(3).toDouble(),
-                                                                     c.value(4).toDouble(), c.value(5).toDouble(),
-                                                                     c.value(6).toDouble(), c.value(7).toDouble(),
-                                                                     c.value(8) == "1"});
-            }
-            if (!l.startsWith("OP ")) continue;
-            const QList<QByteArray> c = l.split(' ');
-            TOperacao o;
-            o.Estacao = int(e) + 1;
-            o.Tipo = QString::fromLatin1(c.value(1));
-            o.Ms = c.value(2).toDouble();
-            o.Resultado = QString::fromLatin1(c.value(3));
-            o.Id = c.value(4).toInt();
-            o.Mensagem = QString::fromUtf8(l).section(QLatin1Char(' '), 5);
-            r.Operacoes.push_back(o);
-        }
+        for (const QByteArray& l : linhas) LerLinha(l, int(e) + 1, r);
     }
-    r.Falhas += Conferir(*att, r.Operacoes);
+    // The warm-up's rows are as real as the run's: every check covers both.
+    std::vector<TOperacao> todas = r.Aquecimento;
+    todas.insert(todas.end(), r.Operacoes.begin(), r.Operacoes.end());
+    r.Falhas += Conferir(*att, todas);
     return r;
 }
 
@@ -1267,7 +1319,10 @@ const char* const Uso =
     "  --produtos       products of the shared catalogue (default 200)\n"
     "  --tipos          kinds of operation run (default estoque,baixa,nota,pedido)\n"
     "  --numero-depois  the note's number taken after its stock, the stock then before the signing (not what\n"
-    "                   the program does)\n";
+    "                   the program does)\n"
+    "Before it says it is ready, every station (at every count) warms up: it runs one operation of each kind\n"
+    "it will run (a requisition, a settlement, a note sent and authorised, an order billed), on the same\n"
+    "database, off the clock and out of the figures; the checks after the run cover their rows too.\n";
 
 // One run's figures for the summary: per kind its operations done a second,
 // and the notes (both kinds) authorised a second and the p95 of their whole time.
@@ -1303,7 +1358,8 @@ int main(int argc, char** argv) {
     const double segundos = double(Comparacao::Argumento(args, "--segundos", 20));
     const int produtos = int(Comparacao::Argumento(args, "--produtos", 200));
     const int rodadas = std::max(1, int(Comparacao::Argumento(args, "--rodadas", 3)));
-    const int conexoesLimite = int(Comparacao::Argumento(args, "--limite", 16));
+    // 0 leaves the engine's limit out, which the shared reader of counts would take for the default.
+    const int conexoesLimite = std::max(0, Argumento(args, "--limite", QStringLiteral("16")).toInt());
     const QString escrita = Argumento(args, "--forced-writes", QStringLiteral("on"));
     if (escrita != u"on" && escrita != u"off") {
         std::fputs(Uso, stderr);
@@ -1394,6 +1450,18 @@ int main(int argc, char** argv) {
                         Percentil(tempos, 0.99), tempos.empty() ? 0.0 : *std::max_element(tempos.begin(), tempos.end()));
             if (!exemplo.isEmpty()) std::printf("           first failure: %s\n", exemplo.toUtf8().constData());
         }
+        {
+            int feitas = 0, recusadas = 0;
+            for (const TOperacao& o : r.Aquecimento) {
+                o.Resultado == QLatin1String("ok") ? ++feitas : ++recusadas;
+                // A warm-up's note refused counts as the run's would.
+                if ((o.Tipo == QLatin1String("nota") || o.Tipo == QLatin1String("pedido")) &&
+                    o.Resultado != QLatin1String("ok") && !o.Mensagem.contains(QStringLiteral("pedido foi modificado")))
+                    ++notasRecusadas;
+            }
+            std::printf("  warm-up before the start, off the clock: %d operations done, %d refused\n", feitas,
+                        recusadas);
+        }
         std::printf("  stations' CPU %.1f s of %.0f s x %d (%.0f %%), %d cores; %d faults\n", r.CpuEstacoes, segundos,
                     n, 100 * r.CpuEstacoes / (segundos * n), QThread::idealThreadCount(), r.Falhas);
         std::printf("  server: %.0f transactions/s, %.0f page writes/s, CPU %.2f cores; statements running per sample "
@@ -1405,7 +1473,8 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < emExecucao.size() && i < 6; ++i)
             std::printf("    %5.2f  %s\n", double(emExecucao[i].first) / std::max(1, r.Amostras),
                         emExecucao[i].second.toUtf8().constData());
-        std::vector<double> segura, autorizadas, primeiras, seguintes;
+        std::vector<double> segura, autorizadas, primeiras, seguintes, aquecidas;
+        for (const TRetencao& t : r.SeguraAquecimento) (t.Primeira ? primeiras : aquecidas).push_back(t.Preparo);
         for (const auto& [tipo, v] : r.Segura) {
             for (const TRetencao& t : v) (t.Primeira ? primeiras : seguintes).push_back(t.Preparo);
             std::vector<double> total, gravacao, preparo, commit, envio, sefaz, autorizada;
@@ -1431,10 +1500,11 @@ int main(int argc, char** argv) {
             autorizadas.insert(autorizadas.end(), autorizada.begin(), autorizada.end());
         }
         if (!primeiras.empty())
-            std::printf("  the signing: a station's first note median %.1f ms (%zu notes), its later notes %.1f ms "
-                        "(%zu)\n",
-                        Comparacao::Mediana(primeiras), primeiras.size(), Comparacao::Mediana(seguintes),
-                        seguintes.size());
+            std::printf(
+                "  the signing: a station's first note (its warm-up) median %.1f ms (%zu notes), the "
+                "warm-up's later %.1f ms (%zu), the run's %.1f ms (%zu)\n",
+                Comparacao::Mediana(primeiras), primeiras.size(), Comparacao::Mediana(aquecidas), aquecidas.size(),
+                Comparacao::Mediana(seguintes), seguintes.size());
         resumo.Notas = double(segura.size()) / segundos;
         resumo.P95Nota = Percentil(autorizadas, 0.95);
         const double fila = emExecucao.empty() ? 0 : double(emExecucao[0].first) / std::max(1, r.Amostras);
