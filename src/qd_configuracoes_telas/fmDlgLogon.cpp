@@ -266,6 +266,9 @@ void TfrmDlgLogon::edtCodigoExit() {
         if (log) log->Leave();
     });
     if (focusWidget() == btnCancela) return;
+    // The users are read once the start-up has gone through; OK looks the
+    // code up again when it has not.
+    if (EsperaInicio && !EsperaInicio(nullptr)) return;
     bool encontrado = false;
     try {
         encontrado = Credenciais::LocalizarOperador(*FUsuarios, edtCodigo, edtNomeUsuario, edtSenha);
@@ -294,7 +297,7 @@ bool TfrmDlgLogon::ConferirUsuario() {
 
 void TfrmDlgLogon::btnOkClick() {
     // The user is never let into a program whose start-up has not finished.
-    if (EsperaInicio && !EsperaInicio(*this)) return;
+    if (EsperaInicio && !EsperaInicio(this)) return;
     if (!ConferirUsuario()) return;
     if (!FUsuarios->ConferirSenha(Credenciais::SenhaDigitada(edtSenha))) {
         Registrar(&ILogger::Warn, Credenciais::TextoSenhaInvalida());

@@ -33,10 +33,11 @@ public:
     // 0 (none) leaves the session row alone.
     static void DefinirSessaoMonitor(int Id);
     static int SessaoMonitor();
-    // What OK (and Enter) waits for before the password is checked: the rest
-    // of the start-up, running behind the window. False: not gone through
-    // (the dialog is being given up, or OK is pressed again once it has).
-    using TEsperaInicio = std::function<bool(TfrmDlgLogon& Dialogo)>;
+    // What OK (and Enter) waits for before the password is checked, and the
+    // code field before it looks the operator up: the rest of the start-up,
+    // running behind the window. False: not gone through (the dialog is being
+    // given up, or, for OkAposInicio, OK is pressed again there once it has).
+    using TEsperaInicio = std::function<bool(TfrmDlgLogon* OkAposInicio)>;
     static void DefinirEsperaInicio(TEsperaInicio Espera);
 
     // The password links follow the edition and the customer's layout; the

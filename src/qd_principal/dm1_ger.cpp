@@ -375,9 +375,9 @@ bool Tdm1::ExibirLogon(const std::function<void()>& AoExibir, const std::functio
         if (AposInicio) AposInicio();
         if (OkPendente) QMetaObject::invokeMethod(OkPendente.data(), &TfrmDlgLogon::btnOkClick, Qt::QueuedConnection);
     };
-    TfrmDlgLogon::DefinirEsperaInicio([&](TfrmDlgLogon& Dialogo) {
+    TfrmDlgLogon::DefinirEsperaInicio([&](TfrmDlgLogon* OkAposInicio) {
         if (Rodando) {
-            OkPendente = &Dialogo;
+            if (OkAposInicio) OkPendente = OkAposInicio;
             return false;
         }
         Iniciar();
