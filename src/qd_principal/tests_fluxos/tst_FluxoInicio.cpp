@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QTest>
 #include <QWidget>
 
 namespace tst_FluxoInicio_impl {
@@ -36,23 +37,28 @@ public:
             return F.ModalResult() == mrNone ? int(mrCancel) : int(F.ModalResult());
         });
     }
-    // Code 0, its password and OK the moment the window shows, before
-    // anything behind it ran (the fields filled as they stand, no field left).
+    // Code 0 and Ctrl+Enter (OK without leaving the code field, which would
+    // look the operator up) the moment the window shows, before anything
+    // behind it ran: the start-up goes through before the (empty) password is
+    // refused; then the password typed and OK clicked.
     void OkDeImediato() {
         TfrmDlgLogon* logon = Logon();
         ASSERT_NE(logon, nullptr);
-        logon->findChild<QLineEdit*>(QStringLiteral("edtCodigo"))->setText(QStringLiteral("0"));
-        logon->edtSenhaEnter();  // the field hides what is typed only once entered
-        logon->findChild<QLineEdit*>(QStringLiteral("edtSenha"))->setText(QStringLiteral("admin"));
+        auto* codigo = logon->findChild<QLineEdit*>(QStringLiteral("edtCodigo"));
+        Digitar(codigo, QStringLiteral("0"));
         ConcluidaNoOk = InicializacaoConcluida;
         SemConfigNoOk = Config == nullptr;
-        logon->findChild<QAbstractButton*>(QStringLiteral("btnOk"))->click();
+        QTest::keyClick(codigo, Qt::Key_Return, Qt::ControlModifier);
+        ConcluidaAposOk = InicializacaoConcluida;
+        Digitar(logon->findChild<QLineEdit*>(QStringLiteral("edtSenha")), QStringLiteral("admin"));
+        QTest::mouseClick(logon->findChild<QAbstractButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
         ResultadoAposOk = logon->ModalResult();
     }
 
     QdTeste::TModalRoteirizado Modal;
     bool Exibido = false;
     bool ConcluidaNoOk = true;
+    bool ConcluidaAposOk = false;
     bool SemConfigNoOk = false;
     int ResultadoAposOk = mrNone;
 };
@@ -69,6 +75,7 @@ TEST_F(TFluxoInicioTest, OkPressedAtOnceLogsOnOnlyOnceTheStartUpHasFinished) {
     // OK came while nothing but the attach had run...
     EXPECT_FALSE(ConcluidaNoOk);
     EXPECT_TRUE(SemConfigNoOk);
+    EXPECT_TRUE(ConcluidaAposOk);
     // ...and let the user in, the start-up finished first.
     EXPECT_EQ(ResultadoAposOk, mrOk) << (Caixas.Caixas().isEmpty() ? "" : Caixas.Ultima().Texto.toStdString());
     EXPECT_TRUE(entrou);
