@@ -775,7 +775,10 @@ qint64 Statement::ExecuteRaw(Transaction& Tra, std::span<const RawParam> Params,
 }
 
 qint64 Statement::Run(Transaction& Tra, InputMessage* in, Row* Singleton, bool CountRows) {
-    if (FType == Ddl) FOwner->Metadata().Clear();
+    if (FType == Ddl) {
+        FOwner->Metadata().Clear();
+        Tra.FChangedMetadata = true;
+    }
     std::unique_ptr<unsigned char[]> out(FColumns.empty() ? nullptr : new unsigned char[FOutLength]);
     const qint64 affected = detail::Call([&](ThrowStatusWrapper* st) {
         FStmt->execute(st, Tra.FTra, in ? in->Meta : nullptr, in ? in->Buffer.get() : nullptr, out ? FOutMeta : nullptr,

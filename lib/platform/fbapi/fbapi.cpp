@@ -148,6 +148,13 @@ QByteArray DatabaseName(const QString& Database) {
 
 namespace fb {
 
+namespace {
+std::atomic<quint64> Geracao{0};
+}
+
+quint64 detail::MetadataGeneration() { return Geracao.load(std::memory_order_acquire); }
+void detail::MetadataChanged() { Geracao.fetch_add(1, std::memory_order_acq_rel); }
+
 // ---- shared helpers ------------------------------------------------------------------------------------------------
 
 namespace detail {
@@ -352,7 +359,7 @@ const ParamValue* ParamValues::Positional(int Index) const {
 // ---- Attachment ----------------------------------------------------------------------------------------------------
 
 Attachment::Attachment(const ConnectParams& Params, IAttachment* Att)
-    : FParams(Params), FAtt(Att), FOwnerThread(QThread::currentThread()) {}
+    : FParams(Params), FAtt(Att), FOwnerThread(QThread::currentThread()), FCacheGeneration(detail::MetadataGeneration()) {}
 
 std::unique_ptr<Attachment> Attachment::Open(const ConnectParams& Params) {
     const QByteArray dpb = detail::AttachmentDpb(Params);
@@ -453,6 +460,11 @@ std::shared_ptr<Statement> Attachment::Prepare(Transaction& Tra, const QString& 
     CheckUsable();
     Tra.CheckUsable();
     if (Tra.FOwner != this) throw EInvalidOperation(QStringLiteral("fb: transaction of another attachment"));
+    if (const quint64 g = detail::MetadataGeneration(); g != FCacheGeneration) {
+        ClearStatementCache();
+        FMetadata.Clear();
+        FCacheGeneration = g;
+    }
     auto it = FCacheIndex.find(SqlWithNamedParams);
     if (it != FCacheIndex.end()) {
         std::shared_ptr<Statement> cached = **it;
@@ -485,6 +497,7 @@ void Attachment::ExecuteImmediate(Transaction& Tra, const QString& Sql) {
     if (Tra.FOwner != this) throw EInvalidOperation(QStringLiteral("fb: transaction of another attachment"));
     const QByteArray text = detail::EncodeText(Sql, QStringLiteral("statement text"));
     FMetadata.Clear();  // scripts change tables
+    Tra.FChangedMetadata = true;
     detail::Call([&](ThrowStatusWrapper* st) {
         FAtt->execute(st, Tra.FTra, unsigned(text.size()), text.constData(), unsigned(FParams.dialect), nullptr,
                       nullptr, nullptr, nullptr);
@@ -548,11 +561,14 @@ void Transaction::Commit() {
     CloseCursors();
     detail::Call([&](ThrowStatusWrapper* st) { FTra->commit(st); });
     FTra = nullptr;
+    if (FChangedMetadata) detail::MetadataChanged();
 }
 
 void Transaction::CommitRetaining() {
     CheckUsable();
     detail::Call([&](ThrowStatusWrapper* st) { FTra->commitRetaining(st); });
+    if (FChangedMetadata) detail::MetadataChanged();
+    FChangedMetadata = false;
 }
 
 void Transaction::Rollback() {

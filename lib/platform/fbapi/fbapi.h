@@ -205,6 +205,7 @@ private:
     Attachment* FOwner;            // not owned; null once the attachment is gone
     Firebird::ITransaction* FTra;  // null once ended
     std::set<Cursor*> FCursors;    // open cursors, closed before the transaction ends
+    bool FChangedMetadata = false;  // ran a statement that changes the structure
 };
 
 // A fetched row's values column by column, in the columns' order, in the
@@ -383,6 +384,7 @@ private:
     std::list<std::shared_ptr<Statement>> FCache;  // most recently used first
     QHash<QString, std::list<std::shared_ptr<Statement>>::iterator> FCacheIndex;
     MetadataCache FMetadata{*this};
+    quint64 FCacheGeneration;  // detail::MetadataGeneration() when the caches were last valid
 };
 
 // Once an attachment exists, Firebird's client takes SIGINT and SIGTERM for

@@ -19,6 +19,13 @@ QByteArray AttachmentDpb(const ConnectParams& Params);
 // The service manager's attachment block Services sends.
 QByteArray ServiceAttachSpb(const ServiceParams& Params);
 
+// Bumped whenever a transaction of this process that changed the database's
+// structure commits: every attachment then forgets the statements and column
+// lists it had prepared before, which still run as the structure was (a
+// trigger created afterwards, say, would not fire for them).
+quint64 MetadataGeneration();
+void MetadataChanged();
+
 // This thread's status object, cleared before each call.
 Firebird::ThrowStatusWrapper* ThreadStatus();
 

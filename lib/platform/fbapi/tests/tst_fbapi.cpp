@@ -13,6 +13,7 @@
 #include <exception>
 #include <future>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 
@@ -344,6 +345,33 @@ TEST_F(FbTransacaoTest, StatementCacheKeepsTheSixtyFourMostRecent) {
     EXPECT_NE(Banco().Prepare(*tra, "select 0 from rdb$database"), primeiro);
     auto recente = Banco().Prepare(*tra, "select 64 from rdb$database");
     EXPECT_EQ(Banco().Prepare(*tra, "select 64 from rdb$database"), recente);
+}
+
+// A trigger another attachment of the program creates fires for statements
+// this one prepared before: its cache is forgotten once the change commits.
+TEST_F(FbTransacaoTest, AStructureChangeCommittedMakesEveryAttachmentPrepareAgain) {
+    const QString insercao = QStringLiteral("insert into ITENS (ID, NOME) values (:id, :nome)");
+    auto tra = Banco().Start();
+    auto antes = Banco().Prepare(*tra, insercao);
+    antes->Execute(*tra, {{"id", 1}, {"nome", QStringLiteral("antes")}});
+    tra->Commit();
+
+    auto outra = fb::Attachment::Open(Parametros());
+    auto ddl = outra->Start();
+    outra->Prepare(*ddl, "create trigger ITENS_MAIUSCULO for ITENS before insert as begin "
+                         "new.NOME = upper(new.NOME); end")
+        ->Execute(*ddl);
+    auto mesma = Banco().Start();
+    EXPECT_EQ(Banco().Prepare(*mesma, insercao), antes);  // not committed yet: nothing changed
+    mesma->Commit();
+    ddl->Commit();
+
+    tra = Banco().Start();
+    auto depois = Banco().Prepare(*tra, insercao);
+    EXPECT_NE(depois, antes);
+    depois->Execute(*tra, {{"id", 2}, {"nome", QStringLiteral("depois")}});
+    tra->Commit();
+    EXPECT_EQ(Consultar("select NOME from ITENS where ID = 2")[0][0].toString(), QStringLiteral("DEPOIS"));
 }
 
 // ---- threads -------------------------------------------------------------------------------------------------------
