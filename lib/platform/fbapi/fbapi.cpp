@@ -478,8 +478,7 @@ std::shared_ptr<Statement> Attachment::Prepare(Transaction& Tra, const QString& 
     std::shared_ptr<Statement> fresh(new Statement(*this, Tra, SqlWithNamedParams));
     FCache.push_front(fresh);
     FCacheIndex.insert(SqlWithNamedParams, FCache.begin());
-    constexpr size_t CacheSize = 64;
-    if (FCache.size() > CacheSize) {
+    if (FCache.size() > StatementCacheSize) {
         FCacheIndex.remove(FCache.back()->Sql());
         FCache.pop_back();
     }

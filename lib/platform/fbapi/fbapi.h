@@ -349,9 +349,17 @@ public:
     Attachment& operator=(const Attachment&) = delete;
 
     std::unique_ptr<Transaction> Start(const TransactionParams& Params = {});
-    // Cached per text (the 64 most recently used); a cached statement whose
-    // cursor is still open is not shared: a fresh one is prepared instead.
+    // Cached per text (the StatementCacheSize most recently used); a cached
+    // statement whose cursor is still open is not shared: a fresh one is
+    // prepared instead.
     std::shared_ptr<Statement> Prepare(Transaction& Tra, const QString& SqlWithNamedParams);
+    // A station's round of work (a sale with its note, a settlement, a
+    // requisition, an order billed) runs over a hundred statements in turn;
+    // with fewer kept than that, the least recently used goes just before it
+    // is needed again and every statement is prepared anew each time, which
+    // is most of what the server spends on a busy hour. Kept, they cost the
+    // server about a megabyte an attachment more than 64 did.
+    static constexpr size_t StatementCacheSize = 256;
     // Runs a statement without parameters or results (DDL, scripts).
     void ExecuteImmediate(Transaction& Tra, const QString& Sql);
     // gen_id(Generator, Increment); Generator must be a plain identifier.

@@ -338,13 +338,22 @@ TEST_F(FbTransacaoTest, PrepareReusesIdleStatementsButNotBusyOnes) {
     EXPECT_EQ(r2[0].toInt(), 1);
 }
 
-TEST_F(FbTransacaoTest, StatementCacheKeepsTheSixtyFourMostRecent) {
+// A station's round of work runs some hundred and fifty statements in turn:
+// the second round finds every one prepared. Past the cache's size, the
+// least recently used goes.
+TEST_F(FbTransacaoTest, StatementCacheKeepsAStationsRoundOfStatements) {
     auto tra = Banco().Start();
-    auto primeiro = Banco().Prepare(*tra, "select 0 from rdb$database");
-    for (int i = 1; i <= 64; ++i) Banco().Prepare(*tra, QStringLiteral("select %1 from rdb$database").arg(i));
-    EXPECT_NE(Banco().Prepare(*tra, "select 0 from rdb$database"), primeiro);
-    auto recente = Banco().Prepare(*tra, "select 64 from rdb$database");
-    EXPECT_EQ(Banco().Prepare(*tra, "select 64 from rdb$database"), recente);
+    auto texto = [](size_t I) { return QStringLiteral("select %1 from rdb$database").arg(I); };
+    std::vector<std::shared_ptr<fb::Statement>> rodada;
+    for (size_t i = 0; i < 150; ++i) rodada.push_back(Banco().Prepare(*tra, texto(i)));
+    for (size_t i = 0; i < 150; ++i) EXPECT_EQ(Banco().Prepare(*tra, texto(i)), rodada[i]) << i;
+
+    rodada.clear();
+    auto primeiro = Banco().Prepare(*tra, texto(0));
+    for (size_t i = 1; i <= fb::Attachment::StatementCacheSize; ++i) Banco().Prepare(*tra, texto(i));
+    EXPECT_NE(Banco().Prepare(*tra, texto(0)), primeiro);
+    auto recente = Banco().Prepare(*tra, texto(fb::Attachment::StatementCacheSize));
+    EXPECT_EQ(Banco().Prepare(*tra, texto(fb::Attachment::StatementCacheSize)), recente);
 }
 
 // A trigger another attachment of the program creates fires for statements
