@@ -17,6 +17,8 @@
 #include <uTypes.h>
 #include <ztIBQuery.h>
 
+#include <QRegularExpression>
+
 #include <vector>
 
 namespace uBaixaTodosRecebimentos_impl {
@@ -35,6 +37,41 @@ QString TextoMovimento(const QString& Padrao, const QString& Doc, const QVariant
                                        QStringLiteral(" ") + ObsDialogo
                                  : Padrao + QStringLiteral(" ") + ObsDialogo;
     return EnviarConta ? texto : QStringLiteral("* ") + texto;
+}
+
+// The console's order with each plain column made an expression of itself.
+// Ordered by a plain column, the engine walks the index of that order over
+// every title of the company and keeps the few the conditions select; the
+// settlement reads them all anyway, so sorting what it found is far cheaper,
+// and a walk over a busy company's titles held back every settling station.
+QString OrdemSemPercorrerIndice(const QString& Ordem) {
+    static const QRegularExpression termo(
+        QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_$]*(?:\\.[A-Za-z_][A-Za-z0-9_$]*)?)(\\s+.*)?$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    QStringList termos;
+    QString atual;
+    int nivel = 0;
+    bool aspas = false;
+    for (const QChar c : Ordem) {
+        if (c == u'\'') aspas = !aspas;
+        if (!aspas && c == u'(') ++nivel;
+        if (!aspas && c == u')') --nivel;
+        if (!aspas && nivel == 0 && c == u',') {
+            termos << atual;
+            atual.clear();
+        } else {
+            atual += c;
+        }
+    }
+    if (!atual.trimmed().isEmpty()) termos << atual;
+    for (QString& t : termos) {
+        const QRegularExpressionMatch m = termo.match(t);
+        if (m.hasMatch())
+            t = QStringLiteral("coalesce(%1, %1)%2").arg(m.captured(1), m.captured(2));
+        else
+            t = t.trimmed();
+    }
+    return termos.join(QStringLiteral(", "));
 }
 
 // The customer's account, or uTypes::ERecNotFoundError with Mensagem.
@@ -116,7 +153,8 @@ void TBaixaTodosRecebimentos::Executar(const TztIBQuery& Consulta, const TParamB
         qryTitulos.Tabelas = Consulta.Tabelas;
         qryTitulos.Condicoes.Assign(Consulta.Condicoes);
         qryTitulos.Distinto = Consulta.Distinto;
-        qryTitulos.Ordem = Consulta.Ordem;
+        // A distinct list may be ordered only by what it selects.
+        qryTitulos.Ordem = Consulta.Distinto ? Consulta.Ordem : OrdemSemPercorrerIndice(Consulta.Ordem);
         qryTitulos.MontarSQL();
         qryTitulos.Params().AssignValues(const_cast<TztIBQuery&>(Consulta).Params());
         qryTitulos.Open();
