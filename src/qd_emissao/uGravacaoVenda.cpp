@@ -88,9 +88,11 @@ void MarcarPedidoFaturado(IConnectionSession& Sessao, int PedidoId, const QStrin
 
 void AtenderItensPedido(IConnectionSession& Sessao, int PedidoId, TDataSet& Itens) {
     ExigirPedidoDaEmpresa(Sessao, PedidoId);
+    // Found among the order's own lines: as an index, the product would have
+    // the engine gather every order line of it ever taken first.
     IConsultaPtr itens =
         ComandoNaSessao(Sessao, QStringLiteral("update itemspedido set  quant_atend = quant_atend + "
-                                               ":quant_atend where pedido_id = :pedido_id and produto_id = "
+                                               ":quant_atend where pedido_id = :pedido_id and produto_id || '' = "
                                                ":acodproduto"));
     Itens.DisableControls();
     auto religar = qScopeGuard([&Itens] { Itens.EnableControls(); });
@@ -107,8 +109,12 @@ void AtenderItensPedido(IConnectionSession& Sessao, int PedidoId, TDataSet& Iten
 void VincularTitulosPedido(IConnectionSession& Sessao, int PedidoId, int NotaId) {
     ExigirNotaDaEmpresa(Sessao, NotaId);
     IConsultaPtr q =
+        // The order's few titles are found by the order alone: as indexes, the
+        // company and the empty note would have the engine gather every title
+        // of the company and every one without a note first.
         ComandoNaSessao(Sessao, QStringLiteral("update contasreceber set venda_id = :venda_id where pedido_id = "
-                                               ":pedido_id and venda_id is null and acodempresa = :acodempresa"));
+                                               ":pedido_id and venda_id + 0 is null and acodempresa || '' = "
+                                               ":acodempresa"));
     q->ParamByName(QStringLiteral("venda_id")).SetAsInteger(NotaId);
     q->ParamByName(QStringLiteral("pedido_id")).SetAsInteger(PedidoId);
     q->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);

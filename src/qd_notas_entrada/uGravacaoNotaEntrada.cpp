@@ -676,11 +676,12 @@ void TGravacaoNotaEntrada::BaixaItemPed(int NumeroPedido, const QString& Produto
     p->Params().ParamByName(QStringLiteral("acodempresa")).SetAsString(empresa);
     p->Open();
     const QVariant pedidoId = p->IsEmpty() ? QVariant() : p->GetFieldValue(QStringLiteral("id"));
+    // Found among the order's own lines, not through every line of the product.
     IConsultaPtr u = ComandoNaSessao(FSessao, QStringLiteral("/* TfrmLanNotasFiscaisEnt.BaixaItemPed() */\n"
                                                               "update itemspedido i set i.quant_atend = i.quant_atend + "
                                                               ":quant \n"
                                                               "where i.pedido_id = :pedido_id\n"
-                                                              " and i.produto_id = :acodproduto"));
+                                                              " and i.produto_id || '' = :acodproduto"));
     u->Params().ParamByName(QStringLiteral("quant")).SetAsFloat(Quantidade);
     u->Params().ParamByName(QStringLiteral("pedido_id")).SetValue(pedidoId);
     u->Params().ParamByName(QStringLiteral("acodproduto")).SetAsString(Produto);
