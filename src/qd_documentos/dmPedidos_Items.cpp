@@ -19,7 +19,10 @@ const QStringList ColunasAssinatura{
 
 TPedidos_Items::TPedidos_Items(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx) {
     qryDados.Campos = QStringLiteral("ip.*, p.acodbarras");
-    qryDados.Tabelas = QStringLiteral("itemspedido ip inner join produtos p on(ip.produto_id = p.acodproduto)");
+    // The lines are found by the order, each product by its code: reached
+    // from the products, the engine read every product of every company
+    // before it looked for the order's lines among each one's.
+    qryDados.Tabelas = QStringLiteral("itemspedido ip inner join produtos p on (p.acodproduto = ip.produto_id || '')");
     qryDados.MontarSQL();
     qryDados.AfterOpen = [this](TDataSet& D) { qryDadosAfterOpen(D); };
     qryDados.AfterScroll = [this](TDataSet& D) { qryDadosAfterScroll(D); };
