@@ -144,9 +144,30 @@ bool TBaseProdutos::LocalizarPorCodBarras(const QString& CodBarras) {
 }
 
 bool TBaseProdutos::LocalizarDaNota(int NotaID) {
-    return Localizar(
-        QStringLiteral("p.acodproduto in (select i.acodproduto from notas_items i where i.nota_id = :nota_id)"),
-        {{QStringLiteral("nota_id"), NotaID}}, true);
+    // The note's codes first, then its products by their key: asked as a
+    // subquery, the engine went through every product of the company and
+    // looked each up among the note's lines, on every note emitted.
+    IConsultaPtr linhas = NovaConsulta();
+    linhas->GetSQL().SetText(QStringLiteral(
+        "select distinct acodproduto from notas_items where nota_id = :nota_id and acodproduto is not null"));
+    linhas->ParamByName(QStringLiteral("nota_id")).SetAsInteger(NotaID);
+    linhas->Open();
+    QStringList codigos;
+    QVariantMap parametros;
+    for (; !linhas->Eof(); linhas->Next()) {
+        const QString codigo = linhas->FieldByName(QStringLiteral("acodproduto")).AsString();
+        const QString nome = QStringLiteral("produto%1").arg(codigos.size());
+        codigos << ParametroTexto(nome, codigo);
+        parametros.insert(nome, codigo);
+    }
+    linhas->Close();
+    if (codigos.isEmpty()) return Localizar(QStringLiteral("p.acodproduto is null"), {}, true);
+    // The engine takes at most 1 500 values in a list (an NF-e has up to 990 lines).
+    if (codigos.size() > 1500)
+        return Localizar(
+            QStringLiteral("p.acodproduto in (select i.acodproduto from notas_items i where i.nota_id = :nota_id)"),
+            {{QStringLiteral("nota_id"), NotaID}}, true);
+    return Localizar(QStringLiteral("p.acodproduto in (") + codigos.join(QStringLiteral(", ")) + u')', parametros, true);
 }
 
 bool TBaseProdutos::LocalizarPorReferencia(const QString& Referencia) {
