@@ -57,9 +57,13 @@ TEmpresas::TEmpresas(QObject* Owner, TDBContext Ctx) : TPessoas(Owner, Ctx) {
     DSMD.SetDataSet(&qryDados);
     qryCnae.SetDatabase(qryDados.Database());
     qryCnae.SetTransaction(qryDados.Transaction());
+    // The company's few activities lead, each finding its code by the key:
+    // joined on the plain column, the engine chose to read the whole list of
+    // activity codes and look each up among the company's.
     qryCnae.SQL().SetText(
         QStringLiteral("select ec.acodemp, ec.cnae_id, ec.principal, c.codigo, c.descricao from empresas_cnae ec "
-                       "inner join cnae c on(ec.cnae_id = c.id) where ec.acodemp = :acodemp\norder by principal desc"));
+                       "inner join cnae c on(c.id = ec.cnae_id + 0) where ec.acodemp = :acodemp\norder by principal "
+                       "desc"));
     qryCnae.SetDataSource(&DSMD);
     qryCnae.ParamByName(QStringLiteral("acodemp")).SetDataType(ftString);
 
