@@ -4,6 +4,7 @@
 #include "NfeCoreException.h"
 #include "NfeCoreSoap.h"
 
+#include <CargaC.h>
 #include <KitDFe.h>
 #include <KitDFeException.h>
 #include <SysUtils.h>
@@ -150,19 +151,28 @@ TLojaCAPtr LojaCA(const QByteArray& SistemaArquivo, const QByteArray& SistemaPas
 struct TContextoTls {
     const TLojaCA* Loja = nullptr;
     const TCertificadoA1* Certificado = nullptr;  // null: a PEM pair given to libcurl, or none
+    // libssl's functions are loaded on their first call, here, inside
+    // libcurl: a failure to load them waits here for the caller, as no
+    // exception may cross libcurl's frames.
+    QString ErroCarga;
 };
 
 CURLcode PrepararContextoTls(CURL*, void* Contexto, void* Dados) {
-    const auto* d = static_cast<const TContextoTls*>(Dados);
+    auto* d = static_cast<TContextoTls*>(Dados);
     if (d->Loja->BundleVazio) return CURLE_SSL_CACERT_BADFILE;
     auto* ctx = static_cast<SSL_CTX*>(Contexto);
-    SSL_CTX_set1_cert_store(ctx, d->Loja->Loja);
-    if (const TCertificadoA1* c = d->Certificado) {
-        if (!c->Folha() || SSL_CTX_use_certificate(ctx, c->Folha()) != 1 ||
-            SSL_CTX_use_PrivateKey(ctx, c->Chave()) != 1 || SSL_CTX_check_private_key(ctx) != 1)
-            return CURLE_SSL_CERTPROBLEM;
-        for (X509* x : c->Cadeia())
-            if (SSL_CTX_add1_chain_cert(ctx, x) != 1) return CURLE_SSL_CERTPROBLEM;
+    try {
+        SSL_CTX_set1_cert_store(ctx, d->Loja->Loja);
+        if (const TCertificadoA1* c = d->Certificado) {
+            if (!c->Folha() || SSL_CTX_use_certificate(ctx, c->Folha()) != 1 ||
+                SSL_CTX_use_PrivateKey(ctx, c->Chave()) != 1 || SSL_CTX_check_private_key(ctx) != 1)
+                return CURLE_SSL_CERTPROBLEM;
+            for (X509* x : c->Cadeia())
+                if (SSL_CTX_add1_chain_cert(ctx, x) != 1) return CURLE_SSL_CERTPROBLEM;
+        }
+    } catch (const ECargaBiblioteca& e) {
+        d->ErroCarga = e.Message();
+        return CURLE_SSL_CERTPROBLEM;
     }
     return CURLE_OK;
 }
@@ -273,7 +283,7 @@ TRespostaHttp EnviarHttps(const QString& Url, const QByteArray& ContentType, con
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(c, CURLOPT_CAINFO, nullptr);
     curl_easy_setopt(c, CURLOPT_CAPATH, nullptr);
-    TContextoTls contexto{loja.get(), Certificado.A1.get()};
+    TContextoTls contexto{loja.get(), Certificado.A1.get(), {}};
     curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, &PrepararContextoTls);
     curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, &contexto);
     curl_blob cert = Blob(Certificado.CadeiaPem);
@@ -294,6 +304,7 @@ TRespostaHttp EnviarHttps(const QString& Url, const QByteArray& ContentType, con
     char erro[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro);
     const CURLcode rc = curl_easy_perform(c);
+    if (!contexto.ErroCarga.isEmpty()) throw ENfeCoreException(contexto.ErroCarga);
     if (rc != CURLE_OK) throw ENfeCoreException(MensagemCurl(rc, erro, Url));
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &resposta.Status);
     return resposta;
