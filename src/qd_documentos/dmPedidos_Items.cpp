@@ -19,10 +19,13 @@ const QStringList ColunasAssinatura{
 
 TPedidos_Items::TPedidos_Items(QObject* Owner, TDBContext Ctx) : TDataSetBizObj(Owner, Ctx) {
     qryDados.Campos = QStringLiteral("ip.*, p.acodbarras");
-    // The lines are found by the order, each product by its code: reached
-    // from the products, the engine read every product of every company
-    // before it looked for the order's lines among each one's.
-    qryDados.Tabelas = QStringLiteral("itemspedido ip inner join produtos p on (p.acodproduto = ip.produto_id || '')");
+    // Each line with the product of its own company (the line's, else its
+    // order's): joined on the code alone, a code both companies keep showed
+    // the line twice, and a line whose product is gone still shows. The
+    // lines are found by the order, each product by its key.
+    qryDados.Tabelas = QStringLiteral(
+        "itemspedido ip left join pedidos pd on (pd.id = ip.pedido_id) left join produtos p on (p.acodempresa = "
+        "coalesce(ip.acodempresa, pd.acodempresa) and p.acodproduto = ip.produto_id)");
     qryDados.MontarSQL();
     qryDados.AfterOpen = [this](TDataSet& D) { qryDadosAfterOpen(D); };
     qryDados.AfterScroll = [this](TDataSet& D) { qryDadosAfterScroll(D); };

@@ -171,4 +171,26 @@ TEST_F(TPedidosItemsTest, TheProductFollowsTheCurrentLineOnceAskedFor) {
     EXPECT_FALSE(Produto.GetDataSet().Active());
 }
 
+// Both companies keep a product "0001": each line shows its own company's,
+// once; a line whose product its company lacks still shows, with no bar code.
+TEST_F(TPedidosItemsTest, ALineShowsTheProductOfItsOwnCompanyOnce) {
+    NovoProduto(QStringLiteral("0001"), {{QStringLiteral("acodbarras"), QStringLiteral("7890000000017")}});
+    NovoProduto(QStringLiteral("0001"), {{QStringLiteral("acodempresa"), QStringLiteral("2")},
+                                         {QStringLiteral("acodbarras"), QStringLiteral("7890000000024")}});
+    NovoProduto(QStringLiteral("0002"), {{QStringLiteral("acodbarras"), QStringLiteral("7890000000031")}});
+    NovaLinhaPedido(5, 1, QStringLiteral("0001"));
+    NovaLinhaPedido(6, 1, QStringLiteral("0001"), {{QStringLiteral("acodempresa"), QStringLiteral("2")}});
+    NovaLinhaPedido(7, 1, QStringLiteral("0002"), {{QStringLiteral("acodempresa"), QStringLiteral("2")}});
+    struct {
+        int Pedido;
+        const char* CodBarras;
+    } const casos[] = {{5, "7890000000017"}, {6, "7890000000024"}, {7, ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Pedido);
+        ASSERT_TRUE(Items.FindByPedidoItem(c.Pedido, QVariant()));
+        EXPECT_EQ(Items.RecordCount(), 1);
+        EXPECT_EQ(Items.FieldByName(QStringLiteral("acodbarras")).AsString(), QLatin1String(c.CodBarras));
+    }
+}
+
 }  // namespace tst_dmPedidos_Items_impl
