@@ -1,6 +1,7 @@
 #include "dmPedidos_Items.h"
 
 #include <dmBaseProdutos.h>
+#include <dmConnection.h>
 #include <dmEmpresas.h>
 #include <dmItemsPedidoHist.h>
 #include <uAppCore.h>
@@ -54,6 +55,21 @@ bool TPedidos_Items::CheckExist(const QVariant&) {
 bool TPedidos_Items::FindAll(const QString&, int) {
     return AbrirComCondicoes({QStringLiteral("ip.ACODEMPRESA = :ACODEMPRESA")},
                              {{QStringLiteral("ACODEMPRESA"), CodigoEmpresaAtual()}});
+}
+
+void TPedidos_Items::Atender(IConnectionSession& Sessao, int PedidoId, TDataSet& Itens) {
+    // Found among the order's own lines: as an index, the product would have
+    // the engine gather every order line of it ever taken first.
+    IConsultaPtr atender = Sessao.NovaConsulta();
+    atender->GetSQL().SetText(QStringLiteral("update itemspedido set quant_atend = quant_atend + :quant_atend where "
+                                             "pedido_id = :pedido_id and produto_id || '' = :acodproduto"));
+    for (Itens.First(); !Itens.Eof(); Itens.Next()) {
+        atender->ParamByName(QStringLiteral("quant_atend")).SetAsFloat(Itens.FieldByName(QStringLiteral("nqtde")).AsFloat());
+        atender->ParamByName(QStringLiteral("pedido_id")).SetAsInteger(PedidoId);
+        atender->ParamByName(QStringLiteral("acodproduto"))
+            .SetAsString(Itens.FieldByName(QStringLiteral("acodproduto")).AsString());
+        atender->Execute();
+    }
 }
 
 bool TPedidos_Items::FindByPedidoItem(int PedidoID, const QVariant& ItemID) {

@@ -10,7 +10,9 @@
 
 #include <memory>
 
+class IConnectionSession;
 class TBaseProdutos;
+class TDataSet;
 
 class TPedidos_Items : public TDataSetBizObj {
     Q_OBJECT
@@ -23,6 +25,10 @@ public:
     bool CheckExist(const QVariant& Key) override;
     // The current company's lines; both arguments are ignored.
     bool FindAll(const QString& Ordem, int Opcao) override;
+
+    // Adds each row's "nqtde" to what order PedidoId has served of its product
+    // "acodproduto", in Sessao's transaction.
+    static void Atender(IConnectionSession& Sessao, int PedidoId, TDataSet& Itens);
 
     // A Null ItemID opens every line of the order.
     virtual bool FindByPedidoItem(int PedidoID, const QVariant& ItemID);

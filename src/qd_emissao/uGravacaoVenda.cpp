@@ -8,6 +8,7 @@
 #include <dmConfig.h>
 #include <dmContasContabeis.h>
 #include <dmFeriados.h>
+#include <dmPedidos_Items.h>
 #include <dmSequencias.h>
 #include <uAppCoreExcecoes.h>
 #include <uEmpresaAtual.h>
@@ -88,30 +89,17 @@ void MarcarPedidoFaturado(IConnectionSession& Sessao, int PedidoId, const QStrin
 
 void AtenderItensPedido(IConnectionSession& Sessao, int PedidoId, TDataSet& Itens) {
     ExigirPedidoDaEmpresa(Sessao, PedidoId);
-    // Found among the order's own lines: as an index, the product would have
-    // the engine gather every order line of it ever taken first.
-    IConsultaPtr itens =
-        ComandoNaSessao(Sessao, QStringLiteral("update itemspedido set  quant_atend = quant_atend + "
-                                               ":quant_atend where pedido_id = :pedido_id and produto_id || '' = "
-                                               ":acodproduto"));
     Itens.DisableControls();
     auto religar = qScopeGuard([&Itens] { Itens.EnableControls(); });
-    for (Itens.First(); !Itens.Eof(); Itens.Next()) {
-        itens->ParamByName(QStringLiteral("quant_atend"))
-            .SetAsFloat(Itens.FieldByName(QStringLiteral("nqtde")).AsFloat());
-        itens->ParamByName(QStringLiteral("pedido_id")).SetAsInteger(PedidoId);
-        itens->ParamByName(QStringLiteral("acodproduto"))
-            .SetAsString(Itens.FieldByName(QStringLiteral("acodproduto")).AsString());
-        itens->Execute();
-    }
+    TPedidos_Items::Atender(Sessao, PedidoId, Itens);
 }
 
 void VincularTitulosPedido(IConnectionSession& Sessao, int PedidoId, int NotaId) {
     ExigirNotaDaEmpresa(Sessao, NotaId);
+    // The order's few titles are found by the order alone: as indexes, the
+    // company and the empty note would have the engine gather every title of
+    // the company and every one without a note first.
     IConsultaPtr q =
-        // The order's few titles are found by the order alone: as indexes, the
-        // company and the empty note would have the engine gather every title
-        // of the company and every one without a note first.
         ComandoNaSessao(Sessao, QStringLiteral("update contasreceber set venda_id = :venda_id where pedido_id = "
                                                ":pedido_id and venda_id + 0 is null and acodempresa || '' = "
                                                ":acodempresa"));

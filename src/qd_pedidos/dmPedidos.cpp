@@ -492,17 +492,7 @@ void TBasePedidos::FaturarTransferencia(IConnectionSession& Sessao, int PedidoId
         throw EOperacaoInvalida(QString::fromUtf8(
             "Não foi possível faturar. Provavelmente o pedido foi modificado. Recarregue-o e tente novamente."));
 
-    IConsultaPtr atender = Sessao.NovaConsulta();
-    // Found among the order's own lines, not through every line of the product.
-    atender->GetSQL().SetText(QStringLiteral("update itemspedido set\n  quant_atend = quant_atend + :quant_atend\nwhere "
-                                             "pedido_id = :pedido_id and produto_id || '' = :acodproduto"));
-    for (Itens.First(); !Itens.Eof(); Itens.Next()) {
-        atender->ParamByName(QStringLiteral("quant_atend")).SetAsFloat(Itens.FieldByName(QStringLiteral("nqtde")).AsFloat());
-        atender->ParamByName(QStringLiteral("pedido_id")).SetAsInteger(PedidoId);
-        atender->ParamByName(QStringLiteral("acodproduto"))
-            .SetAsString(Itens.FieldByName(QStringLiteral("acodproduto")).AsString());
-        atender->Execute();
-    }
+    TPedidos_Items::Atender(Sessao, PedidoId, Itens);
     RegistrarHistorico(true, QString(), PedidoId, Historico, status, -1, Sessao.Contexto());
 }
 
