@@ -3,6 +3,7 @@
 // the window closes it and passes its error on.
 #include "FluxoPrograma.h"
 
+#include <QdTesting.h>
 #include <SysUtils.h>
 #include <dmConfig.h>
 #include <dmMainFormController.h>
@@ -90,7 +91,10 @@ TEST_F(TFluxoInicioTest, OkPressedAtOnceLogsOnOnlyOnceTheStartUpHasFinished) {
 // The station's clock an hour off the server's: the check behind the window
 // fails, the window closes unanswered and the error comes out of the logon.
 TEST_F(TFluxoInicioTest, AStartUpThatFailsBehindTheWindowClosesItWithItsError) {
-    Tdm1::DefinirHoraServidor([](TConnection&) { return TDateTime(double(Now()) + 1.0 / 24); });
+    // The station's moment fixed here, the server's an hour after it.
+    const TDateTime estacao = QdTeste::InstanteFixo();
+    QdTeste::Relogio().Definir(estacao);
+    Tdm1::DefinirHoraServidor([estacao](TConnection&) { return TDateTime(double(estacao) + 1.0 / 24); });
     const auto restaurar = qScopeGuard([] { Tdm1::DefinirHoraServidor([](TConnection&) { return Now(); }); });
     Roteiro();
     bool aposInicio = false;
