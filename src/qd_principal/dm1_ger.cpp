@@ -352,10 +352,10 @@ bool Tdm1::ExibirLogon(const std::function<void()>& AoExibir, const std::functio
     // An OK pressed from a box the start-up showed (its own event loop):
     // pressed again for the user once the start-up has gone through.
     QPointer<TfrmDlgLogon> OkPendente;
-    const auto Desistir = [] {
+    // What is done to the logon window on screen, once the start-up has run.
+    const auto NaJanela = [](const auto& Fazer) {
         for (QWidget* Janela : QApplication::topLevelWidgets())
-            if (auto* Logon = qobject_cast<TfrmDlgLogon*>(Janela); Logon && Logon->isVisible())
-                Logon->SetModalResult(mrCancel);
+            if (auto* Logon = qobject_cast<TfrmDlgLogon*>(Janela); Logon && Logon->isVisible()) Fazer(*Logon);
     };
     const auto Iniciar = [&] {
         if (FConcluido || Rodando) return;
@@ -367,11 +367,10 @@ bool Tdm1::ExibirLogon(const std::function<void()>& AoExibir, const std::functio
         }
         Rodando = false;
         if (Falha || FTerminoSolicitado) {
-            Desistir();
+            NaJanela([](TfrmDlgLogon& Logon) { Logon.SetModalResult(mrCancel); });
             return;
         }
-        for (QWidget* Janela : QApplication::topLevelWidgets())
-            if (auto* Logon = qobject_cast<TfrmDlgLogon*>(Janela); Logon && Logon->isVisible()) Logon->AjustarLinks();
+        NaJanela([](TfrmDlgLogon& Logon) { Logon.AjustarLinks(); });
         if (AposInicio) AposInicio();
         if (OkPendente) QMetaObject::invokeMethod(OkPendente.data(), &TfrmDlgLogon::btnOkClick, Qt::QueuedConnection);
     };
