@@ -67,6 +67,9 @@ protected:
                                 "nvalordesc, vr_frete, qtde_dev, astatus, aunidade) values "
                                 "(9002, 900, 2, '102', 1, 30, 30, 3, 1, 0, 'E', 'UN')"));
         Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) values (1, 900, '00', 150)"));
+        // The note in the customer's name comes from its supplier record.
+        Executar(QStringLiteral("insert into fornecedor (acodfornecedor, acodempresa, arazaosocial, acpf) values (60, "
+                                "'1', 'MARIA', '529.982.247-25')"));
     }
     // The reason's code typed and the field left.
     static void Motivo(TfrmLanDevolucaoVenda* F, const QString& Codigo) {
@@ -322,8 +325,7 @@ TEST_F(LanDevolucaoVendaTeste, AnAuthorisedNoteIsPrintedAndMailedAfterTheSave) {
     EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação executada com sucesso"));
     EXPECT_EQ(feito, QStringList{QStringLiteral("danfe %1 -").arg(nota())});
 
-    // The supplier the first save made of the customer now has an address,
-    // and the XML goes.
+    // The customer's supplier now has an address, and the XML goes.
     Executar(QStringLiteral("update fornecedor set email_nfe = 'maria@exemplo.com.br'"));
     Executar(QStringLiteral("update notas_items set qtde_dev = 0 where nota_id = 900"));
     feito.clear();

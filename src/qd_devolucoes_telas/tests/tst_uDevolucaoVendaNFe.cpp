@@ -43,6 +43,10 @@ protected:
                      {{QStringLiteral("c"), QString::fromLatin1(cfop)}});
         Executar(QStringLiteral("update cliente set aendereco = 'AV PAULISTA', nnumero = 900, abairro = 'BELA VISTA', "
                                 "acidade = 'SAO PAULO', auf = 'SP', acep = '01310100' where acodcliente = 1"));
+        // The note in the customer's name comes from its supplier record.
+        Executar(QStringLiteral("insert into fornecedor (acodfornecedor, acodempresa, arazaosocial, acpf, atipo, "
+                                "atipocadastro, cod_pais, ind_ie, auf, acidade, cod_municipio) values (60, '1', 'CLIENTE', '12345678909', "
+                                "'F', 'F', '1058', '9', 'SP', 'SAO PAULO', '3550308')"));
         Executar(QStringLiteral("set generator notas_idgen to 1000"));
         Executar(QStringLiteral("set generator notas_items_idgen to 100000"));
         NovaNota({{QStringLiteral("chave_acesso"), ChaveVenda},
