@@ -283,3 +283,52 @@ TEST_F(DevolucaoVendaNFeTeste, AProductWithoutNcmIsRefusedBeforeTheNote) {
 }
 
 }  // namespace tst_uDevolucaoVendaNFe_impl
+
+namespace tst_uDevolucaoVendaNFe_impl {
+
+// The money of element Nome in Xml from position De on, 0 when absent.
+Currency DinheiroDe(const QString& Xml, const QString& Nome, int De = 0) {
+    const QString abre = QStringLiteral("<%1>").arg(Nome);
+    const int ini = Xml.indexOf(abre, De);
+    if (ini < 0) return {};
+    const int fim = Xml.indexOf(QStringLiteral("</%1>").arg(Nome), ini);
+    return Currency(Xml.mid(ini + abre.size(), fim - ini - abre.size()).toDouble());
+}
+
+// The sale line of 2 units with discount 10,00, freight 6,00, insurance
+// 4,00, expenses 2,00, an FCI number and fuel data comes back one unit and
+// then the other: each note follows both schema packages, carries the
+// line's part worked out by hand, and its totals are the sums of its lines.
+TEST_F(DevolucaoVendaNFeTeste, TheReturnNoteTotalsAreTheSumsOfItsLines) {
+    Executar(QStringLiteral("update notas_items set nvalordesc = 10, nvalorliquido = 90, vr_liq = 90, vr_frete = 6, "
+                            "vr_seguro = 4, vr_despesas = 2, num_fci = 'B01F70AF-10BF-4B1F-848C-65FF57F616FE', "
+                            "cod_anp = '320102001', desc_anp = 'GASOLINA C COMUM', uf_consumo = 'SP', tributacao = 'T'"));
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        const TResultadoDevolucao r = Devolver(1);
+        ASSERT_FALSE(r.NFePendente) << r.MotivoPendencia.toStdString() << Estacao.Sefaz.Log().toStdString();
+        const QString xml = TNotas::LerXmlNFe(r.NotaId).trimmed();
+        const int ini = xml.indexOf(QStringLiteral("<NFe "));
+        const QString nfe = xml.mid(ini, xml.indexOf(QStringLiteral("</NFe>")) - ini + 6);
+        EXPECT_TRUE(SegueEsquemaDe(nfe, QStringLiteral("nfe_v4.00.xsd")));
+        EXPECT_TRUE(SegueEsquemaDe(nfe, QStringLiteral("PL_010_V1.30/nfe_v4.00.xsd")));
+        const QString prod = Grupo(nfe, QStringLiteral("prod"));
+        // Half of each: 50,00 gross, 5,00 discount, 3,00, 2,00 and 1,00.
+        for (const auto& [nome, esperado] : {std::pair{"vProd", 50}, {"vDesc", 5}, {"vFrete", 3}, {"vSeg", 2}, {"vOutro", 1}})
+            EXPECT_EQ(DinheiroDe(prod, QLatin1String(nome)), Currency(esperado)) << nome << prod.toStdString();
+        EXPECT_TRUE(prod.contains(QStringLiteral("<nFCI>B01F70AF-10BF-4B1F-848C-65FF57F616FE</nFCI>"))) << prod.toStdString();
+        EXPECT_TRUE(prod.contains(QStringLiteral("<comb><cProdANP>320102001</cProdANP><descANP>GASOLINA C COMUM</descANP>")))
+            << prod.toStdString();
+        const QString total = Grupo(nfe, QStringLiteral("ICMSTot"));
+        for (const char* nome : {"vBC", "vICMS", "vProd", "vDesc", "vFrete", "vSeg", "vOutro", "vPIS", "vCOFINS"}) {
+            Currency soma;
+            for (int det = nfe.indexOf(QStringLiteral("<det ")); det >= 0; det = nfe.indexOf(QStringLiteral("<det "), det + 1))
+                soma += DinheiroDe(nfe.mid(det, nfe.indexOf(QStringLiteral("</det>"), det) - det), QLatin1String(nome));
+            EXPECT_EQ(DinheiroDe(total, QLatin1String(nome)), soma) << nome << total.toStdString();
+        }
+        // 50 − 5 + 3 + 2 + 1
+        EXPECT_EQ(DinheiroDe(total, QStringLiteral("vNF")), Currency(51)) << total.toStdString();
+    }
+}
+
+}  // namespace tst_uDevolucaoVendaNFe_impl
