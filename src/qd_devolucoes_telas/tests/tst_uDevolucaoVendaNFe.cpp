@@ -6,9 +6,12 @@
 #include "SefazEmissaoTeste.h"
 
 #include <dmNotas.h>
+#include <uApuracaoImpostos.h>
 #include <uDevolucaoVenda.h>
+#include <uGeradorSPED.h>
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -329,6 +332,109 @@ TEST_F(DevolucaoVendaNFeTeste, TheReturnNoteTotalsAreTheSumsOfItsLines) {
         // 50 − 5 + 3 + 2 + 1
         EXPECT_EQ(DinheiroDe(total, QStringLiteral("vNF")), Currency(51)) << total.toStdString();
     }
+}
+
+}  // namespace tst_uDevolucaoVendaNFe_impl
+
+namespace tst_uDevolucaoVendaNFe_impl {
+
+// One unit of the taxed line (of 2: ICMS 18 % on 100,00), the exempt line
+// (4 at 10,00, CST 040) and the "other" line (1 at 20,00, CST 090) come
+// back on one authorised note: the ICMS register of the month enters them
+// under 1202 as 110,00, 50,00 taxed with 9,00 of credit, 40,00 exempt and
+// 20,00 other, and the SPED file's C190 gives each situation its part.
+TEST_F(DevolucaoVendaNFeTeste, TheReturnEntryReachesTheIcmsRegisterAndTheSped) {
+    const QVariantMap semPisCofins{{QStringLiteral("vr_base_icms"), 0}, {QStringLiteral("vr_icms"), 0},
+                                   {QStringLiteral("npercicms"), 0},    {QStringLiteral("vr_base_pis"), 0},
+                                   {QStringLiteral("vr_pis"), 0},       {QStringLiteral("vr_base_cofins"), 0},
+                                   {QStringLiteral("vr_cofins"), 0},    {QStringLiteral("qtde_dev"), 0},
+                                   {QStringLiteral("astatus"), QStringLiteral("E")}};
+    QVariantMap isento = semPisCofins;
+    isento.insert({{QStringLiteral("cst"), QStringLiteral("040")}, {QStringLiteral("tributacao"), QStringLiteral("I")},
+                   {QStringLiteral("nqtde"), 4}, {QStringLiteral("npreco"), 10}, {QStringLiteral("nsubtotal"), 40},
+                   {QStringLiteral("nvalorliquido"), 40}, {QStringLiteral("vr_base_isentas_icms"), 40}});
+    NovoItem(2, isento);
+    QVariantMap outras = semPisCofins;
+    outras.insert({{QStringLiteral("cst"), QStringLiteral("090")}, {QStringLiteral("tributacao"), QStringLiteral("F")},
+                   {QStringLiteral("nqtde"), 1}, {QStringLiteral("npreco"), 20}, {QStringLiteral("nsubtotal"), 20},
+                   {QStringLiteral("nvalorliquido"), 20}, {QStringLiteral("vr_base_outras_icms"), 20}});
+    NovoItem(3, outras);
+    TFiltroDocVenda f;
+    f.Chave = ChaveVenda;
+    const TDocVenda doc = uDevolucaoVenda::PesquisarDocumento(TDBContext::Compartilhado(), QStringLiteral("1"), f,
+                                                              QStringLiteral("12345678909"));
+    ASSERT_EQ(doc.Itens.size(), 3);
+    TDevolucaoVenda d;
+    d.Empresa = QStringLiteral("1");
+    d.ClienteId = 1;
+    d.CpfCnpj = QStringLiteral("123.456.789-09");
+    d.MotivoId = 5;
+    d.UsuarioId = 0;
+    d.Itens << uDevolucaoVenda::CalcularLinha(doc.Itens[0], 1, doc) << uDevolucaoVenda::CalcularLinha(doc.Itens[1], 4, doc)
+            << uDevolucaoVenda::CalcularLinha(doc.Itens[2], 1, doc);
+    TGravacaoDevolucaoVenda g;
+    g.EnviarNFe = [](int NotaId) {
+        IConnectionSessionPtr s = Connection->NovaSessao();
+        s->StartTransaction();
+        TNotas(nullptr, s->Contexto()).EmitirNFe(NotaId);
+        s->Commit();
+    };
+    const TResultadoDevolucao r = g.Gravar(d);
+    ASSERT_FALSE(r.NFePendente) << r.MotivoPendencia.toStdString() << Estacao.Sefaz.Log().toStdString();
+    EXPECT_EQ(Coluna(QStringLiteral("select cast(base_isentas as numeric(15,2)) || ':' || cast(base_outras as "
+                                    "numeric(15,2)) || ':' || cast(base_icms_normal as numeric(15,2)) from notas "
+                                    "where id = %1").arg(r.NotaId)),
+              QStringLiteral("40.00:20.00:50.00"));
+
+    const auto registro = Consultar(
+        QStringLiteral("select tipo, cfop, %1 from (")
+                .arg(QStringList{QStringLiteral("vr_contabil"), QStringLiteral("vr_base_imposto"),
+                                 QStringLiteral("vr_imposto"), QStringLiteral("vr_isentas"), QStringLiteral("vr_outras")}
+                         .replaceInStrings(QRegularExpression(QStringLiteral("^(.*)$")),
+                                           QStringLiteral("cast(cast(\\1 as numeric(15,2)) as varchar(20))"))
+                         .join(QStringLiteral(", "))) +
+            SqlApuracao(TImpostoApuracao::ICMS).replace(QStringLiteral("order by 1, 8, 2, 9"), QString()) +
+            QStringLiteral(") where tipo = 'E' and cancelada = 0"),
+        {{QStringLiteral("empresa"), QStringLiteral("1")},
+         {QStringLiteral("dt_ini"), QDateTime(QDate(2026, 12, 1), QTime(0, 0))},
+         {QStringLiteral("dt_fin"), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))}});
+    QStringList linhas;
+    for (const auto& l : registro) {
+        QStringList c;
+        for (const QVariant& v : l) c << v.toString().trimmed();
+        linhas << c.join(u':');
+    }
+    EXPECT_EQ(linhas, QStringList{QStringLiteral("E:1202:110.00:50.00:9.00:40.00:20.00")});
+
+    // The accountant and the profile the file's opening names.
+    Executar(QStringLiteral("update cademp set perfil_sped = 'A', cod_receita_sped = '046-2' where acodemp = '1'"));
+    Executar(QStringLiteral("insert into contabilista (row_id, codigo, acodempresa, nome, cpf, crc, cep, endereco, "
+                            "numero, bairro, fone, email, cod_municipio) values (1, 1, '1', 'ANA CONTADORA', "
+                            "'12345678909', 'SP123456', '01310100', 'RUA A', 45, 'CENTRO', '1133334444', "
+                            "'ana@exemplo.com.br', '3550308')"));
+    TBundle parametros;
+    parametros.SetString(QStringLiteral("sped.arquivo.pasta"), Pasta.Caminho());
+    parametros.SetString(QStringLiteral("sped.tipo_operacao"), QStringLiteral("A"));
+    parametros.SetBoolean(QStringLiteral("sped.documentos.notas"), true);
+    auto sped = TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(203);
+    const QList<SPED::TPendencia> pendencias = sped->Verificar(EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31), parametros);
+    // Nothing in the return's note keeps the file from being valid (the
+    // fixture's sale, written by hand, has findings of its own).
+    const QString venda = Coluna(QStringLiteral("select documento from notas where chave_acesso = '%1'").arg(ChaveVenda));
+    for (const SPED::TPendencia& p : pendencias)
+        EXPECT_TRUE(p.Documento.startsWith(QStringLiteral("Nota %1 (").arg(venda))) << (p.Documento + p.Registro + QStringLiteral(": ") + p.Descricao).toStdString();
+    // The C190 of the return's entry, those after its C100 (the sale's come
+    // after the sale's own, under 5102).
+    QStringList c190;
+    bool entrada = false;
+    for (const QString& l : sped->Linhas()) {
+        if (l.startsWith(QStringLiteral("|C100|"))) entrada = l.startsWith(QStringLiteral("|C100|0|"));
+        if (entrada && l.startsWith(QStringLiteral("|C190|"))) c190 << l;
+    }
+    EXPECT_EQ(c190, (QStringList{QStringLiteral("|C190|000|1202|18,00|50,00|50,00|9,00|0,00|0,00|0,00|0,00||"),
+                                 QStringLiteral("|C190|040|1202|0,00|40,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+                                 QStringLiteral("|C190|090|1202|0,00|20,00|0,00|0,00|0,00|0,00|0,00|0,00||")}))
+        << sped->Linhas().join(u'\n').toStdString();
 }
 
 }  // namespace tst_uDevolucaoVendaNFe_impl
