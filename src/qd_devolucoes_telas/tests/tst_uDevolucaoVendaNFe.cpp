@@ -6,6 +6,7 @@
 #include "SefazEmissaoTeste.h"
 
 #include <dmNotas.h>
+#include <dmSequencias.h>
 #include <uApuracaoImpostos.h>
 #include <uDevolucaoVenda.h>
 #include <uGeradorSPED.h>
@@ -339,10 +340,11 @@ TEST_F(DevolucaoVendaNFeTeste, TheReturnNoteTotalsAreTheSumsOfItsLines) {
 namespace tst_uDevolucaoVendaNFe_impl {
 
 // One unit of the taxed line (of 2: ICMS 18 % on 100,00), the exempt line
-// (4 at 10,00, CST 040) and the "other" line (1 at 20,00, CST 090) come
-// back on one authorised note: the ICMS register of the month enters them
-// under 1202 as 110,00, 50,00 taxed with 9,00 of credit, 40,00 exempt and
-// 20,00 other, and the SPED file's C190 gives each situation its part.
+// (4 at 10,00, CST 040), the "other" line (1 at 20,00, CST 090) and the
+// non-taxed line (1 at 30,00, CST 041) come back on one authorised note:
+// the ICMS register of the month enters them under 1202 as 140,00, 50,00
+// taxed with 9,00 of credit, 40,00 + 30,00 exempt or not taxed and 20,00
+// other, and the SPED file's C190 gives each situation its part.
 TEST_F(DevolucaoVendaNFeTeste, TheReturnEntryReachesTheIcmsRegisterAndTheSped) {
     const QVariantMap semPisCofins{{QStringLiteral("vr_base_icms"), 0}, {QStringLiteral("vr_icms"), 0},
                                    {QStringLiteral("npercicms"), 0},    {QStringLiteral("vr_base_pis"), 0},
@@ -359,11 +361,16 @@ TEST_F(DevolucaoVendaNFeTeste, TheReturnEntryReachesTheIcmsRegisterAndTheSped) {
                    {QStringLiteral("nqtde"), 1}, {QStringLiteral("npreco"), 20}, {QStringLiteral("nsubtotal"), 20},
                    {QStringLiteral("nvalorliquido"), 20}, {QStringLiteral("vr_base_outras_icms"), 20}});
     NovoItem(3, outras);
+    QVariantMap naoTributado = semPisCofins;
+    naoTributado.insert({{QStringLiteral("cst"), QStringLiteral("041")}, {QStringLiteral("tributacao"), QStringLiteral("N")},
+                         {QStringLiteral("nqtde"), 1}, {QStringLiteral("npreco"), 30}, {QStringLiteral("nsubtotal"), 30},
+                         {QStringLiteral("nvalorliquido"), 30}, {QStringLiteral("vr_base_nao_trib_icms"), 30}});
+    NovoItem(4, naoTributado);
     TFiltroDocVenda f;
     f.Chave = ChaveVenda;
     const TDocVenda doc = uDevolucaoVenda::PesquisarDocumento(TDBContext::Compartilhado(), QStringLiteral("1"), f,
                                                               QStringLiteral("12345678909"));
-    ASSERT_EQ(doc.Itens.size(), 3);
+    ASSERT_EQ(doc.Itens.size(), 4);
     TDevolucaoVenda d;
     d.Empresa = QStringLiteral("1");
     d.ClienteId = 1;
@@ -371,7 +378,7 @@ TEST_F(DevolucaoVendaNFeTeste, TheReturnEntryReachesTheIcmsRegisterAndTheSped) {
     d.MotivoId = 5;
     d.UsuarioId = 0;
     d.Itens << uDevolucaoVenda::CalcularLinha(doc.Itens[0], 1, doc) << uDevolucaoVenda::CalcularLinha(doc.Itens[1], 4, doc)
-            << uDevolucaoVenda::CalcularLinha(doc.Itens[2], 1, doc);
+            << uDevolucaoVenda::CalcularLinha(doc.Itens[2], 1, doc) << uDevolucaoVenda::CalcularLinha(doc.Itens[3], 1, doc);
     TGravacaoDevolucaoVenda g;
     g.EnviarNFe = [](int NotaId) {
         IConnectionSessionPtr s = Connection->NovaSessao();
@@ -382,9 +389,9 @@ TEST_F(DevolucaoVendaNFeTeste, TheReturnEntryReachesTheIcmsRegisterAndTheSped) {
     const TResultadoDevolucao r = g.Gravar(d);
     ASSERT_FALSE(r.NFePendente) << r.MotivoPendencia.toStdString() << Estacao.Sefaz.Log().toStdString();
     EXPECT_EQ(Coluna(QStringLiteral("select cast(base_isentas as numeric(15,2)) || ':' || cast(base_outras as "
-                                    "numeric(15,2)) || ':' || cast(base_icms_normal as numeric(15,2)) from notas "
-                                    "where id = %1").arg(r.NotaId)),
-              QStringLiteral("40.00:20.00:50.00"));
+                                    "numeric(15,2)) || ':' || cast(base_nao_trib_icms as numeric(15,2)) || ':' || "
+                                    "cast(base_icms_normal as numeric(15,2)) from notas where id = %1").arg(r.NotaId)),
+              QStringLiteral("40.00:20.00:30.00:50.00"));
 
     const auto registro = Consultar(
         QStringLiteral("select tipo, cfop, %1 from (")
@@ -404,7 +411,7 @@ TEST_F(DevolucaoVendaNFeTeste, TheReturnEntryReachesTheIcmsRegisterAndTheSped) {
         for (const QVariant& v : l) c << v.toString().trimmed();
         linhas << c.join(u':');
     }
-    EXPECT_EQ(linhas, QStringList{QStringLiteral("E:1202:110.00:50.00:9.00:40.00:20.00")});
+    EXPECT_EQ(linhas, QStringList{QStringLiteral("E:1202:140.00:50.00:9.00:70.00:20.00")});
 
     // The accountant and the profile the file's opening names.
     Executar(QStringLiteral("update cademp set perfil_sped = 'A', cod_receita_sped = '046-2' where acodemp = '1'"));
@@ -433,8 +440,60 @@ TEST_F(DevolucaoVendaNFeTeste, TheReturnEntryReachesTheIcmsRegisterAndTheSped) {
     }
     EXPECT_EQ(c190, (QStringList{QStringLiteral("|C190|000|1202|18,00|50,00|50,00|9,00|0,00|0,00|0,00|0,00||"),
                                  QStringLiteral("|C190|040|1202|0,00|40,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+                                 QStringLiteral("|C190|041|1202|0,00|30,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
                                  QStringLiteral("|C190|090|1202|0,00|20,00|0,00|0,00|0,00|0,00|0,00|0,00||")}))
         << sped->Linhas().join(u'\n').toStdString();
+}
+
+}  // namespace tst_uDevolucaoVendaNFe_impl
+
+namespace tst_uDevolucaoVendaNFe_impl {
+
+// The customer a taxpayer ("1"), exempt ("2") or not a taxpayer ("9"): the
+// note says whether it goes to a final consumer and carries the state
+// registration only when there is one, and SEFAZ's schemas take each.
+TEST_F(DevolucaoVendaNFeTeste, TheReturnNoteNamesTheCustomerAsItsRegistrationSays) {
+    const struct {
+        const char* IndIE;
+        const char* IE;        // the customer's and its supplier's registration
+        const char* Nota;      // ind_final:acgf stored
+        const char* IndFinal;  // indFinal in the XML
+    } casos[] = {{"1", "110042490114", "F:110042490114", "0"}, {"2", "", "F:", "0"}, {"9", "", "T:", "1"}};
+    // Numbers past those the fake SEFAZ answers otherwise than authorising.
+    {
+        IConnectionSessionPtr s = Connection->NovaSessao();
+        s->StartTransaction();
+        const TDBContext ctx = s->Contexto();
+        TSequencias(*ctx.Database, *ctx.Transaction).DefinirNumeroPorModeloAmbiente(QStringLiteral("55"), 1, 2, 20);
+        s->Commit();
+    }
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.IndIE);
+        const QVariant ie = *c.IE ? QVariant(QString::fromLatin1(c.IE)) : QVariant();
+        Executar(QStringLiteral("update cliente set ind_ie = :i, acgf = :g where acodcliente = 1"),
+                 {{QStringLiteral("i"), QString::fromLatin1(c.IndIE)}, {QStringLiteral("g"), ie}});
+        Executar(QStringLiteral("update fornecedor set ind_ie = :i, acgf = :g where acodfornecedor = 60"),
+                 {{QStringLiteral("i"), QString::fromLatin1(c.IndIE)}, {QStringLiteral("g"), ie}});
+        const TResultadoDevolucao r = Devolver(1);
+        ASSERT_FALSE(r.NFePendente) << r.MotivoPendencia.toStdString() << Estacao.Sefaz.Log().toStdString();
+        EXPECT_EQ(Coluna(QStringLiteral("select ind_final || ':' || coalesce(acgf, '') from notas where id = %1")
+                             .arg(r.NotaId)),
+                  QLatin1String(c.Nota));
+        const QString xml = TNotas::LerXmlNFe(r.NotaId).trimmed();
+        EXPECT_TRUE(xml.contains(QStringLiteral("<indFinal>%1</indFinal>").arg(QLatin1String(c.IndFinal))))
+            << xml.toStdString();
+        const QString dest = Grupo(xml, QStringLiteral("dest"));
+        EXPECT_TRUE(dest.contains(QStringLiteral("<indIEDest>%1</indIEDest>").arg(QLatin1String(c.IndIE))))
+            << dest.toStdString();
+        EXPECT_EQ(dest.contains(QStringLiteral("<IE>")), *c.IE != '\0') << dest.toStdString();
+        const int ini = xml.indexOf(QStringLiteral("<NFe "));
+        const QString nfe = xml.mid(ini, xml.indexOf(QStringLiteral("</NFe>")) - ini + 6);
+        EXPECT_TRUE(SegueEsquemaDe(nfe, QStringLiteral("nfe_v4.00.xsd")));
+        EXPECT_TRUE(SegueEsquemaDe(nfe, QStringLiteral("PL_010_V1.30/nfe_v4.00.xsd")));
+        // The next case returns the same unit again.
+        Executar(QStringLiteral("update notas_items set qtde_dev = 0 where nota_id = %1").arg(NotaID));
+        Executar(QStringLiteral("update devolucoes set status = 'C'"));
+    }
 }
 
 }  // namespace tst_uDevolucaoVendaNFe_impl
