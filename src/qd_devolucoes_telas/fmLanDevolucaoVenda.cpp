@@ -519,6 +519,8 @@ void TfrmLanDevolucaoVenda::NovaDevolucao() {
     edtFiltroNumDocumento->clear();
     memObservacoes->clear();
     MostrarDocumento();
+    // The return's lines of this sale show its lines' state as read now.
+    MostrarItens();
     MostrarPagamentos();
     pgcDocVenda->setCurrentWidget(dbgNotasItems);
     MostrarItens();
@@ -615,6 +617,8 @@ void TfrmLanDevolucaoVenda::PesquisarDocumento() {
         if (!presente) FItensDoc << i;
     }
     MostrarDocumento();
+    // The return's lines of this sale show its lines' state as read now.
+    MostrarItens();
     MostrarPagamentos();
     pgcDocVenda->setCurrentWidget(dbgNotasItems);
     dbgNotasItems->setFocus(Qt::OtherFocusReason);
@@ -852,11 +856,23 @@ void TfrmLanDevolucaoVenda::MostrarItens() {
                 atual->setText(celula->text());
                 atual->setTextAlignment(Qt::Alignment(celula->textAlignment()));
                 atual->setFlags(celula->flags());
+                atual->setData(Qt::BackgroundRole, QVariant());
+                atual->setData(Qt::ForegroundRole, QVariant());
                 delete celula;
             } else {
                 dbgItems->setItem(r, c, celula);
             }
         }
+        // A line whose sale line was cancelled since it came in shows in
+        // salmon, as the document's grid shows that sale line.
+        const bool cancelada = std::any_of(FDoc.Itens.cbegin(), FDoc.Itens.cend(), [&l](const TItemDocVenda& i) {
+            return i.Id == l.NotaItemId && i.Status == QLatin1String("C");
+        });
+        if (cancelada)
+            for (int c = 0; c < TotalColunasItens; ++c) {
+                dbgItems->item(r, c)->setBackground(QColor(0xFF, 0x80, 0x80));
+                dbgItems->item(r, c)->setForeground(Qt::white);
+            }
     }
     lblTotais->setText(QStringLiteral("Sub Total: R$ %1    Ressarcível: R$ %2    Não Ressarcível: R$ %3")
                            .arg(Reais(total), Reais(ress), Reais(naoRess)));

@@ -1109,3 +1109,26 @@ TEST_F(LanDevolucaoVendaTeste, TheRowsBehindTheLinesShowToAllButTheAdministrator
 }
 
 }  // namespace tst_fmLanDevolucaoVenda_impl
+
+namespace tst_fmLanDevolucaoVenda_impl {
+
+// A line in the return whose sale line was cancelled meanwhile shows, once
+// the document is searched again, in salmon with white text, as the
+// document's grid shows a cancelled line; the others keep the grid's colours.
+TEST_F(LanDevolucaoVendaTeste, AReturnLineWhoseSaleLineWasCancelledShowsInSalmon) {
+    auto* f = Preparada();
+    f->btnAdicionarTodos->click();
+    ASSERT_EQ(f->Itens().size(), 2);
+    Executar(QStringLiteral("update notas_items set astatus = 'C' where id = 9002"));
+    f->btnPesquisarCupom->click();
+    const QColor salmao(0xFF, 0x80, 0x80);
+    for (int r = 0; r < f->dbgItems->rowCount(); ++r) {
+        const QTableWidgetItem* celula = f->dbgItems->item(r, TfrmLanDevolucaoVenda::colDescricao);
+        const bool cancelada = f->dbgItems->item(r, TfrmLanDevolucaoVenda::colCodigo)->text() == QLatin1String("102");
+        SCOPED_TRACE(cancelada);
+        EXPECT_EQ(celula->background().color() == salmao, cancelada);
+        EXPECT_EQ(celula->foreground().color() == QColor(Qt::white), cancelada);
+    }
+}
+
+}  // namespace tst_fmLanDevolucaoVenda_impl
