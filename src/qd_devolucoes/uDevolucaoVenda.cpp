@@ -15,6 +15,7 @@
 #include <dmConfig.h>
 #include <uQD_Proc.h>
 #include <dmContas.h>
+#include <dmDocumentosFiscais.h>
 #include <dmEmpresas.h>
 #include <dmRMA.h>
 #include <dmSequencias.h>
@@ -962,32 +963,26 @@ void LancarCredito(TEstadoGravacao& E) {
 }
 
 // The return's note is inbound, so its sender is a supplier: the one with
-// the customer's CPF/CNPJ, created from the customer when there is none.
-int GarantirFornecedorDoCliente(TEstadoGravacao& E) {
+// the customer's CPF/CNPJ. None is made here: a supplier made of a customer
+// in the middle of a save would carry a registry nobody reviewed into the
+// books, so the operator registers it first.
+int FornecedorDoCliente(TEstadoGravacao& E) {
     const QString doc = Digitos(E.Dev.CpfCnpj);
-    auto q = Comando(E.Ctx, QStringLiteral("select first 1 acodfornecedor from fornecedor where %1 order by "
-                                           "acodfornecedor").arg(MesmoDocumento()));
+    // The company's own: the note's writer reads the counterpart from the
+    // company's registry.
+    auto q = Comando(E.Ctx, QStringLiteral("select first 1 acodfornecedor from fornecedor where acodempresa = :empresa "
+                                           "and %1 order by acodfornecedor").arg(MesmoDocumento()));
+    Parametro(*q, QStringLiteral("empresa"), E.Empresa);
     Parametro(*q, QStringLiteral("doc"), doc);
     q->ExecQuery();
-    if (!q->Eof()) return q->Fields()[0].AsInteger();
-    const int codigo = Gerador(E.Ctx, "fornecedores_idgen");
-    auto c = Comando(E.Ctx, QStringLiteral(
-        "insert into fornecedor (acodfornecedor, arazaosocial, afantasia, aendereco, nnumero, acidade, abairro, auf, "
-        "acep, afone, atipo, atipocadastro, acgc, acpf, acgf, cod_municipio, cod_pais, ind_ie, aemail, email_nfe, "
-        "acodempresa, cliente_id) select :codigo, substring(anome from 1 for 55), substring(anome from 1 for 30), aendereco, nnumero, acidade, abairro, auf, acep, afone, "
-        ":tipo, 'F', :cnpj, :cpf, acgf, cod_municipio, coalesce(cod_pais, '1058'), ind_ie, aemail, email_nfe, "
-        ":empresa, acodcliente from cliente where acodcliente = :cliente"));
-    Parametro(*c, QStringLiteral("codigo"), codigo);
-    Parametro(*c, QStringLiteral("tipo"), doc.size() == 11 ? QStringLiteral("F") : QStringLiteral("J"));
-    Parametro(*c, QStringLiteral("cnpj"), doc.size() == 11 ? QVariant() : QVariant(doc));
-    Parametro(*c, QStringLiteral("cpf"), doc.size() == 11 ? QVariant(doc) : QVariant());
-    Parametro(*c, QStringLiteral("empresa"), E.Empresa);
-    Parametro(*c, QStringLiteral("cliente"), E.Dev.ClienteId);
-    c->ExecQuery();
-    if (c->RowsAffected() != 1)
-        throw ERecNotFoundError(QStringLiteral("Cliente %1 não cadastrado").arg(E.Dev.ClienteId));
-    return codigo;
+    if (doc.isEmpty() || q->Eof())
+        throw EValidationError(QStringLiteral("Fornecedor correspondente ao cliente não localizado. CPF/CNPJ: %1\r\n"
+                                              "Verifique e tente novamente").arg(doc));
+    return q->Fields()[0].AsInteger();
 }
+
+// The indicator of the state registration: "9" is the non-taxpayer.
+bool ConsumidorFinal(const QString& IndIE) { return IndIE.trimmed() == QLatin1String("9"); }
 
 // The reason's note type, as the return's note is typed by it.
 struct TTipoNotaDevolucao {
@@ -1155,6 +1150,77 @@ QString CstDaNota(const QString& Cst, bool Simples) {
     return Cst.left(1) + QStringLiteral("90");
 }
 
+// The sold line's columns the return's line carries as they are.
+constexpr const char* ColunasCopiadas[] = {
+    "nprecocompra", "nprecocusto",    "npercfrete",       "npercseguro",        "npercdespesas",
+    "nperciss",     "tributacao",     "num_fci",          "nperccustoadic",     "nperccustoadicfrete",
+    "cod_anp",      "desc_anp",       "uf_consumo",       "perc_st",            "perc_fcp_st_ret",
+    "perc_base_red_efet", "perc_icms_efet", "perc_icms_uf_dest", "perc_icms_inter", "perc_fcp_uf_dest"};
+// Its amounts the return's line carries in proportion to the quantity, to
+// the four places the columns keep.
+constexpr const char* ColunasProporcionais[] = {
+    "vr_seguro",        "vr_despesas",         "vr_base_iss",         "vr_iss",           "vr_base_outras_icms",
+    "vr_base_isentas_icms", "vr_base_nao_trib_icms", "vr_frete_ct",   "vr_tot_imp",       "vr_custo_adic",
+    "vr_custo_adic_frete", "vr_base_ii",       "vr_desp_adu",         "vr_ii",            "vr_iof",
+    "vr_imp_fed",       "vr_imp_est",          "vr_imp_mun",          "vr_base_efet",     "vr_icms_efet",
+    "vr_base_fcp_st_ret", "vr_fcp_st_ret",     "vr_icms_substituto",  "vr_base_icms_uf_dest", "vr_icms_uf_dest",
+    "vr_base_fcp_uf_dest", "vr_fcp_uf_dest"};
+
+// The rest of the return line Item of the note: what the sold line says of
+// its insurance, expenses, book bases, origin (FCI), fuel (ANP) and the
+// like. The discount percentage is the one the returned discount gives; the
+// note spreads no discount of its own over the lines.
+void CompletarLinha(TEstadoGravacao& E, const TLinhaDevolucao& L, int Item) {
+    QStringList campos;
+    for (const char* c : ColunasProporcionais) campos << QStringLiteral("s.%1").arg(QLatin1String(c));
+    auto origem = Comando(E.Ctx, QStringLiteral("select s.nqtde, %1 from notas_items s where s.id = :id")
+                                     .arg(campos.join(QStringLiteral(", "))));
+    Parametro(*origem, QStringLiteral("id"), L.NotaItemId);
+    origem->ExecQuery();
+    if (origem->Eof())
+        throw EValidationError(QStringLiteral("Item da nota de origem não localizado: Id: %1").arg(L.NotaItemId));
+    const double vendida = origem->Fields()[0].AsFloat();
+    QStringList atribuicoes{QStringLiteral("npercdesc = :percdesc"), QStringLiteral("nvr_comissao_vend = :comissao"),
+                            QStringLiteral("vr_rateio_desc = 0")};
+    for (const char* c : ColunasCopiadas)
+        atribuicoes << QStringLiteral("%1 = (select s.%1 from notas_items s where s.id = :ref)").arg(QLatin1String(c));
+    for (const char* c : ColunasProporcionais) atribuicoes << QStringLiteral("%1 = :%1").arg(QLatin1String(c));
+    auto u = Comando(E.Ctx, QStringLiteral("update notas_items set %1 where nota_id = :nota and item_id = :item")
+                                .arg(atribuicoes.join(QStringLiteral(", "))));
+    const double perc = L.Bruto > Currency() ? Razao(L.Desconto, L.Bruto) * 100 : 0;
+    Parametro(*u, QStringLiteral("percdesc"), perc);
+    u->ParamByName(QStringLiteral("comissao")).SetAsCurrency(L.ComissaoVend);
+    Parametro(*u, QStringLiteral("ref"), L.NotaItemId);
+    for (std::size_t i = 0; i < std::size(ColunasProporcionais); ++i) {
+        const auto& campo = origem->Fields()[int(i) + 1];
+        const QString nome = QLatin1String(ColunasProporcionais[i]);
+        if (campo.IsNull() || vendida <= 0)
+            Parametro(*u, nome, QVariant());
+        else
+            u->ParamByName(nome).SetAsCurrency(
+                ParteDoPercentual(campo.AsCurrency(), 100, L.Qtde, vendida, TRegraDinheiro::ABNT, 4));
+    }
+    origem->Close();
+    Parametro(*u, QStringLiteral("nota"), E.NotaId);
+    Parametro(*u, QStringLiteral("item"), Item);
+    u->ExecQuery();
+}
+
+// The note's header after its lines: the sums of the lines in their header
+// columns (goods, line discounts, ICMS bases of each kind, insurance,
+// expenses, taxes) and the accounting value they add up to.
+void SumarizarNota(TEstadoGravacao& E) {
+    auto c = Comando(E.Ctx, QStringLiteral("update notas set nvalordesc = 0, valor_frete = 0, tipofatura = '1', "
+                                           "can_cancel = 'T', destacar_trib_ibpt = 'F', totalizado = 'T' "
+                                           "where id = :id"));
+    Parametro(*c, QStringLiteral("id"), E.NotaId);
+    c->ExecQuery();
+    TDocumentosFiscais nota(nullptr, E.Ctx);
+    if (!nota.FindByKey(E.NotaId))
+        throw ERecNotFoundError(QStringLiteral("Nota fiscal de devolução %1 não encontrada").arg(E.NotaId));
+    nota.SumarizarDocumento();
+}
+
 // The inbound note of the return (finalidade 4), referencing each sale
 // document its lines come from; stored pending ("V"), sent after the commit.
 // It is typed, numbered, placed and sent as the reason's note type and the
@@ -1173,7 +1239,7 @@ void GravarNota(TEstadoGravacao& E) {
     const int ambiente = emp->Eof() || emp->Fields()[11].AsInteger() != 1 ? 2 : 1;
     const bool simples = !emp->Eof() && emp->Fields()[12].AsString().trimmed() == QLatin1String("1");
     auto cli = Comando(E.Ctx, QStringLiteral(
-        "select anome, aendereco, nnumero, abairro, acidade, auf, acep, afone, cod_municipio, acgf "
+        "select anome, aendereco, nnumero, abairro, acidade, auf, acep, afone, cod_municipio, acgf, ind_ie "
         "from cliente where acodcliente = :c"));
     Parametro(*cli, QStringLiteral("c"), E.Dev.ClienteId);
     cli->ExecQuery();
@@ -1201,7 +1267,7 @@ void GravarNota(TEstadoGravacao& E) {
                                                   "CPF/CNPJ: %1\r\nVerifique e tente novamente").arg(cnpj));
         fornecedor = f->Fields()[0].AsInteger();
     } else {
-        fornecedor = GarantirFornecedorDoCliente(E);
+        fornecedor = FornecedorDoCliente(E);
     }
     if (!E.NotaId) E.NotaId = Gerador(E.Ctx, "notas_idgen");
     const int documento = TSequencias(*E.Ctx.Database, *E.Ctx.Transaction)
@@ -1233,8 +1299,11 @@ void GravarNota(TEstadoGravacao& E) {
         for (int i = 0; i < 9; ++i) Parametro(*n, QLatin1String(colunas[i]), cli->Fields()[i].Value());
         if (cli->Fields()[5].AsString().trimmed().isEmpty()) Parametro(*n, QStringLiteral("uf"), ufEmpresa);
         Parametro(*n, QStringLiteral("cgc"), Digitos(E.Dev.CpfCnpj));
-        Parametro(*n, QStringLiteral("cgf"), cli->Fields()[9].Value());
-        Parametro(*n, QStringLiteral("final"), QStringLiteral("T"));
+        // A customer without a state registration ("9") is a final consumer
+        // and has none to carry; any other is a taxpayer with its own.
+        const bool final = ConsumidorFinal(cli->Fields()[10].AsString());
+        Parametro(*n, QStringLiteral("cgf"), final ? QVariant() : cli->Fields()[9].Value());
+        Parametro(*n, QStringLiteral("final"), final ? QStringLiteral("T") : QStringLiteral("F"));
     }
     n->ParamByName(QStringLiteral("valor")).SetAsCurrency(E.Valor);
     QString obs = QStringLiteral("Referente a Devolução No.: %1").arg(E.Numero, 6, 10, QLatin1Char('0'));
@@ -1262,14 +1331,6 @@ void GravarNota(TEstadoGravacao& E) {
         ":vcofins, :cstipi, :pipi, :bipi, :vipi, :vipi, :pipidev, :vipidev, :mva, :pst, :bst, :vst, :pfcp, :bfcp, "
         ":vfcp, :pfcpst, :bfcpst, :vfcpst, :cstibs, :classibs, :bibs, :pibsuf, :vibsuf, :pibsmun, :vibsmun, :pcbs, "
         ":vcbs, :ref, coalesce(nullif((select r.nunid_trans from notas_items r where r.id = :ref), 0), 1))"));
-    struct TTotal {
-        const char* Coluna;
-        Currency Valor;
-    };
-    TTotal totais[] = {{"base_icms_normal", {}}, {"vr_icms_normal", {}}, {"base_ipi", {}},        {"valor_ipi", {}},
-                       {"vr_ipi_devolucao", {}}, {"base_icms_subst", {}}, {"vr_icms_subst", {}},   {"vr_base_fcp", {}},
-                       {"vr_fcp", {}},           {"vr_base_fcp_st", {}},  {"vr_fcp_st", {}},       {"vr_base_ibs_cbs", {}},
-                       {"vr_ibs_uf", {}},        {"vr_ibs_mun", {}},      {"vr_cbs", {}}};
     int item = 0;
     for (const TLinhaDevolucao& l : E.Dev.Itens) {
         const QString cfopLinha = E.Motivo.Cfops.DaLinha(interestadual, l.Cst, uDevolucaoVenda::ListaSubstNota);
@@ -1338,42 +1399,27 @@ void GravarNota(TEstadoGravacao& E) {
         Parametro(*it, QStringLiteral("pcbs"), ibs ? QVariant(tr.PercCbs) : QVariant());
         Parametro(*it, QStringLiteral("ref"), l.NotaItemId);
         it->ExecQuery();
-        const Currency valores[] = {t.BaseIcms, t.Icms,  tr.BaseIpi,  tr.Ipi,  tr.IpiDevolucao,
-                                    tr.BaseIcmsST, tr.IcmsST, tr.BaseFcp, tr.Fcp, tr.BaseFcpST,
-                                    tr.FcpST, tr.BaseIbsCbs, tr.IbsUf, tr.IbsMun, tr.Cbs};
-        for (std::size_t k = 0; k < std::size(totais); ++k) totais[k].Valor += valores[k];
+        CompletarLinha(E, l, item);
     }
-    // The note's value is the goods' plus the taxes charged on top of them,
-    // as the totals of any note add up.
-    QStringList somas;
-    for (const TTotal& c : totais) somas << QStringLiteral("%1 = :%1").arg(QLatin1String(c.Coluna));
-    auto tot = Comando(E.Ctx, QStringLiteral("update notas set %1, valor_contabil = :contabil where id = :id")
-                                  .arg(somas.join(QStringLiteral(", "))));
-    for (const TTotal& c : totais) tot->ParamByName(QLatin1String(c.Coluna)).SetAsCurrency(c.Valor);
-    const auto total = [&](const char* Coluna) {
-        for (const TTotal& c : totais)
-            if (qstrcmp(c.Coluna, Coluna) == 0) return c.Valor;
-        return Currency();
-    };
-    tot->ParamByName(QStringLiteral("contabil"))
-        .SetAsCurrency(E.Valor + total("valor_ipi") + total("vr_ipi_devolucao") + total("vr_icms_subst") +
-                       total("vr_fcp_st"));
-    Parametro(*tot, QStringLiteral("id"), E.NotaId);
-    tot->ExecQuery();
-
     auto ref = Comando(E.Ctx, QStringLiteral(
         "insert into notas_ref (nota_id, ref_id, tipo, chave_acesso, nota_id_ref, modelo, serie, documento) "
         "select :nota, :ref, 'NFE', n.chave_acesso, n.id, n.modelo, "
         "case when n.modelo = '59' then null else n.serie end, n.documento from notas n where n.id = :venda"));
-    QList<int> vendas;
-    for (const TLinhaDevolucao& l : E.Dev.Itens)
-        if (!vendas.contains(l.NotaId)) vendas << l.NotaId;
-    for (int i = 0; i < vendas.size(); ++i) {
+    // One reference each time the lines pass to another sale, in their
+    // order: A, A, B references A and B; A, B, A references all three.
+    // A sale is known by its access key; one without a key, by its row.
+    int referencias = 0;
+    QString anterior;
+    for (const TLinhaDevolucao& l : E.Dev.Itens) {
+        const QString venda = l.Chave.trimmed().isEmpty() ? QStringLiteral("#%1").arg(l.NotaId) : l.Chave.trimmed();
+        if (venda == anterior) continue;
+        anterior = venda;
         Parametro(*ref, QStringLiteral("nota"), E.NotaId);
-        Parametro(*ref, QStringLiteral("ref"), i + 1);
-        Parametro(*ref, QStringLiteral("venda"), vendas[i]);
+        Parametro(*ref, QStringLiteral("ref"), ++referencias);
+        Parametro(*ref, QStringLiteral("venda"), l.NotaId);
         ref->ExecQuery();
     }
+    SumarizarNota(E);
     auto d = Comando(E.Ctx, QStringLiteral("update devolucoes set nota_id = :nota where id = :id"));
     Parametro(*d, QStringLiteral("nota"), E.NotaId);
     Parametro(*d, QStringLiteral("id"), E.Id);

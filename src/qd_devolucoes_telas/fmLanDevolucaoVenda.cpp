@@ -344,6 +344,14 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
             {colComissaoCorr, 92}, {colDocumento, 110},    {colChave, 330},          {colObservacao, 200}};
         for (const auto& [coluna, largura] : larguras) dbgItems->setColumnWidth(coluna, largura);
     }
+    // The rows behind the lines follow the columns every user sees.
+    dbgItems->setColumnCount(TotalColunasItens);
+    for (const auto& [coluna, titulo] :
+         {std::pair{colNotaId, "Nota"}, {colItemId, "Item"}, {colNotaItemId, "Item da Nota"}})
+        dbgItems->setHorizontalHeaderItem(coluna, new QTableWidgetItem(QLatin1String(titulo)));
+    dbgNotasItems->setColumnCount(TotalColunasNotasItems);
+    dbgNotasItems->setHorizontalHeaderItem(colDocNotaId, new QTableWidgetItem(QStringLiteral("Nota")));
+    dbgNotasItems->setHorizontalHeaderItem(colDocId, new QTableWidgetItem(QStringLiteral("Id")));
     Ligar(dbgItems, &QTableWidget::cellChanged, this, [this](int Linha, int Coluna) {
         if (FMostrando) return;
         if (Coluna == colDevolver) QuantidadeDigitada(Linha, dbgItems->item(Linha, colDevolver)->text());
@@ -357,6 +365,11 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     lblTotais = new QLabel(painel);
     lblTotais->setObjectName(QStringLiteral("lblTotais"));
     rodape->addWidget(btnExcluirItem);
+    btnLimpar = new QPushButton(QStringLiteral("Limpar"), painel);
+    btnLimpar->setObjectName(QStringLiteral("btnLimpar"));
+    btnLimpar->setToolTip(QStringLiteral("Pressione Ctrl+L para limpar os itens da devolução"));
+    Ligar(btnLimpar, &QPushButton::clicked, this, [this] { actLimpar->Execute(); });
+    rodape->addWidget(btnLimpar);
     chkEmiteNFe = new QCheckBox(QStringLiteral("Emitir NF-e"), painel);
     chkEmiteNFe->setObjectName(QStringLiteral("chkEmiteNFe"));
     chkEmiteNFe->setEnabled(false);
@@ -366,10 +379,22 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     v->addLayout(rodape);
     pgcGeral = new QTabWidget(painel);
     pgcGeral->setObjectName(QStringLiteral("pgcGeral"));
-    memObservacoes = new QPlainTextEdit(pgcGeral);
+    auto* observacoes = new QWidget(pgcGeral);
+    observacoes->setObjectName(QStringLiteral("tsObservacoes"));
+    auto* ho = new QHBoxLayout(observacoes);
+    ho->setContentsMargins(0, 0, 0, 0);
+    memObservacoes = new QPlainTextEdit(observacoes);
     memObservacoes->setObjectName(QStringLiteral("memObservacoes"));
     memObservacoes->setFixedHeight(48);
-    pgcGeral->addTab(memObservacoes, QStringLiteral("Observações Gerais*"));
+    ho->addWidget(memObservacoes, 1);
+    lblObservacaoNFe = new QLabel(QStringLiteral("* A observação será incluída na NF-e, caso o motivo de devolução "
+                                                 "esteja configurado pra emitir NF-e"),
+                                  observacoes);
+    lblObservacaoNFe->setObjectName(QStringLiteral("lblObservacaoNFe"));
+    lblObservacaoNFe->setWordWrap(true);
+    lblObservacaoNFe->setMaximumWidth(260);
+    ho->addWidget(lblObservacaoNFe);
+    pgcGeral->addTab(observacoes, QStringLiteral("Observações Gerais*"));
     auto* configuracoes = new QWidget(pgcGeral);
     configuracoes->setObjectName(QStringLiteral("tsConfiguracoes"));
     auto* hc = new QHBoxLayout(configuracoes);
@@ -414,6 +439,7 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
             MarcarFoco(dbgNotasItems, Novo == dbgNotasItems);
         }
     });
+    CriarAcoesItens();
     CriarAcoesProduto();
     CriarAcoesFoco();
 
@@ -455,6 +481,8 @@ void TfrmLanDevolucaoVenda::FormCreate() {
     // to change; everyone else follows the reason.
     FDecideNFe = UsuarioLogado && !UsuarioLogado->GetCodigo().isNull() && UsuarioLogado->GetCodigo().toInt() == 0;
     chkEmiteNFe->setVisible(FDecideNFe);
+    for (int c : {colNotaId, colItemId, colNotaItemId}) dbgItems->setColumnHidden(c, FDecideNFe);
+    for (int c : {colDocNotaId, colDocId}) dbgNotasItems->setColumnHidden(c, FDecideNFe);
     const bool romaneio = uDevolucaoVenda::PermiteRomaneio({}, CodigoEmpresaAtual());
     if (cboModeloDocumento->count() == static_cast<int>(TModeloDocVenda::Romaneio) && romaneio)
         cboModeloDocumento->addItem(QStringLiteral("Romaneio"));
@@ -491,6 +519,8 @@ void TfrmLanDevolucaoVenda::NovaDevolucao() {
     edtFiltroNumDocumento->clear();
     memObservacoes->clear();
     MostrarDocumento();
+    // The return's lines of this sale show its lines' state as read now.
+    MostrarItens();
     MostrarPagamentos();
     pgcDocVenda->setCurrentWidget(dbgNotasItems);
     MostrarItens();
@@ -587,6 +617,8 @@ void TfrmLanDevolucaoVenda::PesquisarDocumento() {
         if (!presente) FItensDoc << i;
     }
     MostrarDocumento();
+    // The return's lines of this sale show its lines' state as read now.
+    MostrarItens();
     MostrarPagamentos();
     pgcDocVenda->setCurrentWidget(dbgNotasItems);
     dbgNotasItems->setFocus(Qt::OtherFocusReason);
@@ -636,6 +668,39 @@ void TfrmLanDevolucaoVenda::ExcluirItem() {
     MostrarItens();
 }
 
+void TfrmLanDevolucaoVenda::Limpar() {
+    FItens.clear();
+    MostrarItens();
+    // The document's lines that went into the return come back to its grid.
+    if (FDoc.NotaId > 0)
+        PesquisarDocumento();
+    else
+        cboModeloDocumento->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmLanDevolucaoVenda::CriarAcoesItens() {
+    auto acao = [this](const char* Nome, const QString& Legenda, const QKeySequence& Atalho,
+                       std::function<void()> Executar, std::function<bool()> Habilitada) {
+        auto* a = new TAction(&ActionList1, QLatin1String(Nome));
+        a->SetCaption(Legenda);
+        if (!Atalho.isEmpty()) a->SetShortCut(Atalho);
+        a->OnExecute = [Executar](TAction&) { Executar(); };
+        a->OnUpdate = [Habilitada](TAction& A) { A.SetEnabled(Habilitada()); };
+        return a;
+    };
+    actAdicionar = acao("actAdicionar", QStringLiteral("Adicionar Item"), {}, [this] { AdicionarItem(); },
+                        [this] { return !FItensDoc.isEmpty(); });
+    actExcluirItem = acao("actExcluirItem", QStringLiteral("Excluir"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
+                          [this] { ExcluirItem(); },
+                          [this] { return !FItens.isEmpty() && ActiveControl() == dbgItems; });
+    actLimpar = acao("actLimpar", QStringLiteral("Limpar"), QKeySequence(Qt::CTRL | Qt::Key_L), [this] { Limpar(); },
+                     [this] { return !FItens.isEmpty(); });
+    // The grids' menus: each offers its own action before the product's.
+    dbgItems->addAction(actExcluirItem);
+    for (QTableWidget* grade : {dbgNotasItems, dbgNotasPgtos}) grade->addAction(actAdicionar);
+    dbgNotasPgtos->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
 void TfrmLanDevolucaoVenda::QuantidadeDigitada(int Linha, const QString& Texto) {
     Linha = IndiceItem(Linha);
     if (Linha < 0) return;
@@ -678,7 +743,8 @@ void TfrmLanDevolucaoVenda::MostrarDocumento() {
         filtradas << i;
         valores << QVariantList{d.ItemId,           d.Produto,          d.Descricao,
                                 Numero(d.QtdeVendida), Numero(d.QtdeDevolvida), Numero(d.Disponivel()),
-                                Numero(d.Preco),    Numero(d.Desconto), Numero(d.Frete)};
+                                Numero(d.Preco),    Numero(d.Desconto), Numero(d.Frete),
+                                d.NotaId,           d.Id};
     }
     FLinhasDoc.clear();
     for (int o : FOrdemDoc.Ordenar(valores)) FLinhasDoc << filtradas[o];
@@ -688,11 +754,13 @@ void TfrmLanDevolucaoVenda::MostrarDocumento() {
         dbgNotasItems->insertRow(r);
         const QString cols[] = {QStringLiteral("%1").arg(i.ItemId, 3, 10, QLatin1Char('0')), i.Produto, i.Descricao,
                                 Qtde(i.QtdeVendida), Qtde(i.QtdeDevolvida), Qtde(i.Disponivel()),
-                                Reais(i.Preco), Reais(i.Desconto), Reais(i.Frete)};
-        for (int c = 0; c < 9; ++c) dbgNotasItems->setItem(r, c, Celula(cols[c], c != 1 && c != 2));
+                                Reais(i.Preco), Reais(i.Desconto), Reais(i.Frete),
+                                QString::number(i.NotaId), QString::number(i.Id)};
+        for (int c = 0; c < TotalColunasNotasItems; ++c)
+            dbgNotasItems->setItem(r, c, Celula(cols[c], c != 1 && c != 2));
         // A cancelled or used-up line shows in salmon.
         if (i.Status == QLatin1String("C") || i.Disponivel() <= 0.001)
-            for (int c = 0; c < 9; ++c) {
+            for (int c = 0; c < TotalColunasNotasItems; ++c) {
                 dbgNotasItems->item(r, c)->setBackground(QColor(0xFF, 0x80, 0x80));
                 dbgNotasItems->item(r, c)->setForeground(Qt::white);
             }
@@ -717,7 +785,8 @@ void TfrmLanDevolucaoVenda::MostrarItens() {
     // truncated.
     const auto comissao = [](Currency Valor) { return TruncarDinheiro(Valor, 2); };
     QList<QVariantList> valores;
-    for (const TLinhaDevolucao& l : FItens)
+    for (int i = 0; i < FItens.size(); ++i) {
+        const TLinhaDevolucao& l = FItens[i];
         valores << QVariantList{l.Produto,
                                 l.Descricao,
                                 Numero(l.QtdeVendida),
@@ -740,7 +809,11 @@ void TfrmLanDevolucaoVenda::MostrarItens() {
                                 l.Documento,
                                 l.DataVenda.Value(),
                                 l.Chave,
-                                l.Observacoes};
+                                l.Observacoes,
+                                l.NotaId,
+                                i + 1,
+                                l.NotaItemId};
+    }
     FLinhasItens = FOrdemItens.Ordenar(valores);
     // The rows are written over, not made again: a cell the operator just
     // typed in keeps its editor while the line is worked out anew.
@@ -770,7 +843,11 @@ void TfrmLanDevolucaoVenda::MostrarItens() {
             l.Documento,
             l.DataVenda.Value() > 0 ? FormatDateTime(QStringLiteral("dd/mm/yyyy"), l.DataVenda) : QString(),
             l.Chave,
-            l.Observacoes};
+            l.Observacoes,
+            QString::number(l.NotaId),
+            // The line's number in the return, as it is saved.
+            QString::number(FLinhasItens[r] + 1),
+            QString::number(l.NotaItemId)};
         for (int c = 0; c < TotalColunasItens; ++c) {
             const bool texto = c == colDescricao || c == colNomeVendedor || c == colNomeCorretor || c == colDocumento ||
                                c == colChave || c == colObservacao || c == colCodigo;
@@ -779,15 +856,28 @@ void TfrmLanDevolucaoVenda::MostrarItens() {
                 atual->setText(celula->text());
                 atual->setTextAlignment(Qt::Alignment(celula->textAlignment()));
                 atual->setFlags(celula->flags());
+                atual->setData(Qt::BackgroundRole, QVariant());
+                atual->setData(Qt::ForegroundRole, QVariant());
                 delete celula;
             } else {
                 dbgItems->setItem(r, c, celula);
             }
         }
+        // A line whose sale line was cancelled since it came in shows in
+        // salmon, as the document's grid shows that sale line.
+        const bool cancelada = std::any_of(FDoc.Itens.cbegin(), FDoc.Itens.cend(), [&l](const TItemDocVenda& i) {
+            return i.Id == l.NotaItemId && i.Status == QLatin1String("C");
+        });
+        if (cancelada)
+            for (int c = 0; c < TotalColunasItens; ++c) {
+                dbgItems->item(r, c)->setBackground(QColor(0xFF, 0x80, 0x80));
+                dbgItems->item(r, c)->setForeground(Qt::white);
+            }
     }
     lblTotais->setText(QStringLiteral("Sub Total: R$ %1    Ressarcível: R$ %2    Não Ressarcível: R$ %3")
                            .arg(Reais(total), Reais(ress), Reais(naoRess)));
     btnExcluirItem->setEnabled(!FItens.isEmpty());
+    btnLimpar->setEnabled(!FItens.isEmpty());
     FMostrando = false;
 }
 
@@ -965,8 +1055,7 @@ void TfrmLanDevolucaoVenda::CriarAcoesProduto() {
             QWidget* foco = ActiveControl();
             if (foco == dbgItems || foco == dbgNotasItems) A.SetEnabled(!ProdutoEmFoco().isEmpty());
         };
-        dbgItems->addAction(a);
-        dbgNotasItems->addAction(a);
+        for (QTableWidget* grade : {dbgItems, dbgNotasItems, dbgNotasPgtos}) grade->addAction(a);
         return a;
     };
     actAbrirCadProdutos = acao("actAbrirCadProdutos", QStringLiteral("Abrir Cadastro do Produto"), {},
@@ -1220,6 +1309,11 @@ void TfrmLanDevolucaoVenda::FormKeyDown(Word& Key, TShiftState Shift) {
     if (noFiltro && Shift == 0 && Key == VK_ESCAPE) {
         Key = 0;
         LimparFiltroItens();
+        return;
+    }
+    if (Shift == ssCtrl && foco == dbgNotasItems && (Key == VK_RETURN)) {
+        Key = 0;
+        actAdicionar->Execute();
         return;
     }
     if (Shift == ssCtrl) {

@@ -92,6 +92,14 @@ public:
     TAction* actFocoPesquisaCupom{};
     TAction* actFocoFormasPgto{};
     TAction* actFocoFiltroProdutos{};
+    // "Adicionar Item" (Ctrl+Enter in the document's grid), "Excluir"
+    // (Ctrl+Del in the return's grid, which alone enables it) and "Limpar"
+    // (Ctrl+L: the return's lines emptied and the document searched again).
+    TAction* actAdicionar{};
+    TAction* actExcluirItem{};
+    TAction* actLimpar{};
+    QPushButton* btnLimpar{};
+    QLabel* lblObservacaoNFe{};
 
     // The columns of the return's grid (dbgItems), by group: the product,
     // the quantities, the values, the credit, the seller, the broker, the
@@ -105,8 +113,13 @@ public:
         colCorretor, colNomeCorretor, colComissaoCorr,
         colDocumento, colEmissao, colChave,
         colObservacao,
+        // The rows behind the line, shown to every user but the administrator.
+        colNotaId, colItemId, colNotaItemId,
         TotalColunasItens
     };
+    // The document grid's columns behind its lines, after the nine shown to
+    // all: the sale's row and the line's row.
+    enum ColunaNotasItems { colDocNotaId = 9, colDocId, TotalColunasNotasItems };
 
     // Called after a successful save with the return's id (the credit
     // voucher is printed or mailed from there).
@@ -145,6 +158,7 @@ public:
     void AdicionarItem();
     void AdicionarTodos();
     void ExcluirItem();
+    void Limpar();
     // The returned quantity of line Linha changed to Texto.
     void QuantidadeDigitada(int Linha, const QString& Texto);
     // The observation of line Linha typed.
@@ -207,6 +221,7 @@ private:
     void Adicionar(const TItemDocVenda& Item);
     void CriarAcoesProduto();
     void CriarAcoesFoco();
+    void CriarAcoesItens();
     void MostrarPagamentos();
     QHBoxLayout* CriarFiltroItens(QWidget* Pai);
     void OrdenarPor(QTableWidget* Grade, uPesquisaDocVenda::TOrdemGrade& Ordem, int Coluna);

@@ -316,6 +316,9 @@ protected:
         Logar(1);
         Executar(QStringLiteral("update cliente set acgc = :c, auf = 'SP', acidade = 'SAO PAULO' where acodcliente = 10"),
                  {{QStringLiteral("c"), Cpf}});
+        // The note in the customer's name comes from its supplier record.
+        Executar(QStringLiteral("insert into fornecedor (acodfornecedor, acodempresa, arazaosocial, acpf) values (60, '1', 'CLIENTE DEZ', "
+                                "'123.456.789-09')"));
         Executar(QStringLiteral("set generator notas_items_idgen to 100000"));
         Executar(QStringLiteral("set generator notas_idgen to 100000"));
         Executar(QStringLiteral("update or insert into cademp (acodemp, auf) values ('1', 'SP') matching (acodemp)"));
@@ -751,6 +754,9 @@ TEST_F(TDevolucaoVendaTest, ACompanyTwoReturnKeepsToItsCompany) {
     Executar(QStringLiteral("insert into motivos_devolucoes (id, acodempresa, codigo, descricao, setor_id, gera_credito, "
                             "emite_nfe, exige_rma) values (6, '2', '1', 'TROCA', 4, 'T', 'T', 'F')"));
     CfopsDoMotivo(6, "1202", "1411", "2202", "2411");
+    // The note of company 2 names company 2's supplier of the customer.
+    Executar(QStringLiteral("insert into fornecedor (acodfornecedor, acodempresa, arazaosocial, acpf) values (61, '2', "
+                            "'CLIENTE DEZ', '123.456.789-09')"));
     Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, serie, astatus, dvenda, "
                             "acodcliente, acgc, valor_contabil) values (910, '2', 'S', '65', 456, '1', 'E', "
                             "'2026-12-10 10:00', 10, :c, 60)"),
@@ -772,8 +778,8 @@ TEST_F(TDevolucaoVendaTest, ACompanyTwoReturnKeepsToItsCompany) {
     EXPECT_EQ(Ler(QStringLiteral("select acodempresa, setor_id, cast(nestoqatual as double precision) from "
                                  "produtos_estoque where acodproduto = 101 order by acodempresa, setor_id")),
               QStringLiteral("1:3:6;2:4:11"));
-    EXPECT_EQ(Ler(QStringLiteral("select acodempresa, fin_nfe from notas where id = %1").arg(r.NotaId)),
-              QStringLiteral("2:4"));
+    EXPECT_EQ(Ler(QStringLiteral("select acodempresa, fin_nfe, acodfornecedor from notas where id = %1").arg(r.NotaId)),
+              QStringLiteral("2:4:61"));
 }
 
 // The company's setting "T" truncates; any other, or none, rounds.
@@ -1516,6 +1522,146 @@ TEST_F(TDevolucaoVendaTest, TheReturnNoteCountsItsUnitsAsTheSaleDid) {
                                  "where nota_id = %1 order by acodproduto")
                       .arg(r.NotaId)),
               QStringLiteral("101:24;102:1"));
+}
+
+// Half a unit of the "outras" line and the whole of the three others, for a
+// taxpayer ("1"), an exempt one ("2") and a non-taxpayer ("9"). Each line
+// carries its part of the sold line; the header sums them.
+TEST_F(TDevolucaoVendaTest, TheReturnNoteCarriesEveryColumnOfItsPartOfTheSale) {
+    // The sale of four lines, one per ICMS book: 9001 "outras" (2 units with
+    // discount, freight, insurance, expenses, FCI, fuel data, approximate
+    // taxes and commission), 9002 taxed, 9003 exempt and 9004 not taxed.
+    Executar(QStringLiteral(
+        "update notas_items set nvalordesc = 10, nvalorliquido = 110, vr_liq = 110, vr_frete = 8, vr_seguro = 4, "
+        "vr_despesas = 6, npercfrete = 7.2727, npercseguro = 3.6364, npercdespesas = 5.4545, tributacao = 'F', "
+        "cst = '090', vr_base_outras_icms = 100, num_fci = 'B01F70AF-10BF-4B1F-848C-65FF57F616FE', "
+        "cod_anp = '320102001', desc_anp = 'GASOLINA C COMUM', uf_consumo = 'SP', nprecocusto = 35, "
+        "nprecocompra = 30, nvr_comissao_vend = 6, vr_tot_imp = 20, vr_imp_fed = 12, vr_imp_est = 8 where id = 9001"));
+    Executar(QStringLiteral("update notas_items set tributacao = 'T', cst = '000', npercicms = 18, vr_base_icms = 30, "
+                            "vr_icms = 5.40, vr_liq = 30 where id = 9002"));
+    Executar(QStringLiteral("insert into notas_items (id, nota_id, item_id, acodproduto, nqtde, npreco, nsubtotal, "
+                            "nvalordesc, nvalorliquido, vr_liq, qtde_dev, astatus, aunidade, cod_ncm, tributacao, cst, "
+                            "vr_base_isentas_icms) values (9003, 900, 3, 101, 4, 10, 40, 0, 40, 40, 0, 'E', 'UN', "
+                            "'82055900', 'I', '040', 40)"));
+    Executar(QStringLiteral("insert into notas_items (id, nota_id, item_id, acodproduto, nqtde, npreco, nsubtotal, "
+                            "nvalordesc, nvalorliquido, vr_liq, qtde_dev, astatus, aunidade, cod_ncm, tributacao, cst, "
+                            "vr_base_nao_trib_icms) values (9004, 900, 4, 102, 1, 20, 20, 0, 20, 20, 0, 'E', 'UN', "
+                            "'82055900', 'N', '041', 20)"));
+    Executar(QStringLiteral("update cliente set acgf = '110042490114' where acodcliente = 10"));
+    const QString d = QStringLiteral("cast(%1 as double precision)");
+    QStringList colunas;
+    for (const char* c : {"item_id", "acodproduto", "cfop", "cst", "tributacao"}) colunas << QLatin1String(c);
+    for (const char* c : {"nqtde", "npreco", "nsubtotal", "nvalordesc"}) colunas << d.arg(QLatin1String(c));
+    colunas << QStringLiteral("cast(round(npercdesc, 4) as double precision)");
+    for (const char* c : {"nvalorliquido", "vr_liq", "vr_frete", "vr_seguro", "vr_despesas", "npercfrete",
+                          "npercseguro", "npercdespesas", "npercicms", "vr_base_icms", "vr_icms",
+                          "vr_base_outras_icms", "vr_base_isentas_icms", "vr_base_nao_trib_icms", "nprecocusto",
+                          "nprecocompra", "nvr_comissao_vend", "vr_tot_imp", "vr_imp_fed", "vr_imp_est",
+                          "vr_rateio_desc"})
+        colunas << d.arg(QLatin1String(c));
+    for (const char* c : {"num_fci", "cod_anp", "desc_anp", "uf_consumo", "item_ref_id", "cst_pis", "cst_cofins", "cst_ipi"})
+        colunas << QLatin1String(c);
+    // Worked from the sale: 0,5 of 2 units is a quarter of 120,00 gross
+    // (30,00), of the discount 10,00 (2,50, 8,3333 %), freight 8,00 (2,00),
+    // insurance 4,00 (1,00), expenses 6,00 (1,50), "outras" base 100,00
+    // (25,00), commission 6,00 (1,50), approximate taxes 20,00 = 12,00 +
+    // 8,00 (5,00 = 3,00 + 2,00); the rates and codes as sold.
+    const QString linhas =
+        QStringLiteral("1:101:1202:090:F:0.5:60:30:2.5:8.3333:27.5:27.5:2:1:1.5:7.2727:3.6364:5.4545:0:0:0:25:::35:30:1.5:5:3:2:0:"
+                       "B01F70AF-10BF-4B1F-848C-65FF57F616FE:320102001:GASOLINA C COMUM:SP:9001:98:98:49;"
+                       "2:102:1202:000:T:1:30:30:0:0:30:30:0::::::18:30:5.4::::::0::::0:::::9002:98:98:49;"
+                       "3:101:1202:040:I:4:10:40:0:0:40:40:0::::::0:0:0::40::::0::::0:::::9003:98:98:49;"
+                       "4:102:1202:041:N:1:20:20:0:0:20:20:0::::::0:0:0:::20:::0::::0:::::9004:98:98:49");
+    const struct {
+        const char* IndIE;
+        const char* Final;  // ind_final:acgf
+    } casos[] = {{"1", "F:110042490114"}, {"2", "F:110042490114"}, {"9", "T:"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.IndIE);
+        Executar(QStringLiteral("update cliente set ind_ie = :i where acodcliente = 10"),
+                 {{QStringLiteral("i"), QString::fromLatin1(c.IndIE)}});
+        TFiltroDocVenda f;
+        f.Modelo = TModeloDocVenda::NFe;
+        f.Chave = ChaveNFe;
+        const TDocVenda doc = Pesquisar(f);
+        ASSERT_EQ(doc.Itens.size(), 4);
+        TDevolucaoVenda dev = DevolucaoDe(doc, QStringLiteral("1"), 5);
+        dev.Itens[0] = uDevolucaoVenda::CalcularLinha(doc.Itens[0], 0.5, doc);
+        const TResultadoDevolucao r = TGravacaoDevolucaoVenda().Gravar(dev);
+        ASSERT_GT(r.NotaId, 0);
+        EXPECT_EQ(Ler(QStringLiteral("select %1 from notas_items where nota_id = %2 order by item_id")
+                          .arg(colunas.join(u','))
+                          .arg(r.NotaId)),
+                  linhas);
+        // Goods 30 + 30 + 40 + 20 = 120,00, less the line discount 2,50,
+        // plus freight 2,00, insurance 1,00 and expenses 1,50: 122,00.
+        EXPECT_EQ(Ler(QStringLiteral("select ind_final, acgf, tipofatura, can_cancel, destacar_trib_ibpt, totalizado, "
+                                     "%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12 from notas where id = %13")
+                          .arg(d.arg(QStringLiteral("ntotal")), d.arg(QStringLiteral("ntotdescit")),
+                               d.arg(QStringLiteral("nvalordesc")), d.arg(QStringLiteral("valor_frete")),
+                               d.arg(QStringLiteral("valor_seguro")), d.arg(QStringLiteral("outras_despesas")),
+                               d.arg(QStringLiteral("base_icms_normal")), d.arg(QStringLiteral("vr_icms_normal")),
+                               d.arg(QStringLiteral("base_outras")), d.arg(QStringLiteral("base_isentas")),
+                               d.arg(QStringLiteral("base_nao_trib_icms")), d.arg(QStringLiteral("valor_contabil")))
+                          .arg(r.NotaId)),
+                  QStringLiteral("%1:1:T:F:T:120:2.5:0:2:1:1.5:30:5.4:25:40:20:122").arg(QLatin1String(c.Final)));
+        // The next case returns the same sale again.
+        Executar(QStringLiteral("update devolucoes set status = 'C'"));
+        Executar(QStringLiteral("update notas set astatus = 'C' where fin_nfe = '4'"));
+        Executar(QStringLiteral("update notas_items set qtde_dev = 0 where nota_id = 900"));
+    }
+}
+
+// One reference each time the lines pass to another sale: A, B, A gives
+// three, A, A, B two.
+TEST_F(TDevolucaoVendaTest, TheNoteReferencesEachChangeOfSale) {
+    TFiltroDocVenda f;
+    f.Modelo = TModeloDocVenda::NFe;
+    f.Chave = ChaveNFe;
+    const TDocVenda a = Pesquisar(f);
+    f.Modelo = TModeloDocVenda::NFCe;
+    f.Chave = ChaveNFCe;
+    const TDocVenda b = Pesquisar(f);
+    const struct {
+        QList<TLinhaDevolucao> Linhas;
+        QString Referencias;
+    } casos[] = {
+        {{uDevolucaoVenda::CalcularLinha(a.Itens[0], 1, a), uDevolucaoVenda::CalcularLinha(b.Itens[0], 1, b),
+          uDevolucaoVenda::CalcularLinha(a.Itens[1], 1, a)},
+         QStringLiteral("1:%1:900;2:%2:901;3:%1:900").arg(ChaveNFe, ChaveNFCe)},
+        {{uDevolucaoVenda::CalcularLinha(a.Itens[0], 1, a), uDevolucaoVenda::CalcularLinha(a.Itens[1], 1, a),
+          uDevolucaoVenda::CalcularLinha(b.Itens[0], 1, b)},
+         QStringLiteral("1:%1:900;2:%2:901").arg(ChaveNFe, ChaveNFCe)},
+    };
+    for (const auto& c : casos) {
+        TDevolucaoVenda dev = DevolucaoDe(a, QStringLiteral("1"), 5);
+        dev.Itens = c.Linhas;
+        const TResultadoDevolucao r = TGravacaoDevolucaoVenda().Gravar(dev);
+        ASSERT_GT(r.NotaId, 0);
+        EXPECT_EQ(Ler(QStringLiteral("select ref_id, chave_acesso, nota_id_ref from notas_ref where nota_id = %1 "
+                                     "order by ref_id").arg(r.NotaId)),
+                  c.Referencias);
+        Executar(QStringLiteral("update notas_items set qtde_dev = 0 where nota_id in (900, 901)"));
+        Executar(QStringLiteral("update devolucoes set status = 'C'"));
+        Executar(QStringLiteral("update notas set astatus = 'C' where fin_nfe = '4'"));
+    }
+}
+
+// In the customer's name the note comes from the supplier that carries the
+// customer's CPF/CNPJ; without one the save is refused, nothing written.
+TEST_F(TDevolucaoVendaTest, WithoutTheCustomersSupplierTheNoteIsRefused) {
+    Executar(QStringLiteral("delete from fornecedor where acodfornecedor = 60"));
+    const QString antes = Rastro();
+    try {
+        TGravacaoDevolucaoVenda().Gravar(DevolucaoDaNFe());
+        ADD_FAILURE() << "saved";
+    } catch (const EGravacaoDevolucao& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Não foi possível gravar a devolução (etapa \"nota fiscal\"): Fornecedor "
+                                              "correspondente ao cliente não localizado. CPF/CNPJ: 12345678909\r\n"
+                                              "Verifique e tente novamente"));
+    }
+    EXPECT_EQ(Rastro(), antes);
+    EXPECT_EQ(Ler(QStringLiteral("select count(*) from fornecedor")), QStringLiteral("0"));
 }
 
 }  // namespace tst_uDevolucaoVenda_impl

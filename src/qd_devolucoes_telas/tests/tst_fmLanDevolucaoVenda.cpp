@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -67,6 +68,9 @@ protected:
                                 "nvalordesc, vr_frete, qtde_dev, astatus, aunidade) values "
                                 "(9002, 900, 2, '102', 1, 30, 30, 3, 1, 0, 'E', 'UN')"));
         Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) values (1, 900, '00', 150)"));
+        // The note in the customer's name comes from its supplier record.
+        Executar(QStringLiteral("insert into fornecedor (acodfornecedor, acodempresa, arazaosocial, acpf) values (60, "
+                                "'1', 'MARIA', '529.982.247-25')"));
     }
     // The reason's code typed and the field left.
     static void Motivo(TfrmLanDevolucaoVenda* F, const QString& Codigo) {
@@ -322,8 +326,7 @@ TEST_F(LanDevolucaoVendaTeste, AnAuthorisedNoteIsPrintedAndMailedAfterTheSave) {
     EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação executada com sucesso"));
     EXPECT_EQ(feito, QStringList{QStringLiteral("danfe %1 -").arg(nota())});
 
-    // The supplier the first save made of the customer now has an address,
-    // and the XML goes.
+    // The customer's supplier now has an address, and the XML goes.
     Executar(QStringLiteral("update fornecedor set email_nfe = 'maria@exemplo.com.br'"));
     Executar(QStringLiteral("update notas_items set qtde_dev = 0 where nota_id = 900"));
     feito.clear();
@@ -987,6 +990,146 @@ TEST_F(LanDevolucaoVendaTeste, TheReasonIsTypedByItsCodeAndShowsItsSettings) {
     EXPECT_EQ(f->MotivoId(), 0);
     EXPECT_TRUE(f->edtDescricaoMotivo->text().isEmpty());
     EXPECT_FALSE(f->dbgItems->isColumnHidden(TfrmLanDevolucaoVenda::colRessarcivel));
+}
+
+}  // namespace tst_fmLanDevolucaoVenda_impl
+
+namespace tst_fmLanDevolucaoVenda_impl {
+
+// The captions of a grid's popup menu, in order.
+QString Menu(const QWidget* Grade) {
+    QStringList c;
+    for (const QAction* a : Grade->actions()) c << a->text();
+    return c.join(u'|');
+}
+
+// The lines move by keys and menus: Ctrl+Enter in the document's grid adds
+// its line, its menu's "Adicionar Item" another; Ctrl+Del removes a line
+// only from the return's grid, after its question; Ctrl+L (or "Limpar")
+// empties the return and brings the lines back to the document's grid.
+TEST_F(LanDevolucaoVendaTeste, TheReturnLinesMoveByKeysAndMenus) {
+    auto* f = Preparada();
+    const QString produto = QStringLiteral("Abrir Cadastro do Produto|Auditoria do Produto|Estatisticas do Produto");
+    EXPECT_EQ(Menu(f->dbgItems), QStringLiteral("Excluir|") + produto);
+    EXPECT_EQ(Menu(f->dbgNotasItems), QStringLiteral("Adicionar Item|") + produto);
+    EXPECT_EQ(Menu(f->dbgNotasPgtos), QStringLiteral("Adicionar Item|") + produto);
+    EXPECT_EQ(f->dbgItems->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_EQ(f->dbgNotasPgtos->contextMenuPolicy(), Qt::ActionsContextMenu);
+    ASSERT_EQ(f->dbgNotasItems->rowCount(), 2);
+
+    // Nothing to clear yet: Ctrl+L does nothing.
+    f->edtCpfCnpj->setFocus();
+    QTest::keyClick(f->edtCpfCnpj, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(f->dbgNotasItems->rowCount(), 2);
+
+    f->dbgNotasItems->setFocus();
+    f->dbgNotasItems->setCurrentCell(0, 1);
+    QTest::keyClick(f->dbgNotasItems, Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(f->Itens().size(), 1);
+    EXPECT_EQ(f->Itens()[0].Produto, QStringLiteral("101"));
+    EXPECT_EQ(f->dbgNotasItems->rowCount(), 1);
+    f->dbgNotasItems->setCurrentCell(0, 1);
+    f->dbgNotasItems->actions().first()->trigger();
+    ASSERT_EQ(f->Itens().size(), 2);
+    EXPECT_EQ(f->dbgNotasItems->rowCount(), 0);
+
+    // Ctrl+Del outside the return's grid asks nothing and removes nothing.
+    Caixas.Limpar();
+    f->dbgNotasItems->setFocus();
+    QTest::keyClick(f->dbgNotasItems, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(f->Itens().size(), 2);
+    EXPECT_TRUE(Caixas.Caixas().isEmpty());
+    // In it, "Não" (the default) keeps the line, "Sim" removes it.
+    f->dbgItems->setFocus();
+    f->dbgItems->setCurrentCell(0, TfrmLanDevolucaoVenda::colCodigo);
+    const QString removido = f->dbgItems->item(0, TfrmLanDevolucaoVenda::colCodigo)->text();
+    Caixas.Responder(IDNO);
+    QTest::keyClick(f->dbgItems, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Caixas.Ultima(), (QdTeste::TCaixa{QStringLiteral("Confirma a exclusão do item?"), QStringLiteral("Devolução de venda"),
+                                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2}));
+    EXPECT_EQ(f->Itens().size(), 2);
+    Caixas.Responder(IDYES);
+    QTest::keyClick(f->dbgItems, Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(f->Itens().size(), 1);
+    EXPECT_NE(f->Itens()[0].Produto, removido);
+
+    // Ctrl+L from anywhere: the return empty, the document's two lines back.
+    f->edtCpfCnpj->setFocus();
+    QTest::keyClick(f->edtCpfCnpj, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(f->Itens().isEmpty());
+    EXPECT_EQ(f->dbgNotasItems->rowCount(), 2);
+    EXPECT_FALSE(f->btnLimpar->isEnabled());
+    // And by its button.
+    f->btnAdicionarTodos->click();
+    ASSERT_EQ(f->Itens().size(), 2);
+    ASSERT_TRUE(f->btnLimpar->isEnabled());
+    QTest::mouseClick(f->btnLimpar, Qt::LeftButton);
+    EXPECT_TRUE(f->Itens().isEmpty());
+    EXPECT_EQ(f->dbgNotasItems->rowCount(), 2);
+}
+
+// Every user but the administrator sees the rows behind the lines: the
+// sale's note, the line's number in the return and the sale's line. The
+// observations' page says where its text goes.
+TEST_F(LanDevolucaoVendaTeste, TheRowsBehindTheLinesShowToAllButTheAdministrator) {
+    auto* f = Preparada();
+    EXPECT_EQ(f->lblObservacaoNFe->text(), QStringLiteral("* A observação será incluída na NF-e, caso o motivo de "
+                                                          "devolução esteja configurado pra emitir NF-e"));
+    EXPECT_TRUE(f->pgcGeral->widget(0)->isAncestorOf(f->lblObservacaoNFe));
+    EXPECT_TRUE(f->pgcGeral->widget(0)->isAncestorOf(f->memObservacoes));
+    f->btnAdicionarTodos->click();
+    ASSERT_EQ(f->Itens().size(), 2);
+    for (int c : {TfrmLanDevolucaoVenda::colNotaId, TfrmLanDevolucaoVenda::colItemId, TfrmLanDevolucaoVenda::colNotaItemId})
+        EXPECT_FALSE(f->dbgItems->isColumnHidden(c));
+    const auto linha = [&](int Produto) {
+        for (int r = 0; r < f->dbgItems->rowCount(); ++r)
+            if (f->dbgItems->item(r, TfrmLanDevolucaoVenda::colCodigo)->text() == QString::number(Produto))
+                return QStringLiteral("%1:%2:%3")
+                    .arg(f->dbgItems->item(r, TfrmLanDevolucaoVenda::colNotaId)->text(),
+                         f->dbgItems->item(r, TfrmLanDevolucaoVenda::colItemId)->text(),
+                         f->dbgItems->item(r, TfrmLanDevolucaoVenda::colNotaItemId)->text());
+        return QString();
+    };
+    EXPECT_EQ(linha(101), QStringLiteral("900:1:9001"));
+    EXPECT_EQ(linha(102), QStringLiteral("900:2:9002"));
+    // The document's grid, its lines given back.
+    f->actLimpar->Execute();
+    ASSERT_EQ(f->dbgNotasItems->rowCount(), 2);
+    EXPECT_FALSE(f->dbgNotasItems->isColumnHidden(TfrmLanDevolucaoVenda::colDocNotaId));
+    EXPECT_EQ(Coluna(f->dbgNotasItems, TfrmLanDevolucaoVenda::colDocNotaId), QStringLiteral("900 900"));
+    EXPECT_EQ(Coluna(f->dbgNotasItems, TfrmLanDevolucaoVenda::colDocId), QStringLiteral("9001 9002"));
+
+    NovoUsuario(0, QStringLiteral("ADMINISTRADOR"));
+    Executar(QStringLiteral("update tabperm set lacessar = 'T', lincluir = 'T', lgravar = 'T' where acodusuario = 0"));
+    Logar(0);
+    auto* a = Preparada();
+    for (int c : {TfrmLanDevolucaoVenda::colNotaId, TfrmLanDevolucaoVenda::colItemId, TfrmLanDevolucaoVenda::colNotaItemId})
+        EXPECT_TRUE(a->dbgItems->isColumnHidden(c));
+    for (int c : {TfrmLanDevolucaoVenda::colDocNotaId, TfrmLanDevolucaoVenda::colDocId})
+        EXPECT_TRUE(a->dbgNotasItems->isColumnHidden(c));
+}
+
+}  // namespace tst_fmLanDevolucaoVenda_impl
+
+namespace tst_fmLanDevolucaoVenda_impl {
+
+// A line in the return whose sale line was cancelled meanwhile shows, once
+// the document is searched again, in salmon with white text, as the
+// document's grid shows a cancelled line; the others keep the grid's colours.
+TEST_F(LanDevolucaoVendaTeste, AReturnLineWhoseSaleLineWasCancelledShowsInSalmon) {
+    auto* f = Preparada();
+    f->btnAdicionarTodos->click();
+    ASSERT_EQ(f->Itens().size(), 2);
+    Executar(QStringLiteral("update notas_items set astatus = 'C' where id = 9002"));
+    f->btnPesquisarCupom->click();
+    const QColor salmao(0xFF, 0x80, 0x80);
+    for (int r = 0; r < f->dbgItems->rowCount(); ++r) {
+        const QTableWidgetItem* celula = f->dbgItems->item(r, TfrmLanDevolucaoVenda::colDescricao);
+        const bool cancelada = f->dbgItems->item(r, TfrmLanDevolucaoVenda::colCodigo)->text() == QLatin1String("102");
+        SCOPED_TRACE(cancelada);
+        EXPECT_EQ(celula->background().color() == salmao, cancelada);
+        EXPECT_EQ(celula->foreground().color() == QColor(Qt::white), cancelada);
+    }
 }
 
 }  // namespace tst_fmLanDevolucaoVenda_impl

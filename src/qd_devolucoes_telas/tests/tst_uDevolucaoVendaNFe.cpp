@@ -6,9 +6,13 @@
 #include "SefazEmissaoTeste.h"
 
 #include <dmNotas.h>
+#include <dmSequencias.h>
+#include <uApuracaoImpostos.h>
 #include <uDevolucaoVenda.h>
+#include <uGeradorSPED.h>
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,10 @@ protected:
                      {{QStringLiteral("c"), QString::fromLatin1(cfop)}});
         Executar(QStringLiteral("update cliente set aendereco = 'AV PAULISTA', nnumero = 900, abairro = 'BELA VISTA', "
                                 "acidade = 'SAO PAULO', auf = 'SP', acep = '01310100' where acodcliente = 1"));
+        // The note in the customer's name comes from its supplier record.
+        Executar(QStringLiteral("insert into fornecedor (acodfornecedor, acodempresa, arazaosocial, acpf, atipo, "
+                                "atipocadastro, cod_pais, ind_ie, auf, acidade, cod_municipio) values (60, '1', 'CLIENTE', '12345678909', "
+                                "'F', 'F', '1058', '9', 'SP', 'SAO PAULO', '3550308')"));
         Executar(QStringLiteral("set generator notas_idgen to 1000"));
         Executar(QStringLiteral("set generator notas_items_idgen to 100000"));
         NovaNota({{QStringLiteral("chave_acesso"), ChaveVenda},
@@ -275,6 +283,216 @@ TEST_F(DevolucaoVendaNFeTeste, AProductWithoutNcmIsRefusedBeforeTheNote) {
                   QStringLiteral("Não foi possível gravar a devolução (etapa \"nota fiscal\"): O produto 0001 - PARAFUSO "
                                  "está sem NCM no cadastro de produtos. Informe o NCM do produto e tente novamente"));
         EXPECT_EQ(Coluna(QStringLiteral("select count(*) from devolucoes")), QStringLiteral("0"));
+    }
+}
+
+}  // namespace tst_uDevolucaoVendaNFe_impl
+
+namespace tst_uDevolucaoVendaNFe_impl {
+
+// The money of element Nome in Xml from position De on, 0 when absent.
+Currency DinheiroDe(const QString& Xml, const QString& Nome, int De = 0) {
+    const QString abre = QStringLiteral("<%1>").arg(Nome);
+    const int ini = Xml.indexOf(abre, De);
+    if (ini < 0) return {};
+    const int fim = Xml.indexOf(QStringLiteral("</%1>").arg(Nome), ini);
+    return Currency(Xml.mid(ini + abre.size(), fim - ini - abre.size()).toDouble());
+}
+
+// The sale line of 2 units with discount 10,00, freight 6,00, insurance
+// 4,00, expenses 2,00, an FCI number and fuel data comes back one unit and
+// then the other: each note follows both schema packages, carries the
+// line's part worked out by hand, and its totals are the sums of its lines.
+TEST_F(DevolucaoVendaNFeTeste, TheReturnNoteTotalsAreTheSumsOfItsLines) {
+    Executar(QStringLiteral("update notas_items set nvalordesc = 10, nvalorliquido = 90, vr_liq = 90, vr_frete = 6, "
+                            "vr_seguro = 4, vr_despesas = 2, num_fci = 'B01F70AF-10BF-4B1F-848C-65FF57F616FE', "
+                            "cod_anp = '320102001', desc_anp = 'GASOLINA C COMUM', uf_consumo = 'SP', tributacao = 'T'"));
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        const TResultadoDevolucao r = Devolver(1);
+        ASSERT_FALSE(r.NFePendente) << r.MotivoPendencia.toStdString() << Estacao.Sefaz.Log().toStdString();
+        const QString xml = TNotas::LerXmlNFe(r.NotaId).trimmed();
+        const int ini = xml.indexOf(QStringLiteral("<NFe "));
+        const QString nfe = xml.mid(ini, xml.indexOf(QStringLiteral("</NFe>")) - ini + 6);
+        EXPECT_TRUE(SegueEsquemaDe(nfe, QStringLiteral("nfe_v4.00.xsd")));
+        EXPECT_TRUE(SegueEsquemaDe(nfe, QStringLiteral("PL_010_V1.30/nfe_v4.00.xsd")));
+        const QString prod = Grupo(nfe, QStringLiteral("prod"));
+        // Half of each: 50,00 gross, 5,00 discount, 3,00, 2,00 and 1,00.
+        for (const auto& [nome, esperado] : {std::pair{"vProd", 50}, {"vDesc", 5}, {"vFrete", 3}, {"vSeg", 2}, {"vOutro", 1}})
+            EXPECT_EQ(DinheiroDe(prod, QLatin1String(nome)), Currency(esperado)) << nome << prod.toStdString();
+        EXPECT_TRUE(prod.contains(QStringLiteral("<nFCI>B01F70AF-10BF-4B1F-848C-65FF57F616FE</nFCI>"))) << prod.toStdString();
+        EXPECT_TRUE(prod.contains(QStringLiteral("<comb><cProdANP>320102001</cProdANP><descANP>GASOLINA C COMUM</descANP>")))
+            << prod.toStdString();
+        const QString total = Grupo(nfe, QStringLiteral("ICMSTot"));
+        for (const char* nome : {"vBC", "vICMS", "vProd", "vDesc", "vFrete", "vSeg", "vOutro", "vPIS", "vCOFINS"}) {
+            Currency soma;
+            for (int det = nfe.indexOf(QStringLiteral("<det ")); det >= 0; det = nfe.indexOf(QStringLiteral("<det "), det + 1))
+                soma += DinheiroDe(nfe.mid(det, nfe.indexOf(QStringLiteral("</det>"), det) - det), QLatin1String(nome));
+            EXPECT_EQ(DinheiroDe(total, QLatin1String(nome)), soma) << nome << total.toStdString();
+        }
+        // 50 − 5 + 3 + 2 + 1
+        EXPECT_EQ(DinheiroDe(total, QStringLiteral("vNF")), Currency(51)) << total.toStdString();
+    }
+}
+
+}  // namespace tst_uDevolucaoVendaNFe_impl
+
+namespace tst_uDevolucaoVendaNFe_impl {
+
+// One unit of the taxed line (of 2: ICMS 18 % on 100,00), the exempt line
+// (4 at 10,00, CST 040), the "other" line (1 at 20,00, CST 090) and the
+// non-taxed line (1 at 30,00, CST 041) come back on one authorised note:
+// the ICMS register of the month enters them under 1202 as 140,00, 50,00
+// taxed with 9,00 of credit, 40,00 + 30,00 exempt or not taxed and 20,00
+// other, and the SPED file's C190 gives each situation its part.
+TEST_F(DevolucaoVendaNFeTeste, TheReturnEntryReachesTheIcmsRegisterAndTheSped) {
+    const QVariantMap semPisCofins{{QStringLiteral("vr_base_icms"), 0}, {QStringLiteral("vr_icms"), 0},
+                                   {QStringLiteral("npercicms"), 0},    {QStringLiteral("vr_base_pis"), 0},
+                                   {QStringLiteral("vr_pis"), 0},       {QStringLiteral("vr_base_cofins"), 0},
+                                   {QStringLiteral("vr_cofins"), 0},    {QStringLiteral("qtde_dev"), 0},
+                                   {QStringLiteral("astatus"), QStringLiteral("E")}};
+    QVariantMap isento = semPisCofins;
+    isento.insert({{QStringLiteral("cst"), QStringLiteral("040")}, {QStringLiteral("tributacao"), QStringLiteral("I")},
+                   {QStringLiteral("nqtde"), 4}, {QStringLiteral("npreco"), 10}, {QStringLiteral("nsubtotal"), 40},
+                   {QStringLiteral("nvalorliquido"), 40}, {QStringLiteral("vr_base_isentas_icms"), 40}});
+    NovoItem(2, isento);
+    QVariantMap outras = semPisCofins;
+    outras.insert({{QStringLiteral("cst"), QStringLiteral("090")}, {QStringLiteral("tributacao"), QStringLiteral("F")},
+                   {QStringLiteral("nqtde"), 1}, {QStringLiteral("npreco"), 20}, {QStringLiteral("nsubtotal"), 20},
+                   {QStringLiteral("nvalorliquido"), 20}, {QStringLiteral("vr_base_outras_icms"), 20}});
+    NovoItem(3, outras);
+    QVariantMap naoTributado = semPisCofins;
+    naoTributado.insert({{QStringLiteral("cst"), QStringLiteral("041")}, {QStringLiteral("tributacao"), QStringLiteral("N")},
+                         {QStringLiteral("nqtde"), 1}, {QStringLiteral("npreco"), 30}, {QStringLiteral("nsubtotal"), 30},
+                         {QStringLiteral("nvalorliquido"), 30}, {QStringLiteral("vr_base_nao_trib_icms"), 30}});
+    NovoItem(4, naoTributado);
+    TFiltroDocVenda f;
+    f.Chave = ChaveVenda;
+    const TDocVenda doc = uDevolucaoVenda::PesquisarDocumento(TDBContext::Compartilhado(), QStringLiteral("1"), f,
+                                                              QStringLiteral("12345678909"));
+    ASSERT_EQ(doc.Itens.size(), 4);
+    TDevolucaoVenda d;
+    d.Empresa = QStringLiteral("1");
+    d.ClienteId = 1;
+    d.CpfCnpj = QStringLiteral("123.456.789-09");
+    d.MotivoId = 5;
+    d.UsuarioId = 0;
+    d.Itens << uDevolucaoVenda::CalcularLinha(doc.Itens[0], 1, doc) << uDevolucaoVenda::CalcularLinha(doc.Itens[1], 4, doc)
+            << uDevolucaoVenda::CalcularLinha(doc.Itens[2], 1, doc) << uDevolucaoVenda::CalcularLinha(doc.Itens[3], 1, doc);
+    TGravacaoDevolucaoVenda g;
+    g.EnviarNFe = [](int NotaId) {
+        IConnectionSessionPtr s = Connection->NovaSessao();
+        s->StartTransaction();
+        TNotas(nullptr, s->Contexto()).EmitirNFe(NotaId);
+        s->Commit();
+    };
+    const TResultadoDevolucao r = g.Gravar(d);
+    ASSERT_FALSE(r.NFePendente) << r.MotivoPendencia.toStdString() << Estacao.Sefaz.Log().toStdString();
+    EXPECT_EQ(Coluna(QStringLiteral("select cast(base_isentas as numeric(15,2)) || ':' || cast(base_outras as "
+                                    "numeric(15,2)) || ':' || cast(base_nao_trib_icms as numeric(15,2)) || ':' || "
+                                    "cast(base_icms_normal as numeric(15,2)) from notas where id = %1").arg(r.NotaId)),
+              QStringLiteral("40.00:20.00:30.00:50.00"));
+
+    const auto registro = Consultar(
+        QStringLiteral("select tipo, cfop, %1 from (")
+                .arg(QStringList{QStringLiteral("vr_contabil"), QStringLiteral("vr_base_imposto"),
+                                 QStringLiteral("vr_imposto"), QStringLiteral("vr_isentas"), QStringLiteral("vr_outras")}
+                         .replaceInStrings(QRegularExpression(QStringLiteral("^(.*)$")),
+                                           QStringLiteral("cast(cast(\\1 as numeric(15,2)) as varchar(20))"))
+                         .join(QStringLiteral(", "))) +
+            SqlApuracao(TImpostoApuracao::ICMS).replace(QStringLiteral("order by 1, 8, 2, 9"), QString()) +
+            QStringLiteral(") where tipo = 'E' and cancelada = 0"),
+        {{QStringLiteral("empresa"), QStringLiteral("1")},
+         {QStringLiteral("dt_ini"), QDateTime(QDate(2026, 12, 1), QTime(0, 0))},
+         {QStringLiteral("dt_fin"), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))}});
+    QStringList linhas;
+    for (const auto& l : registro) {
+        QStringList c;
+        for (const QVariant& v : l) c << v.toString().trimmed();
+        linhas << c.join(u':');
+    }
+    EXPECT_EQ(linhas, QStringList{QStringLiteral("E:1202:140.00:50.00:9.00:70.00:20.00")});
+
+    // The accountant and the profile the file's opening names.
+    Executar(QStringLiteral("update cademp set perfil_sped = 'A', cod_receita_sped = '046-2' where acodemp = '1'"));
+    Executar(QStringLiteral("insert into contabilista (row_id, codigo, acodempresa, nome, cpf, crc, cep, endereco, "
+                            "numero, bairro, fone, email, cod_municipio) values (1, 1, '1', 'ANA CONTADORA', "
+                            "'12345678909', 'SP123456', '01310100', 'RUA A', 45, 'CENTRO', '1133334444', "
+                            "'ana@exemplo.com.br', '3550308')"));
+    TBundle parametros;
+    parametros.SetString(QStringLiteral("sped.arquivo.pasta"), Pasta.Caminho());
+    parametros.SetString(QStringLiteral("sped.tipo_operacao"), QStringLiteral("A"));
+    parametros.SetBoolean(QStringLiteral("sped.documentos.notas"), true);
+    auto sped = TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(203);
+    const QList<SPED::TPendencia> pendencias = sped->Verificar(EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31), parametros);
+    // Nothing in the return's note keeps the file from being valid (the
+    // fixture's sale, written by hand, has findings of its own).
+    const QString venda = Coluna(QStringLiteral("select documento from notas where chave_acesso = '%1'").arg(ChaveVenda));
+    for (const SPED::TPendencia& p : pendencias)
+        EXPECT_TRUE(p.Documento.startsWith(QStringLiteral("Nota %1 (").arg(venda))) << (p.Documento + p.Registro + QStringLiteral(": ") + p.Descricao).toStdString();
+    // The C190 of the return's entry, those after its C100 (the sale's come
+    // after the sale's own, under 5102).
+    QStringList c190;
+    bool entrada = false;
+    for (const QString& l : sped->Linhas()) {
+        if (l.startsWith(QStringLiteral("|C100|"))) entrada = l.startsWith(QStringLiteral("|C100|0|"));
+        if (entrada && l.startsWith(QStringLiteral("|C190|"))) c190 << l;
+    }
+    EXPECT_EQ(c190, (QStringList{QStringLiteral("|C190|000|1202|18,00|50,00|50,00|9,00|0,00|0,00|0,00|0,00||"),
+                                 QStringLiteral("|C190|040|1202|0,00|40,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+                                 QStringLiteral("|C190|041|1202|0,00|30,00|0,00|0,00|0,00|0,00|0,00|0,00||"),
+                                 QStringLiteral("|C190|090|1202|0,00|20,00|0,00|0,00|0,00|0,00|0,00|0,00||")}))
+        << sped->Linhas().join(u'\n').toStdString();
+}
+
+}  // namespace tst_uDevolucaoVendaNFe_impl
+
+namespace tst_uDevolucaoVendaNFe_impl {
+
+// The customer a taxpayer ("1"), exempt ("2") or not a taxpayer ("9"): the
+// note says whether it goes to a final consumer and carries the state
+// registration only when there is one, and SEFAZ's schemas take each.
+TEST_F(DevolucaoVendaNFeTeste, TheReturnNoteNamesTheCustomerAsItsRegistrationSays) {
+    const struct {
+        const char* IndIE;
+        const char* IE;        // the customer's and its supplier's registration
+        const char* Nota;      // ind_final:acgf stored
+        const char* IndFinal;  // indFinal in the XML
+    } casos[] = {{"1", "110042490114", "F:110042490114", "0"}, {"2", "", "F:", "0"}, {"9", "", "T:", "1"}};
+    // Numbers past those the fake SEFAZ answers otherwise than authorising.
+    {
+        IConnectionSessionPtr s = Connection->NovaSessao();
+        s->StartTransaction();
+        const TDBContext ctx = s->Contexto();
+        TSequencias(*ctx.Database, *ctx.Transaction).DefinirNumeroPorModeloAmbiente(QStringLiteral("55"), 1, 2, 20);
+        s->Commit();
+    }
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.IndIE);
+        const QVariant ie = *c.IE ? QVariant(QString::fromLatin1(c.IE)) : QVariant();
+        Executar(QStringLiteral("update cliente set ind_ie = :i, acgf = :g where acodcliente = 1"),
+                 {{QStringLiteral("i"), QString::fromLatin1(c.IndIE)}, {QStringLiteral("g"), ie}});
+        Executar(QStringLiteral("update fornecedor set ind_ie = :i, acgf = :g where acodfornecedor = 60"),
+                 {{QStringLiteral("i"), QString::fromLatin1(c.IndIE)}, {QStringLiteral("g"), ie}});
+        const TResultadoDevolucao r = Devolver(1);
+        ASSERT_FALSE(r.NFePendente) << r.MotivoPendencia.toStdString() << Estacao.Sefaz.Log().toStdString();
+        EXPECT_EQ(Coluna(QStringLiteral("select ind_final || ':' || coalesce(acgf, '') from notas where id = %1")
+                             .arg(r.NotaId)),
+                  QLatin1String(c.Nota));
+        const QString xml = TNotas::LerXmlNFe(r.NotaId).trimmed();
+        EXPECT_TRUE(xml.contains(QStringLiteral("<indFinal>%1</indFinal>").arg(QLatin1String(c.IndFinal))))
+            << xml.toStdString();
+        const QString dest = Grupo(xml, QStringLiteral("dest"));
+        EXPECT_TRUE(dest.contains(QStringLiteral("<indIEDest>%1</indIEDest>").arg(QLatin1String(c.IndIE))))
+            << dest.toStdString();
+        EXPECT_EQ(dest.contains(QStringLiteral("<IE>")), *c.IE != '\0') << dest.toStdString();
+        const int ini = xml.indexOf(QStringLiteral("<NFe "));
+        const QString nfe = xml.mid(ini, xml.indexOf(QStringLiteral("</NFe>")) - ini + 6);
+        EXPECT_TRUE(SegueEsquemaDe(nfe, QStringLiteral("nfe_v4.00.xsd")));
+        EXPECT_TRUE(SegueEsquemaDe(nfe, QStringLiteral("PL_010_V1.30/nfe_v4.00.xsd")));
+        // The next case returns the same unit again.
+        Executar(QStringLiteral("update notas_items set qtde_dev = 0 where nota_id = %1").arg(NotaID));
+        Executar(QStringLiteral("update devolucoes set status = 'C'"));
     }
 }
 
