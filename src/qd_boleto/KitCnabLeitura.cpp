@@ -155,6 +155,10 @@ namespace KitCnabLeitura {
 
 using namespace KitCnabLeitura_impl;
 
+void RecusarLinha(int NumeroLinha, int Coluna, const QString& Problema, const QString& Arquivo) {
+    Recusar(NumeroLinha, Coluna, Problema, Arquivo);
+}
+
 const TCampoNumerico Valores400[9] = {
     Numerico(Detalhe400::ValorTitulo), Numerico(Detalhe400::Despesas), Numerico(Detalhe400::OutrasDespesas),
     Numerico(Detalhe400::IOF),         Numerico(Detalhe400::Abatimento), Numerico(Detalhe400::Desconto),
@@ -365,6 +369,14 @@ void ConferirRetorno240(const QStringList& Linhas, const QString& Arquivo, const
                         Arquivo);
             continue;
         }
+        // Every record names its bank as the header does: a line of another
+        // bank's file, or a header edited to another bank, is no record of this one.
+        if (linha.left(3) != Linhas.at(0).left(3))
+            Recusar(numero, 1,
+                    QStringLiteral("o campo Código do Banco na Compensação (posições 1 a 3) traz \"%1\", mas o header "
+                                   "do arquivo é do banco \"%2\"")
+                        .arg(linha.left(3), Linhas.at(0).left(3)),
+                    Arquivo);
         ConferirLugarDoTrailer(numero, total, tipo, 8, Arquivo);
         switch (tipo.unicode()) {
         case u'1':

@@ -139,6 +139,11 @@ inline constexpr TCampoRetorno DataCredito{296, 6, "Data do Crédito", tcnData};
 // discount, rebate, IOF, paid, received, other costs, other credits).
 void LerValoresSegmentoU(const QString& Linha, TKitTitulo& Titulo);
 
+// Refuses the file at a line and column with the readers' message: "Linha L,
+// coluna C do arquivo de retorno: Problema.", the file expected (Arquivo)
+// and that nothing was read.
+[[noreturn]] void RecusarLinha(int NumeroLinha, int Coluna, const QString& Problema, const QString& Arquivo);
+
 // Checks and readers whose messages name the line and the file expected
 // (Arquivo, e.g. "um retorno CNAB 400 do Itaú") and raise EKitBoleto.
 void ConferirTamanho(const QString& Linha, int NumeroLinha, int Tamanho, const QString& Arquivo);

@@ -214,7 +214,7 @@ void TKitBancoAilos::LerRetorno240(const QStringList& Linhas) {
         const KitCnabLeitura::TLinhaRetorno l(linha, int(i) + 1, arquivo);
         const QString segmento = l.Texto(T::Segmento);
         if (segmento == u"T") {
-            TKitTitulo& t = boleto.CriarTituloNaLista();
+            TKitTitulo& t = boleto.CriarTituloNaLista(int(i) + 1);
             titulo = &t;
             t.SeuNumero = Trim(l.Texto(T::SeuNumero));
             t.NumeroDocumento = Trim(l.Texto(T::NumeroDocumento));

@@ -315,7 +315,7 @@ void TKitBanrisul::LerRetorno240(const QStringList& Linhas) {
             continue;
         const QString u = Linhas.value(i + 1);
         const QString y = Copy(Linhas.value(i + 2), 14, 1) == u"Y" ? Linhas.value(i + 2) : QString();
-        TKitTitulo& titulo = boleto.CriarTituloNaLista();
+        TKitTitulo& titulo = boleto.CriarTituloNaLista(int(i) + 1);
         try {
             const QString pessoa = Copy(t, 133, 1);
             titulo.Sacado.Pessoa = pessoa == u"1" ? pFisica : pessoa == u"2" ? pJuridica : pOutras;

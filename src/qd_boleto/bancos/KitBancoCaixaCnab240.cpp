@@ -361,7 +361,7 @@ void TKitCaixaEconomica::LerRetorno240(const QStringList& Linhas) {
         const QString& linha = Linhas.at(i);
         const QString segmento = Copy(linha, 14, 1);
         if (segmento == u"T") {
-            titulo = &boleto.CriarTituloNaLista();
+            titulo = &boleto.CriarTituloNaLista(int(i) + 1);
             cx240::LerSegmentoT(*this, linha, *titulo);
         } else if (!titulo) {
             continue;  // nothing to fill before the first T

@@ -369,7 +369,7 @@ void TKitBancoSicredi::LerRetorno240(const QStringList& Linhas) {
     for (qsizetype i = 1; i < ultima; ++i) {
         if (Copy(Linhas.at(i), 14, 1) != u"T")
             continue;
-        TKitTitulo& titulo = boleto.CriarTituloNaLista();
+        TKitTitulo& titulo = boleto.CriarTituloNaLista(int(i) + 1);
         sicredi240::LerSegmentoT(*this, Linhas.at(i), titulo);
         if (i + 1 < ultima)
             sicredi240::LerSegmentoU(Linhas.at(++i), titulo);
