@@ -344,6 +344,16 @@ void ConferirRetorno400(const QStringList& Linhas, std::span<const TCampoNumeric
         if (numero > 1 && numero < total && TiposDetalhe.contains(tipo))
             for (const TCampoNumerico& campo : Valores) ConferirValor(linha, numero, campo, Arquivo);
     }
+    // A return trailer that opens "9201" (record 9, return 2, service 01)
+    // names its bank next, at 5 to 7, as the header does at 77 to 79: a
+    // header edited to another bank is not that bank's file.
+    const QString& trailer = Linhas.at(total - 1);
+    if (trailer.mid(1, 3) == u"201" && trailer.mid(4, 3) != Linhas.at(0).mid(76, 3))
+        Recusar(total, 5,
+                QStringLiteral("o trailer é do banco \"%1\" (posições 5 a 7), mas o header (posições 77 a 79) é do banco "
+                               "\"%2\"")
+                    .arg(trailer.mid(4, 3), Linhas.at(0).mid(76, 3)),
+                Arquivo);
 }
 
 void ConferirRetorno240(const QStringList& Linhas, const QString& Arquivo, const TTotaisLote240* Totais,

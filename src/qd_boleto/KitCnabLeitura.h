@@ -195,7 +195,8 @@ extern const TCampoNumerico Valores400[9];
 // so a truncated file or a repeated detail is refused; every record between
 // them of a type in TiposDetalhe (a title) or Complementos (what follows a
 // title: its QR code, its extra fields), any other type refused; the amounts
-// Valores of each title all digits.
+// Valores of each title all digits; a trailer opening "9201" names at 5 to 7
+// the header's bank (77 to 79).
 void ConferirRetorno400(const QStringList& Linhas, std::span<const TCampoNumerico> Valores, const QString& Arquivo,
                         const QString& TiposDetalhe = QStringLiteral("1"), const QString& Complementos = QString());
 
