@@ -66,7 +66,8 @@ void GravarArquivo(const QString& Nome, const QByteArray& Dados) {
 
 QByteArray LerBytesRetorno(TStream* Stream, const QString& Nome, const QString& Pasta, QString& Caminho) {
     if (Stream) {
-        Caminho = QStringLiteral("Stream de Retorno");
+        // The file the stream was read from, when the caller names it.
+        Caminho = Nome.isEmpty() ? QStringLiteral("Stream de Retorno") : Nome;
         Stream->SetPosition(0);
         return Stream->ReadAll();
     }
