@@ -90,6 +90,10 @@ QString TKitBanrisul::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     QString protesto = QStringLiteral("000");
     if (novo && Titulo.CodigoNegativacao == 3) {
         protesto = QStringLiteral("300");
+    } else if (Titulo.DataProtesto() != TDateTime() && Titulo.TipoDiasProtesto() == diUteis
+               && Titulo.DataProtesto() > Titulo.Vencimento()) {
+        // Business days (FEBRABAN's "2"), as the slip counts them.
+        protesto = QStringLiteral("2") + PadLeft(IntToStr(Titulo.DiasDeProtesto()), 2);
     } else if (Titulo.DataProtesto() != TDateTime()) {
         const int dias = qMax(0, DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto()));
         protesto = (dias > 0 ? QStringLiteral("1") : QStringLiteral("0")) + PadLeft(IntToStr(dias), 2);

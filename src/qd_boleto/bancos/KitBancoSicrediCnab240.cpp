@@ -81,7 +81,11 @@ QString ProtestoEDias(const TKitTitulo& Titulo, const QString& Movimento) {
     const TDateTime vencimento = Titulo.Vencimento();
     QString codigo = QStringLiteral("3");
     QString dias = QStringLiteral("00");
-    if (Titulo.DataProtesto() > TDateTime() && Titulo.DataProtesto() > vencimento) {
+    if (Titulo.DataProtesto() > TDateTime() && Titulo.DataProtesto() > vencimento && Titulo.TipoDiasProtesto() == diUteis) {
+        // Business days (FEBRABAN's "2"), as the slip counts them.
+        codigo = QStringLiteral("2");
+        dias = CnabNumero(Titulo.DiasDeProtesto(), 2, "Dias para Protesto");
+    } else if (Titulo.DataProtesto() > TDateTime() && Titulo.DataProtesto() > vencimento) {
         codigo = QStringLiteral("1");
         dias = CnabNumero(DiasEntre(vencimento, Titulo.DataProtesto()), 2, "Dias para Protesto");
     } else if (Titulo.DataNegativacao() > TDateTime() && Titulo.DataNegativacao() >= vencimento + 3) {
