@@ -53,6 +53,13 @@ protected:
                u'#' + Linhas(QStringLiteral("select id, saldo from contas order by id")) + u'#' +
                Linhas(QStringLiteral("select count(*) from arquivos_retorno"));
     }
+    // The demo boletos open, the company account at 12.500,00 and no file read.
+    void Reabrir() {
+        Executar(QStringLiteral("update contasreceber set status = 'A', valor_pago = 0, conta_id = null, data_pgto = "
+                                "null where id between 28701 and 28706"));
+        Executar(QStringLiteral("update contas set saldo = 12500 where id = 5"));
+        Executar(QStringLiteral("delete from arquivos_retorno"));
+    }
     QString Saldo(int Conta) {
         return Linhas(QStringLiteral("select saldo from contas where id = :id"), {{QStringLiteral("id"), Conta}});
     }
@@ -302,19 +309,6 @@ TEST_F(TRetornoCobrancaTest, CashFlowDialogOpensFromTheHub) {
     EXPECT_EQ(modal.Executados(), 1);
 }
 
-namespace tst_uTelasCobrancaRetorno_impl {
-
-// The demo boletos open, the accounts as the demo leaves them and no file read.
-void Reabrir(TRetornoCobrancaTest& T, const std::function<qint64(const QString&)>& Executar) {
-    (void)T;
-    Executar(QStringLiteral("update contasreceber set status = 'A', valor_pago = 0, conta_id = null, data_pgto = null "
-                            "where id between 28701 and 28706"));
-    Executar(QStringLiteral("update contas set saldo = 12500 where id = 5"));
-    Executar(QStringLiteral("delete from arquivos_retorno"));
-}
-
-}  // namespace tst_uTelasCobrancaRetorno_impl
-
 // A title's payment twice in one file: the same record sent again settles
 // once; the same own number and occurrence with another paid value is a
 // second payment or another title of the number, and the file is refused
@@ -347,7 +341,7 @@ TEST_F(TRetornoCobrancaTest, ATitleRepeatedWithOtherValuesIsRefusedNamingBothLin
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
-        Reabrir(*this, [this](const QString& Sql) { return Executar(Sql); });
+        Reabrir();
         const QString arquivo = Gravar(c.Arquivo());
         QStringList log;
         const QString erro = Erro([&] {
@@ -484,7 +478,7 @@ TEST_F(TRetornoCobrancaTest, EmptyLinesAndOneEndOfFileByteAfterTheTrailerAreRead
     for (const auto& l : layouts)
         for (const auto& f : fins) {
             SCOPED_TRACE(std::string(l.Layout) + ", " + f.Caso);
-            Reabrir(*this, [this](const QString& Sql) { return Executar(Sql); });
+            Reabrir();
             const QString arquivo = Gravar(l.Arquivo() + QByteArray(f.Fim));
             const QString erro = Erro([&] { EXPECT_EQ(Ler(arquivo), 1); });
             if (f.Linha == 0) {
