@@ -496,3 +496,39 @@ TEST_F(TRetornoCobrancaTest, EmptyLinesAndOneEndOfFileByteAfterTheTrailerAreRead
             }
         }
 }
+
+// Sicredi's CNAB 400 sample of two paid titles (fuzz/corpus/retorno_cnab), as
+// the company's, for an agent of the bank: both titles settle, the company
+// account takes 150,75 + 1.234,56. With the second title's type byte read 8
+// it would be the first one's PIX and its 1.234,56 gone: the file is refused
+// at that record, nothing settled.
+TEST_F(TRetornoCobrancaTest, ASicrediTitleTypedAsAPixRecordIsRefused) {
+    QFile f(qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/fuzz/corpus/retorno_cnab/748_400_39969bb1"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bom = f.readAll();
+    ASSERT_EQ(bom.count("\r\n"), 4);
+    bom.replace(31, 14, Cnpj().toLatin1());   // the beneficiary's CNPJ, header 32 to 45
+    Executar(QStringLiteral("insert into agentes_cobranca (id, nome, cod_banco, acodempresa, qtde_dig_nosso_numero) "
+                            "values (2899, 'SICREDI', '748', '1', 8)"));
+    for (const auto& [id, nn] : {std::pair{28711, "24200123"}, std::pair{28712, "24200124"}})
+        Executar(QStringLiteral("insert into contasreceber (id, documento, desdobramento, tipo_doc, cliente_id, "
+                                "data_emissao, data_vencto, data_vencto_real, status, situacao, valor_nominal, "
+                                "valor_original, juros, multa, desconto, vr_abatimento, valor_pago, acodempresa, "
+                                "agente_cobranca_id, nosso_numero) values (:id, :id, '1', 'B', 2, '2026-02-01', "
+                                "'2026-03-02', '2026-03-02', 'A', 'E', 100, 100, 0, 0, 0, 0, 0, '1', 2899, :nn)"),
+                 {{QStringLiteral("id"), id}, {QStringLiteral("nn"), QString::fromLatin1(nn)}});
+    Executar(QStringLiteral("update contas set saldo = 12500 where id = 5"));
+
+    QByteArray pix = bom;
+    pix[402 * 2] = '8';   // line 3, column 1
+    const QString antes = Estado() + Linhas(QStringLiteral("select status from contasreceber where id in (28711, 28712)"));
+    const QString erro = Erro([&] { Ler(Gravar(pix)); });
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Linha 3, coluna 135 "))) << erro.toStdString();
+    EXPECT_EQ(Estado() + Linhas(QStringLiteral("select status from contasreceber where id in (28711, 28712)")), antes);
+
+    QStringList log;
+    EXPECT_EQ(Ler(Gravar(bom, QStringLiteral("sicredi.ret")), &log), 2) << log.join(u'\n').toStdString();
+    EXPECT_EQ(Linhas(QStringLiteral("select id, status, valor_pago from contasreceber where id in (28711, 28712) order by id")),
+              QStringLiteral("28711:B:150,75;28712:B:1234,56"));
+    EXPECT_EQ(Saldo(5), QStringLiteral("13885,31"));
+}
