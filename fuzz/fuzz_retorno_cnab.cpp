@@ -28,7 +28,9 @@ namespace {
     std::abort();
 }
 
-QStringList Linhas(const QByteArray& Bytes) {
+// A file may end with empty lines and one DOS end-of-file byte (0x1A).
+QStringList Linhas(QByteArray Bytes) {
+    if (Bytes.endsWith('\x1a')) Bytes.chop(1);
     QStringList linhas = Cp1252::Decode(Bytes).split(u'\n');
     for (QString& l : linhas)
         if (l.endsWith(u'\r')) l.chop(1);

@@ -829,7 +829,7 @@ void TKitBancoClass::LerRetorno400(const QStringList& Linhas) {
         }
         if (!linha.startsWith(u'1'))
             continue;
-        titulo = &boleto.CriarTituloNaLista();
+        titulo = &boleto.CriarTituloNaLista(int(i) + 1);
         TKitTitulo& t = *titulo;
         const KitCnabLeitura::TLinhaRetorno l(linha, int(i) + 1, arquivo);
         t.SeuNumero = l.Aparado(D::SeuNumero);
@@ -918,7 +918,7 @@ void TKitBancoClass::LerRetorno240(const QStringList& Linhas) {
         const KitCnabLeitura::TLinhaRetorno l(linha, int(i) + 1, arquivo);
         const bool segmentoT = l.Texto(T::Segmento) == u"T";
         if (segmentoT)
-            titulo = &boleto.CriarTituloNaLista();
+            titulo = &boleto.CriarTituloNaLista(int(i) + 1);
         if (!titulo)
             continue;   // a segment U before any T has no title to fill
         TKitTitulo& t = *titulo;

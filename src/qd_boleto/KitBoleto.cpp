@@ -15,6 +15,7 @@
 #include <uAppCoreString.h>
 
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
@@ -65,7 +66,8 @@ void GravarArquivo(const QString& Nome, const QByteArray& Dados) {
 
 QByteArray LerBytesRetorno(TStream* Stream, const QString& Nome, const QString& Pasta, QString& Caminho) {
     if (Stream) {
-        Caminho = QStringLiteral("Stream de Retorno");
+        // The file the stream was read from, when the caller names it.
+        Caminho = Nome.isEmpty() ? QStringLiteral("Stream de Retorno") : Nome;
         Stream->SetPosition(0);
         return Stream->ReadAll();
     }
@@ -252,6 +254,12 @@ TKitTitulo& TKitBoleto::CriarTituloNaLista() {
     return FListadeBoletos.Items(indice);
 }
 
+TKitTitulo& TKitBoleto::CriarTituloNaLista(int LinhaRetorno) {
+    TKitTitulo& titulo = CriarTituloNaLista();
+    titulo.LinhaRetorno = LinhaRetorno;
+    return titulo;
+}
+
 TKitBoletoFCClass& TKitBoleto::Impressora() {
     if (!FKitBoletoFC)
         throw EKitBoleto(SemImpressora());
@@ -418,7 +426,12 @@ QString TKitBoleto::GerarRemessaStream(int NumeroRemessa, TStream& Stream) {
 
 void TKitBoleto::LerRetorno(TStream* Stream) {
     QString caminho;
-    const QByteArray bytes = LerBytesRetorno(Stream, NomeArqRetorno, DirArqRetorno, caminho);
+    QByteArray bytes = LerBytesRetorno(Stream, NomeArqRetorno, DirArqRetorno, caminho);
+    // Many banks' downloads and editors end a file with empty lines or a DOS
+    // end-of-file byte; anything else after the trailer stays a record the
+    // readers refuse.
+    if (bytes.endsWith('\x1a')) bytes.chop(1);
+    while (bytes.endsWith('\n') || bytes.endsWith('\r')) bytes.chop(1);
     QStringList linhas = DividirLinhas(Cp1252::Decode(bytes));
     if (!linhas.isEmpty() && linhas[0].size() != 240 && linhas[0].size() != 400) {
         // Stateless: a sequence cut at the end is an error, not a character
@@ -459,7 +472,7 @@ void TKitBoleto::LerRetorno(TStream* Stream) {
             FBanco.BancoClass().LerRetorno240(linhas);
         else
             FBanco.BancoClass().LerRetorno400(linhas);
-        DescartarOcorrenciasRepetidas();
+        DescartarOcorrenciasRepetidas(linhas, caminho);
     } catch (...) {
         FListadeBoletos = std::move(anteriores);
         LayoutRemessa = layoutAnterior;
@@ -469,9 +482,28 @@ void TKitBoleto::LerRetorno(TStream* Stream) {
     }
 }
 
-void TKitBoleto::DescartarOcorrenciasRepetidas() {
+void TKitBoleto::DescartarOcorrenciasRepetidas(const QStringList& Linhas, const QString& Caminho) {
     AvisosRetorno.clear();
-    QSet<QString> lidas;
+    // Where each title's records start: a title's records run from its line
+    // to the next title's, or to the first record that is no detail.
+    QSet<int> inicios;
+    for (int i = 0; i < FListadeBoletos.Count(); ++i) inicios.insert(FListadeBoletos[i].LinhaRetorno);
+    const auto registros = [&](int Linha) {
+        QStringList grupo;
+        for (int n = Linha; n >= 1 && n <= Linhas.size(); ++n) {
+            if (n > Linha && inicios.contains(n)) break;
+            QString registro = Linhas.at(n - 1);
+            const bool c240 = registro.size() == 240;
+            if (c240 ? registro.at(7) != u'3' : registro.isEmpty() || registro.at(0) == u'0' || registro.at(0) == u'9')
+                break;
+            // The record's sequence number is its place in the file, not its content.
+            if (c240) registro.replace(8, 5, QString(5, u' '));
+            else if (registro.size() == 400) registro.replace(394, 6, QString(6, u' '));
+            grupo << registro;
+        }
+        return grupo;
+    };
+    QHash<QString, int> lidas;   // the key of a title and occurrence, to its index in the list
     for (int i = 0; i < FListadeBoletos.Count();) {
         TKitTitulo& t = FListadeBoletos[i];
         const TKitTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
@@ -487,14 +519,45 @@ void TKitBoleto::DescartarOcorrenciasRepetidas() {
         // The reasons tell one fee debit of a title from another.
         const QString chave = titulo + u'|' + QString::number(int(tipo)) + u'|'
                               + t.MotivoRejeicaoComando.join(u',');
-        if (!lidas.contains(chave)) {
-            lidas.insert(chave);
+        const auto anterior = lidas.constFind(chave);
+        if (anterior == lidas.cend()) {
+            lidas.insert(chave, i);
             ++i;
             continue;
         }
+        const int primeira = FListadeBoletos[*anterior].LinhaRetorno;
+        const int segunda = t.LinhaRetorno;
+        const QStringList a = registros(primeira);
+        const QStringList b = registros(segunda);
+        // The same record sent twice is one occurrence; records that differ
+        // in any value are a second payment or two titles of one number, and
+        // keeping either one alone would lose the other's money.
+        if (primeira == 0 || segunda == 0 || a != b) {
+            int linha = segunda;
+            int coluna = 1;
+            for (qsizetype k = 0; k < qMin(a.size(), b.size()); ++k) {
+                if (a.at(k) == b.at(k)) continue;
+                linha = segunda + int(k);
+                qsizetype c = 0;
+                while (c < a.at(k).size() && c < b.at(k).size() && a.at(k).at(c) == b.at(k).at(c)) ++c;
+                coluna = int(c) + 1;
+                break;
+            }
+            throw EKitBoleto(QStringLiteral("Linha %1 do arquivo de retorno %2: o título de nosso número %3 vem com a "
+                                            "mesma ocorrência \"%4\" da linha %5, mas com valores diferentes (linha "
+                                            "%6, coluna %7): é um segundo pagamento ou são dois títulos com o mesmo "
+                                            "nosso número.\r\nNada foi lido do arquivo; confira-o com o banco.")
+                                 .arg(segunda)
+                                 .arg(Caminho, titulo, FBanco.BancoClass().TipoOcorrenciaToDescricao(tipo))
+                                 .arg(primeira)
+                                 .arg(linha)
+                                 .arg(coluna));
+        }
         AvisosRetorno << QStringLiteral("O título de nosso número %1 traz a ocorrência \"%2\" mais de uma vez no "
-                                        "arquivo de retorno; foi lida uma vez só.")
-                             .arg(titulo, FBanco.BancoClass().TipoOcorrenciaToDescricao(tipo));
+                                        "arquivo de retorno (linhas %3 e %4, iguais); foi lida uma vez só.")
+                             .arg(titulo, FBanco.BancoClass().TipoOcorrenciaToDescricao(tipo))
+                             .arg(primeira)
+                             .arg(segunda);
         FListadeBoletos.Delete(i);
     }
 }

@@ -60,6 +60,8 @@ public:
 
     // The title's defaults come from the assignor and the bank selector now.
     TKitTitulo& CriarTituloNaLista();
+    // A title read from a return, at its line of the file (1-based).
+    TKitTitulo& CriarTituloNaLista(int LinhaRetorno);
 
     void Imprimir();
     QString GerarPDF();
@@ -76,10 +78,14 @@ public:
     QString GerarRemessaStream(int NumeroRemessa, TStream& Stream);
     // Without a stream, reads NomeArqRetorno. A refused file changes nothing;
     // an accepted one replaces the titles list.
-    // The same occurrence of the same title twice in one file is kept once
-    // (a second settlement would take the money twice), and AvisosRetorno
-    // tells of each repeat dropped; a title may rightly come back with
-    // another occurrence (entry confirmed, then paid).
+    // The same occurrence of the same title sent twice in one file, its
+    // records equal but for their sequence numbers, is kept once (a second
+    // settlement would take the money twice), and AvisosRetorno tells of each
+    // repeat dropped; the same occurrence in records that differ refuses the
+    // file naming both lines. A title may rightly come back with another
+    // occurrence (entry confirmed, then paid).
+    // Empty lines and one DOS end-of-file byte (0x1A) after the trailer are
+    // no records.
     void LerRetorno(TStream* Stream = nullptr);
     QStringList AvisosRetorno;
     void AdicionarMensagensPadroes(TKitTitulo& Titulo, QStringList& Linhas);
@@ -90,7 +96,7 @@ public:
 
 private:
     friend class TKitBoletoFCClass;
-    void DescartarOcorrenciasRepetidas();
+    void DescartarOcorrenciasRepetidas(const QStringList& Linhas, const QString& Caminho);
     TKitBoletoFCClass& Impressora();
 
     TKitBanco FBanco{this};

@@ -15,22 +15,18 @@ using namespace KitBoletoUtil;
 
 namespace {
 
-bool FimDeSemana(TDateTime Data) {
-    const int dia = DayOfWeek(Data);   // 1 = Sunday … 7 = Saturday
-    return dia == 1 || dia == 7;
-}
-
 TDateTime ProximoDiaUtil(TDateTime Data) {
-    while (FimDeSemana(Data))
+    while (!DiaUtilBancario(Data))
         Data = IncDay(Data);
     return Data;
 }
 
-// Mondays to Fridays d with De < d <= Ate; there is no holiday table here.
+// Banks' business days d with De < d <= Ate: the slip's line and the
+// remittance count the same days the bank does.
 int DiasUteisEntre(TDateTime De, TDateTime Ate) {
     int dias = 0;
     for (TDateTime d = IncDay(TDateTime(double(Trunc(De)))); Trunc(d) <= Trunc(Ate); d = IncDay(d))
-        if (!FimDeSemana(d))
+        if (DiaUtilBancario(d))
             ++dias;
     return dias;
 }

@@ -119,6 +119,7 @@ public:
     QString ArquivoLogoEmp;
     QStringList MotivoRejeicaoComando;
     QStringList DescricaoMotivoRejeicaoComando;
+    int LinhaRetorno = 0;   // the return file's line it was read from (1-based); 0: not read from one
     TDateTime DataOcorrencia, DataCredito, DataAbatimento;
     TDateTime DataDesconto, DataDesconto2, DataDesconto3;
     TDateTime DataMoraJuros;

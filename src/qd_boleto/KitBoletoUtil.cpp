@@ -3,6 +3,7 @@
 #include "KitBoletoException.h"
 #include "KitCnabRegistro.h"
 
+#include <DateUtils.h>
 #include <Math.h>
 #include <SysUtils.h>
 
@@ -32,6 +33,36 @@ qint64 Centavos(Currency Valor) {
 
 int DiasEntre(TDateTime De, TDateTime Ate) {
     return int(Trunc(Ate) - Trunc(De));
+}
+
+namespace {
+
+// Easter Sunday of the Gregorian calendar (the anonymous algorithm of 1876,
+// as Meeus gives it).
+TDateTime Pascoa(int Ano) {
+    const int a = Ano % 19, b = Ano / 100, c = Ano % 100, d = b / 4, e = b % 4;
+    const int f = (b + 8) / 25, g = (b - f + 1) / 3, h = (19 * a + b - d - g + 15) % 30;
+    const int i = c / 4, k = c % 4, l = (32 + 2 * e + 2 * i - h - k) % 7, m = (a + 11 * h + 22 * l) / 451;
+    const int mes = (h + l - 7 * m + 114) / 31, dia = (h + l - 7 * m + 114) % 31 + 1;
+    return EncodeDate(Ano, mes, dia);
+}
+
+}  // namespace
+
+bool FeriadoBancarioNacional(TDateTime Data) {
+    Word ano = 0, mes = 0, dia = 0;
+    DecodeDate(Data, ano, mes, dia);
+    static constexpr int fixos[][2] = {{1, 1}, {4, 21}, {5, 1}, {9, 7}, {10, 12}, {11, 2}, {11, 15}, {12, 25}};
+    for (const auto& f : fixos)
+        if (mes == f[0] && dia == f[1]) return true;
+    if (mes == 11 && dia == 20 && ano >= 2024) return true;
+    const int dias = DiasEntre(Pascoa(ano), Data);
+    return dias == -48 || dias == -47 || dias == -2 || dias == 60;
+}
+
+bool DiaUtilBancario(TDateTime Data) {
+    const int semana = DayOfWeek(Data);   // 1 = Sunday … 7 = Saturday
+    return semana != 1 && semana != 7 && !FeriadoBancarioNacional(Data);
 }
 
 QString CnabBrancos(int Tamanho) {

@@ -19,6 +19,15 @@ qint64 Centavos(Currency Valor);
 // Ate is earlier.
 int DiasEntre(TDateTime De, TDateTime Ate);
 
+// The days the banks close all over Brazil (CMN Resolution 4.880/2020 and
+// FEBRABAN's bank calendar): 1 January, 21 April, 1 May, 7 September,
+// 12 October, 2 and 15 November, 20 November from 2024 (Law 14.759/2023),
+// 25 December, and Easter's: Carnival Monday and Tuesday, Good Friday and
+// Corpus Christi. A bank's business day is any other Monday to Friday;
+// local holidays are the bank's own and no field here counts them.
+bool FeriadoBancarioNacional(TDateTime Data);
+bool DiaUtilBancario(TDateTime Data);
+
 // CNAB remittance fields: blanks, zeros, a number zero-filled on the left
 // (a negative one or one longer than its field raises EKitBoleto naming the
 // field Campo), the digits of a text, money in cents the same way

@@ -155,6 +155,10 @@ namespace KitCnabLeitura {
 
 using namespace KitCnabLeitura_impl;
 
+void RecusarLinha(int NumeroLinha, int Coluna, const QString& Problema, const QString& Arquivo) {
+    Recusar(NumeroLinha, Coluna, Problema, Arquivo);
+}
+
 const TCampoNumerico Valores400[9] = {
     Numerico(Detalhe400::ValorTitulo), Numerico(Detalhe400::Despesas), Numerico(Detalhe400::OutrasDespesas),
     Numerico(Detalhe400::IOF),         Numerico(Detalhe400::Abatimento), Numerico(Detalhe400::Desconto),
@@ -340,6 +344,16 @@ void ConferirRetorno400(const QStringList& Linhas, std::span<const TCampoNumeric
         if (numero > 1 && numero < total && TiposDetalhe.contains(tipo))
             for (const TCampoNumerico& campo : Valores) ConferirValor(linha, numero, campo, Arquivo);
     }
+    // A return trailer that opens "9201" (record 9, return 2, service 01)
+    // names its bank next, at 5 to 7, as the header does at 77 to 79: a
+    // header edited to another bank is not that bank's file.
+    const QString& trailer = Linhas.at(total - 1);
+    if (trailer.mid(1, 3) == u"201" && trailer.mid(4, 3) != Linhas.at(0).mid(76, 3))
+        Recusar(total, 5,
+                QStringLiteral("o trailer é do banco \"%1\" (posições 5 a 7), mas o header (posições 77 a 79) é do banco "
+                               "\"%2\"")
+                    .arg(trailer.mid(4, 3), Linhas.at(0).mid(76, 3)),
+                Arquivo);
 }
 
 void ConferirRetorno240(const QStringList& Linhas, const QString& Arquivo, const TTotaisLote240* Totais,
@@ -365,6 +379,14 @@ void ConferirRetorno240(const QStringList& Linhas, const QString& Arquivo, const
                         Arquivo);
             continue;
         }
+        // Every record names its bank as the header does: a line of another
+        // bank's file, or a header edited to another bank, is no record of this one.
+        if (linha.left(3) != Linhas.at(0).left(3))
+            Recusar(numero, 1,
+                    QStringLiteral("o campo Código do Banco na Compensação (posições 1 a 3) traz \"%1\", mas o header "
+                                   "do arquivo é do banco \"%2\"")
+                        .arg(linha.left(3), Linhas.at(0).left(3)),
+                    Arquivo);
         ConferirLugarDoTrailer(numero, total, tipo, 8, Arquivo);
         switch (tipo.unicode()) {
         case u'1':

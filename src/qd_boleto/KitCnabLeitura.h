@@ -139,6 +139,11 @@ inline constexpr TCampoRetorno DataCredito{296, 6, "Data do Crédito", tcnData};
 // discount, rebate, IOF, paid, received, other costs, other credits).
 void LerValoresSegmentoU(const QString& Linha, TKitTitulo& Titulo);
 
+// Refuses the file at a line and column with the readers' message: "Linha L,
+// coluna C do arquivo de retorno: Problema.", the file expected (Arquivo)
+// and that nothing was read.
+[[noreturn]] void RecusarLinha(int NumeroLinha, int Coluna, const QString& Problema, const QString& Arquivo);
+
 // Checks and readers whose messages name the line and the file expected
 // (Arquivo, e.g. "um retorno CNAB 400 do Itaú") and raise EKitBoleto.
 void ConferirTamanho(const QString& Linha, int NumeroLinha, int Tamanho, const QString& Arquivo);
@@ -190,7 +195,8 @@ extern const TCampoNumerico Valores400[9];
 // so a truncated file or a repeated detail is refused; every record between
 // them of a type in TiposDetalhe (a title) or Complementos (what follows a
 // title: its QR code, its extra fields), any other type refused; the amounts
-// Valores of each title all digits.
+// Valores of each title all digits; a trailer opening "9201" names at 5 to 7
+// the header's bank (77 to 79).
 void ConferirRetorno400(const QStringList& Linhas, std::span<const TCampoNumerico> Valores, const QString& Arquivo,
                         const QString& TiposDetalhe = QStringLiteral("1"), const QString& Complementos = QString());
 

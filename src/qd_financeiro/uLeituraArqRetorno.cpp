@@ -255,10 +255,13 @@ int TLeituraArqRetorno::Ler(const QString& Arquivo, int Conta) {
             ins->ExecSQL();
         }
 
+        // An own number names one title of the agent: the agent's titles
+        // first, then those of no agent; two at the first level found are no
+        // title the file can be said to pay.
         auto qTitulo = Consulta(ctx, QStringLiteral(
-            "select first 1 id, status from contasreceber where acodempresa = :empresa and (agente_cobranca_id = "
-            ":agente or agente_cobranca_id is null) and (nosso_numero = :nn or trim(leading '0' from nosso_numero) "
-            "= :nz) order by case when agente_cobranca_id = :agente then 0 else 1 end, id"));
+            "select id, status, iif(agente_cobranca_id = :agente, 0, 1), documento, desdobramento from contasreceber "
+            "where acodempresa = :empresa and (agente_cobranca_id = :agente or agente_cobranca_id is null) and "
+            "(nosso_numero = :nn or trim(leading '0' from nosso_numero) = :nz) order by 3, id"));
         // The title's log row by its key alone: joined to the file, the engine
         // went through every title of the file being read, per title.
         auto qJaLido = Consulta(ctx, QStringLiteral(
@@ -303,6 +306,22 @@ int TLeituraArqRetorno::Ler(const QString& Arquivo, int Conta) {
             }
             const int id = qTitulo->Fields()[0].AsInteger();
             const QString status = qTitulo->Fields()[1].AsString().trimmed();
+            const int nivel = qTitulo->Fields()[2].AsInteger();
+            QStringList mesmoNumero;
+            for (; !qTitulo->Eof() && qTitulo->Fields()[2].AsInteger() == nivel; qTitulo->Next())
+                mesmoNumero << QString::fromUtf8("documento %1/%2 (título %3)")
+                                   .arg(qTitulo->Fields()[3].AsString().trimmed(),
+                                        qTitulo->Fields()[4].AsString().trimmed())
+                                   .arg(qTitulo->Fields()[0].AsInteger());
+            // Refused whole: a file read is never read again, and the user
+            // reads this one once the titles' numbers are mended.
+            if (mesmoNumero.size() > 1)
+                throw uTypes::EValidationError(
+                    QString::fromUtf8("Linha %1 do arquivo de retorno %2: o nosso número %3 é de mais de um título "
+                                      "deste agente de cobrança (%4). Nenhum título foi baixado; corrija o nosso número "
+                                      "dos títulos e leia o arquivo de novo.")
+                        .arg(t.LinhaRetorno)
+                        .arg(QFileInfo(Arquivo).fileName(), nn, mesmoNumero.join(QStringLiteral(", "))));
             const int ocorrencia = int(t.OcorrenciaOriginal.Tipo);
             qJaLido->Close();
             qJaLido->ParamByName(QStringLiteral("empresa")).SetAsString(empresa);

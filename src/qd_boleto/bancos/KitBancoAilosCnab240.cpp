@@ -90,9 +90,13 @@ QString TKitBancoAilos::GerarRegistroTransacao240(TKitTitulo& Titulo) {
                                                                : QStringLiteral("3");
     TDateTime dataProtesto;
     int diasProtesto = 0;
+    // Ailos's "2" is negativation, so it has no code for business days: a
+    // title counted in business days asks for the calendar days up to the
+    // day its slip prints, and the bank protests on that day.
     if (protesto == u"1") {
         dataProtesto = Titulo.DataProtesto();
-        diasProtesto = Titulo.DiasDeProtesto();
+        diasProtesto = Titulo.TipoDiasProtesto() == diUteis ? DiasEntre(vencimento, dataProtesto)
+                                                            : Titulo.DiasDeProtesto();
     } else if (protesto == u"2") {
         dataProtesto = Titulo.DataNegativacao();
         diasProtesto = Titulo.DiasDeNegativacao();
@@ -214,7 +218,7 @@ void TKitBancoAilos::LerRetorno240(const QStringList& Linhas) {
         const KitCnabLeitura::TLinhaRetorno l(linha, int(i) + 1, arquivo);
         const QString segmento = l.Texto(T::Segmento);
         if (segmento == u"T") {
-            TKitTitulo& t = boleto.CriarTituloNaLista();
+            TKitTitulo& t = boleto.CriarTituloNaLista(int(i) + 1);
             titulo = &t;
             t.SeuNumero = Trim(l.Texto(T::SeuNumero));
             t.NumeroDocumento = Trim(l.Texto(T::NumeroDocumento));

@@ -205,7 +205,7 @@ void TKitBancoAilos::LerRetorno400(const QStringList& Linhas) {
         if (!linha.startsWith(u'7'))
             continue;
         const KitCnabLeitura::TLinhaRetorno l(linha, int(i) + 1, arquivo);
-        TKitTitulo& t = boleto.CriarTituloNaLista();
+        TKitTitulo& t = boleto.CriarTituloNaLista(int(i) + 1);
         t.SeuNumero = Trim(Copy(linha, 39, 25));
         t.NumeroDocumento = Trim(Copy(linha, 117, 10));
         const int codigo = int(l.Numero(D::Ocorrencia));

@@ -270,7 +270,7 @@ void TKitBancoBRB::LerRetorno400(const QStringList& Linhas) {
         const QString& linha = Linhas.at(i);
         if (!linha.startsWith(u'1'))
             continue;
-        TKitTitulo& t = boleto.CriarTituloNaLista();
+        TKitTitulo& t = boleto.CriarTituloNaLista(int(i) + 1);
         t.SeuNumero = Trim(Copy(linha, 93, 13));
         t.NumeroDocumento = Trim(Copy(linha, 129, 12));
         t.OcorrenciaOriginal.Tipo = CodigoOcorrenciaToTipo(StrToIntDef(Copy(linha, 109, 2), 0));

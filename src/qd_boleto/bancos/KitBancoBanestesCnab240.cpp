@@ -382,7 +382,7 @@ void TKitBancoBanestes::LerRetorno240(const QStringList& Linhas) {
             boleto.ListadeBoletos().Clear();
             titulo = nullptr;
         } else if (bn240::Segmento(linha, u'T')) {
-            titulo = &boleto.CriarTituloNaLista();
+            titulo = &boleto.CriarTituloNaLista(int(i) + 1);
             bn240::LerSegmentoT(*this, leitor, boleto.DataArquivo, *titulo);
         } else if (bn240::Segmento(linha, u'U') && titulo) {
             bn240::LerSegmentoU(leitor, boleto.DataArquivo, *titulo);

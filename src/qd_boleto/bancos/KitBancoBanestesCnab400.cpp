@@ -279,5 +279,5 @@ void TKitBancoBanestes::LerRetorno400(const QStringList& Linhas) {
     titulos.Clear();
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i)
         if (Linhas.at(i).startsWith(u'1'))
-            bn400::LerTitulo(*this, Linhas.at(i), int(i) + 1, boleto.CriarTituloNaLista());
+            bn400::LerTitulo(*this, Linhas.at(i), int(i) + 1, boleto.CriarTituloNaLista(int(i) + 1));
 }

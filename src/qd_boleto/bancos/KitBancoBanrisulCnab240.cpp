@@ -90,6 +90,10 @@ QString TKitBanrisul::GerarRegistroTransacao240(TKitTitulo& Titulo) {
     QString protesto = QStringLiteral("000");
     if (novo && Titulo.CodigoNegativacao == 3) {
         protesto = QStringLiteral("300");
+    } else if (Titulo.DataProtesto() != TDateTime() && Titulo.TipoDiasProtesto() == diUteis
+               && Titulo.DataProtesto() > Titulo.Vencimento()) {
+        // Business days (FEBRABAN's "2"), as the slip counts them.
+        protesto = QStringLiteral("2") + PadLeft(IntToStr(Titulo.DiasDeProtesto()), 2);
     } else if (Titulo.DataProtesto() != TDateTime()) {
         const int dias = qMax(0, DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto()));
         protesto = (dias > 0 ? QStringLiteral("1") : QStringLiteral("0")) + PadLeft(IntToStr(dias), 2);
@@ -315,7 +319,7 @@ void TKitBanrisul::LerRetorno240(const QStringList& Linhas) {
             continue;
         const QString u = Linhas.value(i + 1);
         const QString y = Copy(Linhas.value(i + 2), 14, 1) == u"Y" ? Linhas.value(i + 2) : QString();
-        TKitTitulo& titulo = boleto.CriarTituloNaLista();
+        TKitTitulo& titulo = boleto.CriarTituloNaLista(int(i) + 1);
         try {
             const QString pessoa = Copy(t, 133, 1);
             titulo.Sacado.Pessoa = pessoa == u"1" ? pFisica : pessoa == u"2" ? pJuridica : pOutras;

@@ -218,7 +218,7 @@ void TKitBanrisul::LerRetorno400(const QStringList& Linhas) {
         if (!linha.startsWith(u'1'))
             continue;
         const KitCnabLeitura::TLinhaRetorno l(linha, int(i) + 1, arquivo);
-        TKitTitulo& t = boleto.CriarTituloNaLista();
+        TKitTitulo& t = boleto.CriarTituloNaLista(int(i) + 1);
         t.SetNossoNumero(Copy(linha, 63, 10));
         t.SeuNumero = Trim(Copy(linha, 38, 25));
         t.NumeroDocumento = Trim(Copy(linha, 117, 10));

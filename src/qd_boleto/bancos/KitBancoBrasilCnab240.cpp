@@ -533,7 +533,7 @@ void TKitBancoBrasil::LerRetorno240(const QStringList& Linhas) {
         const QString& linha = Linhas.at(i);
         if (Copy(linha, 8, 1) != u"3") continue;
         const QString segmento = Copy(linha, 14, 1);
-        if (segmento == u"T") titulo = &boleto.CriarTituloNaLista();
+        if (segmento == u"T") titulo = &boleto.CriarTituloNaLista(int(i) + 1);
         if (!titulo) continue;  // segments before the first T belong to no title
         TKitTitulo& t = *titulo;
         if (segmento == u"T")

@@ -422,7 +422,7 @@ void LerRetorno(TKitBancoBrasil& Banco, const TLeitor400& Leitor, const QStringL
         for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
             const QString& linha = Linhas.at(i);
             if (!linha.isEmpty() && QString::fromLatin1(Leitor.TiposAceitos).contains(linha.at(0)))
-                LerTitulo(Banco, Leitor, linha, int(i) + 1, boleto.CriarTituloNaLista());
+                LerTitulo(Banco, Leitor, linha, int(i) + 1, boleto.CriarTituloNaLista(int(i) + 1));
         }
     } catch (...) {
         // No half-read list: the caller sees the error and no titles.

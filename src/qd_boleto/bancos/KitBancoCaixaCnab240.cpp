@@ -20,8 +20,10 @@ namespace KitBancoCaixaCnab240_impl {
 QString ZerosADireita(const QString& Texto, int Tamanho) { return PadRight(Texto, Tamanho, u'0'); }
 
 QString Protesto(const TKitTitulo& Titulo) {
+    // FEBRABAN's "1" counts calendar days, its "2" business days: the days
+    // are the title's own kind, as its slip prints them.
     if (Titulo.DataProtesto() > TDateTime() && Titulo.DiasDeProtesto() > 0)
-        return u'1' + PadLeft(IntToStr(Titulo.DiasDeProtesto()), 2);
+        return (Titulo.TipoDiasProtesto() == diUteis ? u'2' : u'1') + PadLeft(IntToStr(Titulo.DiasDeProtesto()), 2);
     return QStringLiteral("300");
 }
 
@@ -361,7 +363,7 @@ void TKitCaixaEconomica::LerRetorno240(const QStringList& Linhas) {
         const QString& linha = Linhas.at(i);
         const QString segmento = Copy(linha, 14, 1);
         if (segmento == u"T") {
-            titulo = &boleto.CriarTituloNaLista();
+            titulo = &boleto.CriarTituloNaLista(int(i) + 1);
             cx240::LerSegmentoT(*this, linha, *titulo);
         } else if (!titulo) {
             continue;  // nothing to fill before the first T

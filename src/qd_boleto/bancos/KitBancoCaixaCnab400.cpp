@@ -343,6 +343,6 @@ void TKitCaixaEconomica::LerRetorno400(const QStringList& Linhas) {
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
         const QString& linha = Linhas.at(i);
         if (!cx400::LinhaDeTitulo(linha)) continue;
-        cx400::LerTitulo(*this, linha, boleto.CriarTituloNaLista());
+        cx400::LerTitulo(*this, linha, boleto.CriarTituloNaLista(int(i) + 1));
     }
 }

@@ -226,7 +226,7 @@ void TKitBancoHSBC::LerRetorno400(const QStringList& Linhas) {
         const QString& linha = Linhas.at(i);
         if (!linha.startsWith(u'1'))
             continue;
-        TKitTitulo& t = boleto.CriarTituloNaLista();
+        TKitTitulo& t = boleto.CriarTituloNaLista(int(i) + 1);
         const auto valor = [&](int Posicao, int Tamanho) { return KitCnabLeitura::Valor(linha, Posicao, Tamanho); };
         const int ocorrencia = StrToIntDef(Copy(linha, 109, 2), 0);
         t.SeuNumero = cnr ? Copy(linha, 117, 6) : Copy(linha, 38, 25);
@@ -326,7 +326,7 @@ void TKitBancoHSBC::LerRetorno240(const QStringList& Linhas) {
         const KitCnabLeitura::TLinhaRetorno l(linha, int(i) + 1, arquivo);
         const QString segmento = Copy(linha, 14, 1);
         if (segmento == u"T") {
-            titulo = &boleto.CriarTituloNaLista();
+            titulo = &boleto.CriarTituloNaLista(int(i) + 1);
             TKitTitulo& t = *titulo;
             t.SeuNumero = Trim(Copy(linha, 59, 15));
             t.NumeroDocumento = Copy(linha, 59, 15);

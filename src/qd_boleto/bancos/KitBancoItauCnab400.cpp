@@ -345,7 +345,7 @@ void TKitBancoItau::LerRetorno400(const QStringList& Linhas) {
         }
         if (!linha.startsWith(u'1'))
             continue;
-        titulo = &boleto.CriarTituloNaLista();
+        titulo = &boleto.CriarTituloNaLista(int(i) + 1);
         TKitTitulo& t = *titulo;
         namespace R = itau400::Retorno;
         const auto texto = [&](const KitCnabLeitura::TCampoRetorno& Campo) {

@@ -392,7 +392,7 @@ void TKitBancoNordeste::LerRetorno400(const QStringList& Linhas) {
         const QString& linha = Linhas.at(i);
         if (!linha.startsWith(u'1'))
             continue;
-        TKitTitulo& t = boleto.CriarTituloNaLista();
+        TKitTitulo& t = boleto.CriarTituloNaLista(int(i) + 1);
         const auto valor = [&](int Posicao) { return KitCnabLeitura::Valor(linha, Posicao, 13); };
         t.SeuNumero = Copy(linha, 38, 25);
         t.NumeroDocumento = Copy(linha, 117, 10);

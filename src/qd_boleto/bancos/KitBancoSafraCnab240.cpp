@@ -260,7 +260,7 @@ void TKitBancoSafra::LerRetorno240(const QStringList& Linhas) {
             continue;
         const QString segmento = Copy(linha, 14, 1);
         if (segmento == u"T") {
-            titulo = &boleto.CriarTituloNaLista();
+            titulo = &boleto.CriarTituloNaLista(int(i) + 1);
             TKitTitulo& t = *titulo;
             t.SeuNumero = Trim(Copy(linha, 106, 25));
             t.NumeroDocumento = Trim(Copy(linha, 59, 15));

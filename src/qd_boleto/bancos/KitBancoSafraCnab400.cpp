@@ -194,7 +194,7 @@ void TKitBancoSafra::LerRetorno400(const QStringList& Linhas) {
         const QString& linha = Linhas.at(i);
         if (!linha.startsWith(u'1'))
             continue;
-        TKitTitulo& t = boleto.CriarTituloNaLista();
+        TKitTitulo& t = boleto.CriarTituloNaLista(int(i) + 1);
         t.SeuNumero = Trim(Copy(linha, 38, 25));
         t.SetNossoNumero(Copy(linha, 63, 9));
         const int codigo = StrToIntDef(Copy(linha, 109, 2), 0);

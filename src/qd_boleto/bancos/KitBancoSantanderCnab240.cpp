@@ -288,7 +288,7 @@ void TKitBancoSantander::LerRetorno240(const QStringList& Linhas) {
             continue;
         const QString segmento = Copy(linha, 14, 1);
         if (segmento == u"T") {
-            titulo = &boleto.CriarTituloNaLista();
+            titulo = &boleto.CriarTituloNaLista(int(i) + 1);
             TKitTitulo& t = *titulo;
             t.SetNossoNumero(ExtrairNossoNumeroRetorno(linha));
             t.NumeroDocumento = Trim(Copy(linha, 55, 15));

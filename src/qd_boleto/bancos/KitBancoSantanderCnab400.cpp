@@ -238,7 +238,7 @@ void TKitBancoSantander::LerRetorno400(const QStringList& Linhas) {
         }
         if (!linha.startsWith(u'1'))
             continue;
-        titulo = &boleto.CriarTituloNaLista();
+        titulo = &boleto.CriarTituloNaLista(int(i) + 1);
         TKitTitulo& t = *titulo;
         const KitCnabLeitura::TLinhaRetorno l(linha, int(i) + 1, arquivo);
         t.SeuNumero = Trim(Copy(linha, 38, 25));

@@ -192,7 +192,7 @@ void TKitBancoSicoob::LerRetorno400(const QStringList& Linhas) {
         const QString& linha = Linhas.at(i);
         if (!linha.startsWith(u'1'))
             continue;
-        TKitTitulo& t = boleto.CriarTituloNaLista();
+        TKitTitulo& t = boleto.CriarTituloNaLista(int(i) + 1);
         const auto texto = [&](const KitCnabLeitura::TCampoRetorno& Campo) {
             return Copy(linha, Campo.Posicao, Campo.Tamanho);
         };

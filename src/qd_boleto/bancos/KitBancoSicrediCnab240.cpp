@@ -81,7 +81,11 @@ QString ProtestoEDias(const TKitTitulo& Titulo, const QString& Movimento) {
     const TDateTime vencimento = Titulo.Vencimento();
     QString codigo = QStringLiteral("3");
     QString dias = QStringLiteral("00");
-    if (Titulo.DataProtesto() > TDateTime() && Titulo.DataProtesto() > vencimento) {
+    if (Titulo.DataProtesto() > TDateTime() && Titulo.DataProtesto() > vencimento && Titulo.TipoDiasProtesto() == diUteis) {
+        // Business days (FEBRABAN's "2"), as the slip counts them.
+        codigo = QStringLiteral("2");
+        dias = CnabNumero(Titulo.DiasDeProtesto(), 2, "Dias para Protesto");
+    } else if (Titulo.DataProtesto() > TDateTime() && Titulo.DataProtesto() > vencimento) {
         codigo = QStringLiteral("1");
         dias = CnabNumero(DiasEntre(vencimento, Titulo.DataProtesto()), 2, "Dias para Protesto");
     } else if (Titulo.DataNegativacao() > TDateTime() && Titulo.DataNegativacao() >= vencimento + 3) {
@@ -369,7 +373,7 @@ void TKitBancoSicredi::LerRetorno240(const QStringList& Linhas) {
     for (qsizetype i = 1; i < ultima; ++i) {
         if (Copy(Linhas.at(i), 14, 1) != u"T")
             continue;
-        TKitTitulo& titulo = boleto.CriarTituloNaLista();
+        TKitTitulo& titulo = boleto.CriarTituloNaLista(int(i) + 1);
         sicredi240::LerSegmentoT(*this, Linhas.at(i), titulo);
         if (i + 1 < ultima)
             sicredi240::LerSegmentoU(Linhas.at(++i), titulo);

@@ -188,6 +188,25 @@ void ConferirRetorno(const QStringList& Linhas) {
     KitCnabLeitura::ConferirDatas(Linhas, datas, QStringLiteral("um retorno CNAB 400 do Sicredi"));
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
         const QString& linha = Linhas.at(i);
+        // A PIX record completes the title just before it and holds its QR
+        // code, whose EMV text always opens with its format indicator
+        // "000201": anything else is a title whose type was damaged, read as
+        // a complement it would vanish and overwrite its neighbour's PIX.
+        if (linha.startsWith(u'8')) {
+            if (!Linhas.at(i - 1).startsWith(u'1'))
+                KitCnabLeitura::RecusarLinha(int(i) + 1, 1,
+                                             QStringLiteral("o registro PIX (tipo 8) não vem logo depois do registro "
+                                                            "do seu título (tipo 1)"),
+                                             QStringLiteral("um retorno CNAB 400 do Sicredi"));
+            if (Copy(linha, 135, 6) != u"000201")
+                KitCnabLeitura::RecusarLinha(int(i) + 1, 135,
+                                             QStringLiteral("o campo EMV do QR Code (posições 135 a 390) do registro "
+                                                            "PIX (tipo 8) traz \"%1\", que não é um BR Code "
+                                                            "(começa por \"000201\"): pode ser o "
+                                                            "registro de um título com o tipo alterado")
+                                                 .arg(Copy(linha, 135, 6)),
+                                             QStringLiteral("um retorno CNAB 400 do Sicredi"));
+        }
         if (!linha.startsWith(u'1')) continue;
         rt::Numero(linha, int(i) + 1, Retorno::Ocorrencia.Posicao, Retorno::Ocorrencia.Tamanho);
         for (const auto& campo : OutrosValores) rt::Numero(linha, int(i) + 1, campo.Posicao, campo.Tamanho);
@@ -467,7 +486,7 @@ void TKitBancoSicredi::LerRetorno400(const QStringList& Linhas) {
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
         const QString& linha = Linhas.at(i);
         if (linha.startsWith(u'1')) {
-            titulo = &boleto.CriarTituloNaLista();
+            titulo = &boleto.CriarTituloNaLista(int(i) + 1);
             sicredi400::LerTitulo(*this, linha, *titulo);
         } else if (linha.startsWith(u'8') && titulo) {
             TKitBoletoPIXQRCode& pix = titulo->QrCode();

@@ -465,3 +465,17 @@ TEST_F(TKitBancoAilosTest, Retorno240SettlesRefusesAndListsTheUnknown) {
     EXPECT_TRUE(Lanca<EKitBoleto>([&] { LerRetornoCnab(Boleto, PreencherRetorno240(linhas)); },
                                   QStringLiteral("CNPJ\\CPF: 11444777000161 do arquivo não corresponde aos dados do Cedente!")));
 }
+
+// A title protested two business days after its due date (Friday
+// 13/02/2026; Carnival Monday and Tuesday closed: Thursday 19/02/2026)
+// asks Ailos, whose "2" is a negativation, for the six calendar days to
+// that Thursday: the bank protests on the slip's day.
+TEST_F(TKitBancoAilosTest, ProtestInBusinessDaysAsksTheSlipsDay) {
+    Boleto.LayoutRemessa = c240;
+    TKitTitulo& t = Titulo();
+    t.SetVencimento(EncodeDate(2026, 2, 13));
+    t.SetTipoDiasProtesto(diUteis);
+    t.SetDiasDeProtesto(2);
+    ASSERT_EQ(t.DataProtesto(), EncodeDate(2026, 2, 19));
+    EXPECT_EQ(Ailos().GerarRegistroTransacao240(t).mid(220, 3), QStringLiteral("106"));
+}

@@ -699,7 +699,10 @@ TEST_F(TKitBancoBanestesCnabTest, MalformedReturn240ChangesNothing) {
          "Linha 5, coluna 90 do arquivo de retorno: o campo Valor Nominal do Título (posições 82 a 96) deveria ter "
          "só algarismos e tem \"00000000X005000\"."},
         {"valor U", 4, 80, "-", "Linha 4, coluna 80 do arquivo de retorno: o campo Valor Pago (posições 78 a 92)"},
-        {"banco", 1, 1, "237", "retorno.ret não é um arquivo do Banestes"},
+        // The header alone names another bank: its records name Banestes.
+        {"banco", 1, 1, "237",
+         "Linha 2, coluna 1 do arquivo de retorno: o campo Código do Banco na Compensação (posições 1 a 3) traz "
+         "\"021\", mas o header do arquivo é do banco \"237\""},
         {"lote", 2, 9, "R", "retorno.ret não é um arquivo de retorno."},
         {"cnpj", 1, 19, "11444777000161", "CNPJ\\CPF do arquivo inválido."},
         {"conta", 1, 59, "012345678902", "Conta do arquivo inválida."},

@@ -521,4 +521,18 @@ TEST_F(TKitBancoBanrisulCnabTest, Retorno240OfAnotherAssignorIsRefused) {
     EXPECT_EQ(Boleto.ListadeBoletos().Count(), 0);
 }
 
+
+// A title protested two business days after its due date (Friday
+// 13/02/2026; Carnival Monday and Tuesday closed: Thursday 19/02/2026)
+// asks the bank for business days, FEBRABAN's "2", as the slip does.
+TEST_F(TKitBancoBanrisulCnabTest, ProtestInBusinessDaysAsksBusinessDays) {
+    Boleto.LayoutRemessa = c240;
+    TKitTitulo& t = Titulo();
+    t.SetVencimento(EncodeDate(2026, 2, 13));
+    t.SetTipoDiasProtesto(diUteis);
+    t.SetDiasDeProtesto(2);
+    ASSERT_EQ(t.DataProtesto(), EncodeDate(2026, 2, 19));
+    EXPECT_EQ(Banrisul().GerarRegistroTransacao240(t).mid(220, 3), QStringLiteral("202"));
+}
+
 }  // namespace

@@ -420,3 +420,25 @@ TEST_F(TKitBancoCaixaCnab240ArquivoTest, BatchTotalsMustMatchTheTitles) {
         EXPECT_EQ(Boleto.ListadeBoletos()[0].SeuNumero, u"SEU1");
     }
 }
+
+// A title protested two business days after its due date (Friday
+// 13/02/2026; Carnival Monday and Tuesday closed: Thursday 19/02/2026)
+// asks the bank for business days, FEBRABAN's "2", as the slip does;
+// counted in calendar days it asks "1" and the days to its date.
+TEST_F(TKitBancoCaixaCnab240Test, ProtestInBusinessDaysAsksBusinessDays) {
+    Boleto.LayoutRemessa = c240;
+    const struct {
+        TKitTipoDiasIntrucao Tipo;
+        TDateTime Protesto;
+        const char* Campo;   // 221 to 223: code and days
+    } casos[] = {{diUteis, EncodeDate(2026, 2, 19), "202"}, {diCorridos, EncodeDate(2026, 2, 19), "106"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.Tipo));
+        TKitTitulo& t = Titulo();
+        t.SetVencimento(EncodeDate(2026, 2, 13));
+        t.SetTipoDiasProtesto(c.Tipo);
+        t.SetDiasDeProtesto(c.Tipo == diUteis ? 2 : 6);
+        EXPECT_EQ(t.DataProtesto(), c.Protesto);
+        EXPECT_EQ(Copy(Segmentos(t).value(0), 221, 3), QString::fromLatin1(c.Campo));
+    }
+}

@@ -570,6 +570,19 @@ TEST_F(TKitBancoSicrediCnabTest, Cnab240ProtestCodes) {
     }
 }
 
+// A title protested two business days after its due date (Friday
+// 13/02/2026; Carnival Monday and Tuesday closed: Thursday 19/02/2026)
+// asks the bank for business days, FEBRABAN's "2", as the slip does.
+TEST_F(TKitBancoSicrediCnabTest, Cnab240ProtestInBusinessDaysAsksBusinessDays) {
+    Boleto.LayoutRemessa = c240;
+    TKitTitulo& t = Titulo();
+    t.SetVencimento(EncodeDate(2026, 2, 13));
+    t.SetTipoDiasProtesto(diUteis);
+    t.SetDiasDeProtesto(2);
+    ASSERT_EQ(t.DataProtesto(), EncodeDate(2026, 2, 19));
+    EXPECT_EQ(Copy(Sicredi().GerarRegistroTransacao240(t).left(240), 221, 3), QStringLiteral("202"));
+}
+
 TEST_F(TKitBancoSicrediCnabTest, Cnab240PixAddsSegmentYAndKeepsLowerCase) {
     Boleto.LayoutRemessa = c240;
     Boleto.Cedente().PIX.Chave = QStringLiteral("chave@pix.com");

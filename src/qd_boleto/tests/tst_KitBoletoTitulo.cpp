@@ -99,6 +99,42 @@ TEST_F(TKitTituloTest, ProtestBusinessDaysSkipWeekends) {
     EXPECT_EQ(Titulo.DataProtesto(), EncodeDate(2025, 1, 11));
 }
 
+// The banks close on the national holidays, Easter's among them (Easter
+// Sunday: 09/04/2023, 05/04/2026, 28/03/2027): a business day counted on the
+// slip is one the bank counts too. Each row: due date, business days, the
+// protest day worked out on the calendar by hand.
+TEST_F(TKitTituloTest, ProtestBusinessDaysSkipTheNationalHolidays) {
+    const struct {
+        const char* Caso;
+        TDateTime Vencimento;
+        int Dias;
+        TDateTime Protesto;
+    } casos[] = {
+        {"New Year's Day, a Friday", EncodeDate(2026, 12, 30), 2, EncodeDate(2027, 1, 4)},
+        {"Carnival Monday and Tuesday", EncodeDate(2027, 2, 5), 1, EncodeDate(2027, 2, 10)},
+        {"Good Friday", EncodeDate(2027, 3, 24), 2, EncodeDate(2027, 3, 29)},
+        {"Corpus Christi", EncodeDate(2027, 5, 26), 1, EncodeDate(2027, 5, 28)},
+        {"Tiradentes, a Wednesday", EncodeDate(2027, 4, 20), 1, EncodeDate(2027, 4, 22)},
+        {"Carnival 2026", EncodeDate(2026, 2, 13), 2, EncodeDate(2026, 2, 19)},
+        {"20 November before its law", EncodeDate(2023, 11, 17), 1, EncodeDate(2023, 11, 20)},
+        {"20 November since 2024", EncodeDate(2026, 11, 19), 1, EncodeDate(2026, 11, 23)},
+        {"Christmas and a weekend", EncodeDate(2026, 12, 24), 1, EncodeDate(2026, 12, 28)},
+        {"Ash Wednesday is a business day", EncodeDate(2026, 2, 13), 1, EncodeDate(2026, 2, 18)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Titulo.SetDataProtesto(TDateTime());
+        Titulo.SetDiasDeProtesto(0);
+        Titulo.SetVencimento(c.Vencimento);
+        Titulo.SetTipoDiasProtesto(diUteis);
+        Titulo.SetDiasDeProtesto(c.Dias);
+        EXPECT_EQ(Titulo.DataProtesto(), c.Protesto);
+        // And back: the day gives the same count.
+        Titulo.SetDataProtesto(c.Protesto);
+        EXPECT_EQ(Titulo.DiasDeProtesto(), c.Dias);
+    }
+}
+
 TEST_F(TKitTituloTest, ProtestCalendarDaysAreADistance) {
     Titulo.SetVencimento(EncodeDate(2025, 1, 10));
     Titulo.SetDataProtesto(EncodeDate(2025, 1, 5));

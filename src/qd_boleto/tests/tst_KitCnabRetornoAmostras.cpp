@@ -165,6 +165,17 @@ TEST(TKitCnabRetornoAmostrasTest, EverySpoiltSampleIsReadWholeOrRefusedNamingThe
             {"detail repeated", [&](QStringList& l) { l = l.mid(0, fim) + l.mid(inicio, fim - inicio) + l.mid(fim); }},
             {"detail repeated, renumbered",
              [&](QStringList& l) { l = Renumerar(l.mid(0, fim) + l.mid(inicio, fim - inicio) + l.mid(fim), a.C240); }},
+            // The copy differs in one byte of its first record (just before
+            // the sequence number): a second payment or another title of the
+            // number, either read as a title of its own or refused (at the
+            // copy, or at a trailer whose totals it breaks).
+            {"detail repeated with a byte changed, renumbered",
+             [&](QStringList& l) {
+                 QStringList copia = l.mid(inicio, fim - inicio);
+                 const int coluna = a.C240 ? 239 : 394;
+                 EscreverCnab(copia[0], coluna, copia[0].at(coluna - 1) == u'1' ? QStringLiteral("2") : QStringLiteral("1"));
+                 l = Renumerar(l.mid(0, fim) + copia + l.mid(fim), a.C240);
+             }},
             {"trailer cut", [](QStringList& l) { l.removeLast(); }, 0, true},
             {"header only", [](QStringList& l) { l = l.mid(0, 1); }, 1, true},
             {"trailer counts one record more",
@@ -253,6 +264,73 @@ TEST(TKitCnabRetornoAmostrasTest, BanrisulBatchTrailerTotalsAreCompared) {
         const std::optional<QString> recusa = leitor.Ler(linhas);
         ASSERT_NE(recusa, std::nullopt);
         EXPECT_TRUE(recusa->startsWith(QStringLiteral("Linha 5, coluna %1 ").arg(coluna))) << recusa->toStdString();
+    }
+}
+
+}  // namespace retornoamostras
+
+namespace retornoamostras {
+
+QStringList Amostra(const char* Nome) {
+    QFile f(qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/fuzz/corpus/retorno_cnab/") + QLatin1String(Nome));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << Nome;
+    return LinhasCnab(f.readAll());
+}
+
+// Sicredi's PIX record (8) completes the title just before it; a title whose
+// type byte reads 8 is no complement: read as one, its payment vanished and
+// its neighbour's PIX was overwritten.
+TEST(TKitCnabRetornoAmostrasTest, ASicrediPixRecordCompletesOnlyTheTitleJustBeforeIt) {
+    const QStringList dois = Amostra("748_400_39969bb1");   // header, two titles, trailer
+    const QStringList comPix = Amostra("748_400_defbcb14");  // header, a title and its PIX, trailer
+    ASSERT_EQ(dois.size(), 4);
+    ASSERT_EQ(comPix.size(), 4);
+    ASSERT_TRUE(comPix[2].startsWith(u'8'));
+    Leitor leitor;
+    ASSERT_EQ(leitor.Ler(dois), std::nullopt);
+    EXPECT_EQ(leitor.Boleto().ListadeBoletos().Count(), 2);
+    ASSERT_EQ(leitor.Ler(comPix), std::nullopt);
+    ASSERT_EQ(leitor.Boleto().ListadeBoletos().Count(), 1);
+    EXPECT_FALSE(leitor.Boleto().ListadeBoletos()[0].QrCode().EMV.trimmed().isEmpty());
+
+    QStringList segundoComoPix = dois;
+    EscreverCnab(segundoComoPix[2], 1, QStringLiteral("8"));
+    const struct {
+        const char* Caso;
+        QStringList Linhas;
+        const char* Onde;
+    } casos[] = {
+        {"the second title typed 8", segundoComoPix, "Linha 3, coluna 135 "},
+        {"the PIX record twice", NumerarRetorno400({comPix[0], comPix[1], comPix[2], comPix[2], comPix[3]}),
+         "Linha 4, coluna 1 "},
+        {"a PIX record before any title", NumerarRetorno400({dois[0], comPix[2], dois[1], dois[2], dois[3]}),
+         "Linha 2, coluna 1 "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        const std::optional<QString> recusa = leitor.Ler(c.Linhas);
+        ASSERT_NE(recusa, std::nullopt);
+        EXPECT_TRUE(recusa->startsWith(QLatin1String(c.Onde))) << recusa->toStdString();
+    }
+}
+
+// A trailer that names its bank (9201 and the bank's code) names the header's:
+// a header edited to another bank is refused at the trailer.
+TEST(TKitCnabRetornoAmostrasTest, ACnab400TrailerNamesTheHeadersBank) {
+    QStringList linhas = Amostra("237_400_f94aa6c6");
+    ASSERT_EQ(linhas.size(), 3);
+    EscreverCnab(linhas[2], 1, QStringLiteral("9201237"));
+    Leitor leitor;
+    ASSERT_EQ(leitor.Ler(linhas), std::nullopt);
+    EXPECT_EQ(leitor.Boleto().ListadeBoletos().Count(), 1);
+    // Read by each bank's reader the header names.
+    for (const char* banco : {"341", "001", "104", "748", "033"}) {
+        SCOPED_TRACE(banco);
+        QStringList outro = linhas;
+        EscreverCnab(outro[0], 77, QLatin1String(banco));
+        const std::optional<QString> recusa = leitor.Ler(outro);
+        ASSERT_NE(recusa, std::nullopt);
+        EXPECT_TRUE(recusa->contains(QStringLiteral("o trailer é do banco \"237\""))) << recusa->toStdString();
     }
 }
 

@@ -128,8 +128,13 @@ protected:
         p.end();
         img.save(FLogos.Arquivo(Banco + QStringLiteral(".png")));
     }
-    // A boleto title of customer 7 for agent Agente.
+    // A boleto title of customer 7 for agent Agente. An own number names one
+    // title of its agent: a title made before with the same number (a case
+    // of a table before this one) gives it up.
     void Titulo(int Id, int Agente, const char* NossoNumero, double Valor, const char* Vencto) {
+        Executar(QStringLiteral("update contasreceber set nosso_numero = null where agente_cobranca_id = :a and "
+                                "trim(leading '0' from nosso_numero) = trim(leading '0' from cast(:nn as varchar(20)))"),
+                 {{QStringLiteral("a"), Agente}, {QStringLiteral("nn"), QString::fromLatin1(NossoNumero)}});
         Executar(QStringLiteral("insert into contasreceber (id, documento, desdobramento, tipo_doc, cliente_id, "
                                 "data_emissao, data_vencto, data_vencto_real, status, situacao, valor_nominal, "
                                 "valor_original, juros, multa, desconto, vr_abatimento, valor_pago, acodempresa, "
@@ -617,7 +622,7 @@ TEST_F(TBoletosKitTest, SeveralSlipsMakeOnePageEach) {
 TEST_F(TBoletosKitTest, TitlesThatCannotBeSlipsAreRefused) {
     Titulo(301, 11, "1", 100, "2026-12-31");
     Titulo(302, 99, "1", 100, "2026-12-31");
-    Titulo(303, 11, "1", 100, "2026-12-31");
+    Titulo(303, 11, "3", 100, "2026-12-31");
     Executar(QStringLiteral("update contasreceber set tipo_doc = 'D' where id = 303"));
     Titulo(304, 12, "1", 100, "2026-12-31");
     for (const char* a : {"14, 'SEM DIGITOS', '001', 0", "15, 'BANCO X', '999', 5"})

@@ -53,6 +53,13 @@ protected:
                u'#' + Linhas(QStringLiteral("select id, saldo from contas order by id")) + u'#' +
                Linhas(QStringLiteral("select count(*) from arquivos_retorno"));
     }
+    // The demo boletos open, the company account at 12.500,00 and no file read.
+    void Reabrir() {
+        Executar(QStringLiteral("update contasreceber set status = 'A', valor_pago = 0, conta_id = null, data_pgto = "
+                                "null where id between 28701 and 28706"));
+        Executar(QStringLiteral("update contas set saldo = 12500 where id = 5"));
+        Executar(QStringLiteral("delete from arquivos_retorno"));
+    }
     QString Saldo(int Conta) {
         return Linhas(QStringLiteral("select saldo from contas where id = :id"), {{QStringLiteral("id"), Conta}});
     }
@@ -300,4 +307,228 @@ TEST_F(TRetornoCobrancaTest, CashFlowDialogOpensFromTheHub) {
     a->SetEnabled(true);
     ASSERT_TRUE(a->Execute());
     EXPECT_EQ(modal.Executados(), 1);
+}
+
+// A title's payment twice in one file: the same record sent again settles
+// once; the same own number and occurrence with another paid value is a
+// second payment or another title of the number, and the file is refused
+// naming both lines, nothing settled, rather than one of them read.
+TEST_F(TRetornoCobrancaTest, ATitleRepeatedWithOtherValuesIsRefusedNamingBothLines) {
+    const struct {
+        const char* Caso;
+        std::function<QByteArray()> Arquivo;
+        int Baixados;        // -1: refused
+        const char* Titulos;  // status and paid value of 28701 and 28704
+        const char* SaldoEmpresa;
+        const char* Mensagem;
+    } casos[] = {
+        {"CNAB 240 BB, the same record twice",
+         [&] { return RetornoBB240(Cnpj(), QStringLiteral("1234567"), {{"18101", 50000, 50000, 0, 350}, {"18101", 50000, 50000, 0, 350}}); },
+         1, "28701:B:500;28704:A:0", "12996,5", nullptr},
+        {"CNAB 400 Itaú, the same record twice",
+         [&] { return RetornoItau400(Cnpj(), QStringLiteral("567890"), {{"00028704", 41000, 41000, 0, 250}, {"00028704", 41000, 41000, 0, 250}}); },
+         1, "28701:A:0;28704:B:410", "12907,5", nullptr},
+        // 500,00 and then 510,00 paid: the U segments part at 89 (the paid value).
+        {"CNAB 240 BB, another paid value",
+         [&] { return RetornoBB240(Cnpj(), QStringLiteral("1234567"), {{"18101", 50000, 50000, 0, 350}, {"18101", 50000, 51000, 0, 350}}); },
+         -1, "28701:A:0;28704:A:0", "12500",
+         "Linha 5 do arquivo de retorno %1: o título de nosso número 0000018101 vem com a mesma ocorrência "
+         "\"06 – Liquidação\" da linha 3, mas com valores diferentes (linha 6, coluna 89)"},
+        {"CNAB 400 Itaú, another paid value",
+         [&] { return RetornoItau400(Cnpj(), QStringLiteral("567890"), {{"00028704", 41000, 41000, 0, 250}, {"00028704", 41000, 42000, 0, 250}}); },
+         -1, "28701:A:0;28704:A:0", "12500",
+         "Linha 3 do arquivo de retorno %1: o título de nosso número 00028704 vem com a mesma ocorrência"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Reabrir();
+        const QString arquivo = Gravar(c.Arquivo());
+        QStringList log;
+        const QString erro = Erro([&] {
+            const int baixados = Ler(arquivo, &log);
+            EXPECT_EQ(baixados, c.Baixados) << log.join(u'\n').toStdString();
+        });
+        if (c.Mensagem) {
+            EXPECT_TRUE(erro.startsWith(QString::fromUtf8(c.Mensagem).arg(arquivo)))
+                << erro.toStdString();
+            EXPECT_EQ(Linhas(QStringLiteral("select count(*) from arquivos_retorno")), QStringLiteral("0"));
+        } else {
+            EXPECT_EQ(erro, QString()) << erro.toStdString();
+            EXPECT_EQ(log.filter(QStringLiteral("mais de uma vez")).size(), 1) << log.join(u'\n').toStdString();
+        }
+        EXPECT_EQ(Linhas(QStringLiteral("select id, status, valor_pago from contasreceber where id in (28701, 28704) "
+                                        "order by id")),
+                  QString::fromLatin1(c.Titulos));
+        EXPECT_EQ(Saldo(5), QString::fromLatin1(c.SaldoEmpresa));
+    }
+}
+
+// An own number names one title of its agent. The table refuses a second
+// one; a database that already holds two keeps them, lists them, and a
+// return naming the number is refused at its line with both titles named.
+// A title of the number with no agent gives way to the agent's own.
+TEST_F(TRetornoCobrancaTest, AnOwnNumberOfTwoTitlesOfOneAgentRefusesItsLine) {
+    // 18101 is 28701's, of agent 1.
+    QString recusa;
+    try {
+        Executar(QStringLiteral("update contasreceber set nosso_numero = '0018101' where id = 28702"));
+    } catch (const std::exception& e) {
+        recusa = QString::fromUtf8(e.what());
+    }
+    EXPECT_TRUE(recusa.contains(QString::fromUtf8("já é do título 28701 deste agente de cobrança")))
+        << recusa.toStdString();
+    EXPECT_EQ(Linhas(QStringLiteral("select nosso_numero from contasreceber where id = 28702")), QStringLiteral("18102"));
+    // Another agent's number is free.
+    Executar(QStringLiteral("update contasreceber set nosso_numero = '18101' where id = 28704"));
+    Executar(QStringLiteral("update contasreceber set nosso_numero = '00028704' where id = 28704"));
+    EXPECT_EQ(Linhas(QStringLiteral("select count(*) from nosso_numero_repetido")), QStringLiteral("0"));
+
+    // A database from before the rule.
+    Executar(QStringLiteral("alter trigger CONTASRECEBER_NOSSO_NUMERO inactive"));
+    Executar(QStringLiteral("update contasreceber set nosso_numero = '0018101' where id = 28702"));
+    Executar(QStringLiteral("alter trigger CONTASRECEBER_NOSSO_NUMERO active"));
+    EXPECT_EQ(Linhas(QStringLiteral("select contasreceber_id, nosso_numero, titulos from nosso_numero_repetido order by 1")),
+              QStringLiteral("28701:18101:2;28702:18101:2"));
+    // The duplicates stay as they are and are still written otherwise.
+    Executar(QStringLiteral("update contasreceber set observacao = 'CONFERIR' where id = 28702"));
+
+    const QString antes = Estado();
+    const QString arquivo = Gravar(RetornoBB240(Cnpj(), QStringLiteral("1234567"),
+                                                {{"18103", 27550, 27550, 0, 0}, {"18101", 50000, 50000, 0, 0}}));
+    EXPECT_EQ(Erro([&] { Ler(arquivo); }),
+              QString::fromUtf8("Linha 5 do arquivo de retorno retorno.ret: o nosso número 0000018101 é de mais de um "
+                                "título deste agente de cobrança (documento 28701/1 (título 28701), documento 28702/1 "
+                                "(título 28702)). Nenhum título foi baixado; corrija o nosso número dos títulos e leia o "
+                                "arquivo de novo."));
+    EXPECT_EQ(Estado(), antes);
+
+    // 28702 taken out of the agent: 28701 is the agent's title of the number.
+    Executar(QStringLiteral("update contasreceber set agente_cobranca_id = null where id = 28702"));
+    EXPECT_EQ(Ler(arquivo), 2);
+    EXPECT_EQ(Linhas(QStringLiteral("select id, status, valor_pago from contasreceber where id between 28701 and 28703 "
+                                    "order by id")),
+              QStringLiteral("28701:B:500;28702:A:0;28703:B:275,5"));
+}
+
+// A file whose header or any record names a bank other than its own is no
+// file of the agent's bank: refused at the line, nothing settled.
+TEST_F(TRetornoCobrancaTest, AnotherBanksCodeInTheFileIsRefusedAtItsLine) {
+    const QList<TTituloArquivo> bb = {{"18101", 50000, 50000, 0, 0}, {"18102", 32000, 32000, 0, 0}};
+    const auto trocar = [](QByteArray Arquivo, int Linha, int Tamanho, int Posicao, const char* Codigo) {
+        Arquivo.replace((Linha - 1) * (Tamanho + 2) + Posicao - 1, 3, Codigo);
+        return Arquivo;
+    };
+    const struct {
+        const char* Caso;
+        QByteArray Arquivo;
+        const char* Mensagem;
+    } casos[] = {
+        {"a segment T of Itaú", trocar(RetornoBB240(Cnpj(), QStringLiteral("1234567"), bb), 5, 240, 1, "341"),
+         "Linha 5, coluna 1 do arquivo de retorno: o campo Código do Banco na Compensação (posições 1 a 3) traz "
+         "\"341\", mas o header do arquivo é do banco \"001\""},
+        {"a batch trailer of Itaú", trocar(RetornoBB240(Cnpj(), QStringLiteral("1234567"), bb), 7, 240, 1, "341"),
+         "Linha 7, coluna 1 "},
+        // The company has an Itaú agent: the header alone would take the file there.
+        {"the header of Itaú", trocar(RetornoBB240(Cnpj(), QStringLiteral("1234567"), bb), 1, 240, 1, "341"),
+         "Linha 2, coluna 1 do arquivo de retorno: o campo Código do Banco na Compensação (posições 1 a 3) traz "
+         "\"001\", mas o header do arquivo é do banco \"341\""},
+        {"an Itaú CNAB 400 with the header of Banco do Brasil",
+         trocar(RetornoItau400(Cnpj(), QStringLiteral("567890"), {{"00028704", 41000, 41000, 0, 0}}), 1, 400, 77, "001"),
+         "Linha 3, coluna 5 do arquivo de retorno: o trailer é do banco \"341\" (posições 5 a 7), mas o header "
+         "(posições 77 a 79) é do banco \"001\""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        const QString antes = Estado();
+        const QString erro = Erro([&] { Ler(Gravar(c.Arquivo)); });
+        EXPECT_TRUE(erro.startsWith(QString::fromUtf8(c.Mensagem))) << erro.toStdString();
+        EXPECT_EQ(Estado(), antes);
+    }
+}
+
+// Empty lines and one DOS end-of-file byte after the trailer are how many
+// banks and editors end a file: read whole. Anything else there is refused
+// at its line.
+TEST_F(TRetornoCobrancaTest, EmptyLinesAndOneEndOfFileByteAfterTheTrailerAreRead) {
+    const struct {
+        const char* Caso;
+        const char* Fim;   // after the file's last CR LF
+        int Linha;         // 0: read; otherwise the line refused
+    } fins[] = {
+        {"empty lines", "\r\n\r\n", 0},
+        {"0x1A", "\x1a", 0},
+        {"empty lines and 0x1A", "\r\n\n\x1a", 0},
+        {"two 0x1A", "\x1a\x1a", -1},
+        {"a letter", "X\r\n", -1},
+        {"a blank line of spaces", "   \r\n", -1},
+    };
+    const struct {
+        const char* Layout;
+        std::function<QByteArray()> Arquivo;
+        int Linhas;          // of the file as written
+        const char* Titulos;  // 28701 and 28704 once settled
+        const char* SaldoEmpresa;
+    } layouts[] = {
+        {"CNAB 240 BB", [&] { return RetornoBB240(Cnpj(), QStringLiteral("1234567"), {{"18101", 50000, 51250, 1250, 350}}); },
+         6, "28701:B:512,5;28704:A:0", "13009"},
+        {"CNAB 400 Itaú",
+         [&] { return RetornoItau400(Cnpj(), QStringLiteral("567890"), {{"00028704", 41000, 41820, 820, 250}}); }, 3,
+         "28701:A:0;28704:B:418,2", "12915,7"},
+    };
+    for (const auto& l : layouts)
+        for (const auto& f : fins) {
+            SCOPED_TRACE(std::string(l.Layout) + ", " + f.Caso);
+            Reabrir();
+            const QString arquivo = Gravar(l.Arquivo() + QByteArray(f.Fim));
+            const QString erro = Erro([&] { EXPECT_EQ(Ler(arquivo), 1); });
+            if (f.Linha == 0) {
+                EXPECT_EQ(erro, QString());
+                EXPECT_EQ(Linhas(QStringLiteral("select id, status, valor_pago from contasreceber where id in (28701, "
+                                                "28704) order by id")),
+                          QString::fromLatin1(l.Titulos));
+                EXPECT_EQ(Saldo(5), QString::fromLatin1(l.SaldoEmpresa));
+            } else {
+                EXPECT_TRUE(erro.startsWith(QStringLiteral("Linha %1").arg(l.Linhas + 1))) << erro.toStdString();
+                EXPECT_EQ(Linhas(QStringLiteral("select count(*) from contasreceber where id between 28701 and 28706 "
+                                                "and status = 'B'")),
+                          QStringLiteral("0"));
+                EXPECT_EQ(Saldo(5), QStringLiteral("12500"));
+            }
+        }
+}
+
+// Sicredi's CNAB 400 sample of two paid titles (fuzz/corpus/retorno_cnab), as
+// the company's, for an agent of the bank: both titles settle, the company
+// account takes 150,75 + 1.234,56. With the second title's type byte read 8
+// it would be the first one's PIX and its 1.234,56 gone: the file is refused
+// at that record, nothing settled.
+TEST_F(TRetornoCobrancaTest, ASicrediTitleTypedAsAPixRecordIsRefused) {
+    QFile f(qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/fuzz/corpus/retorno_cnab/748_400_39969bb1"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bom = f.readAll();
+    ASSERT_EQ(bom.count("\r\n"), 4);
+    bom.replace(31, 14, Cnpj().toLatin1());   // the beneficiary's CNPJ, header 32 to 45
+    Executar(QStringLiteral("insert into agentes_cobranca (id, nome, cod_banco, acodempresa, qtde_dig_nosso_numero) "
+                            "values (2899, 'SICREDI', '748', '1', 8)"));
+    for (const auto& [id, nn] : {std::pair{28711, "24200123"}, std::pair{28712, "24200124"}})
+        Executar(QStringLiteral("insert into contasreceber (id, documento, desdobramento, tipo_doc, cliente_id, "
+                                "data_emissao, data_vencto, data_vencto_real, status, situacao, valor_nominal, "
+                                "valor_original, juros, multa, desconto, vr_abatimento, valor_pago, acodempresa, "
+                                "agente_cobranca_id, nosso_numero) values (:id, :id, '1', 'B', 2, '2026-02-01', "
+                                "'2026-03-02', '2026-03-02', 'A', 'E', 100, 100, 0, 0, 0, 0, 0, '1', 2899, :nn)"),
+                 {{QStringLiteral("id"), id}, {QStringLiteral("nn"), QString::fromLatin1(nn)}});
+    Executar(QStringLiteral("update contas set saldo = 12500 where id = 5"));
+
+    QByteArray pix = bom;
+    pix[402 * 2] = '8';   // line 3, column 1
+    const QString antes = Estado() + Linhas(QStringLiteral("select status from contasreceber where id in (28711, 28712)"));
+    const QString erro = Erro([&] { Ler(Gravar(pix)); });
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Linha 3, coluna 135 "))) << erro.toStdString();
+    EXPECT_EQ(Estado() + Linhas(QStringLiteral("select status from contasreceber where id in (28711, 28712)")), antes);
+
+    QStringList log;
+    EXPECT_EQ(Ler(Gravar(bom, QStringLiteral("sicredi.ret")), &log), 2) << log.join(u'\n').toStdString();
+    EXPECT_EQ(Linhas(QStringLiteral("select id, status, valor_pago from contasreceber where id in (28711, 28712) order by id")),
+              QStringLiteral("28711:B:150,75;28712:B:1234,56"));
+    EXPECT_EQ(Saldo(5), QStringLiteral("13885,31"));
 }
