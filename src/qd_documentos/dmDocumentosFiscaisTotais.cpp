@@ -67,8 +67,8 @@ void ReconstruirBase(TNotas_Items& Items) {
         Items.SetVrICMS(AplicarPercentual(Items.GetVrBaseICMS(), Items.GetPercICMS(), TRegraDinheiro::TruncarComFolga));
     } else if (tributacao == QLatin1String("S")) {
         Items.SetVrBaseISS(base);
-        // nperciss is a percentage, as every other reader of it takes it
-        // (5 is 5 %): taken as a factor it would charge 5 times the base.
+        // nperciss is a percentage (5 is 5 %), as the profitability report
+        // reads it: taken as a factor it would charge 5 times the base.
         Items.SetVrISS(AplicarPercentual(Items.GetVrBaseISS(), Items.GetPercISS(), TRegraDinheiro::ABNT));
     } else if (tributacao == QLatin1String("F")) {
         Items.SetVrBaseOutrasICMS(base);
