@@ -1169,7 +1169,7 @@ constexpr const char* ColunasProporcionais[] = {
 // The rest of the return line Item of the note: what the sold line says of
 // its insurance, expenses, book bases, origin (FCI), fuel (ANP) and the
 // like. The discount percentage is the one the returned discount gives; the
-// note spreads no discount of its own over the lines.
+// line's share of the note's discount is left to the note's spreading.
 void CompletarLinha(TEstadoGravacao& E, const TLinhaDevolucao& L, int Item) {
     QStringList campos;
     for (const char* c : ColunasProporcionais) campos << QStringLiteral("s.%1").arg(QLatin1String(c));
@@ -1180,8 +1180,7 @@ void CompletarLinha(TEstadoGravacao& E, const TLinhaDevolucao& L, int Item) {
     if (origem->Eof())
         throw EValidationError(QStringLiteral("Item da nota de origem não localizado: Id: %1").arg(L.NotaItemId));
     const double vendida = origem->Fields()[0].AsFloat();
-    QStringList atribuicoes{QStringLiteral("npercdesc = :percdesc"), QStringLiteral("nvr_comissao_vend = :comissao"),
-                            QStringLiteral("vr_rateio_desc = 0")};
+    QStringList atribuicoes{QStringLiteral("npercdesc = :percdesc"), QStringLiteral("nvr_comissao_vend = :comissao")};
     for (const char* c : ColunasCopiadas)
         atribuicoes << QStringLiteral("%1 = (select s.%1 from notas_items s where s.id = :ref)").arg(QLatin1String(c));
     for (const char* c : ColunasProporcionais) atribuicoes << QStringLiteral("%1 = :%1").arg(QLatin1String(c));
@@ -1206,9 +1205,21 @@ void CompletarLinha(TEstadoGravacao& E, const TLinhaDevolucao& L, int Item) {
     u->ExecQuery();
 }
 
-// The note's header after its lines: the sums of the lines in their header
-// columns (goods, line discounts, ICMS bases of each kind, insurance,
-// expenses, taxes) and the accounting value they add up to.
+// The note's header after its lines: no discount and no freight of its own,
+// the note's (zero) discount spread over the lines, then the sums of the
+// lines in their header columns (goods, line discounts, freight, ICMS bases
+// of each kind, insurance, expenses, taxes) and the accounting value they add
+// up to.
+//
+// The note's zero freight is not spread (TDocumentosFiscais::RatearFrete):
+// that would take each line's share of the sale's freight away and rebuild
+// its ICMS base as its net value. The customer is refunded the freight the
+// sale charged, and the ICMS the sale paid on it, on a reduced base or with
+// the IPI in the base, is what the return may take back: a line sold for
+// 100,00 with 10,00 of freight at 18 % paid 19,80 and the spread note would
+// take back 18,00 for an entry of 100,00 against 110,00 refunded; a line of
+// 100,00 on half its base paid 9,00 and the rebuilt base would take 18,00.
+// So each line keeps its part of what the sale charged.
 void SumarizarNota(TEstadoGravacao& E) {
     auto c = Comando(E.Ctx, QStringLiteral("update notas set nvalordesc = 0, valor_frete = 0, tipofatura = '1', "
                                            "can_cancel = 'T', destacar_trib_ibpt = 'F', totalizado = 'T' "
@@ -1218,6 +1229,7 @@ void SumarizarNota(TEstadoGravacao& E) {
     TDocumentosFiscais nota(nullptr, E.Ctx);
     if (!nota.FindByKey(E.NotaId))
         throw ERecNotFoundError(QStringLiteral("Nota fiscal de devolução %1 não encontrada").arg(E.NotaId));
+    nota.RatearDesconto();
     nota.SumarizarDocumento();
 }
 

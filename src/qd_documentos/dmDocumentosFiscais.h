@@ -86,6 +86,14 @@ public:
     // Totals of the header from its lines, with the 5 % service tax and the
     // accounting total; the row is posted (and written).
     void SumarizarDocumento();
+    // The document discount spread over the lines not cancelled in
+    // proportion to their net values, the rounding rest to the first line of
+    // the largest net value; each changed line is posted (and written).
+    void RatearDesconto();
+    // The document freight spread the same way; each line's tax base is
+    // rebuilt from its value after the discount share and its freight, by its
+    // taxation letter.
+    void RatearFrete();
 
     TNotas_Items& Items() { return *FItems; }
     TNotas_Pgtos& Pgtos() { return *FPgtos; }

@@ -1,10 +1,12 @@
-// The document totals from its lines (the rest of unit dmDocumentosFiscais).
+// The document totals and the spreading of discount and freight over the
+// lines (the rest of unit dmDocumentosFiscais).
 #include "dmDocumentosFiscais.h"
 
 #include <uAppCore.h>
 
 #include <Dinheiro.h>
 
+#include <functional>
 #include <iterator>
 
 namespace dmDocumentosFiscaisTotais_impl {
@@ -55,6 +57,74 @@ constexpr double PercentualISSDocumento = 5;
 
 bool Cancelada(TNotas_Items& Items) { return Items.GetStatus() == QLatin1String("C"); }
 
+// The line's tax base rebuilt from its value after the discount share and
+// its freight, in the book of its taxation letter.
+void ReconstruirBase(TNotas_Items& Items) {
+    const Currency base = Items.GetVrLiq() + Items.GetVrFrete();
+    const QString tributacao = Items.GetTributacao();
+    if (tributacao == QLatin1String("T")) {
+        Items.SetVrBaseICMS(base);
+        Items.SetVrICMS(AplicarPercentual(Items.GetVrBaseICMS(), Items.GetPercICMS(), TRegraDinheiro::TruncarComFolga));
+    } else if (tributacao == QLatin1String("S")) {
+        Items.SetVrBaseISS(base);
+        // nperciss is a percentage (5 is 5 %), as the profitability report
+        // reads it: taken as a factor it would charge 5 times the base.
+        Items.SetVrISS(AplicarPercentual(Items.GetVrBaseISS(), Items.GetPercISS(), TRegraDinheiro::ABNT));
+    } else if (tributacao == QLatin1String("F")) {
+        Items.SetVrBaseOutrasICMS(base);
+    } else if (tributacao == QLatin1String("I")) {
+        Items.SetVrBaseIsentasICMS(base);
+    } else if (tributacao == QLatin1String("N")) {
+        Items.SetVrBaseNaoTribICMS(base);
+    }
+}
+
+// Spreads Total over the lines not cancelled in proportion to their net
+// values, each share rounded half to even to the centavo; what the rounding
+// leaves (either sign) goes to the first line of the largest net value, so
+// the shares add up to Total. Aplicar writes a share into the line in edit,
+// Corrigir adds the rest to the line that takes it. With no net value to
+// weigh the shares by, every line (cancelled ones too) is left with no value
+// after the discount share and no discount share. The lines stand past the
+// last one afterwards.
+void Ratear(TNotas_Items& Items, Currency Total, const std::function<void(Currency Parte)>& Aplicar,
+            const std::function<void(Currency Resto)>& Corrigir) {
+    Currency soma;
+    for (Items.First(); !Items.Eof(); Items.Next())
+        if (!Cancelada(Items)) soma += Items.GetValorLiquido();
+    if (soma == Currency()) {
+        for (Items.First(); !Items.Eof(); Items.Next()) {
+            Items.Edit();
+            Items.SetVrLiq(Currency());
+            Items.SetVrRateioDesc(Currency());
+            Items.Post();
+        }
+        return;
+    }
+    Currency rateado;
+    Currency maior;
+    for (Items.First(); !Items.Eof(); Items.Next()) {
+        if (Cancelada(Items)) continue;
+        const Currency liquido = Items.GetValorLiquido();
+        const Currency parte = Proporcao(Total, liquido, soma, TRegraDinheiro::ABNT);
+        if (liquido > maior) maior = liquido;
+        Items.Edit();
+        Aplicar(parte);
+        Items.Post();
+        rateado += parte;
+    }
+    const Currency resto = Total - rateado;
+    for (Items.First(); !Items.Eof(); Items.Next()) {
+        if (Cancelada(Items) || Items.GetValorLiquido() != maior) continue;
+        Items.Edit();
+        Corrigir(resto);
+        Items.Post();
+        break;
+    }
+    Items.Last();
+    Items.Next();
+}
+
 }  // namespace dmDocumentosFiscaisTotais_impl
 
 void TDocumentosFiscais::SumarizarDocumento() {
@@ -94,4 +164,36 @@ void TDocumentosFiscais::SumarizarDocumento() {
     DefinirDinheiro("valor_contabil", contabil);
     Post();
     GetLogger()->Debug(QStringLiteral("Nota/cupom sumarizado com sucesso"));
+}
+
+void TDocumentosFiscais::RatearDesconto() {
+    using namespace dmDocumentosFiscaisTotais_impl;
+    TNotas_Items& itens = Items();
+    Ratear(
+        itens, GetValorDesc(),
+        [&itens](Currency Parte) {
+            itens.SetVrLiq(itens.GetValorLiquido() - Parte);
+            itens.SetVrRateioDesc(Parte);
+        },
+        [&itens](Currency Resto) {
+            itens.SetVrLiq(itens.GetVrLiq() - Resto);
+            itens.SetVrRateioDesc(itens.GetVrRateioDesc() + Resto);
+        });
+}
+
+// With no net value the lines end as the discount spreading leaves them in
+// the same case; their freight and bases keep what they had.
+void TDocumentosFiscais::RatearFrete() {
+    using namespace dmDocumentosFiscaisTotais_impl;
+    TNotas_Items& itens = Items();
+    Ratear(
+        itens, GetValorFrete(),
+        [&itens](Currency Parte) {
+            itens.SetVrFrete(Parte);
+            ReconstruirBase(itens);
+        },
+        [&itens](Currency Resto) {
+            itens.SetVrFrete(itens.GetVrFrete() + Resto);
+            ReconstruirBase(itens);
+        });
 }

@@ -1612,6 +1612,38 @@ TEST_F(TDevolucaoVendaTest, TheReturnNoteCarriesEveryColumnOfItsPartOfTheSale) {
     }
 }
 
+// The note spreads its own (zero) discount over the lines and keeps each
+// line's part of the freight and of the ICMS the sale charged: the sale
+// taxed 30,00 of goods and 10,00 of freight on half the base, 20,00 at 18 %,
+// 3,60; the whole line returned is refunded 40,00 and takes back 3,60.
+TEST_F(TDevolucaoVendaTest, AReturnedLineKeepsTheFreightAndTheIcmsItsSaleCharged) {
+    Executar(QStringLiteral("update notas_items set tributacao = 'T', cst = '020', npercicms = 18, nfator_red = 0.5, "
+                            "vr_frete = 10, vr_base_icms = 20, vr_icms = 3.60, vr_liq = 30, vr_rateio_desc = null "
+                            "where id = 9002"));
+    TFiltroDocVenda f;
+    f.Modelo = TModeloDocVenda::NFe;
+    f.Chave = ChaveNFe;
+    const TDocVenda doc = Pesquisar(f);
+    ASSERT_EQ(doc.Itens.size(), 2);
+    TDevolucaoVenda dev = DevolucaoDe(doc, QStringLiteral("1"), 5);
+    dev.Itens = {uDevolucaoVenda::CalcularLinha(doc.Itens[1], 1, doc)};
+    const TResultadoDevolucao r = TGravacaoDevolucaoVenda().Gravar(dev);
+    ASSERT_GT(r.NotaId, 0);
+    const QString d = QStringLiteral("cast(%1 as double precision)");
+    QStringList linha;
+    for (const char* c : {"nvalorliquido", "vr_liq", "vr_rateio_desc", "vr_frete", "vr_base_icms", "vr_icms"})
+        linha << d.arg(QLatin1String(c));
+    EXPECT_EQ(Ler(QStringLiteral("select %1 from notas_items where nota_id = %2").arg(linha.join(u','), QString::number(r.NotaId))),
+              QStringLiteral("30:30:0:10:20:3.6"));
+    QStringList cabecalho;
+    for (const char* c : {"nvalordesc", "ntotal", "valor_frete", "base_icms_normal", "vr_icms_normal", "valor_contabil"})
+        cabecalho << d.arg(QLatin1String(c));
+    EXPECT_EQ(Ler(QStringLiteral("select frete, %1 from notas where id = %2").arg(cabecalho.join(u','), QString::number(r.NotaId))),
+              QStringLiteral("9:0:30:10:20:3.6:40"));
+    EXPECT_EQ(Ler(QStringLiteral("select cast(valor as double precision) from devolucoes where nota_id = %1").arg(r.NotaId)),
+              QStringLiteral("40"));
+}
+
 // One reference each time the lines pass to another sale: A, B, A gives
 // three, A, A, B two.
 TEST_F(TDevolucaoVendaTest, TheNoteReferencesEachChangeOfSale) {

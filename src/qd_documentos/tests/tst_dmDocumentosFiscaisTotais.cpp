@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace tst_dmDocumentosFiscaisTotais_impl {
@@ -62,6 +63,150 @@ protected:
 }  // namespace tst_dmDocumentosFiscaisTotais_impl
 
 using tst_dmDocumentosFiscaisTotais_impl::TDocumentosFiscaisTotaisTest;
+
+TEST_F(TDocumentosFiscaisTotaisTest, RatearDescontoSharesByNetValueAndGivesTheRestToTheLargestLine) {
+    const struct {
+        std::vector<double> Liquidos;
+        double Desconto;
+        const char* Rateio;
+        const char* VrLiq;
+    } casos[] = {
+        // 6,666… and 3,333…: 6,67 + 3,33 is the whole 10,00.
+        {{100, 50}, 10, "6.67;3.33", "93.33;46.67"},
+        // 0,00333… each rounds to nothing: the first of the equal largest takes the centavo.
+        {{10, 10, 10}, 0.01, "0.01;0.00;0.00", "9.99;10.00;10.00"},
+        // 0,125 half to even (kept 2) is 0,12; 0,875 (kept 7, odd) is 0,88.
+        {{12.5, 87.5}, 1, "0.12;0.88", "12.38;86.62"},
+        // 0,0057 → 0,01 and 0,0171 → 0,02 twice: 0,05, a centavo too many,
+        // taken back from the first line of 30,00.
+        {{10, 30, 30}, 0.04, "0.01;0.01;0.02", "9.99;29.99;29.98"},
+    };
+    int nota = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Rateio);
+        NovaNota(++nota, {{QStringLiteral("nvalordesc"), c.Desconto}});
+        for (int i = 0; i < int(c.Liquidos.size()); ++i) Linha(nota, i + 1, c.Liquidos[i]);
+        Nota(nota).RatearDesconto();
+        EXPECT_EQ(Coluna(nota, "vr_rateio_desc"), QLatin1String(c.Rateio));
+        EXPECT_EQ(Coluna(nota, "vr_liq"), QLatin1String(c.VrLiq));
+        EXPECT_TRUE(Notas.Items().Eof());
+    }
+}
+
+TEST_F(TDocumentosFiscaisTotaisTest, RatearFreteRebuildsTheBaseByTheTaxationLetter) {
+    const struct {
+        const char* Tributacao;
+        double PercICMS;
+        double PercISS;
+        const char* Esperado;  // vr_frete|vr_base_icms|vr_icms|vr_base_iss|vr_iss|outras|isentas|nao_trib
+    } casos[] = {
+        {"T", 18, 0, "10.00|110.00|19.80|0.00|0.00|0.00|0.00|0.00"},
+        {"T", 5, 0, "10.00|110.00|5.50|0.00|0.00|0.00|0.00|0.00"},
+        {"S", 0, 5, "10.00|0.00|0.00|110.00|5.50|0.00|0.00|0.00"},  // 5 % of 110,00
+        {"F", 0, 0, "10.00|0.00|0.00|0.00|0.00|110.00|0.00|0.00"},
+        {"I", 0, 0, "10.00|0.00|0.00|0.00|0.00|0.00|110.00|0.00"},
+        {"N", 0, 0, "10.00|0.00|0.00|0.00|0.00|0.00|0.00|110.00"},
+        {"X", 0, 0, "10.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00"},
+    };
+    int nota = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.Tributacao) + " " + std::to_string(c.PercICMS + c.PercISS));
+        NovaNota(++nota, {{QStringLiteral("valor_frete"), 10}});
+        Linha(nota, 1, 100,
+              {{QStringLiteral("tributacao"), QLatin1String(c.Tributacao)},
+               {QStringLiteral("npercicms"), c.PercICMS},
+               {QStringLiteral("nperciss"), c.PercISS}});
+        Nota(nota).RatearFrete();
+        QStringList valores;
+        for (const char* coluna : {"vr_frete", "vr_base_icms", "vr_icms", "vr_base_iss", "vr_iss",
+                                   "vr_base_outras_icms", "vr_base_isentas_icms", "vr_base_nao_trib_icms"})
+            valores << Coluna(nota, coluna);
+        EXPECT_EQ(valores.join(u'|'), QLatin1String(c.Esperado));
+    }
+}
+
+// A zero freight takes each line's freight away and puts its base back at
+// its value after the discount share, in its own book.
+TEST_F(TDocumentosFiscaisTotaisTest, RatearFreteOfNoFreightLeavesEachLineItsValueAsBase) {
+    NovaNota(1);
+    Linha(1, 1, 100,
+          {{QStringLiteral("npercicms"), 18}, {QStringLiteral("vr_frete"), 10}, {QStringLiteral("vr_base_icms"), 110},
+           {QStringLiteral("vr_icms"), 19.8}});
+    Linha(1, 2, 40, {{QStringLiteral("tributacao"), QStringLiteral("I")}, {QStringLiteral("vr_frete"), 4},
+                     {QStringLiteral("vr_base_isentas_icms"), 44}});
+    Nota(1).RatearFrete();
+    EXPECT_EQ(Coluna(1, "vr_frete"), QStringLiteral("0.00;0.00"));
+    EXPECT_EQ(Coluna(1, "vr_base_icms"), QStringLiteral("100.00;0.00"));
+    EXPECT_EQ(Coluna(1, "vr_icms"), QStringLiteral("18.00;0.00"));
+    EXPECT_EQ(Coluna(1, "vr_base_isentas_icms"), QStringLiteral("0.00;40.00"));
+}
+
+TEST_F(TDocumentosFiscaisTotaisTest, RatearFreteGivesTheRestToTheLargestLineAndRebuildsItsBase) {
+    // 0,0057 → 0,01 and 0,0171 → 0,02 twice: the centavo too many comes off
+    // the first line of 30,00.
+    NovaNota(1, {{QStringLiteral("valor_frete"), 0.04}});
+    Linha(1, 1, 10);
+    Linha(1, 2, 30);
+    Linha(1, 3, 30);
+    Nota(1).RatearFrete();
+    EXPECT_EQ(Coluna(1, "vr_frete"), QStringLiteral("0.01;0.01;0.02"));
+    EXPECT_EQ(Coluna(1, "vr_base_icms"), QStringLiteral("10.01;30.01;30.02"));
+    EXPECT_TRUE(Notas.Items().Eof());
+}
+
+TEST_F(TDocumentosFiscaisTotaisTest, CancelledLinesTakeNoShareAndKeepTheirValues) {
+    NovaNota(1, {{QStringLiteral("nvalordesc"), 10}, {QStringLiteral("valor_frete"), 4}});
+    const QVariantMap cancelada{{QStringLiteral("astatus"), QStringLiteral("C")},
+                                {QStringLiteral("vr_liq"), 77},
+                                {QStringLiteral("vr_rateio_desc"), 5},
+                                {QStringLiteral("vr_frete"), 3},
+                                {QStringLiteral("vr_base_icms"), 80}};
+    Linha(1, 1, 100, cancelada);
+    Linha(1, 2, 50);
+    Linha(1, 3, 50);
+    Nota(1).RatearDesconto();
+    Notas.RatearFrete();
+    EXPECT_EQ(Coluna(1, "vr_rateio_desc"), QStringLiteral("5.00;5.00;5.00"));
+    EXPECT_EQ(Coluna(1, "vr_liq"), QStringLiteral("77.00;45.00;45.00"));
+    EXPECT_EQ(Coluna(1, "vr_frete"), QStringLiteral("3.00;2.00;2.00"));
+    EXPECT_EQ(Coluna(1, "vr_base_icms"), QStringLiteral("80.00;47.00;47.00"));
+}
+
+TEST_F(TDocumentosFiscaisTotaisTest, WithNoNetValueEveryLineLosesItsNetAndDiscountShare) {
+    const struct {
+        const char* Caso;
+        bool Frete;
+        QVariantMap Segunda;  // the second line; the first is a cancelled one of net 100
+    } casos[] = {
+        {"all cancelled, discount", false, {{QStringLiteral("astatus"), QStringLiteral("C")}}},
+        {"all cancelled, freight", true, {{QStringLiteral("astatus"), QStringLiteral("C")}}},
+        {"net values zero, discount", false, {{QStringLiteral("nvalorliquido"), 0}}},
+        {"net values zero, freight", true, {{QStringLiteral("nvalorliquido"), 0}}},
+    };
+    int nota = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        NovaNota(++nota, {{QStringLiteral("nvalordesc"), 1}, {QStringLiteral("valor_frete"), 1}});
+        const QVariantMap antigos{{QStringLiteral("vr_rateio_desc"), 2},
+                                  {QStringLiteral("vr_frete"), 4},
+                                  {QStringLiteral("vr_base_icms"), 9}};
+        QVariantMap primeira = antigos;
+        primeira.insert(QStringLiteral("astatus"), QStringLiteral("C"));
+        QVariantMap segunda = antigos;
+        segunda.insert(c.Segunda);
+        Linha(nota, 1, 100, primeira);
+        Linha(nota, 2, 50, segunda);
+        if (c.Frete)
+            Nota(nota).RatearFrete();
+        else
+            Nota(nota).RatearDesconto();
+        EXPECT_EQ(Coluna(nota, "vr_liq"), QStringLiteral("0.00;0.00"));
+        EXPECT_EQ(Coluna(nota, "vr_rateio_desc"), QStringLiteral("0.00;0.00"));
+        // No freight is spread: freight and bases keep what they had.
+        EXPECT_EQ(Coluna(nota, "vr_frete"), QStringLiteral("4.00;4.00"));
+        EXPECT_EQ(Coluna(nota, "vr_base_icms"), QStringLiteral("9.00;9.00"));
+    }
+}
 
 TEST_F(TDocumentosFiscaisTotaisTest, SumarizarDocumentoComputesTheAccountingTotal) {
     const struct {
