@@ -48,7 +48,7 @@ QString Texto(const QVariant& V) { return FormatCurr(QStringLiteral("###,###,##0
 // A sale: a regular note of the sale type or of none, going out.
 const char* const Vendas =
     "from notas n left join tipos_nota t on (t.id = n.tipo_nota_id) where n.acodempresa = :empresa and "
-    "n.astatus not in ('C','M','D','X','P','V','A','R') and (t.atipo = '01' or t.id is null and n.tipo = 'S') and "
+    "n.astatus not in ('C','M','D','X','P','V','A','R') and (t.atipo = '01' or t.id is null and n.tipo = 'S' and replace(n.cfop, '.', '') in ('5101','5102','5405','6102','6108')) and "
     "n.dvenda between :i and :f";
 
 // The month's documents without note lines, as (block, CFOP, amount, ICMS):
@@ -345,7 +345,7 @@ TEST_F(TMesesFixosTest, BothCommissionReportsPayTheSameSellersTheSameSums) {
         "join notas n on (n.id = i.nota_id) left join tipos_nota t on (t.id = n.tipo_nota_id) left join produtos p on "
         "(p.acodproduto = i.acodproduto and p.acodempresa = n.acodempresa) left join classes c on (c.acodclasse = "
         "p.aclasse) where n.acodempresa = :empresa and n.astatus not in ('C','M','D','X','P','V','A','R') and "
-        "(t.atipo = '01' or t.id is null and n.tipo = 'S') and i.astatus = 'E' and n.acodvendedor is not null and "
+        "(t.atipo = '01' or t.id is null and n.tipo = 'S' and replace(n.cfop, '.', '') in ('5101','5102','5405','6102','6108')) and i.astatus = 'E' and n.acodvendedor is not null and "
         "n.dvenda between :i and :f group by 1");
     for (const TMes& m : Meses)
         for (const char* e : Empresas) {
