@@ -203,15 +203,15 @@ TValoresApuracao& TValoresApuracao::operator+=(const TValoresApuracao& V) {
 
 QString SqlApuracao(TImpostoApuracao Imposto) {
     const QString& fiscais = Imposto == TImpostoApuracao::ICMS ? FiscaisICMS() : FiscaisIPI();
-    // A cancelled note of either block, in time or late: in the register as
-    // cancelled, its values zero.
+    // A cancelled note of either block, in time or late, or held cancelled
+    // by SEFAZ: in the register as cancelled, its values zero.
     const QString canceladas = QStringLiteral(
         "select n.tipo, cast(replace(n.cfop, '.', '') as varchar(10)), cast(0 as numeric(18,4)), cast(0 as numeric(18,4)), cast(0 as numeric(18,4)), "
         "cast(0 as numeric(18,4)), cast(0 as numeric(18,4)), 1, "
         "cast(n.documento || '/' || coalesce(trim(n.serie), '') as varchar(20))\n"
         "from notas n\n"
         "where n.acodempresa = :empresa\n"
-        "  and n.astatus in ('C','M')\n"
+        "  and n.astatus in ('C','M','X')\n"
         "  and ((%1) or (%2))\n")
                                    .arg(QLatin1String(FiltroEntradas), QLatin1String(FiltroSaidas));
     // The printer's reductions and the transport documents carry ICMS alone.

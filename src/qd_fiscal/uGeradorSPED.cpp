@@ -429,7 +429,7 @@ void TGeradorArquivoSPED_0203::VerificarDocumentosFora() {
     };
     const QString notasSaida = QStringLiteral(
         "from notas n where n.acodempresa = :empresa and n.tipo = 'S' and n.dvenda between :dt_ini and :dt_fin "
-        "and n.modelo in ('01','1B','04','55','65') and n.astatus in ('E','T','C','M','D')");
+        "and n.modelo in ('01','1B','04','55','65') and n.astatus in ('E','T','C','M','D','X')");
     const QString notasEntrada = QStringLiteral(
         "from notas n where n.acodempresa = :empresa and n.tipo = 'E' and n.dentsaid between :dt_ini and :dt_fin "
         "and n.modelo in ('01','1B','55') and (n.astatus in ('E','T') or n.emitida = 'T' "
@@ -510,6 +510,21 @@ void TGeradorArquivoSPED_0203::VerificarDocumentosFora() {
                       .arg(Texto(*e, "documento"), Texto(*e, "modelo"), Texto(*e, "serie").trimmed()),
                   ToQDate(DataHora(*e, "dvenda")), QStringLiteral("C100"),
                   QString::fromUtf8("Nota de entrada %1 sem data de entrada.").arg(Texto(*e, "documento")));
+    // A consumer's document (NFC-e, CF-e, coupon, model 02) is only ever an
+    // exit: one typed in as an entry has no record of the entries to go in.
+    IConsultaPtr k = Abrir(QStringLiteral(
+        "select n.documento, n.modelo, n.serie, coalesce(n.dentsaid, n.dvenda) dia from notas n "
+        "where n.acodempresa = :empresa and n.tipo = 'E' and n.modelo in ('02','37','59','65') "
+        "and coalesce(n.dentsaid, n.dvenda) between :dt_ini and :dt_fin and n.astatus in ('E','T') "
+        "order by n.documento"));
+    k->Open();
+    for (k->First(); !k->Eof(); k->Next())
+        Pendencia(QString::fromUtf8("Nota %1 (modelo %2, série %3)")
+                      .arg(Texto(*k, "documento"), Texto(*k, "modelo"), Texto(*k, "serie").trimmed()),
+                  ToQDate(DataHora(*k, "dia")), QStringLiteral("C100"),
+                  QString::fromUtf8("Nota de entrada %1 do modelo %2, que é de venda a consumidor: não cabe nas "
+                                    "entradas.")
+                      .arg(Texto(*k, "documento"), Texto(*k, "modelo")));
 }
 
 void TGeradorArquivoSPED_0203::GerarBlocoSemDados(QChar Bloco, const QString& Abertura) {
@@ -666,11 +681,14 @@ void TGeradorArquivoSPED_0203::LerEmpresa() {
 
 void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QString& LetraEntrada) {
     // A complementary NF-e (finNFe 2) is 06, or 07 when booked out of its
-    // period, whoever issued it, as long as it stands.
+    // period, whoever issued it, as long as it stands. A note SEFAZ holds as
+    // cancelled (X) is cancelled however far the local cancellation went: its
+    // number stays in the company's series. One still waiting on SEFAZ (V, A,
+    // P, R) is no document yet.
     const QString situacaoSaida = QStringLiteral(
         "case when n.cfop in ('5929','6929') and tn.atipo = '09' and n.astatus in ('E','T') then '08' "
         "when n.fin_nfe = '2' and n.astatus = 'E' then '06' when n.fin_nfe = '2' and n.astatus = 'T' then '07' "
-        "when n.astatus = 'E' then '00' when n.astatus = 'T' then '01' when n.astatus = 'C' then '02' "
+        "when n.astatus = 'E' then '00' when n.astatus = 'T' then '01' when n.astatus in ('C','X') then '02' "
         "when n.astatus = 'M' then '03' when n.astatus = 'D' then '04' end");
     const QString situacaoEntrada = QStringLiteral(
         "case when n.cfop in ('5929','6929') and tn.atipo = '09' then '08' "
@@ -690,7 +708,7 @@ void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QS
                                 "from notas n left join tipos_nota tn on (n.tipo_nota_id = tn.id) "
                                 "where n.acodempresa = :empresa and n.tipo = 'S' "
                                 "and n.dvenda between :dt_ini and :dt_fin "
-                                "and n.modelo in ('01','1B','04','55','65') and n.astatus in ('E','T','C','M','D') "
+                                "and n.modelo in ('01','1B','04','55','65') and n.astatus in ('E','T','C','M','D','X') "
                                 "and not exists (select 1 from tbl_tmp_sped_notas t where t.id = n.id)")
                      .arg(QLatin1String(ColunasNotas), emitenteSaida, situacaoSaida, QLatin1String(ValoresNotas)));
         Executar(QStringLiteral(
@@ -707,7 +725,7 @@ void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QS
     }
     if (LetraEntrada == u"E") {
         Executar(QStringLiteral("insert into tbl_tmp_sped_notas %1 "
-                                "select n.id, '0', %2, '2' || n.acodfornecedor, %3, %4 "
+                                "select n.id, '0', %2, coalesce('2' || n.acodfornecedor, '1' || n.acodcliente), %3, %4 "
                                 "from notas n left join tipos_nota tn on (n.tipo_nota_id = tn.id) "
                                 "where n.acodempresa = :empresa and n.tipo = 'E' "
                                 "and n.dentsaid between :dt_ini and :dt_fin and n.modelo in ('01','1B','55') "
@@ -717,6 +735,19 @@ void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QS
             "where exists (select 1 from notas n where n.acodfornecedor = f.acodfornecedor "
             "and n.acodempresa = :empresa and n.tipo = 'E' and n.dentsaid between :dt_ini and :dt_fin "
             "and n.astatus in ('E','T') and n.modelo in ('01','1B','55'))")));
+        // A return the company took from its customer (its own entry note)
+        // names the customer as the participant who sent the goods.
+        Executar(QStringLiteral(
+                     "insert into tbl_tmp_sped_participantes %1 "
+                     "select distinct '1' || cl.acodcliente, cl.anome, cl.atipo, coalesce(cl.cod_pais, '1058'), "
+                     "cl.aendereco, cl.abairro, cl.nnumero, cl.cod_municipio, cl.acgf, cl.acgc, cl.acpf, "
+                     "cl.inscr_suframa from cliente cl where exists (select 1 from notas n "
+                     "where n.acodcliente = cl.acodcliente and n.acodfornecedor is null and n.acodempresa = :empresa "
+                     "and n.tipo = 'E' and n.dentsaid between :dt_ini and :dt_fin and n.astatus in ('E','T') "
+                     "and n.modelo in ('01','1B','55')) "
+                     "and not exists (select 1 from tbl_tmp_sped_participantes p "
+                     "where p.codigo = '1' || cl.acodcliente)")
+                     .arg(QLatin1String(ColunasParticipantes)));
     }
     // Items of the notes issued by others, regular ones only; the company's own
     // notes are told by their analytic records alone.

@@ -455,6 +455,20 @@ const QList<TCasoRegistros>& Casos() {
                          "11122026|50,00|0|0,00|0,00|50,00|9|0,00|0,00|0,00|50,00|9,00|0,00|0,00|0,00|0,00|0,00|"
                          "0,00|0,00|")},
          {}},
+        // A return the company took from its customer on its own note: the
+        // customer is the participant.
+        {"DevolucaoDoClienteEmNotaPropria",
+         [](TGeradorSPEDTest& t) {
+             auto& r = static_cast<TRegistrosTest&>(t);
+             r.Nota(15, "E", "55", "E", 506, "T", 50);
+             r.Item(15, 1, "0001", 1, 50, "000", "1202", 18);
+             r.Executar(QStringLiteral("update notas set acodfornecedor = null, acodcliente = 5 where id = 15"));
+         },
+         {QStringLiteral("|C100|0|0|15|55|00|1|506|35261211222333000181550010000000000000000506|10122026|"
+                         "11122026|50,00|0|0,00|0,00|50,00|9|0,00|0,00|0,00|50,00|9,00|0,00|0,00|0,00|0,00|0,00|"
+                         "0,00|0,00|"),
+          QStringLiteral("|0150|15|JOSE DA SILVA|01058||52998224725||3550308||RUA B|||CENTRO|")},
+         {}},
         {"Conhecimento",
          [](TGeradorSPEDTest& t) {
              static_cast<TRegistrosTest&>(t).Executar(QStringLiteral(
@@ -1207,7 +1221,8 @@ TEST(TLinhaSPEDTest, VersaoPelaTabela) {
 
 // The month of one of each kind of document: the company's own sales
 // note, a CF-e saved without lines, a coupon with neither Z reduction nor
-// CFOP, the company's own entry without an entry date, a transport document
+// CFOP, the company's own entry without an entry date, an NFC-e typed in as
+// an entry, a transport document
 // taken and one the carrier cancelled, an exit and an entry booked late.
 class TDocumentosDoPeriodoTest : public TPendenciasTest {
 protected:
@@ -1222,6 +1237,8 @@ protected:
         Nota(42, "E", "55", "E", 803, "T", 40);
         Item(42, 1, "0001", 1, 40, "000", "1202", 18);
         Executar(QStringLiteral("update notas set dentsaid = null where id = 42"));
+        // A consumer's NFC-e typed in as an entry.
+        Nota(45, "E", "65", "E", 806, "T", 15);
         // Booked late: the exit's 36,00 is paid apart, the entry's 12,00 is credit.
         Nota(43, "S", "55", "T", 804, "T", 200);
         Item(43, 1, "0001", 2, 100, "000", "5102", 18);
@@ -1285,7 +1302,7 @@ protected:
 // boxes left clear, which the check counts by kind.
 TEST_F(TDocumentosDoPeriodoTest, CadaDocumentoNoArquivoOuNomeado) {
     const QStringList documentos = DocumentosDoMes();
-    ASSERT_EQ(documentos.size(), 7) << documentos.join(u',').toStdString();
+    ASSERT_EQ(documentos.size(), 8) << documentos.join(u',').toStdString();
     auto g = TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(203);
     const QList<SPED::TPendencia> p = g->Verificar(EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31), Parametros);
     QStringList achadas;
@@ -1301,6 +1318,9 @@ TEST_F(TDocumentosDoPeriodoTest, CadaDocumentoNoArquivoOuNomeado) {
         << achadas.join(u'\n').toStdString();
     EXPECT_TRUE(achadas.contains(QString::fromUtf8("C100: Nota 803 (modelo 55, série 1) - Nota de entrada 803 sem "
                                                    "data de entrada.")))
+        << achadas.join(u'\n').toStdString();
+    EXPECT_TRUE(achadas.contains(QString::fromUtf8("C100: Nota 806 (modelo 65, série 1) - Nota de entrada 806 do "
+                                                   "modelo 65, que é de venda a consumidor: não cabe nas entradas.")))
         << achadas.join(u'\n').toStdString();
     // The carrier's cancelled document is in no record, as no document of the company's.
     EXPECT_FALSE(NoArquivo(g->Linhas(), QStringLiteral("7789")));
