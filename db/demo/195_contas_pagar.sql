@@ -87,7 +87,8 @@ begin
           dateadd(30 day to :hoje), 'A', 'E', 760.00, 760.00, 0, 0, 0, 0, 0, 'AÇÚCAR CRISTAL 50 SACAS', 4, '2', 19503,
           '1', 'T', current_timestamp, 'F', 'O');
 
-  -- 000101: notes 60445 and 60452 (3.300,00) less the open titles (2.430,00) leave 870,00.
+  -- 000101: notes 60445 and 60452 (3.366,00 with their freight, as the fiscal
+  -- completion leaves them) less the open titles (2.430,00) leave 936,00.
   fatura = gen_id(FATURA_IDGEN, 1);
   insert into FATURAS (ID, DOCUMENTO, CLIENTE_ID, OBSERVACAO, DATA_EMISSAO, ACODEMPRESA, ACODUSUARIO, VR_ENTRADA,
                        TIPOFATURA)

@@ -103,7 +103,17 @@ begin
       join VENDEDORES v on (v.ACODVENDEDOR = n.ACODVENDEDOR)
       left join PRODUTOS p on (p.ACODPRODUTO = it.ACODPRODUTO and p.ACODEMPRESA = n.ACODEMPRESA)
       left join CLASSES c on (c.ACODCLASSE = p.ACLASSE)
-     where n.ACODEMPRESA = cast(:e as varchar(2)) and (t.ATIPO = '01' or n.TIPO_NOTA_ID is null and n.TIPO = 'S') and
+     where n.ACODEMPRESA = cast(:e as varchar(2)) and (t.ATIPO = '01' or n.TIPO_NOTA_ID is null and n.TIPO = 'S' and
+           replace(n.CFOP, '.', '') in (
+           '5101','5102','5103','5104','5105','5106','5109','5110','5111','5112','5113','5114',
+           '5115','5116','5117','5118','5119','5120','5122','5123','5251','5252','5253','5254',
+           '5255','5256','5257','5258','5401','5402','5403','5405','5551','5651','5652','5653',
+           '5654','5655','5656','5667','6101','6102','6103','6104','6105','6106','6107','6108',
+           '6109','6110','6111','6112','6113','6114','6115','6116','6117','6118','6119','6120',
+           '6122','6123','6251','6252','6253','6254','6255','6256','6257','6258','6401','6402',
+           '6403','6404','6405','6551','6651','6652','6653','6654','6655','6656','6667','7100',
+           '7101','7102','7105','7106','7127','7250','7251','7300','7301','7350','7358','7500',
+           '7501','7551','7651','7654','7667')) and
            n.ASTATUS in ('E', 'T') and
            it.ASTATUS = 'E' and n.DVENDA >= :inicio and n.DVENDA < dateadd(1 day to :hoje)
       into :valor;

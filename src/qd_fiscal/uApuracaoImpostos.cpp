@@ -27,6 +27,12 @@ QString Fiscais(const QString& Tributada, const QString& Base, const QString& Im
 // the cancelled (in time or late), which the register lists apart, nor the
 // denied nor those still waiting on SEFAZ.
 constexpr const char* StatusEscriturado = "n.astatus in ('E','T')";
+// An exit booked after its period (a note of the SPED file's C100 kinds,
+// status T) is declared in the file but its tax is not totalled in the
+// period: it is paid apart, with its additions (Guia Prático, chapter I,
+// section 7). A late entry gives its credit normally.
+constexpr const char* StatusEscrituradoSaida =
+    "(n.astatus = 'E' or n.astatus = 'T' and n.modelo not in ('01','1B','04','55','65'))";
 
 const QString& FiscaisICMS() {
     static const QString f = Fiscais(
@@ -53,7 +59,7 @@ constexpr const char* CFOPItem = "replace(ni.cfop, '.', '')";
 // a line under another code is a document all the same, and the SPED file
 // declares it). A line without any CFOP has no line of the register to go
 // in: the SPED check refuses it by its note.
-QString Bloco(const char* Tipo, const QString& Colunas, const char* Filtro) {
+QString Bloco(const char* Tipo, const QString& Colunas, const char* Filtro, const char* Status) {
     return QStringLiteral("select '%1' tipo,\n"
                           "  cast(%4 as varchar(10)) cfop,\n"
                           "  sum(coalesce(ni.vr_liq, 0)) vr_contabil,\n"
@@ -68,8 +74,7 @@ QString Bloco(const char* Tipo, const QString& Colunas, const char* Filtro) {
                           "  and ni.astatus = 'E'\n"
                           "  and coalesce(trim(ni.cfop), '') <> ''\n"
                           "group by 1, 2\n")
-        .arg(QLatin1String(Tipo), Colunas, QLatin1String(Filtro), QLatin1String(CFOPItem),
-             QLatin1String(StatusEscriturado));
+        .arg(QLatin1String(Tipo), Colunas, QLatin1String(Filtro), QLatin1String(CFOPItem), QLatin1String(Status));
 }
 
 // Every note entered, whatever its kind: most carry none, and the kind
@@ -108,6 +113,31 @@ QString Reducoes() {
                "    where n.rz_id = z.id and %3 and ni.astatus = 'E')\n"
                "group by 1, 2\n")
         .arg(tributado, TCFOP::CFOPsVendaTexto(), QLatin1String(StatusEscriturado));
+}
+
+// The CF-e saved without item lines: told by their own totals, as the
+// SPED file's C850 and C890 tell them, the exempt and not taxed amounts as
+// exempt, the taxed base and its ICMS as such, and the rest as other.
+QString CFeSemItens() {
+    return QStringLiteral(
+               "select 'S' tipo,\n"
+               "  cast(replace(n.cfop, '.', '') as varchar(10)) cfop,\n"
+               "  sum(coalesce(n.valor_contabil, 0)) vr_contabil,\n"
+               "  sum(coalesce(n.base_icms_normal, 0)) vr_base_imposto,\n"
+               "  sum(coalesce(n.vr_icms_normal, 0)) vr_imposto,\n"
+               "  sum(coalesce(n.base_isentas, 0) + coalesce(n.base_nao_trib_icms, 0)) vr_isentas,\n"
+               "  sum(coalesce(n.valor_contabil, 0) - coalesce(n.base_icms_normal, 0) - coalesce(n.base_isentas, 0) "
+               "- coalesce(n.base_nao_trib_icms, 0)) vr_outras,\n"
+               "  0 cancelada,\n"
+               "  cast(null as varchar(20)) documento\n"
+               "from notas n\n"
+               "where n.acodempresa = :empresa\n"
+               "  and n.tipo = 'S' and n.modelo = '59' and n.dvenda between :dt_ini and :dt_fin\n"
+               "  and %1\n"
+               "  and coalesce(trim(n.cfop), '') <> ''\n"
+               "  and not exists (select 1 from notas_items ni where ni.nota_id = n.id and ni.astatus = 'E')\n"
+               "group by 1, 2\n")
+        .arg(QLatin1String(StatusEscrituradoSaida));
 }
 
 // The transport documents the company took (CT-e), by the day the service
@@ -173,22 +203,24 @@ TValoresApuracao& TValoresApuracao::operator+=(const TValoresApuracao& V) {
 
 QString SqlApuracao(TImpostoApuracao Imposto) {
     const QString& fiscais = Imposto == TImpostoApuracao::ICMS ? FiscaisICMS() : FiscaisIPI();
-    // A cancelled note of either block, in time or late: in the register as
-    // cancelled, its values zero.
+    // A cancelled note of either block, in time or late, or held cancelled
+    // by SEFAZ: in the register as cancelled, its values zero.
     const QString canceladas = QStringLiteral(
         "select n.tipo, cast(replace(n.cfop, '.', '') as varchar(10)), cast(0 as numeric(18,4)), cast(0 as numeric(18,4)), cast(0 as numeric(18,4)), "
         "cast(0 as numeric(18,4)), cast(0 as numeric(18,4)), 1, "
         "cast(n.documento || '/' || coalesce(trim(n.serie), '') as varchar(20))\n"
         "from notas n\n"
         "where n.acodempresa = :empresa\n"
-        "  and n.astatus in ('C','M')\n"
+        "  and n.astatus in ('C','M','X')\n"
         "  and ((%1) or (%2))\n")
                                    .arg(QLatin1String(FiltroEntradas), QLatin1String(FiltroSaidas));
     // The printer's reductions and the transport documents carry ICMS alone.
-    QString entradas = Bloco("E", fiscais, FiltroEntradas), saidas = Bloco("S", fiscais, FiltroSaidas);
+    QString entradas = Bloco("E", fiscais, FiltroEntradas, StatusEscriturado),
+            saidas = Bloco("S", fiscais, FiltroSaidas, StatusEscrituradoSaida);
     if (Imposto == TImpostoApuracao::ICMS) {
         entradas = Somado(entradas + QStringLiteral("union all\n") + Conhecimentos());
-        saidas = Somado(saidas + QStringLiteral("union all\n") + Reducoes());
+        saidas = Somado(saidas + QStringLiteral("union all\n") + Reducoes() + QStringLiteral("union all\n") +
+                        CFeSemItens());
     }
     return entradas + QStringLiteral("union all\n") + saidas + QStringLiteral("union all\n") + canceladas +
            QStringLiteral("order by 1, 8, 2, 9");

@@ -331,6 +331,7 @@ void TGeradorArquivoSPED_0203::GerarArquivo(TDateTime Inicio, TDateTime Fim, QSt
         GerarBloco1();
         GerarBloco9();
         VerificarUnidades();
+        VerificarDocumentosFora();
         if (FSomenteVerificar) {
             FSessao->Rollback();
             FSessao.reset();
@@ -412,6 +413,118 @@ void TGeradorArquivoSPED_0203::VerificarUnidades() {
             Pendencia(nota, data, QStringLiteral("C170"),
                       QString::fromUtf8("Item %1, produto %2: %3").arg(l.section(u'|', 2, 2), l.section(u'|', 3, 3), falta));
     }
+}
+
+void TGeradorArquivoSPED_0203::VerificarDocumentosFora() {
+    const QString operacao = FParametros->GetString(QStringLiteral("sped.tipo_operacao"));
+    const bool saidas = operacao == u"A" || operacao == u"S";
+    const bool entradas = operacao == u"A" || operacao == u"E";
+    const QString vendas = TCFOP::CFOPsVendaTexto();
+    // How many documents of a kind the period holds, by the same condition
+    // the staging of that kind takes them with.
+    const auto contar = [this](const QString& Sql) {
+        IConsultaPtr q = Abrir(QStringLiteral("select count(*) n ") + Sql);
+        q->Open();
+        return Inteiro(*q, "n");
+    };
+    const QString notasSaida = QStringLiteral(
+        "from notas n where n.acodempresa = :empresa and n.tipo = 'S' and n.dvenda between :dt_ini and :dt_fin "
+        "and n.modelo in ('01','1B','04','55','65') and n.astatus in ('E','T','C','M','D','X')");
+    const QString notasEntrada = QStringLiteral(
+        "from notas n where n.acodempresa = :empresa and n.tipo = 'E' and n.dentsaid between :dt_ini and :dt_fin "
+        "and n.modelo in ('01','1B','55') and (n.astatus in ('E','T') or n.emitida = 'T' "
+        "and coalesce(n.serie, '') not between '890' and '899')");
+    const QString cupons = QStringLiteral(
+        "from notas n inner join ecf_rz z on (n.rz_id = z.id) where n.acodempresa = :empresa "
+        "and z.dt_mov between :dt_ini and :dt_fin and n.cfop in (%1) and n.modelo in ('02', '37')")
+                               .arg(vendas);
+    const QString cfe = QStringLiteral(
+        "from notas n where n.acodempresa = :empresa and n.dvenda between :dt_ini and :dt_fin "
+        "and n.modelo = '59' and n.astatus in ('E','T','C','M')");
+    const QString cte = QStringLiteral(
+        "from conhecimento_transp c where c.acodempresa = :empresa "
+        "and c.dt_prest_servico between :dt_ini and :dt_fin and coalesce(c.situacao, '') not in ('02','03','04')");
+    const auto fora = [&](const QString& Tipo, const QString& Registro, const QString& Sql, const QString& Motivo) {
+        const int n = contar(Sql);
+        if (n > 0)
+            Pendencia(Tipo, {}, Registro,
+                      QString::fromUtf8("%1 %2 do período fica(m) fora do arquivo: %3.").arg(QString::number(n), Tipo, Motivo));
+    };
+    const auto caixa = [](const char* Rotulo) {
+        return QString::fromUtf8("\"%1\" não está marcado").arg(QString::fromUtf8(Rotulo));
+    };
+    if (!Ligado("sped.documentos.notas")) {
+        fora(QString::fromUtf8("nota(s) fiscal(is) de saída"), QStringLiteral("C100"), notasSaida,
+             caixa("Exportar NFe (55) e NFCe (65)"));
+        fora(QString::fromUtf8("nota(s) fiscal(is) de entrada"), QStringLiteral("C100"), notasEntrada,
+             caixa("Exportar NFe (55) e NFCe (65)"));
+    } else {
+        if (!saidas)
+            fora(QString::fromUtf8("nota(s) fiscal(is) de saída"), QStringLiteral("C100"), notasSaida,
+                 QString::fromUtf8("o tipo de operação escolhido é \"Entrada\""));
+        if (!entradas)
+            fora(QString::fromUtf8("nota(s) fiscal(is) de entrada"), QStringLiteral("C100"), notasEntrada,
+                 QString::fromUtf8("o tipo de operação escolhido é \"Saída\""));
+    }
+    if (!Ligado("sped.documentos.cupons"))
+        fora(QString::fromUtf8("cupom(ns) fiscal(is) ECF"), QStringLiteral("C400"), cupons,
+             caixa("Exportar Cupons Fiscais ECF (02, 2D e 60)"));
+    if (!Ligado("sped.documentos.cfe"))
+        fora(QString::fromUtf8("CF-e"), QStringLiteral("C800"), cfe, caixa("Exportar Cupons Fiscais Eletrônicos (59)"));
+    if (!Ligado("sped.documentos.cte"))
+        fora(QString::fromUtf8("conhecimento(s) de transporte"), QStringLiteral("D100"), cte,
+             caixa("Exportar Conhecimento de Transporte"));
+
+    // A fiscal printer's coupon is told under its day's Z reduction and only
+    // as a sale: one without the reduction, or without a sale CFOP, has no
+    // place in C400 and must be mended first.
+    IConsultaPtr c = Abrir(QStringLiteral(
+                               "select n.documento, n.modelo, n.dvenda, n.cfop, n.rz_id from notas n "
+                               "where n.acodempresa = :empresa and n.tipo = 'S' and n.modelo = '37' "
+                               "and n.dvenda between :dt_ini and :dt_fin and n.astatus in ('E','T','C','M') "
+                               "and (n.rz_id is null or coalesce(n.cfop, '') not in (%1)) order by n.documento")
+                               .arg(vendas));
+    c->Open();
+    for (c->First(); !c->Eof(); c->Next()) {
+        QStringList falta;
+        if (Nulo(*c, "rz_id"))
+            falta << QString::fromUtf8("sem redução Z");
+        const QString cfop = Texto(*c, "cfop").trimmed();
+        if (cfop.isEmpty())
+            falta << QString::fromUtf8("sem CFOP");
+        else if (!TCFOP::EhVenda(cfop))
+            falta << QString::fromUtf8("com o CFOP %1, que não é de venda").arg(cfop);
+        const QString cupom = QString::fromUtf8("Cupom %1 (ECF)").arg(Texto(*c, "documento"));
+        Pendencia(cupom, ToQDate(DataHora(*c, "dvenda")), QStringLiteral("C460"),
+                  QString::fromUtf8("%1 %2.").arg(cupom, falta.join(QStringLiteral(" e "))));
+    }
+    // An entry is booked by the day it came in: a note without that day is
+    // in no period's file nor register.
+    IConsultaPtr e = Abrir(QStringLiteral(
+        "select n.documento, n.modelo, n.serie, n.dvenda from notas n where n.acodempresa = :empresa "
+        "and n.tipo = 'E' and n.dentsaid is null and n.dvenda between :dt_ini and :dt_fin "
+        "and n.modelo in ('01','1B','04','55') and n.astatus in ('E','T','C','M','D') order by n.documento"));
+    e->Open();
+    for (e->First(); !e->Eof(); e->Next())
+        Pendencia(QString::fromUtf8("Nota %1 (modelo %2, série %3)")
+                      .arg(Texto(*e, "documento"), Texto(*e, "modelo"), Texto(*e, "serie").trimmed()),
+                  ToQDate(DataHora(*e, "dvenda")), QStringLiteral("C100"),
+                  QString::fromUtf8("Nota de entrada %1 sem data de entrada.").arg(Texto(*e, "documento")));
+    // A consumer's document (NFC-e, CF-e, coupon, model 02) is only ever an
+    // exit: one typed in as an entry has no record of the entries to go in.
+    IConsultaPtr k = Abrir(QStringLiteral(
+        "select n.documento, n.modelo, n.serie, coalesce(n.dentsaid, n.dvenda) dia from notas n "
+        "where n.acodempresa = :empresa and n.tipo = 'E' and n.modelo in ('02','37','59','65') "
+        "and coalesce(n.dentsaid, n.dvenda) between :dt_ini and :dt_fin and n.astatus in ('E','T') "
+        "order by n.documento"));
+    k->Open();
+    for (k->First(); !k->Eof(); k->Next())
+        Pendencia(QString::fromUtf8("Nota %1 (modelo %2, série %3)")
+                      .arg(Texto(*k, "documento"), Texto(*k, "modelo"), Texto(*k, "serie").trimmed()),
+                  ToQDate(DataHora(*k, "dia")), QStringLiteral("C100"),
+                  QString::fromUtf8("Nota de entrada %1 do modelo %2, que é de venda a consumidor: não cabe nas "
+                                    "entradas.")
+                      .arg(Texto(*k, "documento"), Texto(*k, "modelo")));
 }
 
 void TGeradorArquivoSPED_0203::GerarBlocoSemDados(QChar Bloco, const QString& Abertura) {
@@ -568,11 +681,14 @@ void TGeradorArquivoSPED_0203::LerEmpresa() {
 
 void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QString& LetraEntrada) {
     // A complementary NF-e (finNFe 2) is 06, or 07 when booked out of its
-    // period, whoever issued it, as long as it stands.
+    // period, whoever issued it, as long as it stands. A note SEFAZ holds as
+    // cancelled (X) is cancelled however far the local cancellation went: its
+    // number stays in the company's series. One still waiting on SEFAZ (V, A,
+    // P, R) is no document yet.
     const QString situacaoSaida = QStringLiteral(
         "case when n.cfop in ('5929','6929') and tn.atipo = '09' and n.astatus in ('E','T') then '08' "
         "when n.fin_nfe = '2' and n.astatus = 'E' then '06' when n.fin_nfe = '2' and n.astatus = 'T' then '07' "
-        "when n.astatus = 'E' then '00' when n.astatus = 'T' then '01' when n.astatus = 'C' then '02' "
+        "when n.astatus = 'E' then '00' when n.astatus = 'T' then '01' when n.astatus in ('C','X') then '02' "
         "when n.astatus = 'M' then '03' when n.astatus = 'D' then '04' end");
     const QString situacaoEntrada = QStringLiteral(
         "case when n.cfop in ('5929','6929') and tn.atipo = '09' then '08' "
@@ -592,7 +708,7 @@ void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QS
                                 "from notas n left join tipos_nota tn on (n.tipo_nota_id = tn.id) "
                                 "where n.acodempresa = :empresa and n.tipo = 'S' "
                                 "and n.dvenda between :dt_ini and :dt_fin "
-                                "and n.modelo in ('01','1B','04','55','65') and n.astatus in ('E','T','C','M','D') "
+                                "and n.modelo in ('01','1B','04','55','65') and n.astatus in ('E','T','C','M','D','X') "
                                 "and not exists (select 1 from tbl_tmp_sped_notas t where t.id = n.id)")
                      .arg(QLatin1String(ColunasNotas), emitenteSaida, situacaoSaida, QLatin1String(ValoresNotas)));
         Executar(QStringLiteral(
@@ -609,7 +725,7 @@ void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QS
     }
     if (LetraEntrada == u"E") {
         Executar(QStringLiteral("insert into tbl_tmp_sped_notas %1 "
-                                "select n.id, '0', %2, '2' || n.acodfornecedor, %3, %4 "
+                                "select n.id, '0', %2, coalesce('2' || n.acodfornecedor, '1' || n.acodcliente), %3, %4 "
                                 "from notas n left join tipos_nota tn on (n.tipo_nota_id = tn.id) "
                                 "where n.acodempresa = :empresa and n.tipo = 'E' "
                                 "and n.dentsaid between :dt_ini and :dt_fin and n.modelo in ('01','1B','55') "
@@ -619,6 +735,19 @@ void TGeradorArquivoSPED_0203::PrepararNotas(const QString& LetraSaida, const QS
             "where exists (select 1 from notas n where n.acodfornecedor = f.acodfornecedor "
             "and n.acodempresa = :empresa and n.tipo = 'E' and n.dentsaid between :dt_ini and :dt_fin "
             "and n.astatus in ('E','T') and n.modelo in ('01','1B','55'))")));
+        // A return the company took from its customer (its own entry note)
+        // names the customer as the participant who sent the goods.
+        Executar(QStringLiteral(
+                     "insert into tbl_tmp_sped_participantes %1 "
+                     "select distinct '1' || cl.acodcliente, cl.anome, cl.atipo, coalesce(cl.cod_pais, '1058'), "
+                     "cl.aendereco, cl.abairro, cl.nnumero, cl.cod_municipio, cl.acgf, cl.acgc, cl.acpf, "
+                     "cl.inscr_suframa from cliente cl where exists (select 1 from notas n "
+                     "where n.acodcliente = cl.acodcliente and n.acodfornecedor is null and n.acodempresa = :empresa "
+                     "and n.tipo = 'E' and n.dentsaid between :dt_ini and :dt_fin and n.astatus in ('E','T') "
+                     "and n.modelo in ('01','1B','55')) "
+                     "and not exists (select 1 from tbl_tmp_sped_participantes p "
+                     "where p.codigo = '1' || cl.acodcliente)")
+                     .arg(QLatin1String(ColunasParticipantes)));
     }
     // Items of the notes issued by others, regular ones only; the company's own
     // notes are told by their analytic records alone.
@@ -648,6 +777,9 @@ void TGeradorArquivoSPED_0203::PrepararDados() {
                                                                                              : QStringLiteral(".");
     const QString entrada = QStringLiteral("A,E").contains(operacao) && !operacao.isEmpty() ? QStringLiteral("E")
                                                                                                : QStringLiteral(".");
+    // Every transport document here was issued by the carrier: one it
+    // cancelled or that was denied was never an operation of the company's,
+    // and is left out as a supplier's cancelled note is.
     if (Ligado("sped.documentos.cte")) {
         Executar(QStringLiteral(
             "insert into tbl_tmp_sped_cte (id, tipo, e_emitente, cod_part, modelo, cod_sit, serie, sub_serie, "
@@ -660,7 +792,8 @@ void TGeradorArquivoSPED_0203::PrepararDados() {
             "'', '', f.cod_municipio, e.cod_municipio "
             "from conhecimento_transp c inner join fornecedor f on (c.transportadora_id = f.acodfornecedor) "
             "inner join cademp e on (c.acodempresa = e.acodemp) "
-            "where c.acodempresa = :empresa and c.dt_prest_servico between :dt_ini and :dt_fin"));
+            "where c.acodempresa = :empresa and c.dt_prest_servico between :dt_ini and :dt_fin "
+            "and coalesce(c.situacao, '') not in ('02','03','04')"));
         Executar(InsertFornecedores(QStringLiteral(
             "where exists (select 1 from tbl_tmp_sped_cte ct where ct.cod_part = '2' || f.acodfornecedor)")));
     }
@@ -1151,6 +1284,14 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
         if (!comC190)
             continue;
         Notificar(QString::fromUtf8("Gerando o registro C190 - Registro analítico do documento (Código 01, 1B, 04 E 55)"));
+        // Guia Prático, chapter I, section 7: a document booked after its
+        // period (COD_SIT 01 or 07) "quando se tratar de documento fiscal de
+        // saída [...] os valores de impostos não serão totalizados no
+        // período", the tax being paid apart with its additions; for an entry
+        // "os créditos serão considerados normalmente na apuração".
+        const QString situacaoNota = Texto(n, "cod_sit");
+        const bool extemporaneaSaida =
+            Texto(n, "tipo") == u"1" && (situacaoNota == u"01" || situacaoNota == u"07");
         int analiticos = 0;
         Currency operacao;
         grupos.ParaCada(id, [&](IConsulta& g) {
@@ -1170,7 +1311,8 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
                      {T(g, "cst", 3), cfop.left(4), N(g, "npercicms", 2), V(g, "vr_operacao"), V(g, "vr_base_icms"),
                       V(g, "vr_icms"), V(g, "vr_base_icms_st"), V(g, "vr_icms_st"), V(g, "vr_base_red"),
                       V(g, "vr_ipi"), QString()});
-            SomarICMS(cfop, Dinheiro(g, "vr_icms"));
+            if (!extemporaneaSaida)
+                SomarICMS(cfop, Dinheiro(g, "vr_icms"));
         });
         if (analiticos == 0)
             pendencia(QStringLiteral("C190"), QString::fromUtf8("Nota sem registro analítico (C190): não tem itens "

@@ -100,6 +100,10 @@ private:
 
     void Salvar(const QString& Pasta, QString& NomeArquivo);
     void VerificarUnidades();
+    // The documents of the company dated in the period that no record of
+    // the file holds: each named with what it lacks, or, left out by a box
+    // of the dialog, counted by kind.
+    void VerificarDocumentosFora();
     void ZerarContadores();
     // A fault of the data that keeps the file from being valid: told in the
     // log at once, and the run ends as failed once every fault is known.

@@ -4,6 +4,7 @@
 #include <DateUtils.h>
 #include <IBQuery.h>
 #include <dmConnection.h>
+#include <uAppCoreCFOP.h>
 #include <Math.h>
 #include <SysUtils.h>
 #include <uEmpresaAtual.h>
@@ -14,8 +15,13 @@
 namespace uRelVendas {
 
 QString CondicaoVenda(const QString& Tipo) {
-    return QStringLiteral("(%1.atipo = '%2' or n.tipo_nota_id is null and n.tipo = 'S')")
-        .arg(Tipo, TTiposDocFiscal::Venda());
+    // An untyped note going out may as well be a shipment for repair or a
+    // gift (5915, 5949): only its CFOP, however it was typed ("5.102"),
+    // tells a sale.
+    static const QString vendas = TCFOP::CFOPsVendaTexto();
+    return QStringLiteral("(%1.atipo = '%2' or n.tipo_nota_id is null and n.tipo = 'S' "
+                          "and replace(n.cfop, '.', '') in (%3))")
+        .arg(Tipo, TTiposDocFiscal::Venda(), vendas);
 }
 
 QString CondicaoStatusVenda() {

@@ -1,7 +1,7 @@
 // Unit uRelVendas: the statements of the sales listings of a period (by
 // product group and product, by seller and group, every line of a product),
 // each with the parameters it names. Sales are the notes of type "01" (or
-// of none, going out) of the current company, neither cancelled nor denied,
+// of none, going out under a sale CFOP) of the current company, neither cancelled nor denied,
 // with their regular lines; purchases, where a
 // listing sets them beside the sales, the regular notes of type "02" by
 // entry date.
@@ -20,8 +20,9 @@
 namespace uRelVendas {
 
 // The condition that a note (alias n), its type joined left under the alias
-// Tipo, is a sale: of the sale type, or of no type at all and going out (the
-// older screens and imports left many a sale untyped).
+// Tipo, is a sale: of the sale type, or of no type at all, going out and
+// under a sale CFOP (the older screens and imports left many a sale untyped,
+// and many a note that sells nothing too).
 QString CondicaoVenda(const QString& Tipo);
 // The condition that a note (alias n) counts: regular, issued in time or
 // late; never cancelled (in time or late), denied, nor still waiting on

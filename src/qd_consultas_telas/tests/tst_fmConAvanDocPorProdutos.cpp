@@ -160,9 +160,9 @@ TEST_F(ConAvanDocPorProdutosTest, FiltrosDeSaidaListamOQueAConsultaSimplesSeleci
         {"access key", [](TT& T) {
              T.chkNumero->setChecked(true);
              T.cboTipoNumDoc->setCurrentIndex(2);
-             T.edtNumDoc->SetText(QStringLiteral("35261011222333000181550010000327011327011001"));
+             T.edtNumDoc->SetText(QStringLiteral("35261011222333000181550010000327011327011009"));
          },
-         padrao + QStringLiteral(" and n.chave_acesso = '35261011222333000181550010000327011327011001'")},
+         padrao + QStringLiteral(" and n.chave_acesso = '35261011222333000181550010000327011327011009'")},
         {"line CFOP", [](TT& T) {
              T.chkCFOP->setChecked(true);
              T.edtCFOP->SetText(QStringLiteral("5.102"));

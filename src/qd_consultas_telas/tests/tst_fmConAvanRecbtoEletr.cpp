@@ -78,7 +78,7 @@ TEST_F(ConAvanRecbtoEletrTest, FiltrosListamOsRecebimentosDaConsultaSimples) {
          "r.bandeira_id = 15601"},
         {"access key", [](TF& F) {
              F.chkChaveAcesso->setChecked(true);
-             F.edtChaveAcesso->SetText(QStringLiteral("35261011222333000181550010000327011327011001"));
+             F.edtChaveAcesso->SetText(QStringLiteral("35261011222333000181550010000327011327011009"));
          },
          "r.nota_id = 32701"},
         {"DAV", [](TF& F) {

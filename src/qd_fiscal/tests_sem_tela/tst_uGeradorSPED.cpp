@@ -15,11 +15,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 namespace tst_uGeradorSPED_impl {
 
@@ -453,6 +455,20 @@ const QList<TCasoRegistros>& Casos() {
                          "11122026|50,00|0|0,00|0,00|50,00|9|0,00|0,00|0,00|50,00|9,00|0,00|0,00|0,00|0,00|0,00|"
                          "0,00|0,00|")},
          {}},
+        // A return the company took from its customer on its own note: the
+        // customer is the participant.
+        {"DevolucaoDoClienteEmNotaPropria",
+         [](TGeradorSPEDTest& t) {
+             auto& r = static_cast<TRegistrosTest&>(t);
+             r.Nota(15, "E", "55", "E", 506, "T", 50);
+             r.Item(15, 1, "0001", 1, 50, "000", "1202", 18);
+             r.Executar(QStringLiteral("update notas set acodfornecedor = null, acodcliente = 5 where id = 15"));
+         },
+         {QStringLiteral("|C100|0|0|15|55|00|1|506|35261211222333000181550010000000000000000506|10122026|"
+                         "11122026|50,00|0|0,00|0,00|50,00|9|0,00|0,00|0,00|50,00|9,00|0,00|0,00|0,00|0,00|0,00|"
+                         "0,00|0,00|"),
+          QStringLiteral("|0150|15|JOSE DA SILVA|01058||52998224725||3550308||RUA B|||CENTRO|")},
+         {}},
         {"Conhecimento",
          [](TGeradorSPEDTest& t) {
              static_cast<TRegistrosTest&>(t).Executar(QStringLiteral(
@@ -467,7 +483,6 @@ const QList<TCasoRegistros>& Casos() {
           QStringLiteral("|D190|090|1353|12,00|150,00|100,00|12,00|0,00||"),
           QStringLiteral("|D001|0|")},
          {}},
-        // A cancelled one is told without its analytic record and credits nothing.
         {"ConhecimentoCancelado",
          [](TGeradorSPEDTest& t) {
              static_cast<TRegistrosTest&>(t).Executar(QStringLiteral(
@@ -477,8 +492,11 @@ const QList<TCasoRegistros>& Casos() {
                  "'35261204252011000110570010000077881000077880', '90', '2026-12-05', '2026-12-06', 100, 12, 12, "
                  "150)"));
          },
-         {QStringLiteral("|E110|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|")},
-         {QStringLiteral("D190")}},
+         {QStringLiteral("|E110|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
+          QStringLiteral("|D001|1|")},
+         // The carrier cancelled it: never an operation of the company's,
+         // left out as a supplier's cancelled note is.
+         {QStringLiteral("D100"), QStringLiteral("D190"), QStringLiteral("0150")}},
         {"ResumoDiarioModelo02PerfilB",
          [](TGeradorSPEDTest& t) {
              auto& r = static_cast<TRegistrosTest&>(t);
@@ -1198,6 +1216,174 @@ TEST(TLinhaSPEDTest, VersaoPelaTabela) {
     EXPECT_FALSE(SPED::Vigente(QStringLiteral("1600"), QDate(2022, 1, 1)));
     EXPECT_TRUE(SPED::Vigente(QStringLiteral("1600"), QDate(2021, 12, 1)));
     EXPECT_FALSE(SPED::Vigente(QStringLiteral("B001"), QDate(2018, 12, 1)));
+}
+
+
+// The month of one of each kind of document: the company's own sales
+// note, a CF-e saved without lines, a coupon with neither Z reduction nor
+// CFOP, the company's own entry without an entry date, an NFC-e typed in as
+// an entry, a transport document
+// taken and one the carrier cancelled, an exit and an entry booked late.
+class TDocumentosDoPeriodoTest : public TPendenciasTest {
+protected:
+    TDocumentosDoPeriodoTest() {
+        Nota(40, "S", "55", "E", 801, "T", 100);
+        Item(40, 1, "0001", 1, 100, "000", "5102", 18);
+        CFe();
+        Executar(QStringLiteral("update notas set cfop = '5102', base_icms_normal = 30, vr_icms_normal = 5.40 "
+                                "where id = 31"));
+        Nota(14, "S", "37", "E", 901, "T", 20);
+        Executar(QStringLiteral("update notas set cfop = null where id = 14"));
+        Nota(42, "E", "55", "E", 803, "T", 40);
+        Item(42, 1, "0001", 1, 40, "000", "1202", 18);
+        Executar(QStringLiteral("update notas set dentsaid = null where id = 42"));
+        // A consumer's NFC-e typed in as an entry.
+        Nota(45, "E", "65", "E", 806, "T", 15);
+        // Booked late: the exit's 36,00 is paid apart, the entry's 12,00 is credit.
+        Nota(43, "S", "55", "T", 804, "T", 200);
+        Item(43, 1, "0001", 2, 100, "000", "5102", 18);
+        Nota(44, "E", "55", "T", 805, "F", 100);
+        Item(44, 1, "0002", 1, 100, "000", "1102", 12);
+        for (const auto& [id, numero, situacao] :
+             {std::tuple{1, "7788", "00"}, std::tuple{2, "7789", "02"}})
+            Executar(QStringLiteral(
+                         "insert into conhecimento_transp (id, acodempresa, documento, transportadora_id, cfop, frete, "
+                         "modelo, serie, tipo, situacao, chave_acesso, cst, dt_emissao, dt_prest_servico, "
+                         "vr_base_calculo, aliquota_icms, vr_icms, vr_total) values (:i, '1', :d, 7, '1353', 1, '57', "
+                         "'1', '0', :s, '35261204252011000110570010000077881000077880', '90', '2026-12-05', "
+                         "'2026-12-06', 100, 12, 12, 150)"),
+                     {{QStringLiteral("i"), id},
+                      {QStringLiteral("d"), QString::fromLatin1(numero)},
+                      {QStringLiteral("s"), QString::fromLatin1(situacao)}});
+    }
+    // The company's documents dated in December, as "kind number": its
+    // notes by the day they were issued (an entry by the day it came in,
+    // else that of issue), but a supplier's cancelled or denied one; the
+    // transport documents by the day of the service, but those the carrier
+    // cancelled.
+    QStringList DocumentosDoMes() {
+        QStringList r;
+        for (const fb::Row& l : Consultar(QStringLiteral(
+                 "select 'nota', n.documento from notas n where n.acodempresa = '1' and n.modelo between '01' and "
+                 "'77' and (n.tipo = 'S' and n.dvenda between :i and :f or n.tipo = 'E' and "
+                 "coalesce(n.dentsaid, n.dvenda) between :i and :f) and not (n.tipo = 'E' and "
+                 "coalesce(n.emitida, 'F') <> 'T' and n.astatus in ('C','M','D')) union all select 'cte', "
+                 "cast(c.documento as integer) from conhecimento_transp c where c.acodempresa = '1' and "
+                 "c.dt_prest_servico between :i and :f and c.situacao not in ('02','03','04') order by 1, 2"),
+                 {{QStringLiteral("i"), QDateTime(QDate(2026, 12, 1), QTime(0, 0))},
+                  {QStringLiteral("f"), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))}}))
+            r << VarToStr(l.value(0)) + u' ' + VarToStr(l.value(1));
+        return r;
+    }
+    // Is the number a NUM_DOC of a document record, or named by a finding?
+    static bool NoArquivo(const QStringList& Linhas, const QString& Numero) {
+        static const QHash<QString, int> campo = {{QStringLiteral("C100"), 8}, {QStringLiteral("C350"), 4},
+                                                  {QStringLiteral("C460"), 4}, {QStringLiteral("C800"), 4},
+                                                  {QStringLiteral("D100"), 9}};
+        for (const QString& l : Linhas) {
+            const QStringList f = l.split(u'|');
+            const auto it = campo.constFind(f.value(1));
+            if (it != campo.constEnd() && f.value(*it).toLongLong() == Numero.toLongLong())
+                return true;
+        }
+        return false;
+    }
+    // A finding names a document by its number in both its name and its text.
+    static bool Nomeado(const QList<SPED::TPendencia>& P, const QString& Numero) {
+        const QRegularExpression palavra(QStringLiteral("\\b%1\\b").arg(Numero));
+        return std::any_of(P.begin(), P.end(), [&](const SPED::TPendencia& x) {
+            return palavra.match(x.Documento).hasMatch() && palavra.match(x.Descricao).hasMatch();
+        });
+    }
+};
+
+// Each document of the period is in a record of the file, or named by the
+// check with what it lacks, never neither: with every box ticked, and with
+// boxes left clear, which the check counts by kind.
+TEST_F(TDocumentosDoPeriodoTest, CadaDocumentoNoArquivoOuNomeado) {
+    const QStringList documentos = DocumentosDoMes();
+    ASSERT_EQ(documentos.size(), 8) << documentos.join(u',').toStdString();
+    auto g = TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(203);
+    const QList<SPED::TPendencia> p = g->Verificar(EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31), Parametros);
+    QStringList achadas;
+    for (const SPED::TPendencia& x : p)
+        achadas << x.Registro + QStringLiteral(": ") + x.Documento + QStringLiteral(" - ") + x.Descricao;
+    for (const QString& d : documentos) {
+        const QString numero = d.section(u' ', 1);
+        EXPECT_TRUE(NoArquivo(g->Linhas(), numero) || Nomeado(p, numero))
+            << d.toStdString() << "\n" << achadas.join(u'\n').toStdString();
+    }
+    EXPECT_TRUE(achadas.contains(QString::fromUtf8("C460: Cupom 901 (ECF) - Cupom 901 (ECF) sem redução Z e sem "
+                                                   "CFOP.")))
+        << achadas.join(u'\n').toStdString();
+    EXPECT_TRUE(achadas.contains(QString::fromUtf8("C100: Nota 803 (modelo 55, série 1) - Nota de entrada 803 sem "
+                                                   "data de entrada.")))
+        << achadas.join(u'\n').toStdString();
+    EXPECT_TRUE(achadas.contains(QString::fromUtf8("C100: Nota 806 (modelo 65, série 1) - Nota de entrada 806 do "
+                                                   "modelo 65, que é de venda a consumidor: não cabe nas entradas.")))
+        << achadas.join(u'\n').toStdString();
+    // The carrier's cancelled document is in no record, as no document of the company's.
+    EXPECT_FALSE(NoArquivo(g->Linhas(), QStringLiteral("7789")));
+
+    for (const char* k : {"sped.documentos.cfe", "sped.documentos.cte", "sped.documentos.cupons"})
+        Parametros.SetBoolean(QLatin1String(k), false);
+    const QList<SPED::TPendencia> sem = g->Verificar(EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31), Parametros);
+    QStringList fora;
+    for (const SPED::TPendencia& x : sem)
+        fora << x.Registro + QStringLiteral(": ") + x.Descricao;
+    EXPECT_TRUE(fora.contains(QString::fromUtf8("C800: 1 CF-e do período fica(m) fora do arquivo: \"Exportar Cupons "
+                                                "Fiscais Eletrônicos (59)\" não está marcado.")))
+        << fora.join(u'\n').toStdString();
+    EXPECT_TRUE(fora.contains(QString::fromUtf8("D100: 1 conhecimento(s) de transporte do período fica(m) fora do "
+                                                "arquivo: \"Exportar Conhecimento de Transporte\" não está marcado.")))
+        << fora.join(u'\n').toStdString();
+    // The coupon is no sale of a Z reduction: the box leaves out none, and it is named on its own.
+    EXPECT_FALSE(fora.join(u'\n').contains(QStringLiteral("ECF do período")));
+    Parametros.SetString(QStringLiteral("sped.tipo_operacao"), QStringLiteral("E"));
+    const QList<SPED::TPendencia> entradas =
+        g->Verificar(EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31), Parametros);
+    QStringList s;
+    for (const SPED::TPendencia& x : entradas)
+        s << x.Registro + QStringLiteral(": ") + x.Descricao;
+    EXPECT_TRUE(s.contains(QString::fromUtf8("C100: 2 nota(s) fiscal(is) de saída do período fica(m) fora do "
+                                             "arquivo: o tipo de operação escolhido é \"Entrada\".")))
+        << s.join(u'\n').toStdString();
+}
+
+// The register and E110 of the month agree with the tax worked out by hand:
+// debits of the sales note (18,00) and of the CF-e told by its totals
+// (5,40), never of the exit booked late (36,00); credits of the entry booked
+// late (12,00) and of the transport document (12,00), never of the entry
+// without its day nor of the carrier's cancelled document. The CF-e's 30,00
+// is in the register under its CFOP, and the late exit is in the file as
+// COD_SIT 01 with its analytic record.
+TEST_F(TDocumentosDoPeriodoTest, RegistroEE110DebitamECreditamOMesmo) {
+    const QStringList linhas = Gerar();
+    EXPECT_TRUE(linhas.contains(
+        QStringLiteral("|E110|23,40|0,00|0,00|0,00|24,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,60|0,00|")))
+        << linhas.join(u'\n').toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|C850|000|5102|18,00|30,00|30,00|5,40||")))
+        << linhas.join(u'\n').toStdString();
+    bool tardia = false;
+    for (const QString& l : Registros(linhas, QStringLiteral("C100")))
+        tardia = tardia || (l.section(u'|', 6, 6) == u"01" && l.section(u'|', 8, 8) == u"804");
+    EXPECT_TRUE(tardia) << linhas.join(u'\n').toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|C190|000|5102|18,00|200,00|200,00|36,00|0,00|0,00|0,00|0,00||")));
+    const QList<fb::Row> registro =
+        Consultar(QStringLiteral("select tipo, cfop, cast(sum(vr_contabil) as numeric(15,2)), "
+                                 "cast(sum(vr_imposto) as numeric(15,2)) from (") +
+                      SqlApuracao(TImpostoApuracao::ICMS).replace(QStringLiteral("order by 1, 8, 2, 9"), QString()) +
+                      QStringLiteral(") where cancelada = 0 group by 1, 2 order by 1, 2"),
+                  {{QStringLiteral("empresa"), QStringLiteral("1")},
+                   {QStringLiteral("dt_ini"), QDateTime(QDate(2026, 12, 1), QTime(0, 0))},
+                   {QStringLiteral("dt_fin"), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))}});
+    QStringList r;
+    for (const fb::Row& l : registro)
+        r << QStringLiteral("%1/%2=%3/%4").arg(VarToStr(l.value(0)), VarToStr(l.value(1)).trimmed(),
+                                                SPED::Valor(VarToCurr(l.value(2))),
+                                                SPED::Valor(VarToCurr(l.value(3))));
+    EXPECT_EQ(r, (QStringList{QStringLiteral("E/1102=100,00/12,00"), QStringLiteral("E/1353=150,00/12,00"),
+                              QStringLiteral("S/5102=130,00/23,40")}));
 }
 
 }  // namespace tst_uGeradorSPED_impl

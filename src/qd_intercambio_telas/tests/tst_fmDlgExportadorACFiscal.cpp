@@ -219,7 +219,8 @@ TEST_F(TfrmDlgExportadorACFiscalTest, ExportsTheDemoPrinterDaysFreightBillAndInv
         const char* Tag;
         int Linhas;
     } casos[] = {
-        {"cupons", [](TfrmDlgExportadorACFiscal& f) { f.chkCupons->click(); }, "CFC|0001|", 3},
+        // The printers' four December days (a Z reduction each).
+        {"cupons", [](TfrmDlgExportadorACFiscal& f) { f.chkCupons->click(); }, "CFC|0001|", 4},
         {"conhecimentos", [](TfrmDlgExportadorACFiscal& f) { f.chkConhecimentos->click(); }, "CTC|0001|E|CTRC|", 1},
         {"inventário",
          [](TfrmDlgExportadorACFiscal& f) {

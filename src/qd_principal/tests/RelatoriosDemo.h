@@ -62,11 +62,12 @@ protected:
         return FormatCurr(QStringLiteral("###,###,##0.00"), Currency(r.value(0).value(0).toDouble()));
     }
     // A plain query of sales (its type joined as t, the note as n) as the
-    // sales reports read them: a note going out without type is a sale too.
+    // sales reports read them: a note going out without type under a sale
+    // CFOP is a sale too.
     static QString ComoVenda(QString Sql) {
         Sql.replace(QRegularExpression(QStringLiteral("(?<!left) join tipos_nota t on")),
                     QStringLiteral(" left join tipos_nota t on"));
-        Sql.replace(QStringLiteral("t.atipo = '01'"), QStringLiteral("(t.atipo = '01' or t.id is null and n.tipo = 'S')"));
+        Sql.replace(QStringLiteral("t.atipo = '01'"), QStringLiteral("(t.atipo = '01' or t.id is null and n.tipo = 'S' and replace(n.cfop, '.', '') in ('5101','5102','5405','6102','6108'))"));
         return Sql;
     }
     // The movement of the company's ledger accounts of some reference codes

@@ -198,7 +198,7 @@ TEST_F(TFigurasDoMesTest, TheIncomeStatementReadsTheLedgerAndTheOtherReportsThei
             "from notas n left join tipos_nota t on (t.id = n.tipo_nota_id) join notas_items i on (i.nota_id = n.id) "
             "join vendedores v on (v.acodvendedor = n.acodvendedor) left join produtos p on (p.acodproduto = "
             "i.acodproduto and p.acodempresa = n.acodempresa) left join classes c on (c.acodclasse = p.aclasse) where "
-            "n.acodempresa = :empresa and (t.atipo = '01' or t.id is null and n.tipo = 'S') and n.astatus in "
+            "n.acodempresa = :empresa and (t.atipo = '01' or t.id is null and n.tipo = 'S' and replace(n.cfop, '.', '') in ('5101','5102','5405','6102','6108')) and n.astatus in "
             "('E','T') and i.astatus = 'E' and n.dvenda between :i and :f");
         const QString vendido = SomaDoPeriodo(
             QStringLiteral("select cast(coalesce(sum(coalesce(i.vr_liq, 0)), 0) as double precision) ") + itens,

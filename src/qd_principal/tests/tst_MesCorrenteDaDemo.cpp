@@ -40,7 +40,7 @@ const QString ComissaoDasVendasDoMes = QStringLiteral(
     "from notas n left join tipos_nota t on (t.id = n.tipo_nota_id) join notas_items i on (i.nota_id = n.id) join "
     "vendedores v on (v.acodvendedor = n.acodvendedor) left join produtos p on (p.acodproduto = i.acodproduto and "
     "p.acodempresa = n.acodempresa) left join classes c on (c.acodclasse = p.aclasse) where n.acodempresa = :empresa "
-    "and (t.atipo = '01' or t.id is null and n.tipo = 'S') and n.astatus in ('E','T') and i.astatus = 'E' and "
+    "and (t.atipo = '01' or t.id is null and n.tipo = 'S' and replace(n.cfop, '.', '') in ('5101','5102','5405','6102','6108')) and n.astatus in ('E','T') and i.astatus = 'E' and "
     "n.dvenda between :i and :f");
 
 // What the month took in by every means: the normal postings (the program's,
@@ -58,7 +58,7 @@ const QString FaturadoDoMes = QStringLiteral(
 const QString VendasDoMes = QStringLiteral(
     "select cast(coalesce(sum(coalesce(n.valor_contabil, 0)), 0) as double precision) from notas n left join "
     "tipos_nota t on (t.id = n.tipo_nota_id) where n.acodempresa = :empresa and (t.atipo = '01' or t.id is null and "
-    "n.tipo = 'S') and n.astatus in ('E','T') and n.dvenda between :i and :f");
+    "n.tipo = 'S' and replace(n.cfop, '.', '') in ('5101','5102','5405','6102','6108')) and n.astatus in ('E','T') and n.dvenda between :i and :f");
 
 // The expense block of the statement: the administrative, commercial and
 // operational expenses and the other taxes.

@@ -27,9 +27,14 @@
 #include <uVendasPorVendedor.h>
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <functional>
+
+// The tax of one month's documents, by block (defined below).
+QString IcmsDosDocumentos();
 
 namespace tst_MesesFixosConferem_impl {
 
@@ -48,14 +53,15 @@ QString Texto(const QVariant& V) { return FormatCurr(QStringLiteral("###,###,##0
 // A sale: a regular note of the sale type or of none, going out.
 const char* const Vendas =
     "from notas n left join tipos_nota t on (t.id = n.tipo_nota_id) where n.acodempresa = :empresa and "
-    "n.astatus not in ('C','M','D','X','P','V','A','R') and (t.atipo = '01' or t.id is null and n.tipo = 'S') and "
+    "n.astatus not in ('C','M','D','X','P','V','A','R') and (t.atipo = '01' or t.id is null and n.tipo = 'S' and replace(n.cfop, '.', '') in ('5101','5102','5405','6102','6108')) and "
     "n.dvenda between :i and :f";
 
 // The month's documents without note lines, as (block, CFOP, amount, ICMS):
-// the regular transport documents taken, by the day of the service; and the
+// the regular transport documents taken, by the day of the service; the
 // sales totals of the Z reductions whose coupons carry no line, the taxed
 // ones ("01T1800": 18,00 %) taxed to the cent, those charged before by
-// substitution ("F1") under 5405, the exempt and not taxed ("I1", "N1").
+// substitution ("F1") under 5405, the exempt and not taxed ("I1", "N1");
+// and the CF-e saved without lines, by their own totals.
 const char* const SemLinhas =
     "select 'E' tipo, replace(c.cfop, '.', '') cfop, c.vr_total valor, c.vr_icms icms from conhecimento_transp c "
     "where c.acodempresa = :empresa and c.situacao in ('00','01') and c.dt_prest_servico between :i and :f "
@@ -64,7 +70,16 @@ const char* const SemLinhas =
     "10000, 2), 0) from ecf_rz_det d join ecf_rz z on (z.id = d.rz_id) where z.dt_mov between :i and :f and "
     "(d.cod_totalizador like '__T____' or d.cod_totalizador in ('F1','I1','N1')) and z.id in (select n.rz_id from "
     "notas n where n.acodempresa = :empresa and n.astatus in ('E','T')) and not exists (select 1 from notas n join "
-    "notas_items ni on (ni.nota_id = n.id) where n.rz_id = z.id and n.astatus in ('E','T') and ni.astatus = 'E')";
+    "notas_items ni on (ni.nota_id = n.id) where n.rz_id = z.id and n.astatus in ('E','T') and ni.astatus = 'E') "
+    "union all select 'S', replace(n.cfop, '.', ''), n.valor_contabil, n.vr_icms_normal from notas n where "
+    "n.acodempresa = :empresa and n.tipo = 'S' and n.modelo = '59' and n.astatus in ('E','T') and n.dvenda between "
+    ":i and :f and coalesce(n.cfop, '') <> '' and not exists (select 1 from notas_items ni where ni.nota_id = n.id "
+    "and ni.astatus = 'E')";
+
+// A note of the SPED file's C100 kinds going out booked after its period
+// (status T): its tax is paid apart, never totalled in the month.
+const char* const SaidaExtemporanea =
+    "(n.tipo = 'S' and n.astatus = 'T' and n.modelo in ('01','1B','04','55','65'))";
 
 class TMesesFixosTest : public TRelatoriosDemoTest {
 protected:
@@ -74,6 +89,107 @@ protected:
         return {{QStringLiteral("i"), QDateTime(M.Inicio, QTime(0, 0))},
                 {QStringLiteral("f"), QDateTime(M.Fim, QTime(23, 59, 59, 999))},
                 {QStringLiteral("empresa"), Empresa}};
+    }
+    // The month's SPED check for a company (made current), as the export
+    // dialog runs it with every box ticked: the lines it would write and
+    // what it finds.
+    QList<SPED::TPendencia> VerificarSPED(const QDate& Inicio, const QDate& Fim, QStringList& Linhas) {
+        TBundle b;
+        b.SetString(QStringLiteral("sped.tipo_operacao"), QStringLiteral("A"));
+        for (const char* k : {"sped.documentos.notas", "sped.documentos.cupons", "sped.documentos.cfe",
+                              "sped.documentos.cte"})
+            b.SetBoolean(QLatin1String(k), true);
+        auto g = TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(203);
+        const QList<SPED::TPendencia> p =
+            g->Verificar(EncodeDate(Word(Inicio.year()), Word(Inicio.month()), Word(Inicio.day())),
+                         EncodeDate(Word(Fim.year()), Word(Fim.month()), Word(Fim.day())), b);
+        Linhas = g->Linhas();
+        return p;
+    }
+    // A month of a company, as a shop would file it: the check finds
+    // nothing; every document of the company dated in the month is in a
+    // record of the file, found by its number; and E110 debits and credits
+    // what the ICMS register does, which is the tax of the month's documents.
+    void ConferirMes(const QDate& Inicio, const QDate& Fim, const QString& Empresa) {
+        ASSERT_TRUE(EmpresaAtual->FindByKey(Empresa));
+        QStringList linhas;
+        const QList<SPED::TPendencia> p = VerificarSPED(Inicio, Fim, linhas);
+        QStringList achadas;
+        for (const SPED::TPendencia& x : p)
+            achadas << x.Registro + QStringLiteral(": ") + x.Documento + QStringLiteral(" - ") + x.Descricao;
+        EXPECT_TRUE(achadas.isEmpty()) << achadas.join(u'\n').toStdString();
+        const TMes mes{"", Inicio, Fim};
+        const QStringList fora = ForaDoArquivo(linhas, p, Periodo(mes, Empresa));
+        EXPECT_TRUE(fora.isEmpty()) << fora.join(u'\n').toStdString();
+        QStringList e110;
+        for (const QString& l : linhas)
+            if (l.startsWith(QStringLiteral("|E110|"))) e110 = l.split(u'|');
+        ASSERT_EQ(e110.size(), 17) << linhas.join(u'\n').toStdString();
+        const auto campo = [&e110](int Campo) {
+            return FormatCurr(QStringLiteral("###,###,##0.00"),
+                              Currency(QString(e110[Campo]).replace(u',', u'.').toDouble()));
+        };
+        fb::ParamValues pr = Periodo(mes, Empresa);
+        const fb::Row notas = Consultar(IcmsDosDocumentos(), pr).value(0);
+        pr.Set(QStringLiteral("dt_ini"), QDateTime(Inicio, QTime(0, 0)));
+        pr.Set(QStringLiteral("dt_fin"), QDateTime(Fim, QTime(23, 59, 59, 999)));
+        QString registro = SqlApuracao(TImpostoApuracao::ICMS);
+        registro = QStringLiteral("select sum(iif(tipo = 'S', vr_imposto, 0)), sum(iif(tipo = 'E', vr_imposto, 0)) "
+                                  "from (") +
+                   registro.left(registro.lastIndexOf(QStringLiteral("order by"))) +
+                   QStringLiteral(") where cancelada = 0");
+        const fb::Row livro = Consultar(registro, pr).value(0);
+        EXPECT_EQ(Texto(livro.value(0)), Texto(notas.value(0)));
+        EXPECT_EQ(Texto(livro.value(1)), Texto(notas.value(1)));
+        EXPECT_EQ(campo(2), Texto(notas.value(0)));
+        EXPECT_EQ(campo(6), Texto(notas.value(1)));
+    }
+    // The company's documents dated in the month that no record of the file
+    // holds and no finding names: its notes by the day they were issued (an
+    // entry by the day it came in, else that of issue), a supplier's
+    // cancelled or denied note aside, and none still waiting on SEFAZ, which
+    // is no document yet; a paper form typed in later is found by the form's
+    // number or its own; its transport documents by the day of the service,
+    // those the carrier cancelled aside.
+    QStringList ForaDoArquivo(const QStringList& Linhas, const QList<SPED::TPendencia>& P,
+                              const fb::ParamValues& Periodo) {
+        const QString documentos = QStringLiteral(
+            "select n.documento, n.modelo, n.num_nf_manual from notas n where n.acodempresa = :empresa and n.modelo "
+            "between '01' and '77' and n.astatus in ('E','T','C','M','D','X') and (n.tipo = 'S' and n.dvenda between "
+            ":i and :f or n.tipo = 'E' and coalesce(n.dentsaid, n.dvenda) between :i and :f) and not (n.tipo = 'E' and "
+            "coalesce(n.emitida, 'F') <> 'T' and n.astatus in ('C','M','D','X')) union all select "
+            "cast(c.documento as integer), c.modelo, null from conhecimento_transp c where "
+            "c.acodempresa = :empresa and c.dt_prest_servico between :i and :f and coalesce(c.situacao, '') not in "
+            "('02','03','04')");
+        // A document record's number, or the first and last of a summary's.
+        static const QHash<QString, QPair<int, int>> campos = {
+            {QStringLiteral("C100"), {8, 8}}, {QStringLiteral("C350"), {4, 4}}, {QStringLiteral("C460"), {4, 4}},
+            {QStringLiteral("C800"), {4, 4}}, {QStringLiteral("D100"), {9, 9}}, {QStringLiteral("C300"), {5, 6}},
+            {QStringLiteral("C860"), {5, 6}}};
+        QList<QPair<qint64, qint64>> escritos;
+        for (const QString& l : Linhas) {
+            const QStringList f = l.split(u'|');
+            const auto it = campos.constFind(f.value(1));
+            if (it != campos.constEnd())
+                escritos.append({f.value(it->first).toLongLong(), f.value(it->second).toLongLong()});
+        }
+        const auto emRegistro = [&escritos](qint64 n) {
+            return std::any_of(escritos.begin(), escritos.end(),
+                               [n](const QPair<qint64, qint64>& x) { return n >= x.first && n <= x.second; });
+        };
+        QStringList fora;
+        for (const fb::Row& d : Consultar(documentos, Periodo)) {
+            const QString numero = VarToStr(d.value(0)).trimmed();
+            const bool escrito = emRegistro(numero.toLongLong()) ||
+                                 (!VarIsNull(d.value(2)) && emRegistro(VarToStr(d.value(2)).toLongLong()));
+            const QRegularExpression palavra(QStringLiteral("\\b%1\\b").arg(numero));
+            const bool nomeado = std::any_of(P.begin(), P.end(), [&](const SPED::TPendencia& x) {
+                return palavra.match(x.Documento).hasMatch();
+            });
+            if (!escrito && !nomeado)
+                fora << QStringLiteral("documento %1 modelo %2").arg(numero, VarToStr(d.value(1)));
+        }
+        return fora;
     }
     // The rows of a report's statement with the values it names.
     QList<fb::Row> Rodar(const uRelVendas::TConsulta& C) {
@@ -113,7 +229,7 @@ TEST_F(TMesesFixosTest, TheIcmsRegisterAddsEveryRegularLineByCfop) {
     const QString linhas = QStringLiteral(
         "select n.tipo, replace(ni.cfop, '.', ''), sum(coalesce(ni.vr_liq, 0)) from notas n join notas_items ni on "
         "(ni.nota_id = n.id) where n.acodempresa = :empresa and n.astatus in ('E','T') and ni.astatus = 'E' and "
-        "ni.cfop is not null and ni.cfop <> '' and "
+        "ni.cfop is not null and ni.cfop <> '' and not ") + QLatin1String(SaidaExtemporanea) + QStringLiteral(" and "
         "(n.tipo = 'E' and n.dentsaid between :i and :f or n.tipo = 'S' and n.modelo between '01' and '77' and "
         "n.dvenda between :i and :f) group by 1, 2 union all select tipo, cfop, sum(valor) from (") +
                            QLatin1String(SemLinhas) + QStringLiteral(") group by 1, 2");
@@ -151,7 +267,8 @@ QString IcmsDosDocumentos() {
                "select sum(iif(tipo = 'S', icms, 0)), sum(iif(tipo = 'E', icms, 0)) from (select n.tipo, "
                "iif(substring(ni.cst from 2 for 2) in ('00','10','20','51','70','90'), coalesce(ni.vr_icms, 0), 0) "
                "icms from notas n join notas_items ni on (ni.nota_id = n.id) where ni.astatus = 'E' and "
-               "n.acodempresa = :empresa and n.astatus not in ('C','M','D','X','P','V','A','R') and (n.tipo = 'E' "
+               "n.acodempresa = :empresa and n.astatus not in ('C','M','D','X','P','V','A','R') and not ") +
+           QLatin1String(SaidaExtemporanea) + QStringLiteral(" and (n.tipo = 'E' "
                "and n.dentsaid between :i and :f or n.tipo = 'S' and n.modelo between '01' and '77' and n.dvenda "
                "between :i and :f) union all select tipo, icms from (") +
            QLatin1String(SemLinhas) + QStringLiteral("))");
@@ -199,6 +316,36 @@ TEST_F(TMesesFixosTest, TheIcmsRegisterAndE110SettleTheTaxOfTheDocuments) {
             EXPECT_EQ(campo(2), debitos);
             EXPECT_EQ(campo(6), creditos);
         }
+}
+
+// Each of the demo's two months, both companies, as a shop would file it.
+TEST_F(TMesesFixosTest, EachMonthsSpedHoldsEveryDocumentAndSettlesTheRegister) {
+    for (const TMes& m : Meses)
+        for (const char* e : Empresas) {
+            SCOPED_TRACE(std::string(m.Nome) + ' ' + e);
+            ConferirMes(m.Inicio, m.Fim, QLatin1String(e));
+        }
+}
+
+// Every whole month the demo holds, whatever day it was made on: the demo
+// dates a year of documents back from that day, and a shop trying the
+// program can file any of those months. From the month of its first
+// document to the one before the day it was made, both companies.
+TEST_F(TMesesFixosTest, EveryWholeMonthOfTheDemoIsFiled) {
+    const QDate dia = ToQDate(DiaDoBanco());
+    const QDate ultimo = QDate(dia.year(), dia.month(), 1).addDays(-1);
+    const fb::Row primeiro = Consultar(QStringLiteral(
+        "select min(coalesce(iif(n.tipo = 'E', n.dentsaid, null), n.dvenda)) from notas n where n.acodempresa in "
+        "('1','2') and n.modelo between '01' and '77' and n.astatus in ('E','T','C','M','D','X')")).value(0);
+    ASSERT_FALSE(VarIsNull(primeiro.value(0)));
+    const QDate inicio = ToQDate(VarToDateTime(primeiro.value(0)));
+    int meses = 0;
+    for (QDate m(inicio.year(), inicio.month(), 1); m <= ultimo; m = m.addMonths(1), ++meses)
+        for (const char* e : Empresas) {
+            SCOPED_TRACE(m.toString(QStringLiteral("MM/yyyy")).toStdString() + ' ' + e);
+            ConferirMes(m, m.addMonths(1).addDays(-1), QLatin1String(e));
+        }
+    EXPECT_GT(meses, 0);
 }
 
 // The sales summaries by note count each regular sale once, a note without
@@ -345,7 +492,7 @@ TEST_F(TMesesFixosTest, BothCommissionReportsPayTheSameSellersTheSameSums) {
         "join notas n on (n.id = i.nota_id) left join tipos_nota t on (t.id = n.tipo_nota_id) left join produtos p on "
         "(p.acodproduto = i.acodproduto and p.acodempresa = n.acodempresa) left join classes c on (c.acodclasse = "
         "p.aclasse) where n.acodempresa = :empresa and n.astatus not in ('C','M','D','X','P','V','A','R') and "
-        "(t.atipo = '01' or t.id is null and n.tipo = 'S') and i.astatus = 'E' and n.acodvendedor is not null and "
+        "(t.atipo = '01' or t.id is null and n.tipo = 'S' and replace(n.cfop, '.', '') in ('5101','5102','5405','6102','6108')) and i.astatus = 'E' and n.acodvendedor is not null and "
         "n.dvenda between :i and :f group by 1");
     for (const TMes& m : Meses)
         for (const char* e : Empresas) {

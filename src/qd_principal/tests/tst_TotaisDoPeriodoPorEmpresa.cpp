@@ -114,7 +114,7 @@ QString Notas(const char* Tipo, const char* Data, const char* Mais = "") {
 // without type going out is a sale too.
 QString ComoVenda(QString Sql) {
     Sql.replace(QStringLiteral("from notas n join tipos_nota t"), QStringLiteral("from notas n left join tipos_nota t"));
-    Sql.replace(QStringLiteral("t.atipo = '01'"), QStringLiteral("(t.atipo = '01' or t.id is null and n.tipo = 'S')"));
+    Sql.replace(QStringLiteral("t.atipo = '01'"), QStringLiteral("(t.atipo = '01' or t.id is null and n.tipo = 'S' and replace(n.cfop, '.', '') in ('5101','5102','5405','6102','6108'))"));
     return Sql;
 }
 
@@ -263,7 +263,7 @@ TEST_F(TTotaisDoPeriodoTest, EachReportOfThePeriodEqualsAPlainSumForEachCompany)
            QStringLiteral("select cast(coalesce(sum(coalesce(n.valor_contabil, 0) - coalesce(n.valor_ipi, 0) - "
                           "coalesce(n.vr_icms_subst, 0)), 0) as double precision) from notas n left join tipos_nota t on "
                           "(t.id = n.tipo_nota_id) where n.acodempresa = :empresa and n.astatus in ('E','T') and "
-                          "(t.atipo = '01' or t.id is null and n.tipo = 'S') and n.dvenda between :i and :f")}}},
+                          "(t.atipo = '01' or t.id is null and n.tipo = 'S' and replace(n.cfop, '.', '') in ('5101','5102','5405','6102','6108')) and n.dvenda between :i and :f")}}},
         {"actRelVendasPorProduto", "vendas_por_produto", "VENDAS POR PRODUTO",
          {{QStringLiteral("TOTAL GERAL:\\s+%1"),
            // The line's net value with the freight, insurance and expenses it carries.

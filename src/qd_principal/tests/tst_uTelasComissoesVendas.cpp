@@ -37,7 +37,7 @@ const QString Pagamentos = QStringLiteral(
 const QString Vendas = QStringLiteral(
     "select cast(coalesce(sum(n.valor_contabil - coalesce(n.valor_ipi, 0) - coalesce(n.vr_icms_subst, 0)), 0) as "
     "double precision) from notas n left join tipos_nota t on (t.id = n.tipo_nota_id) where n.acodempresa = '1' and "
-    "n.astatus in ('E','T') and (t.atipo = '01' or t.id is null and n.tipo = 'S') and n.dvenda between :i and :f");
+    "n.astatus in ('E','T') and (t.atipo = '01' or t.id is null and n.tipo = 'S' and replace(n.cfop, '.', '') in ('5101','5102','5405','6102','6108')) and n.dvenda between :i and :f");
 
 }  // namespace tst_uTelasComissoesVendas_impl
 
@@ -67,7 +67,7 @@ TEST_F(TComissoesVendasDemoTest, EachReportPrintsThePlainQueryTotals) {
            QStringLiteral("select cast(coalesce(sum(n.valor_contabil), 0) as double precision) from notas n left "
                           "join tipos_nota t on (t.id = n.tipo_nota_id) join pedidos p on (p.id = n.pedido_id) join "
                           "vendedores v on (v.acodvendedor = p.vendedor_id) where p.acodempresa = '1' and "
-                          "n.astatus in ('E','T') and (t.atipo = '01' or t.id is null and n.tipo = 'S') and "
+                          "n.astatus in ('E','T') and (t.atipo = '01' or t.id is null and n.tipo = 'S' and replace(n.cfop, '.', '') in ('5101','5102','5405','6102','6108')) and "
                           "v.ncomissao > 0 and n.dvenda between :i and :f")}},
          "POR PEDIDO"},
         {"actRelVendasPorVendedor", "vendas_por_vendedor_sintetico", {}, false,
@@ -127,7 +127,7 @@ TEST_F(TComissoesVendasDemoTest, CustomerFourCommissionPrintsItsGroupsTotal) {
                          "on (i.nota_id = n.id) left join tipos_nota t on (t.id = n.tipo_nota_id) join produtos p on "
                          "(p.acodproduto = i.acodproduto and p.acodempresa = n.acodempresa) join vendedores v on "
                          "(v.acodvendedor = n.acodvendedor) where n.acodempresa = '1' and n.astatus in ('E','T') and "
-                         "i.astatus = 'E' and (t.atipo = '01' or t.id is null and n.tipo = 'S') and n.dvenda between "
+                         "i.astatus = 'E' and (t.atipo = '01' or t.id is null and n.tipo = 'S' and replace(n.cfop, '.', '') in ('5101','5102','5405','6102','6108')) and n.dvenda between "
                          ":i and :f")}},
         "RIO DE COMISS"};
     Conferir(c);

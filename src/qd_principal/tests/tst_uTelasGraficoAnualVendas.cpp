@@ -52,7 +52,7 @@ TEST_F(TGraficoAnualVendasHubTest, ChartOpensFromTheHubWithTheYearlySales) {
               Esperado(QStringLiteral(
                   "select extract(year from n.dvenda), cast(sum(n.valor_contabil) as double precision) from notas n "
                   "left join tipos_nota t on t.id = n.tipo_nota_id where n.acodempresa = '1' and (t.atipo = '01' "
-                  "or t.id is null and n.tipo = 'S') and n.astatus in ('E', 'T') "
+                  "or t.id is null and n.tipo = 'S' and replace(n.cfop, '.', '') in ('5101','5102','5405','6102','6108')) and n.astatus in ('E', 'T') "
                   "and n.dvenda >= '2024-01-01' and n.dvenda < '2027-01-01' group by 1")));
     f->ClientDataSet1.Last();
     FotografarWidget(*f, QStringLiteral("demo_GraficoAnualVendas"));

@@ -71,7 +71,7 @@ TEST_F(TLucratividadeDemoTest, CommissionBySellerBrokerAndManagerPrintsTheManage
                           "precision) from notas_items i join notas n on (i.nota_id = n.id) left join tipos_nota t on "
                           "(t.id = n.tipo_nota_id) join produtos p on (p.acodproduto = i.acodproduto and p.acodempresa "
                           "= n.acodempresa) join classes cl on (cl.acodclasse = p.aclasse) where n.acodempresa = '1' "
-                          "and (t.atipo = '01' or t.id is null and n.tipo = 'S') and n.astatus in ('E','T') and "
+                          "and (t.atipo = '01' or t.id is null and n.tipo = 'S' and replace(n.cfop, '.', '') in ('5101','5102','5405','6102','6108')) and n.astatus in ('E','T') and "
                           "i.astatus = 'E' and n.dvenda between :i and :f and "
                           "coalesce(cl.ncomissao_gerente, 0) > 0 and (n.acodcorretor in (select acodvendedor from "
                           "vendedores where atipo_vendedor = 'C' and inativo = 'F') or n.acodvendedor in (select "

@@ -96,11 +96,12 @@ TEST_F(TTelasPagarTest, TheSupplierInvoicesOpenLoadAndSaveADemoInvoice) {
     tela->edtNumeroFatura->SetText(QStringLiteral("101"));
     tela->edtNumeroFaturaExit();
     EXPECT_EQ(tela->edtNumeroFatura->Text(), QStringLiteral("000101"));
-    EXPECT_EQ(tela->edtVrNotas->Text(), QStringLiteral("3.300,00"));
+    // The two notes' goods and freight (1.980,00 + 39,60 and 1.320,00 + 26,40).
+    EXPECT_EQ(tela->edtVrNotas->Text(), QStringLiteral("3.366,00"));
     EXPECT_EQ(tela->edtVrBoletos->Text(), QStringLiteral("2.430,00"));
-    EXPECT_EQ(tela->edtResto->Text(), QStringLiteral("870,00"));
+    EXPECT_EQ(tela->edtResto->Text(), QStringLiteral("936,00"));
     tela->edtNumDocumento->SetText(QStringLiteral("BOL-9002"));
-    tela->edtValorTitulo->SetAsFloat(870);
+    tela->edtValorTitulo->SetAsFloat(936);
     tela->btnLancarTituloClick();
     EXPECT_EQ(tela->edtResto->Text(), QStringLiteral("0,00"));
     FotografarWidget(*tela, QStringLiteral("demo_lancamento_faturas_pagar"));

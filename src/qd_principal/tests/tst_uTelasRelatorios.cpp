@@ -40,7 +40,7 @@ TEST_F(TRelatoriosDemoTest, EachHubReportPrintsThePlainQueryTotals) {
     const QString vendas = QStringLiteral(
         "select cast(coalesce(sum(n.valor_contabil), 0) as double precision) from notas n "
         "left join tipos_nota t on (t.id = n.tipo_nota_id) %1 where n.acodempresa = '1' and (t.atipo = '01' or "
-        "t.id is null and n.tipo = 'S') and n.dvenda between :i and :f and %2");
+        "t.id is null and n.tipo = 'S' and replace(n.cfop, '.', '') in ('5101','5102','5405','6102','6108')) and n.dvenda between :i and :f and %2");
     // The regular lines of regular sale notes, as the profitability report reads them.
     const QString itens = ComoVenda(QStringLiteral(
         "select cast(coalesce(sum(cast(i.nqtde * %1 as numeric(15,2))), 0) as double precision) from notas_items i "

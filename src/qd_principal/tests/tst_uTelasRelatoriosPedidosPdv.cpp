@@ -42,7 +42,7 @@ const QString LinhasPedidos = QStringLiteral(
 // The regular sale notes of company 1, those without type going out too.
 const QString NotasVenda = QStringLiteral(
     "select cast(coalesce(sum(%1), 0) as double precision) from notas n left join tipos_nota t on (t.id = "
-    "n.tipo_nota_id) where n.acodempresa = '1' and (t.atipo = '01' or t.id is null and n.tipo = 'S') and n.astatus "
+    "n.tipo_nota_id) where n.acodempresa = '1' and (t.atipo = '01' or t.id is null and n.tipo = 'S' and replace(n.cfop, '.', '') in ('5101','5102','5405','6102','6108')) and n.astatus "
     "in ('E','T') and n.dvenda between :i and :f");
 
 }  // namespace tst_uTelasRelatoriosPedidosPdv_impl

@@ -23,13 +23,13 @@ TEST_F(TRelatoriosVendasDemoTest, EachListingPrintsThePlainQueryTotals) {
         "join notas n on (i.nota_id = n.id) left join tipos_nota t on (t.id = n.tipo_nota_id) "
         "left join produtos p on (p.acodproduto = i.acodproduto and p.acodempresa = n.acodempresa) "
         "left join classes c on (c.acodclasse = p.aclasse) where n.acodempresa = '1' "
-        "and n.astatus in ('E','T') and i.astatus = 'E' and (t.atipo = '01' or t.id is null and n.tipo = 'S') "
+        "and n.astatus in ('E','T') and i.astatus = 'E' and (t.atipo = '01' or t.id is null and n.tipo = 'S' and replace(n.cfop, '.', '') in ('5101','5102','5405','6102','6108')) "
         "and n.dvenda between :i and :f");
     // The payments of those notes, form 80 apart (the demo's are all of note models).
     const QString pagos = QStringLiteral(
         "select cast(coalesce(sum(pg.valor), 0) as double precision) from notas_pgtos pg join notas n on "
         "(n.id = pg.nota_id) left join tipos_nota t on (t.id = n.tipo_nota_id) where n.acodempresa = '1' and "
-        "(t.atipo = '01' or t.id is null and n.tipo = 'S') and n.astatus in ('E','T') and pg.pgto_id <> '80' and "
+        "(t.atipo = '01' or t.id is null and n.tipo = 'S' and replace(n.cfop, '.', '') in ('5101','5102','5405','6102','6108')) and n.astatus in ('E','T') and pg.pgto_id <> '80' and "
         "n.dvenda between :i and :f");
     const TCasoHub casos[] = {
         {"actRelVendasVendedorClasseProduto", "vendas_classe_produto", {}, false,
@@ -65,7 +65,7 @@ TEST_F(TRelatoriosVendasDemoTest, EachListingPrintsThePlainQueryTotals) {
            QStringLiteral("select cast(coalesce(sum(p.valorpedido), 0) as double precision) from pedidos p where "
                           "p.acodempresa = '1' and p.tipo in ('V','P') and p.lfaturado = 'T' and exists (select 1 "
                           "from notas n left join tipos_nota t on (t.id = n.tipo_nota_id) where n.pedido_id = p.id "
-                          "and (t.atipo = '01' or t.id is null and n.tipo = 'S') and n.astatus in ('E','T') and "
+                          "and (t.atipo = '01' or t.id is null and n.tipo = 'S' and replace(n.cfop, '.', '') in ('5101','5102','5405','6102','6108')) and n.astatus in ('E','T') and "
                           "n.acodempresa = '1' and n.dvenda between :i and :f)")}},
          "LISTAGEM DE PEDIDOS FATURADOS NO PERIODO"},
     };

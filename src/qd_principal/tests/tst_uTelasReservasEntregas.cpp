@@ -37,7 +37,7 @@ const char* const VendasDemo =
     "select cast(coalesce(sum(ni.vr_liq), 0) as double precision) from notas_items ni "
     "join notas n on (ni.nota_id = n.id) left join tipos_nota t on (t.id = n.tipo_nota_id) "
     "join produtos p on (p.acodproduto = ni.acodproduto and p.acodempresa = n.acodempresa) "
-    "where n.acodempresa = '1' and (t.atipo = '01' or t.id is null and n.tipo = 'S') and n.astatus in ('E','T') "
+    "where n.acodempresa = '1' and (t.atipo = '01' or t.id is null and n.tipo = 'S' and replace(n.cfop, '.', '') in ('5101','5102','5405','6102','6108')) and n.astatus in ('E','T') "
     "and n.dvenda between :i and :f";
 
 }  // namespace tst_uTelasReservasEntregas_impl

@@ -105,14 +105,14 @@ TEST_F(TResumosGerenciaisTest, EachSummaryOfTheHubEqualsAPlainQuery) {
         "from notas n left join tipos_nota t on t.id = n.tipo_nota_id join notas_items i on i.nota_id = n.id join "
         "produtos p on p.acodempresa = n.acodempresa and p.acodproduto = i.acodproduto left join classes c on "
         "c.acodclasse = p.aclasse left join subclasses s on s.acodsubclasse = p.asubclasse where n.acodempresa = '1' "
-        "and (t.atipo = '01' or t.id is null and n.tipo = 'S') and n.astatus in ('E', 'T') and i.astatus = 'E' and "
+        "and (t.atipo = '01' or t.id is null and n.tipo = 'S' and replace(n.cfop, '.', '') in ('5101','5102','5405','6102','6108')) and n.astatus in ('E', 'T') and i.astatus = 'E' and "
         "n.dvenda >= '2026-01-01' and n.dvenda < '2027-01-01'");
     const QString valorItemVenda = QStringLiteral(
         "cast(sum(coalesce(i.vr_liq, 0) + coalesce(i.vr_frete, 0) + coalesce(i.vr_seguro, 0) + coalesce(i.vr_despesas, "
         "0) + coalesce(i.nvaloripi, 0) + coalesce(i.vr_icms_st, 0)) as numeric(18,2))");
     const QString notasVenda = QStringLiteral(
         "from notas n left join tipos_nota t on t.id = n.tipo_nota_id where n.acodempresa = '1' and (t.atipo = '01' "
-        "or t.id is null and n.tipo = 'S') and n.astatus in ('E', 'T') and n.dvenda >= '2026-01-01' and n.dvenda < "
+        "or t.id is null and n.tipo = 'S' and replace(n.cfop, '.', '') in ('5101','5102','5405','6102','6108')) and n.astatus in ('E', 'T') and n.dvenda >= '2026-01-01' and n.dvenda < "
         "'2027-01-01'");
     const QString pedidos = QStringLiteral(
         "from pedidos p where p.acodempresa = '1' and p.tipo in ('V', 'P', 'S') and p.dataemissao >= '2026-01-01' and "
@@ -218,7 +218,7 @@ TEST_F(TResumosGerenciaisTest, EachCompanysLineSummariesEqualAPlainQuery) {
                                    .replace(QStringLiteral("from notas n join tipos_nota t"),
                                             QStringLiteral("from notas n left join tipos_nota t"))
                                    .replace(QStringLiteral("t.atipo = '01'"),
-                                            QStringLiteral("(t.atipo = '01' or t.id is null and n.tipo = 'S')"));
+                                            QStringLiteral("(t.atipo = '01' or t.id is null and n.tipo = 'S' and replace(n.cfop, '.', '') in ('5101','5102','5405','6102','6108'))"));
         const QString compras = itens.arg(QLatin1String(empresa), QStringLiteral("02"), QStringLiteral("dentsaid"));
         const struct {
             const char* Acao;

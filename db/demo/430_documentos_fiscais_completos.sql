@@ -1,6 +1,7 @@
--- November and December as a shop's real months for the EFD ICMS/IPI file of
--- both demo companies: the notes of the period were seeded for screens and
--- reports without what an authorised note always carries. Here each gets it:
+-- Every month the demo holds, whatever day it is made on, as a shop's real
+-- months for the EFD ICMS/IPI file of both demo companies: the notes were
+-- seeded for screens and reports (many dated back from the demo's day)
+-- without what an authorised note always carries. Here each gets it:
 --   * the access key of every NF-e, NFC-e and CF-e SAT, built as SEFAZ
 --     builds it (the issuer's state and CNPJ, year and month, model, series
 --     and number, or the SAT's serial and the receipt's number, a code of
@@ -35,7 +36,7 @@ update CLIENTE set ACGC = '44555666000181' where ACODCLIENTE = 31301 and ACGC = 
 -- counter's regular customer's.
 update NOTAS n set n.ACODCLIENTE = 2, n.ANOMECLIENTE = 'MARIA APARECIDA DOS SANTOS'
 where n.ACODCLIENTE = 1 and n.TIPO = 'S' and n.MODELO in ('01', '55')
-  and n.DVENDA between '2026-11-01' and '2026-12-31 23:59:59';
+  and n.DVENDA is not null;
 
 -- The exchange's outgoing note (RMA 5) carries the goods sent in exchange.
 insert into NOTAS_ITEMS (NOTA_ID, ITEM_ID, ACODEMPRESA, ACODPRODUTO, AUNIDADE, NUNID_TRANS, ASTATUS, CFOP, NQTDE,
@@ -57,18 +58,83 @@ select n.ID, 1, n.ACODEMPRESA, p.ACODPRODUTO, coalesce(p.AUNIDADE, 'UN'), 1, 'E'
        p.NPRECOVENDA, p.NPRECOVENDA, p.NPRECOVENDA, 0, 0, 0, 0, 0, 0, 0, 0
 from NOTAS n join RMA r on (r.NOTA_REMESSA_ID = n.ID)
 join PRODUTOS p on (p.ACODEMPRESA = n.ACODEMPRESA and p.ACODPRODUTO = r.ACODPRODUTO)
-where n.TIPO = 'S' and n.DVENDA between '2026-11-01' and '2026-12-31 23:59:59'
+where n.TIPO = 'S' and n.DVENDA is not null
   and not exists (select 1 from NOTAS_ITEMS i where i.NOTA_ID = n.ID);
 update NOTAS n set n.VALOR_CONTABIL = (select sum(i.VR_LIQ) from NOTAS_ITEMS i where i.NOTA_ID = n.ID),
                    n.NTOTAL = (select sum(i.VR_LIQ) from NOTAS_ITEMS i where i.NOTA_ID = n.ID)
 where n.VALOR_CONTABIL is null and exists (select 1 from RMA r where r.NOTA_REMESSA_ID = n.ID)
-  and n.DVENDA between '2026-11-01' and '2026-12-31 23:59:59';
+  and n.DVENDA is not null;
 -- A customer of the month's NF-e with a tax number that checks.
 update CLIENTE set ACPF = '22014000166' where ACODCLIENTE = 22014 and trim(coalesce(ACPF, '')) = '';
+-- A participant of the file always has a tax number that checks: a
+-- customer of the hourly sales and the tools supplier were registered
+-- without theirs.
+update CLIENTE set ACPF = '22013044593' where ACODCLIENTE = 22013 and trim(coalesce(ACPF, '')) = '';
+update FORNECEDOR set ACGC = '61500487000166' where ACODFORNECEDOR = 1500 and trim(coalesce(ACGC, '')) = '';
+-- An entry saved without the day it was issued was issued on the day it came
+-- in; its lines saved without a status are its lines.
+update NOTAS n set n.DVENDA = n.DENTSAID
+where n.ACODEMPRESA in ('1', '2') and n.TIPO = 'E' and n.DVENDA is null and n.DENTSAID is not null;
+update NOTAS_ITEMS i set i.ASTATUS = 'E'
+where i.ASTATUS is null
+  and exists (select 1 from NOTAS n where n.ID = i.NOTA_ID and n.ACODEMPRESA in ('1', '2')
+              and n.ASTATUS in ('E', 'T'))
+  and not exists (select 1 from NOTAS_ITEMS o where o.NOTA_ID = i.NOTA_ID and o.ASTATUS = 'E');
+-- The return the counter took from a customer at the hourly sales was typed
+-- as an NFC-e, which is only ever a sale: it is the shop's own entry NF-e.
+update NOTAS set MODELO = '55' where ID = 32812 and TIPO = 'E' and MODELO = '65';
+-- The sale under tax substitution of the fiscal summaries is of goods whose
+-- ICMS was charged before (CST 060): the note carries no ST of its own.
+update NOTAS set VR_ICMS_SUBST = 0, BASE_ICMS_SUBST = 0
+where ID = 318004 and not exists (select 1 from NOTAS_ITEMS i where i.NOTA_ID = 318004 and i.VR_ICMS_ST > 0);
+-- Coupon 401 of ECF 3 (the counter's third printer) of March 2025 was saved
+-- without its CFOP and outside any Z reduction: the printer closed the day
+-- with it, a sale under tax substitution.
+insert into ECF (ID, MARCA, MODELO, TIPO, NUM_SERIE, NUM_SEQ)
+values (3, 'EPSON', 'TM-T800F', 'ECF-IF', 'EP081210000000033333', 3);
+insert into ECF_RZ (ID, ECF_ID, DT_MOV, CONT_REINICIO_OP, CONT_REDUCAO_Z, CONT_ORDEM_OP, VR_VENDA_BRUTA_DIA, VR_GT,
+                    VR_CANCELAMENTOS_ICMS, VR_DESCONTOS_ICMS, VR_SUBST_TRIB_ICMS, VR_ISENTAS_ICMS,
+                    VR_NAO_INCIDENCIA_ICMS)
+values (5, 3, '2025-03-02', 1, 12, 402, 7.49, 2507.49, 0, 0, 7.49, 0, 0);
+insert into ECF_RZ_DET (RZ_ID, COD_TOTALIZADOR, VR_ACUMULADO) values (5, 'F1', 7.49);
+update NOTAS set CFOP = '5405', RZ_ID = 5 where ID = 16704 and RZ_ID is null;
+update NOTAS_ITEMS set CFOP = '5405' where NOTA_ID = 16704 and trim(coalesce(CFOP, '')) = '';
+-- An entry is booked by the day it came in: the RMA's entries (the tint the
+-- customer brought back, the goods the manufacturer returned) and two
+-- supplier's notes were typed without it, and came in on the day they were
+-- issued.
+update NOTAS n set n.DENTSAID = n.DVENDA
+where n.ACODEMPRESA in ('1', '2') and n.TIPO = 'E' and n.DENTSAID is null and n.MODELO in ('01', '1B', '55')
+  and n.ASTATUS in ('E', 'T') and n.DVENDA is not null;
+-- The RMA's entries were saved without their goods: each carries the RMA's
+-- product (the tint where no RMA names the note) at what it is worth; the
+-- returns from the manufacturer (1916) with their ICMS suspended (CST 050),
+-- the customers' returns with the situation of the product's registry.
+insert into NOTAS_ITEMS (NOTA_ID, ITEM_ID, ACODEMPRESA, ACODPRODUTO, AUNIDADE, NUNID_TRANS, ASTATUS, CFOP, CST, NQTDE,
+                         NPRECO, NVALORDESC, NSUBTOTAL, NVALORLIQUIDO, VR_LIQ, NVALORIPI, VR_FRETE, VR_ICMS_ST,
+                         VR_SEGURO, VR_DESPESAS, VR_BASE_ICMS, NPERCICMS, VR_ICMS)
+select n.ID, 1, n.ACODEMPRESA, p.ACODPRODUTO, coalesce(p.AUNIDADE, 'UN'), 1, 'E', n.CFOP,
+       iif(n.CFOP = '1916', '050', null), 1, p.NPRECOVENDA, 0, p.NPRECOVENDA, p.NPRECOVENDA, p.NPRECOVENDA, 0, 0, 0,
+       0, 0, 0, 0, 0
+from NOTAS n
+join PRODUTOS p on (p.ACODEMPRESA = n.ACODEMPRESA and p.ACODPRODUTO = coalesce(
+       (select first 1 r.ACODPRODUTO from RMA r where r.NOTA_ENTRADA_ID = n.ID or r.NOTA_RETORNO_ID = n.ID
+        order by r.ID), '900002'))
+where n.ID between 2361 and 2382 and n.TIPO = 'E' and n.ACODEMPRESA = '1'
+  and not exists (select 1 from NOTAS_ITEMS i where i.NOTA_ID = n.ID);
+-- So was coupon 401 of December 11, on the same printer.
+insert into ECF_RZ (ID, ECF_ID, DT_MOV, CONT_REINICIO_OP, CONT_REDUCAO_Z, CONT_ORDEM_OP, VR_VENDA_BRUTA_DIA, VR_GT,
+                    VR_CANCELAMENTOS_ICMS, VR_DESCONTOS_ICMS, VR_SUBST_TRIB_ICMS, VR_ISENTAS_ICMS,
+                    VR_NAO_INCIDENCIA_ICMS)
+values (4, 3, '2026-12-11', 1, 45, 902, 11.69, 8011.69, 0, 0, 11.69, 0, 0);
+insert into ECF_RZ_DET (RZ_ID, COD_TOTALIZADOR, VR_ACUMULADO) values (4, 'F1', 11.69);
+update NOTAS set CFOP = '5405', RZ_ID = 4 where ID = 16705 and RZ_ID is null;
+update NOTAS_ITEMS set CFOP = '5405' where NOTA_ID = 16705 and trim(coalesce(CFOP, '')) = '';
+
 -- An entry without a supplier is the shop's own: the return the counter took.
 update NOTAS n set n.EMITIDA = 'T'
 where n.ACODEMPRESA in ('1', '2') and n.TIPO = 'E' and n.ACODFORNECEDOR is null and n.MODELO in ('01', '55')
-  and n.DENTSAID between '2026-11-01' and '2026-12-31 23:59:59';
+  and n.DENTSAID is not null;
 
 set term ^ ;
 execute block
@@ -91,8 +157,8 @@ begin
              coalesce(n.base_icms_normal, 0), coalesce(n.vr_icms_normal, 0), coalesce(n.cfop, iif(n.tipo = 'S', '5102', '1102'))
         from notas n
        where n.acodempresa in ('1', '2') and n.modelo in ('01', '1B', '55', '65') and n.astatus in ('E', 'T')
-         and ((n.tipo = 'S' and n.dvenda between '2026-11-01' and '2026-12-31 23:59:59')
-           or (n.tipo = 'E' and n.dentsaid between '2026-11-01' and '2026-12-31 23:59:59'))
+         and ((n.tipo = 'S' and n.dvenda is not null)
+           or (n.tipo = 'E' and n.dentsaid is not null))
          and n.valor_contabil > 0
          and not exists (select 1 from notas_items i where i.nota_id = n.id)
         into :id, :empresa, :modelo, :tipo, :total, :frete, :base, :icms, :cfop do
@@ -118,20 +184,20 @@ update NOTAS_ITEMS i set i.NSUBTOTAL = round(i.NQTDE * i.NPRECO, 2)
 where i.NSUBTOTAL is null and i.NQTDE is not null and i.NPRECO is not null
   and exists (select 1 from notas n where n.id = i.nota_id and n.acodempresa in ('1', '2')
               and n.modelo in ('01', '1B', '55', '59', '65')
-              and ((n.tipo = 'S' and n.dvenda between '2026-11-01' and '2026-12-31 23:59:59')
-                or (n.tipo = 'E' and n.dentsaid between '2026-11-01' and '2026-12-31 23:59:59')));
+              and ((n.tipo = 'S' and n.dvenda is not null)
+                or (n.tipo = 'E' and n.dentsaid is not null)));
 update NOTAS_ITEMS i set i.NVALORLIQUIDO = coalesce(i.VR_LIQ, i.NSUBTOTAL - round(coalesce(i.NVALORDESC, 0), 2))
 where i.NVALORLIQUIDO is null and i.NSUBTOTAL is not null
   and exists (select 1 from notas n where n.id = i.nota_id and n.acodempresa in ('1', '2')
               and n.modelo in ('01', '1B', '55', '59', '65')
-              and ((n.tipo = 'S' and n.dvenda between '2026-11-01' and '2026-12-31 23:59:59')
-                or (n.tipo = 'E' and n.dentsaid between '2026-11-01' and '2026-12-31 23:59:59')));
+              and ((n.tipo = 'S' and n.dvenda is not null)
+                or (n.tipo = 'E' and n.dentsaid is not null)));
 update NOTAS_ITEMS i set i.VR_LIQ = i.NVALORLIQUIDO
 where i.VR_LIQ is null and i.NVALORLIQUIDO is not null
   and exists (select 1 from notas n where n.id = i.nota_id and n.acodempresa in ('1', '2')
               and n.modelo in ('01', '1B', '55', '59', '65')
-              and ((n.tipo = 'S' and n.dvenda between '2026-11-01' and '2026-12-31 23:59:59')
-                or (n.tipo = 'E' and n.dentsaid between '2026-11-01' and '2026-12-31 23:59:59')));
+              and ((n.tipo = 'S' and n.dvenda is not null)
+                or (n.tipo = 'E' and n.dentsaid is not null)));
 
 -- Each line's ICMS situation as its product is registered, and its CFOP.
 update NOTAS_ITEMS i
@@ -141,16 +207,16 @@ set i.CST = coalesce((select first 1 trim(p.ASITUACAOTRIB) from PRODUTOS p join 
 where trim(coalesce(i.CST, '')) = ''
   and exists (select 1 from notas n where n.id = i.nota_id and n.acodempresa in ('1', '2')
               and n.modelo in ('01', '1B', '55', '59', '65')
-              and ((n.tipo = 'S' and n.dvenda between '2026-11-01' and '2026-12-31 23:59:59')
-                or (n.tipo = 'E' and n.dentsaid between '2026-11-01' and '2026-12-31 23:59:59')));
+              and ((n.tipo = 'S' and n.dvenda is not null)
+                or (n.tipo = 'E' and n.dentsaid is not null)));
 update NOTAS_ITEMS i
 set i.CFOP = (select coalesce(nullif(trim(n.CFOP), ''), iif(n.TIPO = 'S', '5102', '1102')) from NOTAS n
               where n.ID = i.NOTA_ID)
 where trim(coalesce(i.CFOP, '')) = ''
   and exists (select 1 from notas n where n.id = i.nota_id and n.acodempresa in ('1', '2')
               and n.modelo in ('01', '1B', '55', '59', '65')
-              and ((n.tipo = 'S' and n.dvenda between '2026-11-01' and '2026-12-31 23:59:59')
-                or (n.tipo = 'E' and n.dentsaid between '2026-11-01' and '2026-12-31 23:59:59')));
+              and ((n.tipo = 'S' and n.dvenda is not null)
+                or (n.tipo = 'E' and n.dentsaid is not null)));
 
 -- A note's amount is what its lines add up to, freight included.
 update NOTAS n
@@ -165,8 +231,8 @@ set n.VALOR_FRETE = iif(coalesce(n.VALOR_FRETE, 0) = 0,
                                    + cast(coalesce(i.VR_ICMS_ST, 0) as numeric(15,2)))
                         from NOTAS_ITEMS i where i.NOTA_ID = n.ID and i.ASTATUS = 'E')
 where n.ACODEMPRESA in ('1', '2') and n.MODELO in ('01', '1B', '55', '65') and n.ASTATUS in ('E', 'T')
-  and ((n.TIPO = 'S' and n.DVENDA between '2026-11-01' and '2026-12-31 23:59:59')
-    or (n.TIPO = 'E' and n.DENTSAID between '2026-11-01' and '2026-12-31 23:59:59'))
+  and ((n.TIPO = 'S' and n.DVENDA is not null)
+    or (n.TIPO = 'E' and n.DENTSAID is not null))
   and exists (select 1 from NOTAS_ITEMS i where i.NOTA_ID = n.ID and i.ASTATUS = 'E');
 
 -- A note's ICMS is the one its lines carry. The model 1 note kept for a
@@ -182,15 +248,15 @@ where i.ASTATUS = 'E' and i.VR_BASE_ICMS is null and coalesce(i.VR_ICMS, 0) = 0 
   and exists (select 1 from NOTAS n where n.ID = i.NOTA_ID and n.BASE_ICMS_NORMAL > 0)
   and exists (select 1 from NOTAS n where n.ID = i.NOTA_ID and n.ACODEMPRESA in ('1', '2')
               and n.MODELO in ('01', '1B', '04', '55', '65') and n.ASTATUS in ('E', 'T')
-              and ((n.TIPO = 'S' and n.DVENDA between '2026-11-01' and '2026-12-31 23:59:59')
-                or (n.TIPO = 'E' and n.DENTSAID between '2026-11-01' and '2026-12-31 23:59:59')));
+              and ((n.TIPO = 'S' and n.DVENDA is not null)
+                or (n.TIPO = 'E' and n.DENTSAID is not null)));
 update NOTAS_ITEMS i set i.VR_BASE_ICMS = round(i.VR_ICMS * 100 / i.NPERCICMS, 2)
 where i.ASTATUS = 'E' and i.VR_BASE_ICMS is null and i.VR_ICMS > 0 and i.NPERCICMS > 0
   and substring(i.CST from 2 for 2) in ('00', '10', '20', '51', '70', '90')
   and exists (select 1 from NOTAS n where n.ID = i.NOTA_ID and n.ACODEMPRESA in ('1', '2')
               and n.MODELO in ('01', '1B', '04', '55', '65') and n.ASTATUS in ('E', 'T')
-              and ((n.TIPO = 'S' and n.DVENDA between '2026-11-01' and '2026-12-31 23:59:59')
-                or (n.TIPO = 'E' and n.DENTSAID between '2026-11-01' and '2026-12-31 23:59:59')));
+              and ((n.TIPO = 'S' and n.DVENDA is not null)
+                or (n.TIPO = 'E' and n.DENTSAID is not null)));
 -- The notes saved with their lines' tax only (the suppliers' NF-e typed item
 -- by item, the branch's sale) get the totals their lines add up to: the base
 -- and the ICMS of the lines whose situation carries it, ST and IPI.
@@ -207,8 +273,8 @@ set n.BASE_ICMS_NORMAL = (select sum(cast(coalesce(i.VR_BASE_ICMS, 0) as numeric
     n.VALOR_IPI = (select sum(cast(coalesce(i.NVALORIPI, 0) + coalesce(i.VR_IPI, 0) as numeric(15,2)))
                    from NOTAS_ITEMS i where i.NOTA_ID = n.ID and i.ASTATUS = 'E')
 where n.ACODEMPRESA in ('1', '2') and n.MODELO in ('01', '1B', '04', '55', '65') and n.ASTATUS in ('E', 'T')
-  and ((n.TIPO = 'S' and n.DVENDA between '2026-11-01' and '2026-12-31 23:59:59')
-    or (n.TIPO = 'E' and n.DENTSAID between '2026-11-01' and '2026-12-31 23:59:59'))
+  and ((n.TIPO = 'S' and n.DVENDA is not null)
+    or (n.TIPO = 'E' and n.DENTSAID is not null))
   and exists (select 1 from NOTAS_ITEMS i where i.NOTA_ID = n.ID and i.ASTATUS = 'E')
   and n.BASE_ICMS_NORMAL is null and n.VR_ICMS_NORMAL is null;
 
@@ -221,7 +287,7 @@ where ACODEMPRESA = '2' and MODELO = '59' and trim(coalesce(NUMERO_SERIE_ECF, ''
 -- supplier abroad are the company's own notes, under its own key.
 update NOTAS n set n.EMITIDA = 'T'
 where n.ACODEMPRESA in ('1', '2') and n.TIPO = 'E' and n.MODELO = '55' and n.EMITIDA = 'F'
-  and n.DENTSAID between '2026-11-01' and '2026-12-31 23:59:59'
+  and n.DENTSAID is not null
   and exists (select 1 from FORNECEDOR f where f.ACODFORNECEDOR = n.ACODFORNECEDOR
               and coalesce(nullif(trim(f.COD_PAIS), ''), '1058') not in ('1058', '01058'));
 
@@ -259,8 +325,8 @@ begin
         join cademp e on (e.acodemp = n.acodempresa)
         left join fornecedor f on (f.acodfornecedor = n.acodfornecedor)
        where n.acodempresa in ('1', '2') and n.modelo in ('55', '59', '65') and n.astatus in ('E', 'T', 'C', 'M', 'D')
-         and ((n.tipo = 'S' and n.dvenda between '2026-11-01' and '2026-12-31 23:59:59')
-           or (n.tipo = 'E' and n.dentsaid between '2026-11-01' and '2026-12-31 23:59:59'))
+         and ((n.tipo = 'S' and n.dvenda is not null)
+           or (n.tipo = 'E' and n.dentsaid is not null))
         into :id, :modelo, :serie, :chave, :base do
   begin
     antiga = chave;
@@ -305,10 +371,10 @@ update CLIENTE set COD_MUNICIPIO = 3556206 where ACODCLIENTE = 28402 and COD_MUN
 -- sale.
 update NOTAS n set n.CFOP = '5102'
 where n.ACODEMPRESA in ('1', '2') and n.MODELO = '59' and trim(coalesce(n.CFOP, '')) = ''
-  and n.DVENDA between '2026-11-01' and '2026-12-31 23:59:59';
+  and n.DVENDA is not null;
 update NOTAS n set n.BASE_OUTRAS = n.VALOR_CONTABIL
 where n.ACODEMPRESA in ('1', '2') and n.MODELO = '59' and n.ASTATUS in ('E', 'T')
   and coalesce(n.BASE_ICMS_NORMAL, 0) = 0 and coalesce(n.VR_ICMS_NORMAL, 0) = 0
   and coalesce(n.BASE_ISENTAS, 0) = 0 and coalesce(n.BASE_NAO_TRIB_ICMS, 0) = 0 and coalesce(n.BASE_OUTRAS, 0) = 0
-  and n.DVENDA between '2026-11-01' and '2026-12-31 23:59:59'
+  and n.DVENDA is not null
   and not exists (select 1 from NOTAS_ITEMS i where i.NOTA_ID = n.ID and i.ASTATUS = 'E');
