@@ -123,6 +123,8 @@ public:
     void SetICMSExcluidoBasePISCOFINS(bool Value) { FICMSExcluidoBasePISCOFINS = Value; }
     // The defaults of the current note type (cst_ibs_cbs, class_trib_ibs_cbs).
     void SetPadraoIBSCBS(const QString& CST, const QString& ClassTrib);
+    const QString& PadraoCSTIBSCBS() const { return FPadraoCSTIBSCBS; }
+    const QString& PadraoClassTribIBSCBS() const { return FPadraoClassTribIBSCBS; }
     // The guard of a code kind: raised while the fill of that kind writes the
     // other two code columns, so their own checks and look-ups stay quiet.
     bool GuardaCodigo(TTipoCodigoProduto Tipo) const { return FGuardaCodigo[int(Tipo)]; }
