@@ -1003,6 +1003,8 @@ void TMotorFiscalNota::AtualizarBaseIPI() {
 void TMotorFiscalNota::CalcularIPI() {
     DefVr(FItens, "nvaloripi",
           AplicarPercentual(CalcularBaseIPI(), Nr(FItens, "npercipi"), RegraR(FParametros.MetodoCalcVrICMS)));
+    // Shown as other expenses, it is in the IBS/CBS base.
+    if (!FParametros.EquiparadaIndustria) CalcularIBSCBS();
 }
 
 void TMotorFiscalNota::AtualizarBaseII() {
@@ -1259,7 +1261,10 @@ void TMotorFiscalNota::CalcularDIFAL() {
         // operation value, and the DIFAL is taken from the operation value.
         DefVr(I, "vr_icms_uf_dest", DIFALLinha().ICMSDestino);
     } else {
-        DefVr(I, "vr_icms_uf_dest", AplicarPercentual(b, destino - inter, TRegraDinheiro::Truncar));
+        // Base única: the difference of the rates over the operation value,
+        // cut by the company's rule as every tax value (it was always truncated).
+        DefVr(I, "vr_icms_uf_dest",
+              DiferencaDePercentuais(b, destino, b, inter, RegraR(FParametros.MetodoCalcVrICMS)));
     }
 }
 
@@ -1323,8 +1328,11 @@ void TMotorFiscalNota::CalcularIBSCBS() {
     TDataSet& I = FItens;
     if (Tx(I, "cst_ibs_cbs") != QLatin1String("000")) return;
     ExigirAliquotasIBSCBS();
+    // An issuer that is not industry-equivalent shows the line's IPI as
+    // other expenses (vOutro) on the NF-e: the base is the one the note shows.
+    const Currency ipiComoDespesa = FParametros.EquiparadaIndustria ? Currency() : Vr(I, "nvaloripi");
     const Currency base = CalcularValorLiquido() + Vr(I, "vr_frete") + Vr(I, "vr_seguro") + Vr(I, "vr_despesas") +
-                          Vr(I, "vr_ii") - Vr(I, "vr_pis") - Vr(I, "vr_cofins") - Vr(I, "vr_icms") -
+                          ipiComoDespesa + Vr(I, "vr_ii") - Vr(I, "vr_pis") - Vr(I, "vr_cofins") - Vr(I, "vr_icms") -
                           Vr(I, "vr_icms_uf_dest") - Vr(I, "vr_fcp") - Vr(I, "vr_fcp_uf_dest") + Vr(I, "vr_is");
     DefVr(I, "vr_base_ibs_cbs", base);
     DefNr(I, "perc_ibs_uf", FParametros.AliqBaseIBSUF);

@@ -306,6 +306,9 @@ void TItensNotaEntrada::ItemAlterado(const QString& Nome) {
         if (!FEmBasesICMS) CalcularICMS();
     } else if (e("PERC_FCP") || e("PERC_FCP_ST")) {
         CalcularFCP();
+    } else if (e("VR_BASE_FCP") || e("VR_BASE_FCP_ST")) {
+        // A base typed by hand: the bases written together are taken once.
+        if (!FEmBasesFCP && FContexto.CalcAuto) CalcularFCP();
     } else if (e("CST_PIS")) {
         CSTPISAlterado(false);
     } else if (e("CST_COFINS")) {
@@ -386,10 +389,12 @@ void TItensNotaEntrada::CabecalhoAlterado(const QString& Nome) {
 
 void TItensNotaEntrada::ValidarCampoCabecalho(TField& F) {
     // The totals write the items' sum, which a discounted service may lift
-    // above the goods: only a typed discount is checked.
+    // above the goods: only a typed discount is checked, against what it is
+    // spread over, the gross value of the goods (NTOTAL) and of the services
+    // (BASE_ISS, their gross value as the totals write it).
     if (F.FieldName().compare(QLatin1String("NVALORDESC"), Qt::CaseInsensitive) != 0 || FCalculandoTotais) return;
     const Currency desconto = F.IsNull() ? Currency() : F.AsCurrency();
-    if (desconto > GetValorTotal() + Tolerancia)
+    if (desconto > GetValorTotal() + Vr(FDados, "BASE_ISS") + Tolerancia)
         throw uQD_Classes::EValidationError(QStringLiteral("Desconto inválido"));
 }
 
@@ -653,11 +658,16 @@ void TItensNotaEntrada::CalcularICMS() {
 
 void TItensNotaEntrada::CalcularBasesFCP() {
     if (FEmBasesFCP) return;
-    TLevantar g(FEmBasesFCP);
-    TDataSet& I = FItens;
-    const TBasesFCP bases = BasesFCP(Situacao(Tx(I, "CST")), true);
-    DefVr(I, "VR_BASE_FCP", bases.Propria ? CalcularBaseFCP() : Currency());
-    DefVr(I, "VR_BASE_FCP_ST", bases.ST ? CalcularBaseFCPST() : Currency());
+    {
+        TLevantar g(FEmBasesFCP);
+        TDataSet& I = FItens;
+        const TBasesFCP bases = BasesFCP(Situacao(Tx(I, "CST")), true);
+        DefVr(I, "VR_BASE_FCP", bases.Propria ? CalcularBaseFCP() : Currency());
+        DefVr(I, "VR_BASE_FCP_ST", bases.ST ? CalcularBaseFCPST() : Currency());
+    }
+    // The values follow their bases, whatever was typed first: a rate typed
+    // before the price, a spread or an edit after it.
+    if (FContexto.CalcAuto) CalcularFCP();
 }
 
 Currency TItensNotaEntrada::CalcularBaseFCP() { return T(SomaBase(FItens), Nr(FItens, "NFATOR_RED")); }
