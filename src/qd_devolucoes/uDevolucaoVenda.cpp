@@ -1116,10 +1116,10 @@ void PrepararTributos(TEstadoGravacao& E) {
         lt.CstIpi = tipoNota.CstIpi;
         lt.CstPis = tipoNota.CstPis;
         lt.CstCofins = tipoNota.CstCofins;
-        if (reforma) {
-            lt.CstIbsCbs = tipoNota.CstIbsCbs;
-            lt.ClassTribIbsCbs = tipoNota.ClassTribIbsCbs;
-        }
+        // As a sale's lines take the note type's codes, whether the note
+        // carries the group or not.
+        lt.CstIbsCbs = tipoNota.CstIbsCbs;
+        lt.ClassTribIbsCbs = tipoNota.ClassTribIbsCbs;
         lt.Qtde = l.Qtde;
         lt.PercIcms = l.PercIcms;
         lt.FatorRed = origem->Fields()[0].AsFloat();
