@@ -275,7 +275,7 @@ protected:
     void HabilitarEmbarque(bool Exterior);
     // The tax-reform codes of the note type the list moved to, given to
     // every line; a type without them takes the previous type's off the
-    // lines, with a warning when the note owes the group.
+    // lines, with a warning.
     void AplicarTributacaoReformaTipoNota(const QString& CST, const QString& ClassTrib);
     // Whether the note on the screen carries the IBS/CBS group: the issuer's
     // regime, the note's date and the environment, as the emission reads them.

@@ -25,7 +25,6 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
-#include <QStringList>
 #include <QTabWidget>
 
 #include <cmath>
@@ -217,16 +216,15 @@ void TfrmCustomEmiNotaFiscal::AplicarTributacaoReformaTipoNota(const QString& CS
     const QString cstAntes = FMotor->PadraoCSTIBSCBS(), classAntes = FMotor->PadraoClassTribIBSCBS();
     const bool completos = !CST.trimmed().isEmpty() && !ClassTrib.trimmed().isEmpty();
     FMotor->SetPadraoIBSCBS(CST, ClassTrib);
-    if (!completos && LevaGrupoIBSCBS()) {
-        QStringList faltam;
-        if (CST.trimmed().isEmpty()) faltam << QStringLiteral("o CST do IBS/CBS");
-        if (ClassTrib.trimmed().isEmpty()) faltam << QStringLiteral("o cClassTrib");
-        MessageBox(QString::fromUtf8("Atenção! O tipo de nota %1 não tem %2, obrigatório(s) nesta nota. A nota não "
-                                     "será emitida sem eles. Por favor, acesse o cadastro de tipos de nota e preencha "
-                                     "o CST e o cClassTrib na aba Reforma Tributária")
-                       .arg(VarToStr(FTipoNotaLista), faltam.join(QStringLiteral(" e "))),
+    // The note is stopped before it is sent, naming the item, when it
+    // carries the group (ValidarItensNFe).
+    if (!completos)
+        MessageBox(QString::fromUtf8("Atenção! O CST e cClassTrib não foram definidos no cadastro de tipos de nota. "
+                                     "Esta informação é obrigatória\r\nPor favor, acesse o cadastro de tipos de nota, "
+                                     "digite o código ") +
+                       VarToStr(FTipoNotaLista) +
+                       QString::fromUtf8(" e preencha o CST e cClassTrib na aba Reforma Tributária"),
                    QString::fromUtf8("Validação do tipo de nota"), MB_OK | MB_ICONWARNING);
-    }
     if (!cdsItens.Active() || cdsItens.IsEmpty()) return;
     cdsItens.CheckBrowseMode();
     const TBookmark marca = cdsItens.GetBookmark();
