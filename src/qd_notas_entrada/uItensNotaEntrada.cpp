@@ -259,6 +259,7 @@ void TItensNotaEntrada::ItemAlterado(const QString& Nome) {
     if (e("NQTDE") || e("NPRECO")) {
         CalcularSubtotal();
     } else if (e("NPERCDESC")) {
+        if (!FRateioEmAndamento) FRateadoDoCabecalho[int(TCampoRateado::crDesconto)] = false;
         DescontoPercAlterado();
     } else if (e("NVALORDESC")) {
         DescontoValorAlterado();
@@ -377,7 +378,10 @@ void TItensNotaEntrada::CabecalhoAlterado(const QString& Nome) {
           TCampoRateado::crCustoAdicional, TCampoRateado::crCustoAdicionalFrete}) {
         if (c != QLatin1String(ColunaCabecalho(r))) continue;
         const Currency valor = Vr(FDados, ColunaCabecalho(r));
-        if (!FCalculandoTotais) RatearValor(r, valor);
+        if (!FCalculandoTotais) {
+            if (!FImportandoXML) FRateadoDoCabecalho[int(r)] = true;
+            RatearValor(r, valor);
+        }
         if (r == TCampoRateado::crDesconto) AtualizarPercDesconto();
         if (r == TCampoRateado::crFrete && !Zero(valor)) {
             const QString modo = Tx(FDados, "FRETE").trimmed();
@@ -538,6 +542,7 @@ void TItensNotaEntrada::DescontoPercAlterado() {
 
 void TItensNotaEntrada::DescontoValorAlterado() {
     if (FGuardaDesconto) return;
+    if (!FRateioEmAndamento) FRateadoDoCabecalho[int(TCampoRateado::crDesconto)] = false;
     TLevantar g(FGuardaDesconto);
     const Currency subtotal = Vr(FItens, "NCALCSUBTOTAL");
     DefNr(FItens, "NPERCDESC", Zero(subtotal) ? 0 : Percentual(Vr(FItens, "NVALORDESC"), subtotal));
@@ -572,6 +577,8 @@ void TItensNotaEntrada::TaxaAlterada(TCampoRateado Campo) {
 void TItensNotaEntrada::ValorRateadoAlterado(TCampoRateado Campo) {
     bool& guarda = FGuardaRateio[int(Campo)];
     if (guarda) return;
+    // A share typed on an item by hand: the header's value no longer follows.
+    if (!FRateioEmAndamento) FRateadoDoCabecalho[int(Campo)] = false;
     TLevantar g(guarda);
     if (Campo == TCampoRateado::crFrete || Campo == TCampoRateado::crSeguro || Campo == TCampoRateado::crDespesas) {
         CalcularIPI();
@@ -747,11 +754,15 @@ struct TSomaEntrada {
 
 void TItensNotaEntrada::ItemPostado() {
     FNotaCalculada = false;
-    if (!FRateioEmAndamento) CalcularTotais();
+    if (!FRateioEmAndamento) {
+        RatearCabecalhoDeNovo();
+        CalcularTotais();
+    }
     if (OnItensAlterados && !FImportandoXML) OnItensAlterados();
 }
 
 void TItensNotaEntrada::ItemExcluido() {
+    if (!FRateioEmAndamento) RatearCabecalhoDeNovo();
     CalcularTotais();
     if (OnItensAlterados && !FImportandoXML) OnItensAlterados();
 }
@@ -867,10 +878,37 @@ void TItensNotaEntrada::AtualizarPercDesconto() {
 
 void TItensNotaEntrada::RatearValor(TCampoRateado Campo, Currency Valor) { RatearSobre(Campo, Valor, nullptr); }
 
+// The discount first: it moves the net values the other kinds go by. Each
+// value is read before any is spread (a spread writes the header's sums).
+void TItensNotaEntrada::RatearCabecalhoDeNovo() {
+    if (FImportandoXML || FItens.IsEmpty()) return;
+    std::vector<std::pair<TCampoRateado, Currency>> valores;
+    for (TCampoRateado r :
+         {TCampoRateado::crDesconto, TCampoRateado::crFrete, TCampoRateado::crSeguro, TCampoRateado::crDespesas,
+          TCampoRateado::crCustoAdicional, TCampoRateado::crCustoAdicionalFrete})
+        if (FRateadoDoCabecalho[int(r)]) valores.emplace_back(r, Vr(FDados, ColunaCabecalho(r)));
+    for (const auto& [r, valor] : valores) {
+        // Items already holding their shares are not rewritten: a rewrite
+        // computes their taxes again over values typed on them.
+        std::vector<Currency> pesos, partes;
+        {
+            TPercorrerItens percorrer(FItens, OnDesativarGrade);
+            for (FItens.First(); !FItens.Eof(); FItens.Next()) {
+                pesos.push_back(r == TCampoRateado::crDesconto                       ? Vr(FItens, "NCALCSUBTOTAL")
+                                : Tx(FItens, "TIPOPRODUTO") == QLatin1String("3") ? Currency()
+                                                                                   : Vr(FItens, "VRLIQUIDO"));
+                partes.push_back(Vr(FItens, ParRateio(r).Valor));
+            }
+        }
+        if (partes != RatearProporcional(valor, pesos)) RatearValor(r, valor);
+    }
+}
+
 void TItensNotaEntrada::RatearValorNosSelecionados(TCampoRateado Campo, Currency Valor,
                                                    const std::vector<TBookmark>& Selecionados) {
     if (Campo != TCampoRateado::crCustoAdicional && Campo != TCampoRateado::crCustoAdicionalFrete)
         throw uQD_Classes::EValidationError(QStringLiteral("Tipo de rateio nao suportado"));
+    FRateadoDoCabecalho[int(Campo)] = false;
     RatearSobre(Campo, Valor, &Selecionados);
 }
 
