@@ -762,6 +762,10 @@ void TItensNotaEntrada::ItemPostado() {
 }
 
 void TItensNotaEntrada::ItemExcluido() {
+    // With no item left the header's values go to zero with the sums: the
+    // next items take no value typed before.
+    if (FItens.IsEmpty())
+        for (bool& r : FRateadoDoCabecalho) r = false;
     if (!FRateioEmAndamento) RatearCabecalhoDeNovo();
     CalcularTotais();
     if (OnItensAlterados && !FImportandoXML) OnItensAlterados();
