@@ -29,6 +29,7 @@
 #include <uEstoque.h>
 #include <uLoteEstoque.h>
 #include <uMotorFiscalNota.h>
+#include <uRegrasFiscais.h>
 
 #include <QCryptographicHash>
 #include <QHash>
@@ -1065,16 +1066,12 @@ void PrepararTributos(TEstadoGravacao& E) {
     const QString ufCliente = cli->Eof() ? QString() : cli->Fields()[0].AsString().trimmed();
     const bool interestadual = uDevolucaoVenda::Interestadual(ufCliente, ufEmpresa);
     const QString cfop = interestadual ? E.Motivo.Cfops.ForaTrib : E.Motivo.Cfops.DentroTrib;
-    // The reform's codes go on the note as its emission sends them: from
-    // 2026, or in homologation, unless the shop turned the tags off.
-    const bool reforma = (YearOf(E.Agora) >= 2026 || ambiente == 2) &&
-                         (!ConfiguracaoAplicacao ||
-                          ConfiguracaoAplicacao->GetBooleanDef(QStringLiteral("fiscal.enviar_tags_reforma_tributaria"), true));
-    // The note carries the groups when its writer sends them: from 2026 for
-    // an issuer of the normal regime (in homologation before), from 2027 for
-    // the Simples Nacional. A note type without its codes would reach SEFAZ
-    // without them; it is refused here, before anything is written.
-    if (reforma && (crt == QLatin1String("3") || YearOf(E.Agora) >= 2027)) {
+    // The note carries the IBS/CBS groups exactly when a sale of the same
+    // issuer and date does (the rule the emission reads): a note type
+    // without its codes would reach SEFAZ without them, so it is refused
+    // here, before anything is written.
+    const bool reforma = RegrasFiscais::LevaGrupoIBSCBS(crt, YearOf(E.Agora), ambiente == 1);
+    if (reforma) {
         const QString tipo = QStringLiteral("%1 - %2").arg(tipoNota.Id, 2, 10, QLatin1Char('0')).arg(tipoNota.Descricao);
         const QString preencha = QStringLiteral(". Por favor, preencha o CST IBS/CBS e o cClassTrib no cadastro de "
                                                 "tipos de nota, aba Reforma Tributária");
@@ -1114,10 +1111,10 @@ void PrepararTributos(TEstadoGravacao& E) {
         lt.CstIpi = tipoNota.CstIpi;
         lt.CstPis = tipoNota.CstPis;
         lt.CstCofins = tipoNota.CstCofins;
-        if (reforma) {
-            lt.CstIbsCbs = tipoNota.CstIbsCbs;
-            lt.ClassTribIbsCbs = tipoNota.ClassTribIbsCbs;
-        }
+        // As a sale's lines take the note type's codes, whether the note
+        // carries the group or not.
+        lt.CstIbsCbs = tipoNota.CstIbsCbs;
+        lt.ClassTribIbsCbs = tipoNota.ClassTribIbsCbs;
         lt.Qtde = l.Qtde;
         lt.PercIcms = l.PercIcms;
         lt.FatorRed = origem->Fields()[0].AsFloat();

@@ -2,6 +2,8 @@
 
 #include <dmConfigEmpresa.h>
 #include <dmEmpresas.h>
+#include <uAppCore.h>
+#include <uVarConst.h>
 
 #include <algorithm>
 #include <cmath>
@@ -132,15 +134,15 @@ Currency BaseICMSST(const TValoresLinha& Linha, double MVA, double FatorReducao)
 
 Currency ValorFCPST(Currency BaseFCPST, double PercFCPST, Currency FCPProprio, TRegraDinheiro Regra) {
     if (BaseFCPST <= Currency()) return Currency();
-    const Currency v = AjustarDinheiro(AplicarPercentual(BaseFCPST, PercFCPST, TRegraDinheiro::ABNT, 4) - FCPProprio,
-                                       2, Regra);
+    // Exact before the one cut, as the ST over the own ICMS.
+    const Currency v = DiferencaDePercentuais(BaseFCPST, PercFCPST, FCPProprio, 100, Regra);
     return std::max(v, Currency());
 }
 
 TDIFAL CalcularDIFAL(Currency ValorOperacao, double AliqInter, double AliqInterna, bool BaseDupla,
                      TRegraDinheiro Regra) {
     if (!BaseDupla)
-        return {ValorOperacao, AplicarPercentual(ValorOperacao, AliqInterna - AliqInter, TRegraDinheiro::Truncar)};
+        return {ValorOperacao, DiferencaDePercentuais(ValorOperacao, AliqInterna, ValorOperacao, AliqInter, Regra)};
     const Currency origem = AplicarPercentual(ValorOperacao, AliqInter, Regra);
     const Currency base = DividirPorTaxa(ValorOperacao - origem, 1 - AliqInterna / 100, Regra);
     const Currency destino = AplicarPercentual(base, AliqInterna, Regra);
@@ -209,6 +211,16 @@ QString CFOPVendaSugerido(const QString& Situacao, bool MesmaUF, bool Contribuin
     if (MesmaUF) return st ? QStringLiteral("5403") : QStringLiteral("5102");
     if (Contribuinte) return st ? QStringLiteral("6403") : QStringLiteral("6102");
     return QStringLiteral("6108");
+}
+
+int AnoGrupoIBSCBS(const QString& CRT) { return CRT.trimmed() == QLatin1String("3") ? 2026 : 2027; }
+
+bool LevaGrupoIBSCBS(const QString& CRT, int Ano, bool Producao) {
+    const bool devido = Ano >= AnoGrupoIBSCBS(CRT);
+    if (Producao) return devido;
+    if (!devido && CRT.trimmed() != QLatin1String("3")) return false;
+    return !ConfiguracaoAplicacao ||
+           ConfiguracaoAplicacao->GetBooleanDef(QStringLiteral("fiscal.enviar_tags_reforma_tributaria"), true);
 }
 
 }  // namespace RegrasFiscais

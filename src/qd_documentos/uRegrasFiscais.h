@@ -168,4 +168,17 @@ std::vector<Currency> RatearProporcional(Currency Valor, const std::vector<Curre
 // 6403 or 6102; to another state's non-contributor 6108.
 QString CFOPVendaSugerido(const QString& Situacao, bool MesmaUF, bool Contribuinte);
 
+// The year from which an issuer of the regime CRT owes the IBS/CBS group on
+// every item of its NF-e (LC 214/2025, art. 348; NT 2025.002-RTC, group UB):
+// 2026 for the normal regime ("3"), 2027 for the Simples Nacional and the MEI
+// ("1", "2", "4").
+int AnoGrupoIBSCBS(const QString& CRT);
+// Whether a note of the issuer CRT dated in Ano carries the group. From the
+// year it is owed a production note always does, whatever the station
+// setting; homologation follows the setting "fiscal.enviar_tags_reforma_tributaria"
+// (on unless set), for trials, a normal-regime issuer's also before 2026.
+// Every road that writes or checks the group asks here: the emission, the
+// screen, its check before sending and the sales return.
+bool LevaGrupoIBSCBS(const QString& CRT, int Ano, bool Producao);
+
 }  // namespace RegrasFiscais

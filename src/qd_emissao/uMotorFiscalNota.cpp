@@ -130,6 +130,10 @@ void TMotorFiscalNota::Ligar() {
     const auto validarPercentual = [](TField& F) { ValidarPercentual(ValorDe(F)); };
 
     Encadear(I.OnNewRecord, [this] { IniciarItem(); });
+    // A new note follows no value typed on the one before.
+    Encadear(FDados.OnNewRecord, [this] {
+        for (bool& r : FRateadoDoCabecalho) r = false;
+    });
     Encadear(I.OnCalcFields, [this] { CalcularCamposItem(); });
 
     // Quantity and price.
@@ -401,6 +405,31 @@ void TMotorFiscalNota::Ligar() {
             AtualizarBaseICMSInter();
         });
 
+    // A share typed on a line (or through its percentage) is the line's own:
+    // the header's value no longer follows the lines.
+    {
+        const std::pair<const char*, TTipoRateio> partes[] = {
+            {"vr_frete", TTipoRateio::Frete},
+            {"vr_despesas", TTipoRateio::Despesas},
+            {"vr_seguro", TTipoRateio::Seguro},
+            {"vr_desc", TTipoRateio::Desconto},
+            {"vr_custo_adic", TTipoRateio::CustoAdicional},
+            {"vr_custo_adic_frete", TTipoRateio::CustoAdicionalFrete}};
+        // A discount rate typed (or copied from an order) is the line's own too.
+        // Not the rate a new subtotal applies again, nor a product's fill.
+        AoMudar(I, "npercdesc", [this] {
+            if (!FRateando && !FNovoItem && !FGuardaDesconto && !FReaplicandoDesconto && !FPreenchendoItem)
+                FRateadoDoCabecalho[int(TTipoRateio::Desconto)] = false;
+        });
+        for (const auto& [coluna, tipo] : partes)
+            AoMudar(I, coluna, [this, tipo = tipo] {
+                // A new line's zeros and the discount a price change carries
+                // by the line's rate are no typed share.
+                if (FRateando || FNovoItem || (tipo == TTipoRateio::Desconto && FGuardaDesconto)) return;
+                FRateadoDoCabecalho[int(tipo)] = false;
+            });
+    }
+
     // The note's values.
     AoValidar(FDados, "NVALORDESC", [this](TField& F) {
         if (FCarregandoDocumento) return;
@@ -414,6 +443,10 @@ void TMotorFiscalNota::DesativarEventosCabecalho(bool Desativar) {
     TDataSet& D = FDados;
     const auto ratear = [this](TTipoRateio Tipo, const char* Coluna, bool SoAuto) {
         return [this, Tipo, Coluna, SoAuto](TField&) {
+            if (!FCarregandoDocumento) {
+                FRateadoDoCabecalho[int(Tipo)] = true;
+                FValorDoCabecalho[int(Tipo)] = Vr(FDados, Coluna);
+            }
             if (!SoAuto || FCalcAuto) Ratear(Tipo, Vr(FDados, Coluna));
         };
     };
@@ -426,11 +459,16 @@ void TMotorFiscalNota::DesativarEventosCabecalho(bool Desativar) {
         {"OUTRAS_DESPESAS", ratear(TTipoRateio::Despesas, "OUTRAS_DESPESAS", true)},
         {"NVALORDESC",
          [this](TField&) {
+             if (!FCarregandoDocumento) {
+                 FRateadoDoCabecalho[int(TTipoRateio::Desconto)] = true;
+                 FValorDoCabecalho[int(TTipoRateio::Desconto)] = Vr(FDados, "NVALORDESC");
+             }
              if (FCalcAuto) Ratear(TTipoRateio::Desconto, Vr(FDados, "NVALORDESC"));
              AtualizarPercentualDesconto();
          }},
         {"NTOTDESCIT",
          [this](TField&) {
+             FRateadoDoCabecalho[int(TTipoRateio::Desconto)] = false;
              if (FCalcAuto) Ratear(TTipoRateio::Desconto, Vr(FDados, "NTOTDESCIT"));
              AtualizarPercentualDesconto();
          }},
@@ -496,6 +534,7 @@ void TMotorFiscalNota::AtualizarSubtotal() {
     DefVr(FItens, "ncalcsubtotal", CalcularSubtotal());
     // The line's discount percentage applies again to the new subtotal.
     TField& perc = Campo(FItens, "npercdesc");
+    TLevantar g(FReaplicandoDesconto);
     if (perc.OnChange) perc.OnChange(perc);
 }
 
@@ -608,6 +647,11 @@ TSomaItens TMotorFiscalNota::SomarItens(bool ComST60Tributado) {
 }
 
 void TMotorFiscalNota::AtualizarTotais() {
+    // With no line left the header's values go to zero with the sums: the
+    // next lines take no value typed before.
+    if (FItens.Active() && FItens.State() == dsBrowse && FItens.IsEmpty())
+        for (bool& r : FRateadoDoCabecalho) r = false;
+    if (!FRateando && !FRatearDeNovo && !FCarregandoDocumento && FCalcAuto) RatearCabecalhoDeNovo();
     TDataSet& D = FDados;
     if (D.State() != dsEdit && D.State() != dsInsert) D.Edit();
     if (OnLog) OnLog(QStringLiteral("Atualizando totais: Calculando nota..."));
@@ -778,6 +822,37 @@ void TMotorFiscalNota::Ratear(TTipoRateio Tipo, Currency Valor) {
     }
     fechar();
     if (!FCarregandoDocumento) AtualizarTotais();
+}
+
+// The discount first: it moves the net values the other kinds go by. The
+// values are the ones typed (the totals rewrite the header as the lines'
+// sums, nothing while there are no lines). A kind whose lines already hold
+// their shares is not written again: a rewrite
+// computes the lines' taxes again over values typed on them.
+void TMotorFiscalNota::RatearCabecalhoDeNovo() {
+    TDataSet& I = FItens;
+    if (!I.Active() || I.State() != dsBrowse || I.IsEmpty()) return;
+    TLevantar g(FRatearDeNovo);
+    for (TTipoRateio tipo : {TTipoRateio::Desconto, TTipoRateio::Frete, TTipoRateio::Seguro, TTipoRateio::Despesas}) {
+        if (!FRateadoDoCabecalho[int(tipo)]) continue;
+        const Currency valor = FValorDoCabecalho[int(tipo)];
+        const char* const coluna = tipo == TTipoRateio::Desconto ? "vr_desc"
+                                   : tipo == TTipoRateio::Frete  ? "vr_frete"
+                                   : tipo == TTipoRateio::Seguro ? "vr_seguro"
+                                                                 : "vr_despesas";
+        std::vector<Currency> pesos, partes;
+        const TBookmark marca = I.GetBookmark();
+        I.DisableControls();
+        for (I.First(); !I.Eof(); I.Next()) {
+            pesos.push_back(tipo == TTipoRateio::Desconto                 ? CalcularSubtotal()
+                            : Tx(I, "tipoproduto") == QLatin1String("3") ? Currency()
+                                                                         : CalcularValorLiquido());
+            partes.push_back(Vr(I, coluna));
+        }
+        VoltarMarca(I, marca);
+        I.EnableControls();
+        if (partes != RatearProporcional(valor, pesos)) Ratear(tipo, valor);
+    }
 }
 
 void TMotorFiscalNota::AtualizarPercentualDesconto() {
@@ -1003,6 +1078,8 @@ void TMotorFiscalNota::AtualizarBaseIPI() {
 void TMotorFiscalNota::CalcularIPI() {
     DefVr(FItens, "nvaloripi",
           AplicarPercentual(CalcularBaseIPI(), Nr(FItens, "npercipi"), RegraR(FParametros.MetodoCalcVrICMS)));
+    // Shown as other expenses, it is in the IBS/CBS base.
+    if (!FParametros.EquiparadaIndustria) CalcularIBSCBS();
 }
 
 void TMotorFiscalNota::AtualizarBaseII() {
@@ -1259,7 +1336,10 @@ void TMotorFiscalNota::CalcularDIFAL() {
         // operation value, and the DIFAL is taken from the operation value.
         DefVr(I, "vr_icms_uf_dest", DIFALLinha().ICMSDestino);
     } else {
-        DefVr(I, "vr_icms_uf_dest", AplicarPercentual(b, destino - inter, TRegraDinheiro::Truncar));
+        // Base única: the difference of the rates over the operation value,
+        // cut by the company's rule as every tax value (it was always truncated).
+        DefVr(I, "vr_icms_uf_dest",
+              DiferencaDePercentuais(b, destino, b, inter, RegraR(FParametros.MetodoCalcVrICMS)));
     }
 }
 
@@ -1323,8 +1403,11 @@ void TMotorFiscalNota::CalcularIBSCBS() {
     TDataSet& I = FItens;
     if (Tx(I, "cst_ibs_cbs") != QLatin1String("000")) return;
     ExigirAliquotasIBSCBS();
+    // An issuer that is not industry-equivalent shows the line's IPI as
+    // other expenses (vOutro) on the NF-e: the base is the one the note shows.
+    const Currency ipiComoDespesa = FParametros.EquiparadaIndustria ? Currency() : Vr(I, "nvaloripi");
     const Currency base = CalcularValorLiquido() + Vr(I, "vr_frete") + Vr(I, "vr_seguro") + Vr(I, "vr_despesas") +
-                          Vr(I, "vr_ii") - Vr(I, "vr_pis") - Vr(I, "vr_cofins") - Vr(I, "vr_icms") -
+                          ipiComoDespesa + Vr(I, "vr_ii") - Vr(I, "vr_pis") - Vr(I, "vr_cofins") - Vr(I, "vr_icms") -
                           Vr(I, "vr_icms_uf_dest") - Vr(I, "vr_fcp") - Vr(I, "vr_fcp_uf_dest") + Vr(I, "vr_is");
     DefVr(I, "vr_base_ibs_cbs", base);
     DefNr(I, "perc_ibs_uf", FParametros.AliqBaseIBSUF);

@@ -114,7 +114,12 @@ public:
     // per-line recomputation of totals, and the tax-burden rates of a loaded
     // NCM are kept.
     bool CarregandoDocumento() const { return FCarregandoDocumento; }
-    void SetCarregandoDocumento(bool Value) { FCarregandoDocumento = Value; }
+    void SetCarregandoDocumento(bool Value) {
+        FCarregandoDocumento = Value;
+        // A document's lines bring their own shares.
+        if (Value)
+            for (bool& r : FRateadoDoCabecalho) r = false;
+    }
     bool Rateando() const { return FRateando; }
     bool EventosCabecalhoDesativados() const { return FEventosCabecalhoDesativados; }
     // Raised when a PIS or COFINS base had the ICMS taken out; the save
@@ -123,6 +128,8 @@ public:
     void SetICMSExcluidoBasePISCOFINS(bool Value) { FICMSExcluidoBasePISCOFINS = Value; }
     // The defaults of the current note type (cst_ibs_cbs, class_trib_ibs_cbs).
     void SetPadraoIBSCBS(const QString& CST, const QString& ClassTrib);
+    const QString& PadraoCSTIBSCBS() const { return FPadraoCSTIBSCBS; }
+    const QString& PadraoClassTribIBSCBS() const { return FPadraoClassTribIBSCBS; }
     // The guard of a code kind: raised while the fill of that kind writes the
     // other two code columns, so their own checks and look-ups stay quiet.
     bool GuardaCodigo(TTipoCodigoProduto Tipo) const { return FGuardaCodigo[int(Tipo)]; }
@@ -176,6 +183,9 @@ public:
     virtual Currency CalcularValorContabil();
     virtual Currency ObterValorTotal();
     void Ratear(TTipoRateio Tipo, Currency Valor);
+    // The header's values typed to be spread, spread again over the lines as
+    // they stand (a line added, edited or deleted after the spread).
+    void RatearCabecalhoDeNovo();
     // The kind as an integer, as the old callers pass it: anything outside
     // 0..5 raises "Tipo de rateamento nao suportado".
     void Ratear(int Tipo, Currency Valor);
@@ -291,6 +301,12 @@ private:
     bool FPreenchendoItem = false;
     bool FCarregandoDocumento = false;
     bool FRateando = false;
+    // By kind (TTipoRateio): the lines hold the spread of the value typed in
+    // the header, to follow them (lowered when a line's share is typed).
+    bool FRateadoDoCabecalho[6] = {};
+    Currency FValorDoCabecalho[6];  // the value typed, which the totals rewrite as the lines' sum
+    bool FRatearDeNovo = false;
+    bool FReaplicandoDesconto = false;  // a new subtotal takes the line's discount rate again
     bool FEventosCabecalhoDesativados = false;
     bool FICMSExcluidoBasePISCOFINS = false;
     bool FEmBasesICMS = false, FEmBaseFCP = false, FEmBaseICMSInter = false, FEmICMS = false;

@@ -274,8 +274,12 @@ protected:
     virtual void ValidarCFOPItemUF(const QString& CFOP);
     void HabilitarEmbarque(bool Exterior);
     // The tax-reform codes of the note type the list moved to, given to
-    // every line (or the warning that the type has none).
+    // every line; a type without them takes the previous type's off the
+    // lines, with a warning.
     void AplicarTributacaoReformaTipoNota(const QString& CST, const QString& ClassTrib);
+    // Whether the note on the screen carries the IBS/CBS group: the issuer's
+    // regime, the note's date and the environment, as the emission reads them.
+    bool LevaGrupoIBSCBS();
     void TipoNotaListaMovida();
     virtual void AtualizarObservacaoIPI();
     void DestacarICMSCreditoAdquirente();

@@ -7,6 +7,7 @@
 #include "uMotorFiscalNota.h"
 
 #include <MessageHook.h>
+#include <DateUtils.h>
 #include <SysUtils.h>
 #include <Variants.h>
 #include <dmConfig.h>
@@ -17,6 +18,7 @@
 #include <uAppCoreCFOP.h>
 #include <uAppCoreValidadores.h>
 #include <uQD_Classes.h>
+#include <uRegrasFiscais.h>
 #include <ztDBEdits.h>
 
 #include <QLabel>
@@ -201,18 +203,28 @@ void TfrmCustomEmiNotaFiscal::TipoNotaListaMovida() {
                                      FTiposNota->GetFieldValue(QStringLiteral("CLASS_TRIB_IBS_CBS")).toString());
 }
 
+bool TfrmCustomEmiNotaFiscal::LevaGrupoIBSCBS() {
+    const TDateTime data = cdsDados.Active() ? cdsDados.FieldByName(QStringLiteral("DVENDA")).AsDateTime() : TDateTime();
+    return RegrasFiscais::LevaGrupoIBSCBS(FMotor->Parametros().CRT, YearOf(data.Value() > 0 ? data : Now()),
+                                          Config && Config->GetAmbiente() == 1);
+}
+
 void TfrmCustomEmiNotaFiscal::AplicarTributacaoReformaTipoNota(const QString& CST, const QString& ClassTrib) {
-    if (CST.trimmed().isEmpty() || ClassTrib.trimmed().isEmpty()) {
+    // The lines that hold the previous type's codes take the new type's,
+    // also when it has none: the old ones would go out under a type that
+    // never gave them. A type with codes gives them to every line.
+    const QString cstAntes = FMotor->PadraoCSTIBSCBS(), classAntes = FMotor->PadraoClassTribIBSCBS();
+    const bool completos = !CST.trimmed().isEmpty() && !ClassTrib.trimmed().isEmpty();
+    FMotor->SetPadraoIBSCBS(CST, ClassTrib);
+    // The note is stopped before it is sent, naming the item, when it
+    // carries the group (ValidarItensNFe).
+    if (!completos)
         MessageBox(QString::fromUtf8("Atenção! O CST e cClassTrib não foram definidos no cadastro de tipos de nota. "
                                      "Esta informação é obrigatória\r\nPor favor, acesse o cadastro de tipos de nota, "
                                      "digite o código ") +
                        VarToStr(FTipoNotaLista) +
                        QString::fromUtf8(" e preencha o CST e cClassTrib na aba Reforma Tributária"),
                    QString::fromUtf8("Validação do tipo de nota"), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    // New lines take them too.
-    FMotor->SetPadraoIBSCBS(CST, ClassTrib);
     if (!cdsItens.Active() || cdsItens.IsEmpty()) return;
     cdsItens.CheckBrowseMode();
     const TBookmark marca = cdsItens.GetBookmark();
@@ -222,9 +234,13 @@ void TfrmCustomEmiNotaFiscal::AplicarTributacaoReformaTipoNota(const QString& CS
         cdsItens.EnableControls();
     });
     for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
+        TField& cst = cdsItens.FieldByName(QStringLiteral("cst_ibs_cbs"));
+        TField& classe = cdsItens.FieldByName(QStringLiteral("class_trib_ibs_cbs"));
+        if (!completos && (cst.AsString() != cstAntes || classe.AsString() != classAntes)) continue;
+        if (cst.AsString() == CST && classe.AsString() == ClassTrib) continue;
         cdsItens.Edit();
-        cdsItens.FieldByName(QStringLiteral("cst_ibs_cbs")).SetAsString(CST);
-        cdsItens.FieldByName(QStringLiteral("class_trib_ibs_cbs")).SetAsString(ClassTrib);
+        cst.SetAsString(CST);
+        classe.SetAsString(ClassTrib);
         cdsItens.Post();
     }
 }

@@ -21,6 +21,9 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 
+#include <utility>
+#include <vector>
+
 #include <cmath>
 
 namespace fmCustomEmiNotaFiscalValidacao_impl {
@@ -196,15 +199,25 @@ void TfrmCustomEmiNotaFiscal::ValidarItensNFe() {
     itens.CloneCursor(cdsItens, true);
     int problemas = 0;
     QString primeiro;
+    // The codes of the IBS/CBS group where the note carries it: the writer
+    // would leave a line without them out of the group.
+    const bool reforma = LevaGrupoIBSCBS();
+    std::vector<std::pair<const char*, const char*>> campos{{"cod_ncm", "O código NCM do item não foi informado"},
+                                                            {"cst_pis", "O código CST do PIS não foi informado"},
+                                                            {"cst_cofins", "O código CST do COFINS não foi informado"}};
+    if (reforma) {
+        campos.emplace_back("cst_ibs_cbs", "O CST do IBS/CBS do item %1 não foi informado");
+        campos.emplace_back("class_trib_ibs_cbs", "O cClassTrib do IBS/CBS do item %1 não foi informado");
+    }
     for (itens.First(); !itens.Eof(); itens.Next()) {
         auto tx = [&](const char* Nome) { return itens.FieldByName(QLatin1String(Nome)).AsString(); };
-        for (const auto& [campo, obs] : {std::pair{"cod_ncm", "O código NCM do item não foi informado"},
-                                         {"cst_pis", "O código CST do PIS não foi informado"},
-                                         {"cst_cofins", "O código CST do COFINS não foi informado"}}) {
+        for (const auto& [campo, obs] : campos) {
             if (!CampoEmBranco(itens.FieldByName(QLatin1String(campo)))) continue;
+            QString texto = QString::fromUtf8(obs);
+            if (texto.contains(QLatin1String("%1"))) texto = texto.arg(tx("item_id"));
             const QString linha = Format(QStringLiteral("Produto: %s - %s - %s, Obs.: %s"),
                                          {tx("acodproduto"), tx("areferencia"), tx("descr_servico"),
-                                          QString::fromUtf8(obs)});
+                                          texto});
             if (primeiro.isEmpty()) primeiro = linha;
             AdicionarValidacao(linha);
             ++problemas;

@@ -35,11 +35,12 @@ QString Digitos(const QString& Texto);
 // The digits of a telephone; more than 14 raise EValidationError Mensagem.
 QString Telefone(const QString& Texto, const QString& Mensagem);
 
-// The IBS/CBS groups go out for notes of 2026 on of normal-regime issuers
-// (or in homologation before), for notes of 2027 on of the Simples Nacional
-// and MEI, unless the application configuration turns them off. Needs the
-// note's date and the issuer's regime filled.
+// Whether the note carries the IBS/CBS groups (RegrasFiscais::LevaGrupoIBSCBS
+// on its issuer's regime, its year and its environment). Needs the note's
+// date, environment and the issuer's regime filled.
 bool EnviarReformaTributaria(const TNFe& NFe);
+// The year the reform's rules read: the note's date (today's while it has none).
+int AnoReforma(const TNFe& NFe);
 
 // Export and technical responsible: filled between transport and payments.
 void PreencherExportacaoERespTec(TNFe& NFe, const TFontesEmissaoNFe& Fontes);

@@ -18,6 +18,7 @@
 #include <uAppCore.h>
 #include <uAppCoreSistema.h>
 #include <uAppCoreString.h>
+#include <uRegrasFiscais.h>
 #include <uVarConst.h>
 
 #include <QCoreApplication>
@@ -79,22 +80,12 @@ QString Telefone(const QString& Texto, const QString& Mensagem) {
 }
 
 bool EnviarReformaTributaria(const TNFe& NFe) {
-    // The note's own date decides, not the day it is sent. IBS and CBS are
-    // due from 2026 of issuers under the normal regime (CRT 3; homologation
-    // took the groups earlier); Simples Nacional and MEI issuers (CRT 1, 2,
-    // 4) only from 2027 (LC 214/2025, art. 348).
-    const int ano = YearOf(NFe.ide.dhEmi.Value() > 0 ? NFe.ide.dhEmi : Now());
-    if (NFe.Emit.CRT == TCRT::c3) {
-        if (ano <= 2025 && NFe.ide.tpAmb != taHomologacao) return false;
-        // Due by law from then on: no station setting leaves them out of a
-        // note that counts (homologation keeps the setting for its trials).
-        if (ano >= 2026 && NFe.ide.tpAmb == taProducao) return true;
-    } else if (ano <= 2026) {
-        return false;
-    }
-    return !ConfiguracaoAplicacao ||
-           ConfiguracaoAplicacao->GetBooleanDef(QStringLiteral("fiscal.enviar_tags_reforma_tributaria"), true);
+    // The note's own date decides, not the day it is sent; who owes the
+    // groups from when is the shared rule's.
+    return RegrasFiscais::LevaGrupoIBSCBS(CRTToStr(NFe.Emit.CRT), AnoReforma(NFe), NFe.ide.tpAmb == taProducao);
 }
+
+int AnoReforma(const TNFe& NFe) { return YearOf(NFe.ide.dhEmi.Value() > 0 ? NFe.ide.dhEmi : Now()); }
 
 void PreencherExportacaoERespTec(TNFe& NFe, const TFontesEmissaoNFe& Fontes) {
     TDocumentosFiscais& nota = Fontes.Nota;

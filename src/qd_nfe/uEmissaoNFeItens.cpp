@@ -13,6 +13,7 @@
 #include <dmDocumentosFiscais.h>
 #include <dmEmpresas.h>
 #include <dmNCM.h>
+#include <uRegrasFiscais.h>
 #include <uAppCore.h>
 #include <uAppCoreLogger.h>
 
@@ -378,7 +379,9 @@ void PreencherMercadoria(TDetCollectionItem& Det, TBaseProdutos& Produto, TNotas
     Det.imposto.ICMS.orig = StrToorig(cst.left(1));
     const QString situacao = cst.mid(1, 2);
 
-    if (NFe.Emit.CRT == TCRT::c1) {
+    // A MEI (CRT 4) shows the CSOSN as the Simples Nacional does: the
+    // schema's ICMSSN groups are the only ones either may send.
+    if (NFe.Emit.CRT == TCRT::c1 || NFe.Emit.CRT == TCRT::c4) {
         // SEFAZ's schema wants the NCM of every item, whatever the regime.
         if (ncm.isEmpty())
             throw uAppCore::EValidationError(Format(QStringLiteral("Código NCM do produto %s não informado"), {codigo}));
@@ -452,13 +455,12 @@ void PreencherReforma(TDetCollectionItem& Det, TNotas_Items& L) {
     g.gCBS.vCBS = L.GetVrCBS();
 }
 
-// From 2026 a normal-regime issuer's note carries the IBS/CBS group on every
-// item (LC 214/2025, art. 348, and NT 2025.002-RTC, group UB): the writer
-// leaves the group out of a line without CST or cClassTrib, so such a line
-// stops the note here, before it is signed and sent. The codes come from the
-// note type (or the product's NCM): the message names the type to mend.
+// A note that carries the IBS/CBS group carries it on every item (LC
+// 214/2025, art. 348, and NT 2025.002-RTC, group UB): the writer leaves the
+// group out of a line without CST or cClassTrib, so such a line stops the
+// note here, before it is signed and sent. The codes come from the note type
+// (or the product's NCM): the message names the type to mend.
 void ExigirClassificacaoReforma(const TNFe& NFe, const TFontesEmissaoNFe& F, TNotas_Items& L) {
-    if (NFe.Emit.CRT != TCRT::c3 || YearOf(NFe.ide.dhEmi.Value() > 0 ? NFe.ide.dhEmi : Now()) < 2026) return;
     QStringList faltam;
     if (L.GetCSTIBSCBS().trimmed().isEmpty()) faltam << QStringLiteral("CST do IBS/CBS");
     if (L.GetClassTribIBSCBS().trimmed().isEmpty()) faltam << QStringLiteral("cClassTrib");
@@ -474,11 +476,12 @@ void ExigirClassificacaoReforma(const TNFe& NFe, const TFontesEmissaoNFe& F, TNo
                                               : descricao.isEmpty() ? VarToStr(tipo)
                                                                     : VarToStr(tipo) + QStringLiteral(" - ") + descricao;
     throw uAppCore::EValidationError(
-        QString::fromUtf8("A partir de 2026 a NF-e do regime normal (CRT 3) exige o grupo do IBS/CBS em cada item. "
+        QString::fromUtf8("A partir de %5 a NF-e do emitente de CRT %6 exige o grupo do IBS/CBS em cada item. "
                           "Falta %1 no item %2 (produto %3). Preencha no cadastro do tipo de nota %4, aba Reforma "
                           "Tributária, e carregue o item de novo.")
             .arg(faltam.join(QStringLiteral(" e ")), QString::number(L.GetItemID()), L.GetCodProduto().trimmed(),
-                 nomeTipo));
+                 nomeTipo, QString::number(RegrasFiscais::AnoGrupoIBSCBS(CRTToStr(NFe.Emit.CRT))),
+                 CRTToStr(NFe.Emit.CRT)));
 }
 
 // The item's total as NT 2025.002-RTC, rule VB01-10, checks it: the goods
@@ -613,7 +616,7 @@ void PreencherLinha(TNFe& NFe, const TFontesEmissaoNFe& F, TSomasEmissaoNFe& Som
         det.vIPIDevol = L.GetVrIPIDevolucao();
     }
     if (Reforma) {
-        det.vItem = ValorItemReforma(det, YearOf(NFe.ide.dhEmi.Value() > 0 ? NFe.ide.dhEmi : Now()));
+        det.vItem = ValorItemReforma(det, AnoReforma(NFe));
         Somas.vItens += det.vItem;
     }
     // The same for every line: read (and checked) at the first.

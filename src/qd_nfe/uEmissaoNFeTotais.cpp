@@ -51,7 +51,7 @@ void PreencherICMSTot(TNFe& NFe, const TFontesEmissaoNFe& F, const TSomasEmissao
     t.vFCPSTRet = nota.GetVrFCPSTRet();
     if (industria) t.vIPI = nota.GetValorIPI();
     if (NFe.ide.finNFe == TfinNFe::c4) t.vIPIDevol = nota.GetVrIPIDevolucao();
-    const bool simples = NFe.Emit.CRT == TCRT::c1;
+    const bool simples = NFe.Emit.CRT == TCRT::c1 || NFe.Emit.CRT == TCRT::c4;
     t.vPIS = simples ? Currency() : S.vPIS;
     t.vCOFINS = simples ? Currency() : S.vCOFINS;
     t.vOutro = nota.GetOutrasDespesas() + (industria ? Currency() : nota.GetValorIPI());

@@ -259,6 +259,7 @@ void TItensNotaEntrada::ItemAlterado(const QString& Nome) {
     if (e("NQTDE") || e("NPRECO")) {
         CalcularSubtotal();
     } else if (e("NPERCDESC")) {
+        if (!FRateioEmAndamento) FRateadoDoCabecalho[int(TCampoRateado::crDesconto)] = false;
         DescontoPercAlterado();
     } else if (e("NVALORDESC")) {
         DescontoValorAlterado();
@@ -306,6 +307,9 @@ void TItensNotaEntrada::ItemAlterado(const QString& Nome) {
         if (!FEmBasesICMS) CalcularICMS();
     } else if (e("PERC_FCP") || e("PERC_FCP_ST")) {
         CalcularFCP();
+    } else if (e("VR_BASE_FCP") || e("VR_BASE_FCP_ST")) {
+        // A base typed by hand: the bases written together are taken once.
+        if (!FEmBasesFCP && FContexto.CalcAuto) CalcularFCP();
     } else if (e("CST_PIS")) {
         CSTPISAlterado(false);
     } else if (e("CST_COFINS")) {
@@ -374,7 +378,10 @@ void TItensNotaEntrada::CabecalhoAlterado(const QString& Nome) {
           TCampoRateado::crCustoAdicional, TCampoRateado::crCustoAdicionalFrete}) {
         if (c != QLatin1String(ColunaCabecalho(r))) continue;
         const Currency valor = Vr(FDados, ColunaCabecalho(r));
-        if (!FCalculandoTotais) RatearValor(r, valor);
+        if (!FCalculandoTotais) {
+            if (!FImportandoXML) FRateadoDoCabecalho[int(r)] = true;
+            RatearValor(r, valor);
+        }
         if (r == TCampoRateado::crDesconto) AtualizarPercDesconto();
         if (r == TCampoRateado::crFrete && !Zero(valor)) {
             const QString modo = Tx(FDados, "FRETE").trimmed();
@@ -386,10 +393,12 @@ void TItensNotaEntrada::CabecalhoAlterado(const QString& Nome) {
 
 void TItensNotaEntrada::ValidarCampoCabecalho(TField& F) {
     // The totals write the items' sum, which a discounted service may lift
-    // above the goods: only a typed discount is checked.
+    // above the goods: only a typed discount is checked, against what it is
+    // spread over, the gross value of the goods (NTOTAL) and of the services
+    // (BASE_ISS, their gross value as the totals write it).
     if (F.FieldName().compare(QLatin1String("NVALORDESC"), Qt::CaseInsensitive) != 0 || FCalculandoTotais) return;
     const Currency desconto = F.IsNull() ? Currency() : F.AsCurrency();
-    if (desconto > GetValorTotal() + Tolerancia)
+    if (desconto > GetValorTotal() + Vr(FDados, "BASE_ISS") + Tolerancia)
         throw uQD_Classes::EValidationError(QStringLiteral("Desconto inválido"));
 }
 
@@ -533,6 +542,7 @@ void TItensNotaEntrada::DescontoPercAlterado() {
 
 void TItensNotaEntrada::DescontoValorAlterado() {
     if (FGuardaDesconto) return;
+    if (!FRateioEmAndamento) FRateadoDoCabecalho[int(TCampoRateado::crDesconto)] = false;
     TLevantar g(FGuardaDesconto);
     const Currency subtotal = Vr(FItens, "NCALCSUBTOTAL");
     DefNr(FItens, "NPERCDESC", Zero(subtotal) ? 0 : Percentual(Vr(FItens, "NVALORDESC"), subtotal));
@@ -567,6 +577,8 @@ void TItensNotaEntrada::TaxaAlterada(TCampoRateado Campo) {
 void TItensNotaEntrada::ValorRateadoAlterado(TCampoRateado Campo) {
     bool& guarda = FGuardaRateio[int(Campo)];
     if (guarda) return;
+    // A share typed on an item by hand: the header's value no longer follows.
+    if (!FRateioEmAndamento) FRateadoDoCabecalho[int(Campo)] = false;
     TLevantar g(guarda);
     if (Campo == TCampoRateado::crFrete || Campo == TCampoRateado::crSeguro || Campo == TCampoRateado::crDespesas) {
         CalcularIPI();
@@ -653,11 +665,16 @@ void TItensNotaEntrada::CalcularICMS() {
 
 void TItensNotaEntrada::CalcularBasesFCP() {
     if (FEmBasesFCP) return;
-    TLevantar g(FEmBasesFCP);
-    TDataSet& I = FItens;
-    const TBasesFCP bases = BasesFCP(Situacao(Tx(I, "CST")), true);
-    DefVr(I, "VR_BASE_FCP", bases.Propria ? CalcularBaseFCP() : Currency());
-    DefVr(I, "VR_BASE_FCP_ST", bases.ST ? CalcularBaseFCPST() : Currency());
+    {
+        TLevantar g(FEmBasesFCP);
+        TDataSet& I = FItens;
+        const TBasesFCP bases = BasesFCP(Situacao(Tx(I, "CST")), true);
+        DefVr(I, "VR_BASE_FCP", bases.Propria ? CalcularBaseFCP() : Currency());
+        DefVr(I, "VR_BASE_FCP_ST", bases.ST ? CalcularBaseFCPST() : Currency());
+    }
+    // The values follow their bases, whatever was typed first: a rate typed
+    // before the price, a spread or an edit after it.
+    if (FContexto.CalcAuto) CalcularFCP();
 }
 
 Currency TItensNotaEntrada::CalcularBaseFCP() { return T(SomaBase(FItens), Nr(FItens, "NFATOR_RED")); }
@@ -737,11 +754,19 @@ struct TSomaEntrada {
 
 void TItensNotaEntrada::ItemPostado() {
     FNotaCalculada = false;
-    if (!FRateioEmAndamento) CalcularTotais();
+    if (!FRateioEmAndamento) {
+        RatearCabecalhoDeNovo();
+        CalcularTotais();
+    }
     if (OnItensAlterados && !FImportandoXML) OnItensAlterados();
 }
 
 void TItensNotaEntrada::ItemExcluido() {
+    // With no item left the header's values go to zero with the sums: the
+    // next items take no value typed before.
+    if (FItens.IsEmpty())
+        for (bool& r : FRateadoDoCabecalho) r = false;
+    if (!FRateioEmAndamento) RatearCabecalhoDeNovo();
     CalcularTotais();
     if (OnItensAlterados && !FImportandoXML) OnItensAlterados();
 }
@@ -857,10 +882,37 @@ void TItensNotaEntrada::AtualizarPercDesconto() {
 
 void TItensNotaEntrada::RatearValor(TCampoRateado Campo, Currency Valor) { RatearSobre(Campo, Valor, nullptr); }
 
+// The discount first: it moves the net values the other kinds go by. Each
+// value is read before any is spread (a spread writes the header's sums).
+void TItensNotaEntrada::RatearCabecalhoDeNovo() {
+    if (FImportandoXML || FItens.IsEmpty()) return;
+    std::vector<std::pair<TCampoRateado, Currency>> valores;
+    for (TCampoRateado r :
+         {TCampoRateado::crDesconto, TCampoRateado::crFrete, TCampoRateado::crSeguro, TCampoRateado::crDespesas,
+          TCampoRateado::crCustoAdicional, TCampoRateado::crCustoAdicionalFrete})
+        if (FRateadoDoCabecalho[int(r)]) valores.emplace_back(r, Vr(FDados, ColunaCabecalho(r)));
+    for (const auto& [r, valor] : valores) {
+        // Items already holding their shares are not rewritten: a rewrite
+        // computes their taxes again over values typed on them.
+        std::vector<Currency> pesos, partes;
+        {
+            TPercorrerItens percorrer(FItens, OnDesativarGrade);
+            for (FItens.First(); !FItens.Eof(); FItens.Next()) {
+                pesos.push_back(r == TCampoRateado::crDesconto                       ? Vr(FItens, "NCALCSUBTOTAL")
+                                : Tx(FItens, "TIPOPRODUTO") == QLatin1String("3") ? Currency()
+                                                                                   : Vr(FItens, "VRLIQUIDO"));
+                partes.push_back(Vr(FItens, ParRateio(r).Valor));
+            }
+        }
+        if (partes != RatearProporcional(valor, pesos)) RatearValor(r, valor);
+    }
+}
+
 void TItensNotaEntrada::RatearValorNosSelecionados(TCampoRateado Campo, Currency Valor,
                                                    const std::vector<TBookmark>& Selecionados) {
     if (Campo != TCampoRateado::crCustoAdicional && Campo != TCampoRateado::crCustoAdicionalFrete)
         throw uQD_Classes::EValidationError(QStringLiteral("Tipo de rateio nao suportado"));
+    FRateadoDoCabecalho[int(Campo)] = false;
     RatearSobre(Campo, Valor, &Selecionados);
 }
 

@@ -124,7 +124,12 @@ public:
     // A supplier XML import of the entry layer filling the items: no
     // OnItensAlterados after a post.
     bool ImportandoXML() const { return FImportandoXML; }
-    void SetImportandoXML(bool Value) { FImportandoXML = Value; }
+    void SetImportandoXML(bool Value) {
+        FImportandoXML = Value;
+        // The values an imported note brings on each item stay its own.
+        if (Value)
+            for (bool& r : FRateadoDoCabecalho) r = false;
+    }
     // The copy to every item running: the CFOP check stays quiet.
     bool CopiandoParaTodos() const { return FCopiandoParaTodos; }
 
@@ -272,6 +277,9 @@ private:
     Currency CalcularBaseST();
     void EscreverBasesICMS();
     void RatearSobre(TCampoRateado Campo, Currency Valor, const std::vector<TBookmark>* Selecionados);
+    // The header's values typed to be spread, spread again over the items as
+    // they stand (an item added, edited or deleted after the spread).
+    void RatearCabecalhoDeNovo();
     void TaxaAlterada(TCampoRateado Campo);
     void ValorRateadoAlterado(TCampoRateado Campo);
     void DescontoPercAlterado();
@@ -292,5 +300,8 @@ private:
     bool FGuardaCodigo[3] = {};
     bool FGuardaDesconto = false;
     bool FGuardaRateio[6] = {};
+    // By kind: the items hold the spread of the value typed in the header
+    // (lowered when an item's share is typed by hand).
+    bool FRateadoDoCabecalho[6] = {};
     bool FEmBasesICMS = false, FEmBasesFCP = false;
 };

@@ -1,5 +1,6 @@
 #include "Dinheiro.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -154,8 +155,34 @@ Currency ParteDoPercentual(Currency Valor, double Percentual, double Parte, doub
 }
 
 Currency DiferencaDePercentuais(Currency B1, double P1, Currency B2, double P2, TRegraDinheiro Regra, int Casas) {
-    const Currency d = AplicarPercentual(B1, P1, TRegraDinheiro::ABNT, 4) - AplicarPercentual(B2, P2, TRegraDinheiro::ABNT, 4);
-    return AjustarDinheiro(d, Casas, Regra);
+    using namespace Dinheiro_impl;
+    using S128 = __int128;
+    bool n1, n2;
+    U128 m1, m2;
+    int e1, e2;
+    Decimal(P1, n1, m1, e1);
+    Decimal(P2, n2, m2, e2);
+    // Both products over the smaller power of ten, so their difference is
+    // exact before the one cut: B1 × m1 × 10^(e1−e) − B2 × m2 × 10^(e2−e),
+    // in units × 10^(e−2).
+    const int e = std::min(m1 == 0 ? e2 : e1, m2 == 0 ? e1 : e2);
+    const auto produto = [&](Currency B, bool Negativo, U128 M, int Expoente) {
+        if (M == 0 || B.Units() == 0) return S128(0);
+        U128 escala, v = Magnitude(B.Units());
+        if (!PotenciaDeDez(Expoente - e, escala) || __builtin_mul_overflow(v, M, &v) ||
+            __builtin_mul_overflow(v, escala, &v) || v > (U128(1) << 125))
+            Overflow();
+        const bool negativo = Negativo != (B.Units() < 0);
+        return negativo ? -S128(v) : S128(v);
+    };
+    const S128 d = produto(B1, n1, m1, e1) - produto(B2, n2, m2, e2);
+    U128 num = d < 0 ? U128(-d) : U128(d);
+    U128 den = 1, escala;
+    const int expoente = e - 2;
+    if (!PotenciaDeDez(expoente < 0 ? -expoente : expoente, escala)) Overflow();
+    if (expoente > 0 && __builtin_mul_overflow(num, escala, &num)) Overflow();
+    if (expoente < 0) den = escala;
+    return Cortar(d < 0, num, den, Passo(Casas), Regra);
 }
 
 Currency Proporcao(Currency Valor, Currency Parte, Currency Todo, TRegraDinheiro Regra, int Casas) {

@@ -56,9 +56,9 @@ Currency ParteDoPercentual(Currency Valor, double Percentual, double Parte, doub
 // Valor / Taxa, Taxa read as AplicarTaxa reads it, exact before the cut: the
 // price a cost needs to leave a margin (Custo / 0.95). A zero Taxa raises EZeroDivide.
 Currency DividirPorTaxa(Currency Valor, double Taxa, TRegraDinheiro Regra, int Casas = 2);
-// B1 × P1 % less B2 × P2 %, each product cut to four places (ABNT) and their
-// difference cut to Casas by Regra: a tax over another (ICMS-ST over the own
-// ICMS, FCP-ST over FCP). It may be negative.
+// B1 × P1 % less B2 × P2 %, the rates read as AplicarTaxa reads them, the
+// difference exact before its single cut to Casas by Regra: a tax over
+// another (ICMS-ST over the own ICMS, FCP-ST over FCP). It may be negative.
 Currency DiferencaDePercentuais(Currency B1, double P1, Currency B2, double P2, TRegraDinheiro Regra, int Casas = 2);
 // Valor × Parte / Todo, exact before the cut: the share of a total spread in
 // proportion to Parte. A zero Todo raises EZeroDivide.

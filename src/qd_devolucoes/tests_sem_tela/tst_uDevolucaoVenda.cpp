@@ -10,8 +10,12 @@
 #include <uDevolucaoVenda.h>
 #include <uPesquisaDocVenda.h>
 #include <uValidacaoDevolucaoVenda.h>
+#include <uVarConst.h>
+#include <DateUtils.h>
 
 #include <gtest/gtest.h>
+
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -637,7 +641,9 @@ TEST_F(TDevolucaoVendaTest, TheReturnNoteTakesTheNcmFromTheProduct) {
 // 60,00; the IPI in the ICMS and FCP bases (66,00: the buyer is no
 // contributor); the ST base (60,00 + 6,00) x 1,5 = 99,00 paying 18 % less
 // the own 11,88; the FCP 2 % of 66,00 and the FCP-ST 2 % of 99,00 less it;
-// the IBS/CBS base of the reform's full code without the ICMS and FCP; and
+// the IBS/CBS base of the reform's full code without the ICMS and FCP, with
+// the IPI the note shows as other expenses (a company not industry-
+// equivalent): 60,00 + 6,00 − 11,88 − 1,32 = 52,80; and
 // the note's total with the taxes charged on top of the goods.
 TEST_F(TDevolucaoVendaTest, AReturnedLineCarriesTheTaxesOfItsPart) {
     Executar(QStringLiteral("update notas_items set cst = '010', npercicms = 18, vr_base_icms = 132, vr_icms = 23.76, "
@@ -658,7 +664,7 @@ TEST_F(TDevolucaoVendaTest, AReturnedLineCarriesTheTaxesOfItsPart) {
     EXPECT_EQ(Ler(QStringLiteral("select %1, cst_ibs_cbs from notas_items where nota_id = %2")
                       .arg(colunas.join(u','))
                       .arg(r.NotaId)),
-              QStringLiteral("6:99:5.94:1.32:0.66:11.88:46.8:000"));
+              QStringLiteral("6:99:5.94:1.32:0.66:11.88:52.8:000"));
     EXPECT_EQ(Ler(QStringLiteral("select %1, %2, %3 from notas where id = %4")
                       .arg(dinheiro.arg(QStringLiteral("valor_ipi")), dinheiro.arg(QStringLiteral("vr_icms_subst")),
                            dinheiro.arg(QStringLiteral("valor_contabil")))
@@ -706,6 +712,39 @@ TEST_F(TDevolucaoVendaTest, ANoteTypeUnfitForAReturnRefusesTheSave) {
         EXPECT_EQ(Rastro(), antes);
         Executar(QString::fromLatin1(c.Desfazer));
     }
+}
+
+// The return's note carries the IBS/CBS group exactly when a sale of the
+// same issuer and day does: in production from 2026 for the normal regime
+// (CRT 3), from 2027 for the Simples Nacional and the MEI (CRT 1, 4), with the
+// station setting off (production does not heed it). A note type without
+// the codes is refused then, before anything is written, and only then.
+TEST_F(TDevolucaoVendaTest, TheReformCodesAreAskedForExactlyWhereASaleCarriesTheGroup) {
+    Executar(QStringLiteral("update or insert into tabparam (acodempresa, ambiente) values ('1', 1) matching (acodempresa)"));
+    ASSERT_TRUE(ConfiguracaoAplicacao);
+    ConfiguracaoAplicacao->SetBoolean(QStringLiteral("fiscal.enviar_tags_reforma_tributaria"), false);
+    const auto religar = qScopeGuard(
+        [] { ConfiguracaoAplicacao->SetBoolean(QStringLiteral("fiscal.enviar_tags_reforma_tributaria"), true); });
+    for (const char* crt : {"1", "3", "4"})
+        for (int ano : {2026, 2027}) {
+            SCOPED_TRACE(testing::Message() << "CRT " << crt << ", " << ano);
+            const QString antes = Rastro();
+            Executar(QStringLiteral("update cademp set crt = :c where acodemp = '1'"), {{QStringLiteral("c"), QLatin1String(crt)}});
+            QdTeste::Relogio().Definir(EncodeDateTime(ano, ano == 2026 ? 12 : 1, ano == 2026 ? 13 : 4, 10, 30, 0, 0));
+            const bool devido = ano >= (QLatin1String(crt) == QLatin1String("3") ? 2026 : 2027);
+            try {
+                TGravacaoDevolucaoVenda().Gravar(DevolucaoDaNFe());
+                EXPECT_FALSE(devido) << "saved";
+            } catch (const EGravacaoDevolucao& e) {
+                EXPECT_TRUE(devido) << e.Message().toStdString();
+                EXPECT_EQ(e.Message(), QStringLiteral("Não foi possível gravar a devolução (etapa \"nota fiscal\"): O CST "
+                                                      "IBS/CBS não foi informado no tipo de nota 03 - DEVOLUCAO DE VENDA. "
+                                                      "Por favor, preencha o CST IBS/CBS e o cClassTrib no cadastro de "
+                                                      "tipos de nota, aba Reforma Tributária"));
+                EXPECT_EQ(Rastro(), antes);
+            }
+            Executar(QStringLiteral("update notas_items set qtde_dev = 0"));
+        }
 }
 
 // In the company's own name the note's counterpart is the company: its

@@ -263,6 +263,66 @@ TEST_F(TLegislacaoTest, BaseDuplaDIFALAndItsFCP_Convenio236de2021) {
     }
 }
 
+// Base única: the DIFAL is the difference of the rates over the operation
+// value, cut as the company cuts every tax value (metodo_calc_vr_icms 1
+// truncates, anything else rounds), where it was always truncated. 8 % of
+// 1 000,10 is 80,008: 80,01 rounded, 80,00 truncated; 8 % of 1 000,06 is
+// 80,0048: 80,00 either way.
+TEST_F(TLegislacaoTest, BaseUnicaDIFALIsCutByTheCompanysRule) {
+    const struct {
+        int Metodo;
+        double Preco, DIFAL;
+    } casos[] = {{0, 1000.10, 80.01}, {1, 1000.10, 80.00}, {0, 1000.06, 80.00}, {1, 1000.06, 80.00}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "metodo " << c.Metodo << ", " << c.Preco);
+        Parametrizar([&](TParametrosFiscais& P) { P.MetodoCalcVrICMS = c.Metodo; });
+        Cabecalho({{"AUF", "RJ"}, {"CFOP", "6102"}, {"IND_FINAL", "T"}, {"IND_IE", "9"}, {"ACGF", QVariant()}});
+        Escrever({{"cst", "000"},
+                  {"perc_icms_uf_dest", 20},
+                  {"perc_icms_inter", 12},
+                  {"nqtde", 1},
+                  {"npreco", Dinheiro(c.Preco)}});
+        EXPECT_EQ(Vr("vr_base_icms_uf_dest"), Currency(c.Preco));
+        EXPECT_EQ(Vr("vr_icms_uf_dest"), Currency(c.DIFAL));
+        Itens.Cancel();
+    }
+}
+
+// The IBS/CBS base is the one the NF-e shows: an issuer that is not
+// industry-equivalent shows the line's IPI as other expenses (vOutro), so it
+// is in the base; an industry's IPI has a group of its own and stays out.
+// 100,00 with IPI 10 % (10,00) and ICMS 18 % of 100,00 (18,00), no PIS or
+// COFINS (CST 07): 100 + 10 − 18 = 92,00 (IBS 0,1 % = 0,09, CBS 0,9 % = 0,83),
+// or 100 − 18 = 82,00 (0,08 and 0,74) for the industry.
+TEST_F(TLegislacaoTest, TheIBSCBSBaseHasTheIPIShownAsOtherExpenses) {
+    const struct {
+        bool Industria;
+        double Base, IBS, CBS;
+    } casos[] = {{false, 92, 0.09, 0.83}, {true, 82, 0.08, 0.74}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Industria ? "industry" : "not an industry");
+        Parametrizar([&](TParametrosFiscais& P) {
+            P.EquiparadaIndustria = c.Industria;
+            P.AliqBaseIBSUF = 0.1;
+            P.AliqBaseCBS = 0.9;
+        });
+        for (bool ipiPrimeiro : {true, false}) {
+            SCOPED_TRACE(ipiPrimeiro ? "IPI rate before the price" : "IPI rate after the price");
+            Escrever({{"cst", "000"}, {"npercicms", 18}, {"cst_pis", "07"}, {"cst_cofins", "07"}, {"cst_ipi", "50"},
+                      {"cst_ibs_cbs", "000"}, {"class_trib_ibs_cbs", "000001"}});
+            if (ipiPrimeiro) Escrever({{"npercipi", 10}});
+            Escrever({{"nqtde", 1}, {"npreco", Dinheiro(100)}});
+            if (!ipiPrimeiro) Escrever({{"npercipi", 10}});
+            EXPECT_EQ(Vr("nvaloripi"), Currency(10));
+            EXPECT_EQ(Vr("vr_icms"), Currency(18));
+            EXPECT_EQ(Vr("vr_base_ibs_cbs"), Currency(c.Base));
+            EXPECT_EQ(Vr("vr_ibs_uf"), Currency(c.IBS));
+            EXPECT_EQ(Vr("vr_cbs"), Currency(c.CBS));
+            Itens.Cancel();
+        }
+    }
+}
+
 // A note value spread in proportion to each line's value, the cents to the
 // largest remainders. The two: a small line read back from its cut
 // share lost a quarter of it; after a note discount the last line took the

@@ -328,7 +328,9 @@ TEST_F(TCFOPTest, TheShippingFieldsOpenOnlyForAnExport) {
 }
 
 // The note type chosen gives its tax-reform codes to every line and to the
-// lines to come; a type without them is reported once and changes nothing.
+// lines to come; a type without them is reported once and takes the codes
+// the previous type gave off the lines (they stayed, and went out under a
+// type that never had them), leaving the codes a line got elsewhere.
 TEST_F(TCFOPTest, TheNoteTypesReformCodesGoToTheLines) {
     Executar(QStringLiteral("insert into tipos_nota (id, atipo, adescricao) values (2, '01', 'VENDA SEM CODIGOS')"));
     Executar(QStringLiteral("insert into tipos_nota (id, atipo, adescricao, cst_ibs_cbs, class_trib_ibs_cbs) values "
@@ -359,7 +361,20 @@ TEST_F(TCFOPTest, TheNoteTypesReformCodesGoToTheLines) {
                                                  "cadastro de tipos de nota, digite o código 2 e preencha o CST e "
                                                  "cClassTrib na aba Reforma Tributária"),
                                QString::fromUtf8("Validação do tipo de nota"), MB_OK | MB_ICONWARNING}));
-    EXPECT_EQ(codigos(), QStringLiteral("200/200003;200/200003;200/200003"));
+    EXPECT_EQ(codigos(), QStringLiteral("/;/;/"));
+    Item(1, Currency(10));
+    EXPECT_EQ(codigos(), QStringLiteral("/;/;/;/"));
+
+    // A line with codes of its own (its product's NCM) keeps them.
+    Campo("TIPO_NOTA_ID").SetAsInteger(3);
+    TDataSet& itens = Form().Itens();
+    itens.First();
+    itens.Edit();
+    itens.FieldByName(QStringLiteral("cst_ibs_cbs")).SetAsString(QStringLiteral("000"));
+    itens.FieldByName(QStringLiteral("class_trib_ibs_cbs")).SetAsString(QStringLiteral("000001"));
+    itens.Post();
+    Campo("TIPO_NOTA_ID").SetAsInteger(2);
+    EXPECT_EQ(codigos(), QStringLiteral("000/000001;/;/;/"));
 }
 
 }  // namespace tst_fmCustomEmiNotaFiscalCFOP_impl

@@ -4,6 +4,7 @@
 #include "TelaValidacaoTeste.h"
 
 #include <dmConfigEmpresa.h>
+#include <uMotorFiscalNota.h>
 #include <uQD_Classes.h>
 
 #include <QPlainTextEdit>
@@ -256,6 +257,50 @@ TEST_F(TValidacaoTest, TheNFeListNamesEachMissingCode) {
               QString::fromUtf8("Produto: 0001 - PZ-6 - PARAFUSO M6 ZINCADO, Obs.: O código NCM do item não foi informado\n"
                                 "Produto: 0001 - PZ-6 - PARAFUSO M6 ZINCADO, Obs.: O código CST do COFINS não foi informado"));
     EXPECT_EQ(Tela().Itens().RecNo(), 2);  // the grid keeps its line
+}
+
+// Where the note carries the IBS/CBS group the list names each line without
+// its codes, by item: in production from 2026 for the normal regime (CRT 3),
+// from 2027 for the Simples Nacional and the MEI (CRT 1, 4), whatever the
+// station setting (off here); a note that does not carry it is not held back
+// by them.
+TEST_F(TValidacaoTest, TheNFeListNamesTheMissingReformCodesWhereTheNoteCarriesTheGroup) {
+    Parametro(QStringLiteral("ambiente = 1, app_config = 'fiscal.enviar_tags_reforma_tributaria=False'"));
+    for (const char* crt : {"1", "3", "4"})
+        for (int ano : {2026, 2027}) {
+            SCOPED_TRACE(testing::Message() << "CRT " << crt << ", " << ano);
+            TParametrosFiscais p = Tela().Motor().Parametros();
+            p.CRT = QLatin1String(crt);
+            p.AliqBaseIBSUF = 0.1;
+            p.AliqBaseCBS = 0.9;
+            Tela().Motor().SetParametros(p);
+            Cabecalho();
+            Tela().Dados().FieldByName(QStringLiteral("DVENDA")).SetValue(Dia(ano, 1, 4, 10));
+            TDataSet& itens = Tela().Itens();
+            while (!itens.IsEmpty()) itens.Delete();
+            Tela().CarregandoDocumento = true;
+            Linha({{"item_id", 1}, {"cst_ibs_cbs", "200"}, {"class_trib_ibs_cbs", "200003"}});
+            itens.Post();
+            Linha({{"item_id", 2}, {"cst_ibs_cbs", ""}, {"class_trib_ibs_cbs", ""}});
+            itens.Post();
+            Tela().CarregandoDocumento = false;
+            const bool devido = ano >= (QLatin1String(crt) == QLatin1String("3") ? 2026 : 2027);
+            Tela().memValidacoes->clear();
+            if (!devido) {
+                EXPECT_NO_THROW(Tela().ValidarItensNFe());
+                EXPECT_TRUE(Tela().memValidacoes->toPlainText().isEmpty());
+                continue;
+            }
+            EXPECT_TRUE(QdTeste::Lanca<uQD_Classes::EValidationError>(
+                [&] { Tela().ValidarItensNFe(); },
+                QString::fromUtf8("Existe(m) produto(s) com informação(ões) ausente(s) ou inválida(s)\r\n"
+                                  "Primeiro: Produto: 0001 - PZ-6 - PARAFUSO M6 ZINCADO, Obs.: O CST do IBS/CBS do "
+                                  "item 2 não foi informado\r\nA lista completa está na aba 'Validações'.")));
+            EXPECT_EQ(Tela().memValidacoes->toPlainText(),
+                      QString::fromUtf8("Produto: 0001 - PZ-6 - PARAFUSO M6 ZINCADO, Obs.: O CST do IBS/CBS do item 2 "
+                                        "não foi informado\nProduto: 0001 - PZ-6 - PARAFUSO M6 ZINCADO, Obs.: O "
+                                        "cClassTrib do IBS/CBS do item 2 não foi informado"));
+        }
 }
 
 class TValidacaoModelo1Test : public TValidacaoTest {

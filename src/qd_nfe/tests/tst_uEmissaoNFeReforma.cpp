@@ -258,3 +258,83 @@ TEST_F(TEmissaoNFeReformaTest, ANonIndustryIssuerCountsTheIPIOnce) {
     EXPECT_EQ(tst_uEmissaoNFeReforma_impl::Centavos(total.captured(1)), ipiDosItens);
     EXPECT_EQ(ipiDosItens, 0);
 }
+
+// Every regime on both sides of the dates the law fixes, in both
+// environments, with the station setting on and off, a note of two lines
+// whose second has or lacks its IBS/CBS codes. The group is owed from 2026
+// by a normal-regime issuer (CRT 3) and from 2027 by the Simples Nacional and
+// the MEI (CRT 1, 2, 4), LC 214/2025, art. 348. In production a note that
+// owes it carries it whatever the setting and no other does; homologation
+// follows the setting, a normal-regime issuer's also before 2026 (trials).
+// Each note is either stopped before it is signed, naming item 2 and the
+// codes it lacks, or follows the official schema with the group on each item
+// exactly when it carries it; the Simples Nacional and the MEI show the
+// CSOSN (ICMSSN102), the others the CST (ICMS00).
+TEST_F(TEmissaoNFeReformaTest, EveryRegimeYearEnvironmentAndSettingCarriesTheGroupExactlyWhenOwed) {
+    const QRegularExpression icmssn(QStringLiteral("<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102>"));
+    for (const char* crt : {"1", "2", "3", "4"})
+        for (int ano : {2025, 2026, 2027})
+            for (int ambiente : {1, 2})
+                for (bool ligada : {true, false})
+                    for (bool codigos : {true, false}) {
+                        const QString caso = QStringLiteral("CRT %1, %2, %3, setting %4, line 2 %5")
+                                                 .arg(QLatin1String(crt))
+                                                 .arg(ano)
+                                                 .arg(ambiente == 1 ? QStringLiteral("production")
+                                                                    : QStringLiteral("homologation"))
+                                                 .arg(ligada ? QStringLiteral("on") : QStringLiteral("off"))
+                                                 .arg(codigos ? QStringLiteral("with codes")
+                                                              : QStringLiteral("without codes"));
+                        SCOPED_TRACE(caso.toStdString());
+                        const bool normal = QLatin1String(crt) == QLatin1String("3");
+                        const bool devido = ano >= (normal ? 2026 : 2027);
+                        const bool leva = ambiente == 1 ? devido : ligada && (devido || normal);
+                        Executar(QStringLiteral("update cademp set crt = :c where acodemp = '1'"),
+                                 {{QStringLiteral("c"), QLatin1String(crt)}});
+                        Parametro(QStringLiteral("ambiente = :a, app_config = :s"),
+                                  {{QStringLiteral("a"), ambiente},
+                                   {QStringLiteral("s"), ligada ? QStringLiteral("fiscal.enviar_tags_reforma_tributaria=True")
+                                                                : QStringLiteral("fiscal.enviar_tags_reforma_tributaria=False")}});
+                        Executar(QStringLiteral("delete from notas_pgtos"));
+                        Executar(QStringLiteral("delete from notas_items"));
+                        Executar(QStringLiteral("delete from notas"));
+                        NovaNota({{QStringLiteral("tipo_nota_id"), 7},
+                                  {QStringLiteral("dvenda"), QDateTime(QDate(ano, 1, 4), QTime(10, 30))}});
+                        NovoPgto(1, QStringLiteral("05"), 200);
+                        const QVariantMap reforma{{QStringLiteral("vr_base_ibs_cbs"), 100},
+                                                  {QStringLiteral("perc_ibs_uf"), 0.1},
+                                                  {QStringLiteral("vr_ibs_uf"), 0.1},
+                                                  {QStringLiteral("perc_cbs"), 0.9},
+                                                  {QStringLiteral("vr_cbs"), 0.9}};
+                        NovoItem(1, reforma);
+                        QVariantMap segunda = reforma;
+                        if (!codigos) {
+                            segunda.insert(QStringLiteral("cst_ibs_cbs"), QString());
+                            segunda.insert(QStringLiteral("class_trib_ibs_cbs"), QString());
+                        }
+                        NovoItem(2, segunda);
+                        if (leva && !codigos) {
+                            try {
+                                Emitir();
+                                ADD_FAILURE() << "emitida";
+                            } catch (const uAppCore::EValidationError& E) {
+                                EXPECT_TRUE(E.Message().contains(
+                                    QStringLiteral("Falta CST do IBS/CBS e cClassTrib no item 2 (produto 0001)")))
+                                    << E.Message().toStdString();
+                                EXPECT_TRUE(E.Message().contains(QStringLiteral("tipo de nota 7 - VENDA BALCAO")))
+                                    << E.Message().toStdString();
+                            }
+                            continue;
+                        }
+                        auto e = Emitir();
+                        const QString xml = DocumentoComAssinaturaFicticia(e->NFe);
+                        EXPECT_TRUE(SegueEsquemaDe(xml, QStringLiteral("PL_010_V1.30/nfe_v4.00.xsd")));
+                        EXPECT_EQ(xml.count(QStringLiteral("<IBSCBS>")), leva ? 2 : 0);
+                        EXPECT_EQ(xml.contains(QStringLiteral("<IBSCBSTot>")), leva);
+                        EXPECT_TRUE(xml.contains(QStringLiteral("<CRT>%1</CRT>").arg(QLatin1String(crt))));
+                        const bool csosn = QLatin1String(crt) == QLatin1String("1") ||
+                                           QLatin1String(crt) == QLatin1String("4");
+                        EXPECT_EQ(int(xml.count(icmssn)), csosn ? 2 : 0);
+                        EXPECT_EQ(xml.count(QStringLiteral("<ICMS00>")), csosn ? 0 : 2);
+                    }
+}

@@ -153,14 +153,14 @@ TEST_P(ImpostosPorCaso, ValoresDoItem) {
 INSTANTIATE_TEST_SUITE_P(Casos, ImpostosPorCaso, testing::ValuesIn(Casos),
                          [](const testing::TestParamInfo<TCaso>& I) { return std::string(I.param.Nome); });
 
-// A price change moves the FCP bases, never the FCP values: those follow
-// their rates only.
-TEST_F(ImpostosItemEntrada, OPrecoMudaAsBasesDoFCPMasNaoOValor) {
+// A price change moves the FCP base and the FCP with it: 2 % of 200,00 is
+// 4,00 (the FCP stayed at the 2,00 of the old base).
+TEST_F(ImpostosItemEntrada, OPrecoMudaABaseEOValorDoFCP) {
     Escrever({{"CST", "000"}, {"NFATOR_RED", 1.0}, {"NQTDE", 1.0}, {"NPRECO", Dinheiro(100)}, {"PERC_FCP", 2.0}});
     EXPECT_EQ(Vr("VR_FCP"), Currency(2));
     Escrever({{"NPRECO", Dinheiro(200)}});
     EXPECT_EQ(Vr("VR_BASE_FCP"), Currency(200));
-    EXPECT_EQ(Vr("VR_FCP"), Currency(2));
+    EXPECT_EQ(Vr("VR_FCP"), Currency(4));
 }
 
 // A new item: its number and id follow the highest, the header's CFOP, the

@@ -65,6 +65,26 @@ TEST_F(TotaisEntrada, UmDescontoAcimaDasMercadoriasEhRecusadoENadaSeRateia) {
     EXPECT_EQ(Coluna("NVALORDESC"), QStringLiteral("60,00;40,00"));
 }
 
+// The discount is spread over the gross value of goods and services, so it
+// is checked against both: 80,00 over goods of 60,00 and a service of 40,00
+// goes 48,00 and 32,00 (it was refused for being above the goods); above
+// the 100,00 of both it is refused.
+TEST_F(TotaisEntrada, UmDescontoAcimaDasMercadoriasMasDentroDosServicosEhRateado) {
+    NovoItem(1, 60);
+    NovoItem(1, 40, {{"TIPOPRODUTO", "3"}, {"NISS", 5.0}});
+    EXPECT_NO_THROW(Cabecalho({{"NVALORDESC", Dinheiro(80)}}));
+    EXPECT_EQ(Coluna("NVALORDESC"), QStringLiteral("48,00;32,00"));
+    try {
+        Cabecalho({{"NVALORDESC", Dinheiro(100.01)}});
+        FAIL() << "aceitou";
+    } catch (const uQD_Classes::EValidationError& E) {
+        EXPECT_EQ(E.Message(), QString::fromUtf8("Desconto inválido"));
+    }
+    EXPECT_EQ(Coluna("NVALORDESC"), QStringLiteral("48,00;32,00"));
+    EXPECT_NO_THROW(Cabecalho({{"NVALORDESC", Dinheiro(100)}}));
+    EXPECT_EQ(Coluna("NVALORDESC"), QStringLiteral("60,00;40,00"));
+}
+
 // Freight, insurance, expenses and costs are spread over the items' net
 // values, so a note discount typed after them moves their proportions: a
 // spread value follows, by the largest remainders against the new net values,

@@ -259,8 +259,10 @@ TEST(Dinheiro, AProportionIsExactBeforeItsCut) {
     EXPECT_THROW(Proporcao(Currency(1), Currency(1), Currency(), R::ABNT), EZeroDivide);
 }
 
-// Each product keeps four places (ABNT) and only the difference meets the
-// rule: 0.00005 of the first product goes to even before the subtraction.
+// The difference of the two products is exact and meets the rule once: a
+// product is never cut to four places first (1 496,61 at 20,5 % is
+// 306,80505, which rounds to 306,81; cut to 306,8050 first it went to even,
+// 306,80).
 TEST(Dinheiro, ATaxOverAnotherCutsItsDifferenceOnce) {
     struct {
         const char* Caso;
@@ -277,7 +279,13 @@ TEST(Dinheiro, ATaxOverAnotherCutsItsDifferenceOnce) {
         {"four places kept", 12345600, 18, 10000000, 12, R::ABNT, 4, 1022208},
         {"own tax higher", 1000000, 18, 2000000, 12, R::ABNT, 2, -60000},
         {"half unit per product", 1250, 1, 0, 0, R::ABNT, 4, 12},  // 0.00125 -> 0.0012
-        {"cut at cents up", 1005000, 0.05, 0, 0, R::MeioAcima, 2, 500},  // 0.05025 -> 0.0502 -> 0.05
+        {"cut at cents up", 1005000, 0.05, 0, 0, R::MeioAcima, 2, 500},  // 0.05025 -> 0.05
+        {"ST of five places, rounded once", 14966100, 20.5, 0, 0, R::ABNT, 2, 3068100},  // 306.80505
+        {"the same, truncated", 14966100, 20.5, 0, 0, R::Truncar, 2, 3068000},
+        // 1 000,05 at 18 % is 180,009; 100,01 at 12,5 % is 12,50125: 167,50775.
+        {"both products of five places", 10000500, 18, 1000100, 12.5, R::ABNT, 2, 1675100},
+        {"a rate of many places", 1000000, 17.123456789, 1000000, 0.000000001, R::ABNT, 4, 171235},  // 17.123456788
+        {"own tax higher, rounded once", 1000000, 12.345, 2000000, 12, R::ABNT, 2, -116600},  // 12.345 - 24 = -11.655, to even
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
