@@ -4,8 +4,10 @@
 // refuses with the message naming the option and leaves every money table as
 // it was; called by company 1's administrator over company 2's rows, none
 // changes them.
-// A scan of the rules' sources keeps the table whole: a method that writes a
-// money table and that no case reaches fails.
+// A scan of every library's sources keeps the table whole: a method that
+// writes a table holding money or access (as the schema says) and that no
+// case reaches, nor a reason excuses, fails. Every money table is
+// snapshotted before and after each case.
 #include "HubDemo.h"
 
 #include <DBClient.h>
