@@ -17,9 +17,19 @@ TCondicoesNotas MontarCriteriosConFornecedores(const TFiltroConFornecedores& Fil
     TCondicoesNotas c;
     const QString procura = Filtro.Procura.trimmed().toUpper();
     if (!procura.isEmpty()) {
-        const auto semelhante = [&c, &procura](const char* Coluna, const char* Parametro) {
-            c.Condicao(QStringLiteral("%1 like :%2").arg(QLatin1String(Coluna), QLatin1String(Parametro)));
-            c.Parametros.insert(QLatin1String(Parametro), QVariant(procura + u'%'));
+        // The database refuses a value longer than its column (the pattern's
+        // "%" counts): a text longer than the column starts no value of it,
+        // one as long as the column can only be the whole value.
+        const auto semelhante = [&c, &procura](const char* Coluna, const char* Parametro, int Largura) {
+            if (procura.size() > Largura) {
+                c.Condicao(QStringLiteral("1 = 0"));
+                return;
+            }
+            const bool inteiro = procura.size() == Largura;
+            c.Condicao(QStringLiteral("%1 %2 :%3")
+                           .arg(QLatin1String(Coluna), inteiro ? QStringLiteral("=") : QStringLiteral("like"),
+                                QLatin1String(Parametro)));
+            c.Parametros.insert(QLatin1String(Parametro), QVariant(inteiro ? procura : procura + u'%'));
         };
         switch (Filtro.Campo) {
             case TFiltroConFornecedores::PorCodigo: {
@@ -29,13 +39,13 @@ TCondicoesNotas MontarCriteriosConFornecedores(const TFiltroConFornecedores& Fil
                 if (numero) c.Parametros.insert(QStringLiteral("codigo"), codigo);
                 break;
             }
-            case TFiltroConFornecedores::PorFantasia: semelhante("f.afantasia", "fantasia"); break;
-            case TFiltroConFornecedores::PorEndereco: semelhante("f.aendereco", "endereco"); break;
+            case TFiltroConFornecedores::PorFantasia: semelhante("f.afantasia", "fantasia", LarguraFantasia); break;
+            case TFiltroConFornecedores::PorEndereco: semelhante("f.aendereco", "endereco", LarguraEndereco); break;
             case TFiltroConFornecedores::PorCNPJ:
-                c.Condicao(QStringLiteral("f.acgc = :cnpj"));
-                c.Parametros.insert(QStringLiteral("cnpj"), procura);
+                c.Condicao(procura.size() > LarguraCNPJ ? QStringLiteral("1 = 0") : QStringLiteral("f.acgc = :cnpj"));
+                if (procura.size() <= LarguraCNPJ) c.Parametros.insert(QStringLiteral("cnpj"), procura);
                 break;
-            default: semelhante("f.arazaosocial", "razaosocial"); break;
+            default: semelhante("f.arazaosocial", "razaosocial", LarguraRazaoSocial); break;
         }
     }
     if (Filtro.Inativos == 1) c.Condicao(QStringLiteral("f.linativo = 'F' "));

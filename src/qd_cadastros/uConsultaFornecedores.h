@@ -25,11 +25,14 @@ struct TFiltroConFornecedores {
     int IndiceTipoPessoa = 1;  // Física, Jurídica
 };
 
+// The widths of the columns searched (table FORNECEDOR).
+constexpr int LarguraRazaoSocial = 55, LarguraFantasia = 30, LarguraEndereco = 50, LarguraCNPJ = 18;
+
 extern const char* const CamposConFornecedores;
 extern const char* const TabelasConFornecedores;
 
-// A code that is no whole number finds no row rather than reaching the
-// database as text it would refuse.
+// A code that is no whole number, or a text longer than its column, finds no
+// row rather than reaching the database as a value it would refuse.
 TCondicoesNotas MontarCriteriosConFornecedores(const TFiltroConFornecedores& Filtro);
 // The ORDER BY after a click on the title of Campo's column.
 QString OrdemTituloConFornecedores(const QString& Campo, const QString& OrdemAtual);

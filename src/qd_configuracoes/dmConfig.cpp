@@ -202,7 +202,9 @@ QString TLocalConfig::GetBancoDados() const { return LerString(QStringLiteral("D
 
 QString TLocalConfig::GetServerName() const { return LerString(QStringLiteral("Data Location.ServerName"), QString()); }
 
-// The login the old program had built in is now the default of a setting.
+// The user the old program had built in is the default of a setting; its
+// password is not: a server's database is opened only with the password the
+// station's file gives (the embedded engine asks none).
 namespace dmConfig_impl {
 
 QString Usuario(const TIniFile& Arquivo) {
@@ -210,8 +212,7 @@ QString Usuario(const TIniFile& Arquivo) {
 }
 
 QString Senha(const TIniFile& Arquivo) {
-    return Arquivo.ReadString(QStringLiteral("Data Location"), QStringLiteral("db_password"),
-                              QStringLiteral("Vrk7#pQe2"));
+    return Arquivo.ReadString(QStringLiteral("Data Location"), QStringLiteral("db_password"), QString());
 }
 
 }  // namespace dmConfig_impl
@@ -219,6 +220,13 @@ QString Senha(const TIniFile& Arquivo) {
 QString TLocalConfig::GetDbUser() const { return dmConfig_impl::Usuario(FArquivo); }
 
 QString TLocalConfig::GetDbPassword() const { return dmConfig_impl::Senha(FArquivo); }
+
+void TLocalConfig::ExigirSenhaDoServidor(const QString& Servidor, const QString& Senha, const QString& Arquivo) {
+    if (Servidor.trimmed().isEmpty() || !Senha.isEmpty()) return;
+    throw Exception(QString::fromUtf8("A estação abre o banco de dados no servidor %1, mas não tem a senha do banco. "
+                                      "Informe-a na chave db_password da seção [Data Location] do arquivo %2.")
+                        .arg(Servidor.trimmed(), Arquivo));
+}
 
 TLocalConfig::TLogin TLocalConfig::LerLogin(const QString& Arquivo) {
     const TIniFile arquivo(Arquivo);

@@ -116,6 +116,11 @@ public:
         QString Usuario, Senha;
     };
     static TLogin LerLogin(const QString& Arquivo);
+    // A server's database is opened with the password of the station file
+    // Arquivo (key db_password), never with one written in the program:
+    // without it, Exception saying where to set it. An empty Servidor (the
+    // embedded engine, the demo's) needs none.
+    static void ExigirSenhaDoServidor(const QString& Servidor, const QString& Senha, const QString& Arquivo);
     QString GetPastaBackup() const;
     void SetPastaBackup(const QString& Valor);
     bool GetFazerBackupAoSair() const;

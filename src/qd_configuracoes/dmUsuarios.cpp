@@ -283,6 +283,9 @@ const std::array<const char*, 6>& TCustomUsuarios::CamposDireitos() {
 
 void TCustomUsuarios::GravarDireitos(IConnectionSession& Sessao, int Usuario, TDataSet& Permissoes,
                                      const std::function<bool(TDataSet&)>& Alterada) {
+    // Rights are granted with the permissions' registry right, whoever
+    // calls: nobody gives himself what he was not given.
+    ExigirDireito(QStringLiteral("PERMISSOES"), &TPermissoes::PodeAcessar);
     TIBSQL sql;
     sql.SetDatabase(&Sessao.GetDatabase());
     sql.SetTransaction(&Sessao.GetTransaction());

@@ -61,7 +61,8 @@ public:
     // Every row of Permissoes (ACODPROGRAMA and the CamposDireitos columns)
     // that Alterada picks becomes user or group Usuario's row of TABPERM
     // (written over or created). In Sessao's transaction, which the caller
-    // starts and ends; Permissoes is walked to its end.
+    // starts and ends; Permissoes is walked to its end. Asks the permissions
+    // registry's right ("PERMISSOES") of the logged-on user, or ESecurityError.
     static void GravarDireitos(IConnectionSession& Sessao, int Usuario, TDataSet& Permissoes,
                                const std::function<bool(TDataSet&)>& Alterada);
     static constexpr int MaxTamanhoSenha() { return 10; }

@@ -87,6 +87,10 @@ QString BancoDoArquivoConfig(const QString& Arquivo) {
     return l.Banco.trimmed().isEmpty() ? QString() : PrefixoServidor(l.Servidor) + l.Banco;
 }
 
+QString ServidorDoArquivoConfig(const QString& Arquivo) {
+    return uQD_Proc_impl::LerLocalizacao(TIniFile(Arquivo)).Servidor;
+}
+
 // ---- Preset periods, code names, audit entries and number texts -------------
 
 namespace uQD_Proc_impl {

@@ -27,6 +27,9 @@ bool CarregarConfiguracaoLocal();
 // The database the station file Arquivo names, as ServidorBanco + CaminhoBanco
 // would be after loading it, or empty when it names none. Only reads.
 QString BancoDoArquivoConfig(const QString& Arquivo);
+// The database server the station file Arquivo names, empty for the embedded
+// engine. Only reads.
+QString ServidorDoArquivoConfig(const QString& Arquivo);
 
 // ---- Preset periods, code names, audit entries and number texts -------------
 

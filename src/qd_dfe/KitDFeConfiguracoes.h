@@ -62,6 +62,7 @@ struct TDFeSSL {
     TSSLType SSLType = LT_TLSv1_2;
     QString NameSpaceURI;
     QString CertCNPJ;  // the loaded certificate's CNPJ, set by whoever loads it
+    QString CertCPF;   // a person's certificate's CPF, the same way
     // Signs the first element Elemento of the XML text with the loaded
     // certificate and returns the signed text; set by whoever loads it.
     std::function<QString(const QString& Xml, const QString& Elemento)> Assinar;

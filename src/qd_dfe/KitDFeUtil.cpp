@@ -429,7 +429,8 @@ bool ValidarCPFDFe(const QString& CPF) { return TCPF::EhValido(CPF, true); }
 
 bool ValidarIEDFe(const QString& IE, const QString& UF) { return TValidador::ValidarIE(IE, UF); }
 
-QString DivergenciaCNPJCertificado(const QString& CNPJCPF, const QString& CNPJCertificado) {
+QString DivergenciaCNPJCertificado(const QString& CNPJCPF, const QString& CNPJCertificado,
+                                   const QString& CPFCertificado) {
     const auto limpo = [](const QString& Texto) {
         QString s;
         for (const QChar c : Texto)
@@ -437,6 +438,14 @@ QString DivergenciaCNPJCertificado(const QString& CNPJCPF, const QString& CNPJCe
         return s;
     };
     const QString documento = limpo(CNPJCPF);
+    if (documento.size() == 11) {
+        if (!ValidarCPFDFe(documento))
+            return QStringLiteral("Erro CPF Documento: CPF %1 inválido (dígitos verificadores não conferem)")
+                .arg(documento);
+        const QString cpf = limpo(CPFCertificado);
+        if ((cpf.isEmpty() && limpo(CNPJCertificado).isEmpty()) || cpf == documento) return {};
+        return QStringLiteral("O CPF do Documento é diferente do CPF do Certificado Digital");
+    }
     if (documento.size() != 14) return {};
     if (!ValidarCNPJDFe(documento))
         return QStringLiteral("Erro CNPJ Documento: CNPJ %1 inválido (dígitos verificadores não conferem)")

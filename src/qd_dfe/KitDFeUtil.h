@@ -109,11 +109,14 @@ bool ValidarCNPJDFe(const QString& CNPJ);
 bool ValidarCPFDFe(const QString& CPF);
 bool ValidarIEDFe(const QString& IE, const QString& UF);
 // Why a document of the issuer CNPJCPF may not be signed with a certificate
-// of CNPJCertificado, empty when it may: an issuer CNPJ (14 characters,
-// alphanumeric too) that fails its check, or whose root (first 8 characters)
-// is not the certificate's. A CPF issuer, or a certificate without a CNPJ,
-// is left to SEFAZ.
-QString DivergenciaCNPJCertificado(const QString& CNPJCPF, const QString& CNPJCertificado);
+// of CNPJCertificado (a person's: CPFCertificado), empty when it may: an
+// issuer CNPJ (14 characters, alphanumeric too) that fails its check, or
+// whose root (first 8 characters) is not the certificate's CNPJ; an issuer
+// CPF that fails its check, or that is not the certificate's CPF (a
+// company's certificate has none). A certificate without either number, and
+// a CNPJ issuer with a person's certificate, are left to SEFAZ.
+QString DivergenciaCNPJCertificado(const QString& CNPJCPF, const QString& CNPJCertificado,
+                                   const QString& CPFCertificado = QString());
 
 // ---- Other helpers -------------------------------------------------------------------
 

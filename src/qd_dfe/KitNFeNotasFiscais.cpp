@@ -82,7 +82,7 @@ void NotaFiscal::RecusarComErros() const {
 
 void NotaFiscal::AssinarNota() {
     TDFeSSL& ssl = FColecao.Componente().SSL();
-    const QString divergencia = DivergenciaCNPJCertificado(FNFe.Emit.CNPJCPF, ssl.CertCNPJ);
+    const QString divergencia = DivergenciaCNPJCertificado(FNFe.Emit.CNPJCPF, ssl.CertCNPJ, ssl.CertCPF);
     if (!divergencia.isEmpty()) throw EKitDFeException(divergencia);
     MontarXmlNota();
     RecusarComErros();

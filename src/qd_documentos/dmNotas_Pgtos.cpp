@@ -2,6 +2,8 @@
 
 #include "uCondicoesNotas.h"
 
+#include <dmEmpresas.h>
+#include <Variants.h>
 #include <uAppCore.h>
 #include <uAppCoreCampos.h>
 #include <uSQLNegocio.h>
@@ -83,7 +85,28 @@ void TNotas_Pgtos::qryDadosAfterOpen(TDataSet& DataSet) {
     for (int i = 0; i < DataSet.FieldCount(); ++i) DataSet.Fields()[i].SetRequired(false);
 }
 
+// A payment is its note's: another company's note takes none from here,
+// and gives none up (the note before a change and after it are both looked at).
+void TNotas_Pgtos::ExigirNotaDaEmpresa(TDataSet& DataSet, TUpdateKind UpdateKind) {
+    TField& nota = DataSet.FieldByName(QStringLiteral("nota_id"));
+    QVariantList notas;
+    if (UpdateKind != ukInsert) notas << nota.OldValue();
+    if (UpdateKind != ukDelete) notas << nota.Value();
+    for (const QVariant& id : notas) {
+        if (VarIsNull(id) || !id.isValid()) continue;
+        IConsultaPtr q = NovaConsultaNoContexto();
+        q->GetSQL().SetText(QStringLiteral("select trim(acodempresa), documento from notas where id = :id"));
+        q->ParamByName(QStringLiteral("id")).SetValue(id);
+        q->Open();
+        if (!q->IsEmpty() && q->Fields()[0].AsString() != CodigoEmpresaAtual())
+            throw EOperacaoInvalida(QString::fromUtf8("O pagamento é da nota nº %1, de outra empresa, e não pode ser "
+                                                      "gravado aqui.")
+                                        .arg(q->Fields()[1].AsString().trimmed()));
+    }
+}
+
 void TNotas_Pgtos::qryDadosUpdateRecord(TDataSet& DataSet, TUpdateKind UpdateKind, TIBUpdateAction& UpdateAction) {
+    ExigirNotaDaEmpresa(DataSet, UpdateKind);
     DataSet.FieldByName(QStringLiteral("md5")).SetNewValue(CalcularHash(DataSet));
     TTableDataUpdater::UpdateRecord(QStringLiteral("NOTAS_PGTOS"), DataSet, UpdateKind, UpdateAction,
                                     QStringLiteral("ID"), QStringLiteral("ID"));

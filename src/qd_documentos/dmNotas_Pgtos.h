@@ -49,5 +49,6 @@ public:
 
 protected:
     void qryDadosAfterOpen(TDataSet& DataSet);
+    void ExigirNotaDaEmpresa(TDataSet& DataSet, TUpdateKind UpdateKind);
     void qryDadosUpdateRecord(TDataSet& DataSet, TUpdateKind UpdateKind, TIBUpdateAction& UpdateAction);
 };

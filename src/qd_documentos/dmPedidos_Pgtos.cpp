@@ -1,6 +1,7 @@
 #include "dmPedidos_Pgtos.h"
 
 #include <dmEmpresas.h>
+#include <Variants.h>
 #include <uAppCore.h>
 #include <uAppCoreCampos.h>
 #include <uSQLNegocio.h>
@@ -71,7 +72,37 @@ void TPedidos_Pgtos::qryDadosAfterOpen(TDataSet& DataSet) {
     for (int i = 0; i < DataSet.FieldCount(); ++i) DataSet.Fields()[i].SetRequired(false);
 }
 
+// A payment is its order's and its company's: another company's order or
+// row takes none from here and gives none up (before a change and after).
+void TPedidos_Pgtos::ExigirPedidoDaEmpresa(TDataSet& DataSet, TUpdateKind UpdateKind) {
+    TField& empresa = DataSet.FieldByName(QStringLiteral("acodempresa"));
+    if (UpdateKind == ukInsert && VarIsNull(empresa.Value())) empresa.SetNewValue(CodigoEmpresaAtual());
+    TField& pedido = DataSet.FieldByName(QStringLiteral("pedido_id"));
+    QVariantList pedidos, empresas;
+    if (UpdateKind != ukInsert) {
+        pedidos << pedido.OldValue();
+        empresas << empresa.OldValue();
+    }
+    if (UpdateKind != ukDelete) {
+        pedidos << pedido.Value();
+        empresas << empresa.Value();
+    }
+    const QString recusa = QString::fromUtf8("O pagamento é de um pedido de outra empresa e não pode ser gravado aqui.");
+    for (const QVariant& e : empresas)
+        if (!VarIsNull(e) && e.isValid() && e.toString().trimmed() != CodigoEmpresaAtual())
+            throw EOperacaoInvalida(recusa);
+    for (const QVariant& id : pedidos) {
+        if (VarIsNull(id) || !id.isValid()) continue;
+        IConsultaPtr q = NovaConsultaNoContexto();
+        q->GetSQL().SetText(QStringLiteral("select trim(acodempresa) from pedidos where id = :id"));
+        q->ParamByName(QStringLiteral("id")).SetValue(id);
+        q->Open();
+        if (!q->IsEmpty() && q->Fields()[0].AsString() != CodigoEmpresaAtual()) throw EOperacaoInvalida(recusa);
+    }
+}
+
 void TPedidos_Pgtos::qryDadosUpdateRecord(TDataSet& DataSet, TUpdateKind UpdateKind, TIBUpdateAction& UpdateAction) {
+    ExigirPedidoDaEmpresa(DataSet, UpdateKind);
     DataSet.FieldByName(QStringLiteral("md5")).SetNewValue(CalcularHash(DataSet));
     TTableDataUpdater::UpdateRecord(QStringLiteral("PEDIDOS_PGTOS"), DataSet, UpdateKind, UpdateAction,
                                     QStringLiteral("ID"), QStringLiteral("ID"));

@@ -34,5 +34,6 @@ public:
 
 protected:
     void qryDadosAfterOpen(TDataSet& DataSet);
+    void ExigirPedidoDaEmpresa(TDataSet& DataSet, TUpdateKind UpdateKind);
     void qryDadosUpdateRecord(TDataSet& DataSet, TUpdateKind UpdateKind, TIBUpdateAction& UpdateAction);
 };

@@ -1,7 +1,8 @@
 // Unit uCancelamentoNotasFiscais: what the cancellation of a posted note
 // writes besides its stock, order and commissions: the note and its lines
 // marked cancelled, and its open titles cancelled with their sum given back
-// to the participant's account. Every step runs in its caller's transaction.
+// to the participant's account. Every step runs in its caller's transaction,
+// asks the cancellation's right ("CANC_NF") and refuses another company's note.
 #pragma once
 
 #include <dmConsulta.h>

@@ -291,7 +291,12 @@ void TContas::IncluirConta(const QString& Nome, const QVariant& GrupoID, TDateTi
         CancelarAtualizacoes();
         throw;
     }
-    if (VarIsNull(GrupoID) && UsuarioLogado) PermitirAcesso(VarToInt(UsuarioLogado->GetCodigo()));
+    // The root group's maker may use it: the group is this company's, just made.
+    if (VarIsNull(GrupoID) && UsuarioLogado)
+        GravarPermissao(QStringLiteral("update or insert into contas_permissoes (conta_id, acodusuario, "
+                                       "lpermite_acesso, lnega_acesso) values (:conta_id, :acodusuario, "
+                                       ":lpermite_acesso, 'F')"),
+                        VarToInt(UsuarioLogado->GetCodigo()), QStringLiteral("lpermite_acesso"), QStringLiteral("T"));
 }
 
 void TContas::VincularCliente(int ClienteID) { Vincular(QStringLiteral("CLIENTE_ID"), ClienteID); }
@@ -413,19 +418,31 @@ bool TContas::UsuarioTemAcessoNegado(int Usuario) {
     return Q->Fields()[0].AsInteger() != 0;
 }
 
+// Who may use an account is the accounts screen's business, and another
+// company's account is not this one's to open to anybody.
+void TContas::ExigirAdministracaoDeAcesso() {
+    ExigirDireitoNomeado(QStringLiteral("CONTAS"), &TPermissoes::PodeAcessar);
+    if (FieldByName(QStringLiteral("ACODEMPRESA")).AsString().trimmed() != CodigoEmpresaAtual())
+        throw EContaError(QString::fromUtf8("A conta %1 pertence a outra empresa e não pode ser alterada aqui.")
+                              .arg(GetNome()));
+}
+
 void TContas::PermitirAcesso(int Usuario) {
+    ExigirAdministracaoDeAcesso();
     GravarPermissao(QStringLiteral("update or insert into contas_permissoes (conta_id, acodusuario, lpermite_acesso, "
                                    "lnega_acesso) values (:conta_id, :acodusuario, :lpermite_acesso, 'F')"),
                     Usuario, QStringLiteral("lpermite_acesso"), QStringLiteral("T"));
 }
 
 void TContas::NegarAcesso(int Usuario) {
+    ExigirAdministracaoDeAcesso();
     GravarPermissao(QStringLiteral("update or insert into contas_permissoes (conta_id, acodusuario, lnega_acesso) "
                                    "values (:conta_id, :acodusuario, :lnega_acesso)"),
                     Usuario, QStringLiteral("lnega_acesso"), QStringLiteral("T"));
 }
 
 void TContas::RemoverNegacaoAcesso(int Usuario) {
+    ExigirAdministracaoDeAcesso();
     GravarPermissao(QStringLiteral("update or insert into contas_permissoes (conta_id, acodusuario, lnega_acesso) "
                                    "values (:conta_id, :acodusuario, :lnega_acesso)"),
                     Usuario, QStringLiteral("lnega_acesso"), QStringLiteral("F"));

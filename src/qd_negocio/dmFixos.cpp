@@ -72,6 +72,7 @@ TFixos::TFixos(QObject* Owner, TDBContext Ctx, TTipoFixo Tipo) : TDataSetBizObj(
     };
     qryDados.OnNewRecord = [this](TDataSet& D) { qryDadosNewRecord(D); };
     qryDados.BeforePost = [this](TDataSet& D) { qryDadosBeforePost(D); };
+    qryDados.BeforeDelete = [this](TDataSet& D) { ExigirCadastro(D); };
     qryDados.AfterOpen = [this](TDataSet& D) {
         for (const auto& Campo : D.Fields()) Campo->SetRequired(false);
         D.FieldByName(QStringLiteral("VALOR")).SetDisplayFormat(QStringLiteral("##,###,##0.00"));
@@ -91,6 +92,7 @@ TFixos::~TFixos() {
     DSDados.SetDataSet(nullptr);
     qryDados.OnNewRecord = nullptr;
     qryDados.BeforePost = nullptr;
+    qryDados.BeforeDelete = nullptr;
     qryDados.AfterOpen = nullptr;
     qryDados.AfterEdit = nullptr;
     qrySumTotal.AfterOpen = nullptr;
@@ -231,7 +233,22 @@ void TFixos::qryDadosNewRecord(TDataSet& DataSet) {
 
 // The registry shows the new entry's code as soon as it is saved, so the key
 // is taken before the row is written rather than left to the trigger.
+// An entry makes a title every month: it is saved or deleted with its
+// registry's right, whoever calls, and in its own company only (before the
+// change and after it).
+void TFixos::ExigirCadastro(TDataSet& DataSet) {
+    ExigirDireitoNomeado(FTipo.DireitoCadastro, &TPermissoes::PodeAcessar);
+    TField& Empresa = DataSet.FieldByName(QStringLiteral("acodempresa"));
+    QVariantList Empresas{Empresa.Value()};
+    if (DataSet.State() != dsInsert) Empresas << Empresa.OldValue();
+    for (const QVariant& E : Empresas)
+        if (VarToStr(E).trimmed() != CodigoEmpresaAtual())
+            throw uAppCore::EValidationError(
+                QString::fromUtf8("O lançamento fixo pertence a outra empresa e não pode ser alterado aqui."));
+}
+
 void TFixos::qryDadosBeforePost(TDataSet& DataSet) {
+    ExigirCadastro(DataSet);
     if (DataSet.FieldByName(FTipo.ColunaParticipante).IsNull())
         throw uAppCore::EValidationError(FTipo.ParticipanteInvalido);
     // Description and document are kept in upper case, however typed.
@@ -296,7 +313,8 @@ TRecbtosFixos::TRecbtosFixos(QObject* Owner, TDBContext Ctx)
               QStringLiteral("CR_IDGEN"), QString::fromUtf8("CR DOC Nº "),
               QStringLiteral("Erro: %1 - No. Doc. %2-Cod. Cliente.: %3"),
               QStringLiteral("Informe um código de cliente válido e tente novamente"),
-              QString::fromUtf8("Cliente não cadastrado"), QStringLiteral("GERARRECBFIXOS")}),
+              QString::fromUtf8("Cliente não cadastrado"), QStringLiteral("GERARRECBFIXOS"),
+              QStringLiteral("RECBTOSFIXOS")}),
       FTitulos(std::make_unique<TContasReceber>(nullptr, this->Ctx)) {
     qryDados.Campos = QStringLiteral(
         "o.*, cli.anome nome_participante, c.adescricao descr_categoria, cc.descricao descr_centro_custo, ac.nome "
@@ -376,7 +394,7 @@ TPgtosFixos::TPgtosFixos(QObject* Owner, TDBContext Ctx)
               QStringLiteral("CP_IDGEN"), QString::fromUtf8("CP DOC Nº "),
               QStringLiteral("Erro: %1 - No. Doc. %2-Cod. Forn.: %3"),
               QStringLiteral("Informe um código de fornecedor válido e tente novamente"),
-              QString::fromUtf8("Fornecedor não cadastrado"), QStringLiteral("GERARPGTOSFIXOS")}),
+              QString::fromUtf8("Fornecedor não cadastrado"), QStringLiteral("GERARPGTOSFIXOS"), QStringLiteral("PAGAMENTOSFIXOS")}),
       FTitulos(std::make_unique<TContasPagar>(nullptr, this->Ctx)) {
     qryDados.Campos = QStringLiteral(
         "o.*, f.arazaosocial nome_participante, c.adescricao descr_categoria, cc.descricao descr_centro_custo, "

@@ -34,6 +34,7 @@ struct TTipoFixo {
     QString ParticipanteInvalido;  // a Null participant on post
     QString ParticipanteNaoCadastrado;
     QString Direito;               // GERARRECBFIXOS / GERARPGTOSFIXOS: the option the generation asks
+    QString DireitoCadastro;       // RECBTOSFIXOS / PAGAMENTOSFIXOS: the option a save or deletion asks
 };
 
 // Works in the transaction of its context: the generation commits or rolls
@@ -83,6 +84,7 @@ protected:
     virtual std::unique_ptr<TContas> ObterContaParticipante(int Participante) = 0;
 
     virtual void qryDadosNewRecord(TDataSet& DataSet);
+    void ExigirCadastro(TDataSet& DataSet);
     void qryDadosBeforePost(TDataSet& DataSet);
     void DSDadosDataChange(TField& Campo);
     void qryDadosAfterPost(TDataSet& DataSet) override;

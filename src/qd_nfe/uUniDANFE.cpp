@@ -2,6 +2,7 @@
 
 #include "uXMLUtils.h"
 
+#include <Descritores.h>
 #include <uAppCore.h>
 #include <uAppCoreLogger.h>
 #include <ztFunc.h>
@@ -32,6 +33,9 @@ struct TComando {
         GetLogger()->Debug(QStringLiteral("Comando para impressão do DANFE: ") + Linha);
         QProcess processo;
         processo.setProcessChannelMode(QProcess::ForwardedChannels);
+        // The DANFE program must not keep the database's event file and
+        // socket open after this process lets them go.
+        FecharDescritoresAoExecutar();
         processo.start(Programa, Argumentos);
         if (processo.waitForStarted(-1)) processo.waitForFinished(-1);
     }

@@ -117,6 +117,43 @@ QString CNPJDoCertificado(X509* Certificado, const QString& Titular) {
     return cnpj;
 }
 
+// ICP-Brasil's otherName 2.16.76.1.3.1 holds a person's birth date
+// (ddmmaaaa) and then the CPF; the common name "NAME:CPF" is the fallback.
+QString CPFDoCertificado(X509* Certificado, const QString& Titular) {
+    const auto soCPF = [](const QString& Texto) {
+        for (const QChar c : Texto)
+            if (!c.isDigit() || c.unicode() >= 128) return QString();
+        return Texto.size() == 11 ? Texto : QString();
+    };
+    QString cpf;
+    auto* nomes = static_cast<GENERAL_NAMES*>(X509_get_ext_d2i(Certificado, NID_subject_alt_name, nullptr, nullptr));
+    for (int i = 0; nomes && cpf.isEmpty() && i < sk_GENERAL_NAME_num(nomes); ++i) {
+        const GENERAL_NAME* nome = sk_GENERAL_NAME_value(nomes, i);
+        if (nome->type != GEN_OTHERNAME) continue;
+        char oid[64] = {};
+        OBJ_obj2txt(oid, sizeof oid, nome->d.otherName->type_id, 1);
+        const ASN1_TYPE* valor = nome->d.otherName->value;
+        if (qstrcmp(oid, "2.16.76.1.3.1") != 0 || !valor) continue;
+        switch (valor->type) {
+            case V_ASN1_OCTET_STRING:
+            case V_ASN1_UTF8STRING:
+            case V_ASN1_PRINTABLESTRING:
+            case V_ASN1_IA5STRING: {
+                const ASN1_STRING* texto = valor->value.asn1_string;
+                cpf = soCPF(QString::fromLatin1(reinterpret_cast<const char*>(ASN1_STRING_get0_data(texto)),
+                                                ASN1_STRING_length(texto))
+                                .mid(8, 11));
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    GENERAL_NAMES_free(nomes);
+    if (cpf.isEmpty() && Titular.contains(u':')) cpf = soCPF(Titular.mid(Titular.lastIndexOf(u':') + 1).trimmed());
+    return cpf;
+}
+
 TInfoCertificado Informacoes(X509* Certificado, const QString& Arquivo) {
     TInfoCertificado info;
     info.Arquivo = Arquivo;
@@ -135,6 +172,7 @@ TInfoCertificado Informacoes(X509* Certificado, const QString& Arquivo) {
     info.ValidoDe = Momento(X509_get0_notBefore(Certificado));
     info.ValidoAte = Momento(X509_get0_notAfter(Certificado));
     info.CNPJ = CNPJDoCertificado(Certificado, info.Titular);
+    if (info.CNPJ.isEmpty()) info.CPF = CPFDoCertificado(Certificado, info.Titular);
     return info;
 }
 

@@ -30,6 +30,10 @@ struct TInfoCertificado {
     // certificate of a person: the ICP-Brasil field of the subject's
     // alternative names, else what follows the last ":" of the common name.
     QString CNPJ;
+    // The holder's CPF (11 digits), empty when none: the ICP-Brasil field of
+    // a person's data in the alternative names (after the birth date), else
+    // 11 digits after the last ":" of the common name.
+    QString CPF;
 };
 
 // Refuses, with ENfeCoreException, a certificate outside its validity at the

@@ -93,7 +93,7 @@ QString CNPJEmitente(xmlNodePtr InfNFe) {
     for (xmlNodePtr emitente = InfNFe->children; emitente; emitente = emitente->next) {
         if (!ENomeado(emitente, "emit")) continue;
         for (xmlNodePtr n = emitente->children; n; n = n->next)
-            if (ENomeado(n, "CNPJ")) {
+            if (ENomeado(n, "CNPJ") || ENomeado(n, "CPF")) {
                 xmlChar* texto = xmlNodeGetContent(n);
                 const QString cnpj = Texto(texto).trimmed();
                 xmlFree(texto);
@@ -544,10 +544,13 @@ void AssinarElemento(xmlNodePtr elemento, const QString& Elemento, const QByteAr
     if (Elemento == u"infNFe") {
         // SEFAZ refuses a note signed by another company's certificate with
         // a code; the user needs to hear which certificate to pick instead.
-        const QString divergencia = DivergenciaCNPJCertificado(CNPJEmitente(elemento), Certificado.Info().CNPJ);
+        const QString divergencia = DivergenciaCNPJCertificado(CNPJEmitente(elemento), Certificado.Info().CNPJ,
+                                                               Certificado.Info().CPF);
         if (!divergencia.isEmpty())
             throw ENfeCoreException(divergencia + QStringLiteral(" (documento %1, certificado %2 de %3).")
-                                                      .arg(CNPJEmitente(elemento), Certificado.Info().CNPJ,
+                                                      .arg(CNPJEmitente(elemento),
+                                                           Certificado.Info().CNPJ.isEmpty() ? Certificado.Info().CPF
+                                                                                             : Certificado.Info().CNPJ,
                                                            Certificado.Info().Titular));
     }
 
@@ -767,6 +770,7 @@ void CarregarCertificadoDFe(TDFeSSL& SSL, const QString& NumeroSerie, int Local)
     const TCertificadoA1Ptr certificado = ObterCertificado(NumeroSerie, Local);
     SSL.NumeroSerie = NormalizarSerial(NumeroSerie);
     SSL.CertCNPJ = certificado->Info().CNPJ;
+    SSL.CertCPF = certificado->Info().CPF;
     SSL.Assinar = [NumeroSerie, Local](const QString& Xml, const QString& Elemento) {
         TArquivoXml documento;
         documento.Carregar(Xml);

@@ -442,6 +442,7 @@ void Tdm1::Conectar() {
     const TLocalConfig& Estacao = GetLocalConfig();
     QString Servidor = ServidorBanco;
     if (Servidor.endsWith(u':')) Servidor.chop(1);
+    TLocalConfig::ExigirSenhaDoServidor(Servidor, Estacao.GetDbPassword(), ArquivoConfig);
     FFabricaConexoes = std::make_shared<TFirebirdConnectionFactory>(
         Servidor, CaminhoBanco, Estacao.GetDbUser(), Estacao.GetDbPassword(), QStringLiteral("ISO8859_1"));
     // The entry's attachment, when it hands one over: a second attach and the
@@ -473,6 +474,8 @@ void Configurar(TConnection& Conexao, const QString& Banco, const TLocalConfig& 
 }  // namespace dm1_ger_impl
 
 std::unique_ptr<TConnection> Tdm1::IniciarConexao(std::unique_ptr<TConnection> Antecipada) {
+    TLocalConfig::ExigirSenhaDoServidor(ServidorBanco.chopped(ServidorBanco.endsWith(u':') ? 1 : 0),
+                                        GetLocalConfig().GetDbPassword(), ArquivoConfig);
     auto Conexao = Antecipada ? std::move(Antecipada) : std::make_unique<TConnection>();
     dm1_ger_impl::Configurar(*Conexao, ServidorBanco + CaminhoBanco, GetLocalConfig());
     Conexao->IniciarConexao();
@@ -491,6 +494,9 @@ std::unique_ptr<TConnection> Tdm1::AnteciparConexao(const QString& PastaPrograma
         if (!FileExists(Arquivo)) return std::nullopt;
         const QString Banco = BancoDoArquivoConfig(Arquivo);
         if (Banco.isEmpty()) return std::nullopt;
+        // A server without the password is refused by the start-up, which says where to set it.
+        if (!ServidorDoArquivoConfig(Arquivo).trimmed().isEmpty() && TLocalConfig::LerLogin(Arquivo).Senha.isEmpty())
+            return std::nullopt;
         // The parameters exactly as the start-up's connection will have them
         // (the transaction's play no part in attaching).
         TConnection Modelo;

@@ -10,6 +10,7 @@
 #include <dmConfigEmpresa.h>
 #include <dmConnection.h>
 #include <dmContas.h>
+#include <dmEmpresas.h>
 #include <dmUsuarios.h>
 #include <fmDlgAutorizacao.h>
 #include <uAppCore.h>
@@ -46,7 +47,7 @@ QString TextoMovimento(const QString& Padrao, const QString& Doc, const QVariant
 
 const QString SemContaBaixa = QString::fromUtf8(
     "Há títulos vencidos para baixa automática, mas nenhuma conta para a baixa está configurada (ou ela não existe "
-    "mais). Nenhum título foi baixado: informe a conta da baixa automática nas configurações do sistema.");
+    "mais, ou é de outra empresa). Nenhum título foi baixado: informe a conta da baixa automática nas configurações do sistema.");
 
 }  // namespace uBaixaAutomatica_impl
 
@@ -75,6 +76,8 @@ void TBaixaAutomatica::AbrirTitulos() {
     qryTitulos.Condicoes.Clear();
     qryTitulos.Condicoes.Add(QStringLiteral("DATA_VENCTO < :DATA_VENCTO"));
     qryTitulos.Condicoes.Add(QStringLiteral("STATUS = 'A'"));
+    // The company's own titles: another company's settle into its own account.
+    qryTitulos.Condicoes.Add(QStringLiteral("ACODEMPRESA = :ACODEMPRESA"));
     QStringList marcadores;
     for (int i = 0; i < Lista.size(); ++i) marcadores.append(QStringLiteral(":TIPO_DOC%1").arg(i));
     if (!Lista.isEmpty())
@@ -82,6 +85,7 @@ void TBaixaAutomatica::AbrirTitulos() {
                                  QStringLiteral(")"));
     qryTitulos.MontarSQL();
     qryTitulos.ParamByName(QStringLiteral("DATA_VENCTO")).SetAsDate(IncDay(Date(), -Config->GetDiasBxAuto()));
+    qryTitulos.ParamByName(QStringLiteral("ACODEMPRESA")).SetAsString(CodigoEmpresaAtual());
     for (int i = 0; i < Lista.size(); ++i)
         qryTitulos.ParamByName(QStringLiteral("TIPO_DOC%1").arg(i)).SetAsString(Lista[i].mid(1, 1));
     qryTitulos.Open();
@@ -89,8 +93,10 @@ void TBaixaAutomatica::AbrirTitulos() {
 
 bool TBaixaAutomatica::ContaBaixaExiste(const QVariant& ContaID) {
     if (ContaID.isNull()) return false;
+    // Another company's account is not this company's to put money in.
     TContas contas;
-    return contas.CheckExist(ContaID);
+    return contas.FindByKey(ContaID) &&
+           contas.FieldByName(QStringLiteral("ACODEMPRESA")).AsString().trimmed() == CodigoEmpresaAtual();
 }
 
 void TBaixaAutomatica::Executar() {

@@ -96,8 +96,9 @@ void MontarWhere(TStringBuilder& Sql, const std::vector<TField*>& Campos, const 
         Sql.AppendLine(Format(QStringLiteral(" %0:s = :OLD_%0:s"), {Chaves[i]}) +
                        (i + 1 < Chaves.size() ? QStringLiteral(" and") : QString()));
     for (const TField* campo : Campos) {
+        // Blobs too: a text another station changed is not written over unseen.
         if (Chaves.contains(campo->FieldName(), Qt::CaseInsensitive) || !(campo->ProviderFlags() & pfInWhere) ||
-            campo->IsBlob() || !Mudou(*campo))
+            !Mudou(*campo))
             continue;
         Sql.AppendLine(VarIsNull(campo->OldValue())
                            ? Format(QStringLiteral(" and %0:s IS NULL"), {campo->FieldName()})

@@ -309,7 +309,9 @@ const TResolvedStatement& TUpdateStatements::Resolve(TDataSet& DataSet, const fb
         bool compared = keyed;
         for (size_t i = 0; i < n; ++i) {
             const TField& f = *columns[i].Field;
-            if (k[i] & csKey || !(f.ProviderFlags() & pfInWhere) || f.IsBlob()) continue;
+            // Blobs are compared too: a text another station changed (a
+            // customer's observations) is not written over unseen.
+            if (k[i] & csKey || !(f.ProviderFlags() & pfInWhere)) continue;
             if (UpdateMode == upWhereAll || (UpdateMode == upWhereChanged && changed[i])) {
                 k[i] |= csCompared;
                 compared = true;

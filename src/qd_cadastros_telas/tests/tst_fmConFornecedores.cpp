@@ -95,6 +95,38 @@ TEST_F(TfrmConFornecedoresTest, EverySearchTextIsBoundAndGivesRowsOrNone) {
     }
 }
 
+// A text as long as its column (read from the database) finds the party
+// whose value it is; one character more finds nobody, without the
+// database's refusal of a value longer than the column.
+TEST_F(TfrmConFornecedoresTest, ATextLongerThanItsColumnFindsNobodyWithoutAnError) {
+    auto* f = Abrir<TfrmConFornecedores>();
+    const struct {
+        int Campo;
+        const char* Coluna;
+    } casos[] = {
+        {TFiltroConFornecedores::PorRazaoSocial, "ARAZAOSOCIAL"},
+        {TFiltroConFornecedores::PorFantasia, "AFANTASIA"},
+        {TFiltroConFornecedores::PorEndereco, "AENDERECO"},
+        {TFiltroConFornecedores::PorCNPJ, "ACGC"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Coluna);
+        const int largura = Consultar(QStringLiteral("select f.rdb$character_length from rdb$relation_fields rf join "
+                                                     "rdb$fields f on f.rdb$field_name = rf.rdb$field_source where "
+                                                     "rf.rdb$relation_name = 'FORNECEDOR' and rf.rdb$field_name = :c"),
+                                    {{QStringLiteral("c"), QLatin1String(c.Coluna)}})[0][0]
+                                .toInt();
+        const QString cheio = QString(largura, u'7');
+        Executar(QStringLiteral("update fornecedor set %1 = :v where acodfornecedor = 11").arg(QLatin1String(c.Coluna)),
+                 {{QStringLiteral("v"), cheio}});
+        EXPECT_EQ(Buscar(f, c.Campo, cheio).join(u','), QStringLiteral("11"));
+        EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+        EXPECT_EQ(Buscar(f, c.Campo, cheio + u'7').join(u','), QString());
+        EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+        Executar(QStringLiteral("update fornecedor set %1 = null where acodfornecedor = 11").arg(QLatin1String(c.Coluna)));
+    }
+}
+
 // A party is listed once per supplied-group line; the filters narrow it.
 TEST_F(TfrmConFornecedoresTest, FiltersOfActivityKindGroupAndPerson) {
     auto* f = Abrir<TfrmConFornecedores>();

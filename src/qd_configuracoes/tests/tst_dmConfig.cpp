@@ -317,12 +317,13 @@ TEST_F(TLocalConfigTest, FolderSettersRejectAMissingFolder) {
     EXPECT_EQ(Config.GetDiretorioBalanco(), existente);
 }
 
-// Read through the settings or read ahead from the file alone, the same login.
-TEST_F(TLocalConfigTest, DatabaseLoginDefaultsToTheOldBuiltInOne) {
+// Read through the settings or read ahead from the file alone, the same
+// login; the user defaults to the old program's, the password to none.
+TEST_F(TLocalConfigTest, DatabaseLoginDefaultsToTheOldUserAndNoPassword) {
     EXPECT_EQ(Config.GetDbUser(), "QUINDORA");
-    EXPECT_EQ(Config.GetDbPassword(), "Vrk7#pQe2");
+    EXPECT_EQ(Config.GetDbPassword(), "");
     EXPECT_EQ(TLocalConfig::LerLogin(Arquivo()).Usuario, "QUINDORA");
-    EXPECT_EQ(TLocalConfig::LerLogin(Arquivo()).Senha, "Vrk7#pQe2");
+    EXPECT_EQ(TLocalConfig::LerLogin(Arquivo()).Senha, "");
     Escrever("[Data Location]\r\ndb_user=SYSDBA\r\nDB_PASSWORD=outra#senha\r\n");
     EXPECT_EQ(Config.GetDbUser(), "SYSDBA");
     EXPECT_EQ(Config.GetDbPassword(), "outra#senha");

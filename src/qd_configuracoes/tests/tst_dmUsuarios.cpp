@@ -3,6 +3,7 @@
 #include "BancoConfiguracoes.h"
 
 #include <Classes.h>
+#include <DBClient.h>
 #include <QdTesting.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
@@ -88,6 +89,41 @@ TEST_F(TUsuariosTest, CarregarPermissoesOrsOwnAndGroupFlags) {
     EXPECT_EQ(P.Localizar(QStringLiteral("FZ_SANGRIA"))->GetDireitos(), 8);
     EXPECT_TRUE(P.PodeIncluir(QStringLiteral("ABRIRCAIXA")));  // 'F' in the own row, 'T' in a group
     EXPECT_FALSE(P.PodeExcluir(QStringLiteral("FZ_SANGRIA")));
+}
+
+// A clerk calling the rights' save for himself, as a batch or another screen
+// would, is refused and gives himself nothing; with the permissions'
+// registry right the same rows are written.
+TEST_F(TUsuariosTest, RightsAreWrittenOnlyWithThePermissionsRegistrysRight) {
+    NovoUsuario(5, QStringLiteral("BALCAO"));
+    NovoUsuario(7, QStringLiteral("GERENTE"));
+    Conceder(7, QStringLiteral("PERMISSOES"));
+    Conceder(5, QStringLiteral("CONTAS"), "FFFFFF");
+    const QString direitos = QStringLiteral("select list(acodprograma || ':' || lacessar || lgravar) from tabperm "
+                                            "where acodusuario = 5");
+    const auto gravar = [&] {
+        TClientDataSet linhas;
+        linhas.FieldDefs().Add(QStringLiteral("ACODPROGRAMA"), ftString, 30);
+        for (const char* campo : TCustomUsuarios::CamposDireitos())
+            linhas.FieldDefs().Add(QLatin1String(campo), ftString, 1);
+        linhas.CreateDataSet();
+        linhas.Append();
+        linhas.FieldByName(QStringLiteral("ACODPROGRAMA")).SetAsString(QStringLiteral("CONTAS"));
+        for (const char* campo : TCustomUsuarios::CamposDireitos())
+            linhas.FieldByName(QLatin1String(campo)).SetAsString(QStringLiteral("T"));
+        linhas.Post();
+        Sessao();
+        TCustomUsuarios::GravarDireitos(*FSessao, 5, linhas, [](TDataSet&) { return true; });
+        FSessao->Commit();
+    };
+    const QString antes = Consultar(direitos)[0][0].toString();
+    Logar(5);
+    EXPECT_THROW(gravar(), ESecurityError);
+    if (FSessao && FSessao->GetTransaction().InTransaction()) FSessao->Rollback();
+    EXPECT_EQ(Consultar(direitos)[0][0].toString(), antes);
+    Logar(7);
+    gravar();
+    EXPECT_EQ(Consultar(direitos)[0][0].toString(), QStringLiteral("CONTAS:TT"));
 }
 
 TEST_F(TUsuariosTest, CarregarPermissoesGivesUserZeroEveryCatalogueRight) {

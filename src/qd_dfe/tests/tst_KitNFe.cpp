@@ -490,11 +490,13 @@ TEST_F(TKitNFeTest, AssinarNotaComparesTheIssuersCnpjRootWithTheCertificates) {
     tst_KitNFe_impl::TAssinadorFalso assinador;
     Kit.SSL().Assinar = assinador.Funcao();
     const QString diferente = QStringLiteral("O CNPJ do Documento é diferente do CNPJ do Certificado Digital");
+    const QString cpfDiferente = QStringLiteral("O CPF do Documento é diferente do CPF do Certificado Digital");
     struct {
         const char* Caso;
         const char* Emitente;
         const char* Certificado;
         QString Recusa;
+        const char* CPFCertificado = "";
     } const casos[] = {
         {"same CNPJ", "11.222.333/0001-81", "11222333000181", QString()},
         {"another branch", "11222333000262", "11222333000181", QString()},
@@ -503,7 +505,14 @@ TEST_F(TKitNFeTest, AssinarNotaComparesTheIssuersCnpjRootWithTheCertificates) {
         {"alphanumeric root differs", "12ABC34501DE35", "12ABD34501DE00", diferente},
         {"issuer CNPJ fails its check", "11222333000182", "11222333000181",
          QStringLiteral("Erro CNPJ Documento: CNPJ 11222333000182 inválido (dígitos verificadores não conferem)")},
-        {"issuer with CPF", "123.456.789-09", "11222333000181", QString()},
+        {"issuer with CPF, company's certificate", "123.456.789-09", "11222333000181",
+         QStringLiteral("O CPF do Documento é diferente do CPF do Certificado Digital")},
+        {"issuer with the certificate's CPF", "123.456.789-09", "", QString(), "12345678909"},
+        {"issuer with another person's CPF", "11144477735", "", cpfDiferente, "12345678909"},
+        {"issuer CPF fails its check", "12345678900", "", QStringLiteral("Erro CPF Documento: CPF 12345678900 "
+                                                                       "inválido (dígitos verificadores não conferem)"),
+         "12345678909"},
+        {"issuer CPF, certificate without a number", "12345678909", "", QString()},
         {"certificate without CNPJ", "11444777000161", "", QString()},
     };
     for (const auto& c : casos) {
@@ -512,6 +521,7 @@ TEST_F(TKitNFeTest, AssinarNotaComparesTheIssuersCnpjRootWithTheCertificates) {
         nota.NFe().Emit.CNPJCPF = QString::fromLatin1(c.Emitente);
         nota.NFe().Emit.enderEmit.xBairro = QStringLiteral("CENTRO");
         Kit.SSL().CertCNPJ = QString::fromLatin1(c.Certificado);
+        Kit.SSL().CertCPF = QString::fromLatin1(c.CPFCertificado);
         const int antes = assinador.Chamadas;
         if (c.Recusa.isEmpty()) {
             nota.AssinarNota();

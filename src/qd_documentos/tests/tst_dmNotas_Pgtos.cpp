@@ -3,9 +3,12 @@
 #include <dmNotas_Pgtos.h>
 #include <uAppCore.h>
 
+#include <QdTesting.h>
 #include <Variants.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tst_dmNotas_Pgtos_impl {
 
@@ -107,3 +110,59 @@ TEST_F(TNotasPgtosTest, APaymentCarriesTheDigestOfDocumentFormAndAmount) {
     Pgtos.Post();
     EXPECT_EQ(Gravado("count(*)"), QStringLiteral("0"));
 }
+
+// A payment of another company's note is neither added, changed, moved to
+// one of ours nor deleted from here; our note's is.
+TEST_F(TNotasPgtosTest, AnotherCompanysNotePaymentsAreNotWrittenFromHere) {
+    Executar(QStringLiteral("insert into notas (id, acodempresa, documento) values (21, '1', 501)"));
+    Executar(QStringLiteral("insert into notas (id, acodempresa, documento) values (22, '2', 502)"));
+    NovoPgto(22, "01", 40);
+    const QString todos = QStringLiteral("select list(nota_id || ':' || pgto_id || ':' || valor) from notas_pgtos");
+    const QString antes = NaSessao(todos);
+    const QString recusa = QString::fromUtf8("O pagamento é da nota nº 502, de outra empresa, e não pode ser gravado aqui.");
+    const struct {
+        const char* Caso;
+        std::function<void()> Fazer;
+    } casos[] = {
+        {"added", [&] {
+             Pgtos.FindByNota(-1, QVariant(), true);
+             Pgtos.Append();
+             Pgtos.SetNotaID(22);
+             Pgtos.SetPgtoID(QStringLiteral("03"));
+             Pgtos.SetValor(Currency(10));
+             Pgtos.Post();
+         }},
+        {"changed", [&] {
+             ASSERT_TRUE(Pgtos.FindByNota(22, QVariant(), true));
+             Pgtos.Edit();
+             Pgtos.SetValor(Currency(1));
+             Pgtos.Post();
+         }},
+        {"moved to our note", [&] {
+             ASSERT_TRUE(Pgtos.FindByNota(22, QVariant(), true));
+             Pgtos.Edit();
+             Pgtos.SetNotaID(21);
+             Pgtos.Post();
+         }},
+        {"deleted", [&] {
+             ASSERT_TRUE(Pgtos.FindByNota(22, QVariant(), true));
+             Pgtos.Delete();
+             Pgtos.Post();
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        EXPECT_TRUE(QdTeste::Lanca<EOperacaoInvalida>(c.Fazer, recusa));
+        Pgtos.CancelarAtualizacoes();
+        Pgtos.Close();
+        EXPECT_EQ(NaSessao(todos), antes);
+    }
+    Pgtos.FindByNota(-1, QVariant(), true);
+    Pgtos.Append();
+    Pgtos.SetNotaID(21);
+    Pgtos.SetPgtoID(QStringLiteral("01"));
+    Pgtos.SetValor(Currency(10));
+    Pgtos.Post();
+    EXPECT_EQ(NaSessao(QStringLiteral("select valor from notas_pgtos where nota_id = 21")), QStringLiteral("10"));
+}
+

@@ -3,9 +3,12 @@
 #include <dmPedidos_Pgtos.h>
 #include <uAppCore.h>
 
+#include <QdTesting.h>
 #include <Variants.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tst_dmPedidos_Pgtos_impl {
 
@@ -95,6 +98,51 @@ TEST_F(TPedidosPgtosTest, APaymentCarriesTheDigestOfItsOrderAndCardData) {
     Pgtos.Post();
     EXPECT_NE(NaSessao(QStringLiteral("select md5 from pedidos_pgtos where pedido_id = 9")), Nove);
     EXPECT_EQ(NaSessao(QStringLiteral("select count(*) from pedidos_pgtos")), QStringLiteral("2"));
+}
+
+// A payment of another company's order (or row) is neither added, changed,
+// moved to one of ours nor deleted from here; a new one of ours takes our
+// company.
+TEST_F(TPedidosPgtosTest, AnotherCompanysOrderPaymentsAreNotWrittenFromHere) {
+    Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status, acodempresa) values (31, 31, 'V', 'A', '1')"));
+    Executar(QStringLiteral("insert into pedidos (id, numero, tipo, status, acodempresa) values (32, 32, 'V', 'A', '2')"));
+    NovoPgto(32, "01", 40, "2");
+    NovoPgto(33, "01", 50, "2");  // of no order, but another company's
+    const QString todos = QStringLiteral(
+        "select list(pedido_id || ':' || pgto_id || ':' || valor || ':' || coalesce(acodempresa, '-')) from "
+        "pedidos_pgtos");
+    const QString antes = NaSessao(todos);
+    const QString recusa =
+        QString::fromUtf8("O pagamento é de um pedido de outra empresa e não pode ser gravado aqui.");
+    const auto editar = [&](int Pedido, const std::function<void()>& Mudar) {
+        ASSERT_TRUE(Pgtos.FindByPedido(Pedido, QVariant()));
+        Pgtos.Edit();
+        Mudar();
+        Pgtos.Post();
+    };
+    const struct {
+        const char* Caso;
+        std::function<void()> Fazer;
+    } casos[] = {
+        {"added", [&] { IncluirPgto(32); }},
+        {"changed", [&] { editar(32, [&] { Pgtos.FieldByName(QStringLiteral("valor")).SetAsFloat(1); }); }},
+        {"moved to our order", [&] { editar(32, [&] { Pgtos.FieldByName(QStringLiteral("pedido_id")).SetAsInteger(31); }); }},
+        {"another company's row changed", [&] { editar(33, [&] { Pgtos.FieldByName(QStringLiteral("valor")).SetAsFloat(1); }); }},
+        {"deleted", [&] {
+             ASSERT_TRUE(Pgtos.FindByPedido(32, QVariant()));
+             Pgtos.Delete();
+             Pgtos.Post();
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        EXPECT_TRUE(QdTeste::Lanca<EOperacaoInvalida>(c.Fazer, recusa));
+        Pgtos.CancelarAtualizacoes();
+        Pgtos.Close();
+        EXPECT_EQ(NaSessao(todos), antes);
+    }
+    IncluirPgto(31);
+    EXPECT_EQ(NaSessao(QStringLiteral("select acodempresa from pedidos_pgtos where pedido_id = 31")), QStringLiteral("1"));
 }
 
 }  // namespace tst_dmPedidos_Pgtos_impl

@@ -8,7 +8,11 @@
 
 class TCancelamentoTeste : public TEmissaoFormTeste {
 protected:
-    TCancelamentoTeste() { EstoqueContadoHaUmMes(); }
+    TCancelamentoTeste() {
+        EstoqueContadoHaUmMes();
+        Conceder(8, QStringLiteral("CANC_NF"));
+        Logar(8);
+    }
 
     // Commissions registered; seller 10 with account 610 of kind Tipo ("C"
     // credit, "D" debit); order 700 of customer 1 sold by him, invoiced by

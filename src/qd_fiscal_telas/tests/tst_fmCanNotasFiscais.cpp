@@ -5,13 +5,17 @@
 
 #include <CustomEdit.h>
 #include <QdFotos.h>
+#include <dmConnection.h>
 #include <fmCanNotasFiscais.h>
+#include <uCancelamentoNotasFiscais.h>
 #include <uAppCoreExcecoes.h>
 #include <uEventos.h>
 #include <ztButton.h>
 
 #include <QComboBox>
 #include <QLabel>
+
+#include <functional>
 
 namespace tst_fmCanNotasFiscais_impl {
 
@@ -299,6 +303,57 @@ TEST_F(TCanNotasTeste, TheOtherCompanysNoteOfTheSameNumberIsLeftAlone) {
     Digitar("S", 1, QStringLiteral("321"));
     EXPECT_EQ(Cancelar(), QStringLiteral("<nada>"));
     EXPECT_EQ(Status(nossa321), QStringLiteral("C"));
+}
+
+// The cancellation's rules, called as a batch or another screen would call
+// them: another company's note is refused even with the right, and a user
+// without the right is refused his own company's; the note, its titles and
+// the customer's account are left as they were.
+TEST_F(TCanNotasTeste, TheRulesAskTheRightAndTheNotesCompany) {
+    const int filial = NovaNota({{QStringLiteral("acodempresa"), QStringLiteral("2")}});
+    const int nossa = NovaNota({{QStringLiteral("documento"), 124}});
+    Conta(90, "cliente_id", 1);
+    for (const auto& [nota, empresa] : {std::pair{filial, "2"}, std::pair{nossa, "1"}})
+        Executar(QStringLiteral("insert into contasreceber (documento, tipo_doc, cliente_id, data_emissao, data_vencto, "
+                                "status, valor_nominal, acodempresa, venda_id) values ('X', 'D', 1, current_timestamp, "
+                                "current_timestamp, 'A', 50, :e, :v)"),
+                 {{QStringLiteral("e"), QLatin1String(empresa)}, {QStringLiteral("v"), nota}});
+    NovoUsuario(9, QStringLiteral("BALCAO"));
+    const struct {
+        const char* Caso;
+        int Usuario;
+        int Nota;
+        const char* Recusa;
+    } casos[] = {
+        {"another company's note, with the right", 8, filial, "A nota nº 123 pertence a outra empresa"},
+        {"own note, without the right", 9, nossa, "Acesso negado"},
+    };
+    const QString estado = QStringLiteral(
+        "select list(n.id || n.astatus, ',') || '|' || (select list(c.venda_id || c.status, ',') from contasreceber c) "
+        "|| '|' || (select list(saldo) from contas) || '|' || (select count(*) from historicocontas) from notas n");
+    for (const auto& c : casos) {
+        Logar(c.Usuario);
+        const QString antes = Valor(estado);
+        const std::pair<const char*, std::function<void(TDBContext)>> passos[] = {
+            {"marked cancelled", [&](TDBContext Ctx) { TCancelamentoNotasFiscais::MarcarCancelada(c.Nota, Ctx); }},
+            {"titles cancelled", [&](TDBContext Ctx) { TCancelamentoNotasFiscais::CancelarTitulos(c.Nota, 1, Ctx); }},
+        };
+        for (const auto& [passo, chamar] : passos) {
+            SCOPED_TRACE(QStringLiteral("%1: %2").arg(QLatin1String(c.Caso), QLatin1String(passo)).toStdString());
+            IConnectionSessionPtr sessao = Connection->NovaSessao();
+            sessao->StartTransaction();
+            QString recusa;
+            try {
+                chamar(sessao->Contexto());
+                sessao->Commit();
+            } catch (const Exception& e) {
+                recusa = e.Message();
+                sessao->Rollback();
+            }
+            EXPECT_TRUE(recusa.startsWith(QString::fromUtf8(c.Recusa))) << recusa.toStdString();
+            EXPECT_EQ(Valor(estado), antes);
+        }
+    }
 }
 
 }  // namespace tst_fmCanNotasFiscais_impl

@@ -116,6 +116,50 @@ TEST_F(TClientesTest, ReadOnlyObjectReadsTheRowTheEditingOneWrote) {
     EXPECT_TRUE(leitor.IsEmpty());
 }
 
+// Two stations edit the same customer's observations and references (text
+// kept as blobs): the second save, over a row the first one changed and
+// committed after the second read it, is refused and the first one's text
+// stays; a column the first left alone is still saved.
+TEST_F(TClientesTest, ASecondStationsEditOfTheTextsIsRefusedNotWrittenOver) {
+    Gravar(NomeAcentuado, [](TDataSet& D) {
+        Campo(D, "observacoes", QStringLiteral("PAGA EM DIA"));
+        Campo(D, "areferencias", QStringLiteral("BANCO X"));
+    });
+    Sessao->Commit();
+    for (const char* coluna : {"observacoes", "areferencias"}) {
+        SCOPED_TRACE(coluna);
+        IConnectionSessionPtr a = NovaSessaoIniciada(), b = NovaSessaoIniciada();
+        TClientes primeira(nullptr, a->Contexto()), segunda(nullptr, b->Contexto());
+        ASSERT_TRUE(primeira.FindByKey(1));
+        ASSERT_TRUE(segunda.FindByKey(1));
+        primeira.Edit();
+        Campo(primeira.GetDataSet(), coluna, QStringLiteral("DA PRIMEIRA ESTACAO"));
+        primeira.Post();
+        a->Commit();
+        segunda.Edit();
+        Campo(segunda.GetDataSet(), coluna, QStringLiteral("DA SEGUNDA ESTACAO"));
+        bool recusada = false;
+        try {
+            segunda.Post();
+            b->Commit();
+        } catch (const Exception&) {
+            recusada = true;
+            b->Rollback();
+        }
+        EXPECT_TRUE(recusada);
+        EXPECT_EQ(Valor(QStringLiteral("select %1 from cliente where acodcliente = 1").arg(QLatin1String(coluna))),
+                  QStringLiteral("DA PRIMEIRA ESTACAO"));
+    }
+    IConnectionSessionPtr c = NovaSessaoIniciada();
+    TClientes terceira(nullptr, c->Contexto());
+    ASSERT_TRUE(terceira.FindByKey(1));
+    terceira.Edit();
+    Campo(terceira.GetDataSet(), "afone", QStringLiteral("1932345678"));
+    terceira.Post();
+    c->Commit();
+    EXPECT_EQ(Valor(QStringLiteral("select afone from cliente where acodcliente = 1")), QStringLiteral("1932345678"));
+}
+
 // Only the changed columns reach the provider: the digest must take the
 // stored name and numbers for the columns the change left alone.
 TEST_F(TClientesTest, DigestOfAModifiedRowCoversTheColumnsTheChangeLeftAlone) {

@@ -390,6 +390,9 @@ TEST_F(TContasSessaoTest, IncluirContaAtTheRootGrantsTheLoggedOnUser) {
 }
 
 TEST_F(TContasSessaoTest, ADenialAnywhereAboveWinsOverAGrant) {
+    NovoUsuario(7, QStringLiteral("GERENTE"));
+    Conceder(7, QStringLiteral("CONTAS"));
+    Logar(7);
     const int Raiz = NovoGrupo(QStringLiteral("FINANCEIRO"));
     const int Grupo = NovoGrupo(QStringLiteral("BANCOS"), Raiz);
     const int Conta = NovaConta({.GrupoID = Grupo});
@@ -408,6 +411,66 @@ TEST_F(TContasSessaoTest, ADenialAnywhereAboveWinsOverAGrant) {
     Contas.FindByKey(Conta);
     EXPECT_TRUE(Contas.UsuarioTemAcesso(5));
     EXPECT_FALSE(Contas.UsuarioTemAcesso(6));  // nobody granted user 6 anything
+}
+
+// Granting or denying an account's use asks the accounts' right and the
+// account's company: a clerk does not open an account to himself, nor an
+// administrator another company's; nothing is written either way.
+TEST_F(TContasSessaoTest, GrantingOrDenyingAccessAsksTheRightAndTheCompany) {
+    const int Propria = NovaConta({.Nome = QStringLiteral("CAIXA 1")});
+    const int Alheia = NovaConta({.Nome = QStringLiteral("CAIXA 2"), .Empresa = QStringLiteral("2")});
+    NovoUsuario(5, QStringLiteral("JOAO"));
+    NovoUsuario(7, QStringLiteral("GERENTE"));
+    Conceder(7, QStringLiteral("CONTAS"));
+    const std::pair<const char*, void (TContas::*)(int)> operacoes[] = {
+        {"grant", &TContas::PermitirAcesso},
+        {"deny", &TContas::NegarAcesso},
+        {"lift the denial", &TContas::RemoverNegacaoAcesso},
+    };
+    const struct {
+        const char* Caso;
+        int Usuario;
+        int Conta;
+        const char* Recusa;  // the start of the message; null: done
+    } casos[] = {
+        {"clerk, own company", 5, Propria, "Acesso negado"},
+        {"clerk, other company", 5, Alheia, "Acesso negado"},
+        {"accounts' right, other company", 7, Alheia, "A conta CAIXA 2 pertence a outra empresa"},
+        {"accounts' right, own company", 7, Propria, nullptr},
+    };
+    for (const auto& c : casos) {
+        Logar(c.Usuario);
+        for (const auto& [nome, operacao] : operacoes) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(QLatin1String(c.Caso), QLatin1String(nome)).toStdString());
+            ASSERT_TRUE(Contas.FindByKey(c.Conta));
+            const QString antes = Valor(QStringLiteral("select list(conta_id || lpermite_acesso || lnega_acesso) "
+                                                       "from contas_permissoes"));
+            QString recusa;
+            try {
+                (Contas.*operacao)(5);
+            } catch (const Exception& e) {
+                recusa = e.Message();
+            }
+            if (c.Recusa) {
+                EXPECT_TRUE(recusa.startsWith(QString::fromUtf8(c.Recusa))) << recusa.toStdString();
+                Sessao->Commit();
+                Sessao->StartTransaction();
+                EXPECT_EQ(Valor(QStringLiteral("select list(conta_id || lpermite_acesso || lnega_acesso) from "
+                                               "contas_permissoes")),
+                          antes);
+            } else {
+                EXPECT_EQ(recusa, QString());
+            }
+        }
+    }
+    Sessao->Commit();
+    EXPECT_EQ(Valor(QStringLiteral("select lpermite_acesso || lnega_acesso from contas_permissoes where conta_id = "
+                                   ":c and acodusuario = 5"),
+                    {{QStringLiteral("c"), Propria}}),
+              QStringLiteral("TF"));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from contas_permissoes where conta_id = :c"),
+                    {{QStringLiteral("c"), Alheia}}),
+              QStringLiteral("0"));
 }
 
 TEST_F(TContasSessaoTest, LinkingTwiceIsRefusedAndTheLinkIsFound) {

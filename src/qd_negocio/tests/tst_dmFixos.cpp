@@ -70,6 +70,8 @@ protected:
         NovoUsuario(5, QStringLiteral("FINANCEIRO"));
         Conceder(5, QStringLiteral("GERARRECBFIXOS"));
         Conceder(5, QStringLiteral("GERARPGTOSFIXOS"));
+        Conceder(5, QStringLiteral("RECBTOSFIXOS"));
+        Conceder(5, QStringLiteral("PAGAMENTOSFIXOS"));
         Logar(5);
     }
     void NovaPessoa(const TTipo& T, int Codigo) {
@@ -345,6 +347,67 @@ TEST_F(TFixosTest, ANewEntryGetsItsDefaultsAndItsKeyOnPost) {
                       .value(0)
                       .toInt(),
                   10);
+    }
+}
+
+// The registry's save and deletion ask its option of whoever calls them, and
+// another company's entry is neither changed nor deleted (nor taken over)
+// from here; nothing is written either way.
+TEST_F(TFixosTest, AnEntryIsSavedWithItsRegistrysRightInItsCompanyOnly) {
+    NovoUsuario(6, QStringLiteral("BALCAO"));
+    const QString outraEmpresa =
+        QString::fromUtf8("O lançamento fixo pertence a outra empresa e não pode ser alterado aqui.");
+    for (const TTipo& T : Tipos) {
+        NovaPessoa(T, 10);
+        NovoFixo(T, {.Id = 1});
+        NovoFixo(T, {.Id = 2, .Empresa = "2"});
+        const QString linhas = QStringLiteral("select list(id || ':' || acodempresa || ':' || valor) from %1")
+                                   .arg(QString::fromLatin1(T.Fixos));
+        const struct {
+            const char* Caso;
+            int Usuario;
+            int Id;
+            bool Excluir;
+            const char* Empresa;  // set on the row before the save; null: left
+            QString Recusa;
+        } casos[] = {
+            {"own entry, without the right", 6, 1, false, nullptr,
+             QStringLiteral("Acesso negado. Por favor, solicite acesso à opção \"%1\" ao Administrador do sistema")
+                 .arg(QLatin1String(T.Recebimento ? "RECBTOSFIXOS" : "PAGAMENTOSFIXOS"))},
+            {"own entry deleted, without the right", 6, 1, true, nullptr,
+             QStringLiteral("Acesso negado. Por favor, solicite acesso à opção \"%1\" ao Administrador do sistema")
+                 .arg(QLatin1String(T.Recebimento ? "RECBTOSFIXOS" : "PAGAMENTOSFIXOS"))},
+            {"another company's entry", 5, 2, false, nullptr, outraEmpresa},
+            {"another company's entry taken over", 5, 2, false, "1", outraEmpresa},
+            {"another company's entry deleted", 5, 2, true, nullptr, outraEmpresa},
+            {"own entry given to another company", 5, 1, false, "2", outraEmpresa},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(QStringLiteral("%1: %2").arg(QLatin1String(T.Fixos), QLatin1String(c.Caso)).toStdString());
+            Logar(c.Usuario);
+            const QString antes = Consultar(linhas)[0][0].toString();
+            IConnectionSessionPtr Sessao = NovaSessaoIniciada();
+            const std::unique_ptr<TFixos> Fixos = T.Criar(Sessao->Contexto());
+            ASSERT_TRUE(Fixos->FindByKey(c.Id));
+            QString recusa;
+            try {
+                if (c.Excluir) {
+                    Fixos->Delete();
+                } else {
+                    Fixos->Edit();
+                    Fixos->FieldByName(QStringLiteral("valor")).SetAsCurrency(Currency(1));
+                    if (c.Empresa) Fixos->FieldByName(QStringLiteral("acodempresa")).SetAsString(QLatin1String(c.Empresa));
+                    Fixos->Post();
+                }
+                Sessao->Commit();
+            } catch (const Exception& E) {
+                recusa = E.Message();
+                Sessao->Rollback();
+            }
+            EXPECT_EQ(recusa, c.Recusa);
+            EXPECT_EQ(Consultar(linhas)[0][0].toString(), antes);
+        }
+        Logar(5);
     }
 }
 

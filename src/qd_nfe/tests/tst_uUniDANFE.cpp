@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace tst_uUniDANFE_impl {
 
 // Stands in for the DANFE program: records its arguments one a line and a
@@ -93,6 +96,27 @@ TEST_F(UniDANFETest, DANFEArgumentsFollowTheOptions) {
         EXPECT_EQ(Copia(QStringLiteral("a")), QStringLiteral("<nfeProc>ção</nfeProc>"));
         EXPECT_TRUE(Sobras().isEmpty()) << Sobras().join(u' ').toStdString();
     }
+}
+
+// The DANFE program gets none of this process's descriptors: a file opened
+// without close-on-exec (as the database client opens its event file) stays
+// here.
+TEST_F(UniDANFETest, TheProgramInheritsNoDescriptorOfThisProcess) {
+    QdTeste::GravarArquivo(Programa.Arquivo(NomeProgramaDANFE()),
+                           "#!/bin/sh\nls /proc/$$/fd > \"$(dirname \"$0\")/fds.txt\"\n");
+    const int aberto = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(aberto, 0);
+    // A number the shell does not take for itself.
+    constexpr int Alto = 77;
+    ASSERT_EQ(::dup2(aberto, Alto), Alto);
+    ::close(aberto);
+    const auto fechar = qScopeGuard([] { ::close(Alto); });
+    ASSERT_FALSE(::fcntl(Alto, F_GETFD) & FD_CLOEXEC);
+    ImprimirDANFEUniDANFE(Programa.Caminho(), QStringLiteral("<nfeProc/>"), {}, {}, Chave, 1, 1, {}, {}, true);
+    const QStringList herdados = QString::fromLatin1(QdTeste::LerArquivo(Programa.Arquivo(QStringLiteral("fds.txt"))))
+                                     .split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(herdados.contains(QStringLiteral("0"))) << herdados.join(u' ').toStdString();
+    EXPECT_FALSE(herdados.contains(QString::number(Alto))) << herdados.join(u' ').toStdString();
 }
 
 TEST_F(UniDANFETest, AuxiliaryAndEPECFilesGoBesideTheNoteAndAreRemoved) {

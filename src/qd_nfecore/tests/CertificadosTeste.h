@@ -30,6 +30,9 @@ inline const QString CNPJAlfanumerico = QStringLiteral("12ABC34501DE35");
 inline const QString SerialOutraEmpresa = QStringLiteral("3E0A02");
 inline const QString CNPJOutraEmpresa = QStringLiteral("11444777000161");
 inline const QString SerialPessoa = QStringLiteral("CBF003");
+// A person's certificate whose CPF is in ICP-Brasil's field of the person's
+// data (birth date, then the CPF), its common name without it.
+inline const QString SerialPessoaCampo = QStringLiteral("CBF004");
 
 // Runs the openssl command in Pasta; Saida takes what it printed.
 inline bool RodarOpenssl(const QString& Pasta, const QStringList& Argumentos, QString& Saida) {
@@ -117,7 +120,10 @@ struct TArquivos {
                outra("alfa", "LOJA ALFA LTDA", "subjectAltName=otherName:2.16.76.1.3.3;OCTETSTRING:" + CNPJAlfanumerico,
                      SerialAlfanumerico) &&
                outra("outra", "OUTRA EMPRESA SA:" + CNPJOutraEmpresa, QString(), SerialOutraEmpresa) &&
-               outra("pessoa", "FULANO DE TAL:12345678909", QString(), SerialPessoa);
+               outra("pessoa", "FULANO DE TAL:12345678909", QString(), SerialPessoa) &&
+               outra("pessoa-campo", "SICRANO DE TAL",
+                     "subjectAltName=otherName:2.16.76.1.3.1;UTF8STRING:0101198011144477735000000000000000000000000",
+                     SerialPessoaCampo);
     }
 };
 

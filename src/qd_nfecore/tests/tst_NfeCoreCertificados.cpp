@@ -40,15 +40,20 @@ TEST_F(TCertificadosA1Test, HolderCnpjComesFromTheAlternativeNameOrTheCommonName
         QString Serial;
         int Local;
         QString CNPJ;
+        QString CPF;
     } const casos[] = {
-        {"common name NAME:CNPJ", SerialCadeia, 1, QStringLiteral("11222333000181")},
-        {"alphanumeric CNPJ in the alternative name", SerialAlfanumerico, 2, CNPJAlfanumerico},
-        {"another company", SerialOutraEmpresa, 2, CNPJOutraEmpresa},
-        {"a person's certificate", SerialPessoa, 2, QString()},
+        {"common name NAME:CNPJ", SerialCadeia, 1, QStringLiteral("11222333000181"), QString()},
+        {"alphanumeric CNPJ in the alternative name", SerialAlfanumerico, 2, CNPJAlfanumerico, QString()},
+        {"another company", SerialOutraEmpresa, 2, CNPJOutraEmpresa, QString()},
+        {"a person's certificate, CPF in the common name", SerialPessoa, 2, QString(),
+         QStringLiteral("12345678909")},
+        {"a person's certificate, CPF in the person's data", SerialPessoaCampo, 2, QString(),
+         QStringLiteral("11144477735")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Caso);
         EXPECT_EQ(ObterCertificado(c.Serial, c.Local)->Info().CNPJ, c.CNPJ);
+        EXPECT_EQ(ObterCertificado(c.Serial, c.Local)->Info().CPF, c.CPF);
     }
 }
 

@@ -374,7 +374,13 @@ TEST_F(TArquivoXmlTest, NoteOfAnotherCompanyIsNotSigned) {
         {"numeric issuer, alphanumeric certificate", "11222333000181", SerialAlfanumerico, 2, diferente},
         {"issuer CNPJ failing its check", "11222333000199", SerialCadeia, 1,
          QStringLiteral("Erro CNPJ Documento: CNPJ 11222333000199 inválido")},
-        {"issuer with CPF", "12345678909", SerialCadeia, 1, QString()},
+        {"issuer with CPF, company's certificate", "12345678909", SerialCadeia, 1,
+         QStringLiteral("O CPF do Documento é diferente do CPF do Certificado Digital")},
+        {"issuer with the certificate's CPF", "12345678909", SerialPessoa, 2, QString()},
+        {"issuer with another person's CPF", "11144477735", SerialPessoa, 2,
+         QStringLiteral("O CPF do Documento é diferente do CPF do Certificado Digital")},
+        {"issuer CPF failing its check", "12345678900", SerialPessoa, 2,
+         QStringLiteral("Erro CPF Documento: CPF 12345678900 inválido")},
         {"certificate of a person", "11444777000161", SerialPessoa, 2, QString()},
     };
     for (const auto& c : casos) {

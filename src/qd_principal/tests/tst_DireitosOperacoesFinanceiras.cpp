@@ -4,8 +4,10 @@
 // refuses with the message naming the option and leaves every money table as
 // it was; called by company 1's administrator over company 2's rows, none
 // changes them.
-// A scan of the rules' sources keeps the table whole: a method that writes a
-// money table and that no case reaches fails.
+// A scan of every library's sources keeps the table whole: a method that
+// writes a table holding money or access (as the schema says) and that no
+// case reaches, nor a reason excuses, fails. Every money table is
+// snapshotted before and after each case.
 #include "HubDemo.h"
 
 #include <DBClient.h>
@@ -22,11 +24,14 @@
 #include <dmContasReceber.h>
 #include <dmDespesas.h>
 #include <dmFixos.h>
+#include <dmNotas_Pgtos.h>
+#include <dmPedidos_Pgtos.h>
 #include <uAlteracaoTitulos.h>
 #include <uAppCore.h>
 #include <uBaixaTodosPagamentos.h>
 #include <uBaixaTodosRecebimentos.h>
 #include <uCancelamentoNotaLancada.h>
+#include <uCancelamentoNotasFiscais.h>
 #include <uComissoes.h>
 #include <uConciliacaoBancaria.h>
 #include <uCreditos.h>
@@ -53,6 +58,7 @@
 #include <ztIBQuery.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -65,6 +71,22 @@
 #include <vector>
 
 namespace tst_DireitosOperacoesFinanceiras_impl {
+
+// The tables that hold money or access, asked of the database the schema
+// builds: each with an exact number whose column names an amount or a rate
+// (VALOR, VLR, VR, SALDO, TAXA), or a flag that grants or denies access; and
+// each whose rows a foreign key makes part of one of those (an invoice's
+// titles).
+const char* const TabelasDinheiroSql =
+    "with dinheiro as (select distinct rf.rdb$relation_name tabela from rdb$relation_fields rf join rdb$fields f "
+    "on f.rdb$field_name = rf.rdb$field_source join rdb$relations r on r.rdb$relation_name = rf.rdb$relation_name "
+    "where coalesce(r.rdb$system_flag, 0) = 0 and r.rdb$view_blr is null and ((f.rdb$field_scale < 0 and "
+    "f.rdb$field_type in (7, 8, 16) and rf.rdb$field_name similar to '%(VALOR|VLR|VR|SALDO|TAXA)%') or "
+    "(trim(rf.rdb$field_source) = 'BOOL_STR' and rf.rdb$field_name like '%ACESS%'))) "
+    "select trim(lower(tabela)) from dinheiro union select trim(lower(fk.rdb$relation_name)) from "
+    "rdb$relation_constraints fk join rdb$ref_constraints ref on ref.rdb$constraint_name = fk.rdb$constraint_name "
+    "join rdb$relation_constraints uq on uq.rdb$constraint_name = ref.rdb$const_name_uq where "
+    "fk.rdb$constraint_type = 'FOREIGN KEY' and uq.rdb$relation_name in (select tabela from dinheiro) order by 1";
 
 // Title Id of a receivable (Receber) or payable as the properties dialog
 // holds it, in Sessao: the action's fields set as the dialog sets them, then
@@ -261,6 +283,33 @@ protected:
             "union all select 'txparc', count(*), sum(taxa), null from cartoes_parcelas_tx "
             "union all select 'txantec', count(*), sum(taxa), null from cartoes_antecipacao_tx"));
     }
+    // Every money table (as the schema says) as committed: its count of rows
+    // and, for each column but its blobs, a sum of its values' hashes; of
+    // Empresa's rows alone when given, in the tables that name their company.
+    QString Instantaneo(const QString& Empresa = QString()) {
+        QString& sql = Empresa.isEmpty() ? FInstantaneo : FInstantaneoEmpresa;
+        if (sql.isEmpty()) {
+            QStringList partes;
+            for (const QString& t : Linhas(QLatin1String(TabelasDinheiroSql)).split(u';', Qt::SkipEmptyParts)) {
+                const QStringList colunas =
+                    Linhas(QStringLiteral("select trim(rf.rdb$field_name) from rdb$relation_fields rf join rdb$fields "
+                                          "f on f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = "
+                                          "upper('%1') and f.rdb$field_type <> 261 order by rf.rdb$field_position")
+                               .arg(t))
+                        .split(u';', Qt::SkipEmptyParts);
+                if (!Empresa.isEmpty() && !colunas.contains(QLatin1String("ACODEMPRESA"))) continue;
+                QStringList somas;
+                for (const QString& c : colunas) somas << QStringLiteral("coalesce(sum(mod(hash(%1), 1000003)), 0)").arg(c);
+                partes << QStringLiteral("select '%1' || ':' || count(*) || ':' || %2 from %1%3")
+                              .arg(t, somas.join(QStringLiteral(" || ',' || ")),
+                                   Empresa.isEmpty() ? QString() : QStringLiteral(" where acodempresa = '%1'").arg(Empresa));
+            }
+            sql = partes.join(QStringLiteral(" union all "));
+        }
+        return Linhas(sql);
+    }
+    QString FInstantaneo, FInstantaneoEmpresa;
+
     // Count and money of company 2's rows of every money table, committed:
     // what a user of company 1 must never change.
     QString DinheiroDaEmpresa2() {
@@ -299,7 +348,14 @@ protected:
             "from contasreceber where acodempresa = '2' "
             "union all select 'movcaixa', count(*), sum(nvalorrecebido), sum(nota_id) from movcaixa "
             "where acodempresa = '2' "
-            "union all select 'caixa', count(*), sum(status), null from caixa where acodempresa = '2'"));
+            "union all select 'caixa', count(*), sum(status), null from caixa where acodempresa = '2' "
+            "union all select 'permissoes', count(*), sum(iif(p.lpermite_acesso = 'T', 1, 0)), "
+            "sum(iif(p.lnega_acesso = 'T', 1, 0)) from contas_permissoes p join contas c on c.id = p.conta_id "
+            "where c.acodempresa = '2' "
+            "union all select 'notas', count(*), sum(iif(astatus = 'C', 1, 0)), null from notas where acodempresa = '2' "
+            "union all select 'notaspgtos', count(*), sum(p.valor), null from notas_pgtos p join notas n on n.id = "
+            "p.nota_id where n.acodempresa = '2' "
+            "union all select 'pedpgtos', count(*), sum(valor), null from pedidos_pgtos where acodempresa = '2'"));
     }
     int Primeiro(const QString& Sql) {
         const QString v = Linhas(Sql);
@@ -430,6 +486,8 @@ protected:
         // Any invoice of the current company reaches the title's launches.
         const int faturaAtual =
             Primeiro("select first 1 id from tbl_comissoes_fatura where status = 'A' and acodempresa = '1' order by id");
+        const int fixoReceber = daEmpresa("select first 1 id from recbtos_fixos where acodempresa = '%1' order by id");
+        const int fixoPagar = daEmpresa("select first 1 id from pgtos_fixos where acodempresa = '%1' order by id");
         const int agenteCobranca =
             daEmpresa("select first 1 id from agentes_cobranca where acodempresa = '%1' order by id desc");
         const TAgenteConciliacao agente{.Codigo = 1, .Nome = QStringLiteral("BANCO"), .ContaContabilId = banco};
@@ -770,6 +828,65 @@ protected:
              [&](TDBContext Ctx) { TRecbtosFixos(nullptr, Ctx).Gerar(12, 2026, hoje); }},
             {"fixed payables generated", "Gerar pagamentos fixos",
              [&](TDBContext Ctx) { TPgtosFixos(nullptr, Ctx).Gerar(12, 2026, hoje); }},
+            {"access to an account granted", "Cadastro de Contas",
+             [&](TDBContext Ctx) {
+                 TContas c(nullptr, Ctx);
+                 ASSERT_TRUE(c.FindByKey(conta));
+                 c.PermitirAcesso(12);
+             }},
+            {"access to an account denied", "Cadastro de Contas",
+             [&](TDBContext Ctx) {
+                 TContas c(nullptr, Ctx);
+                 ASSERT_TRUE(c.FindByKey(conta));
+                 c.NegarAcesso(12);
+             }},
+            {"denial of access to an account lifted", "Cadastro de Contas",
+             [&](TDBContext Ctx) {
+                 TContas c(nullptr, Ctx);
+                 ASSERT_TRUE(c.FindByKey(conta));
+                 c.RemoverNegacaoAcesso(12);
+             }},
+            {"posted note cancelled", "Cancelamento de Notas Fiscais",
+             [&](TDBContext Ctx) { TCancelamentoNotasFiscais::MarcarCancelada(notaComTitulo, Ctx); }},
+            {"posted note's titles cancelled", "Cancelamento de Notas Fiscais",
+             [&](TDBContext Ctx) { TCancelamentoNotasFiscais::CancelarTitulos(notaComTitulo, 1, Ctx); }},
+            {"fixed receivable entry saved", "Lan. Recebimentos Fixos",
+             [&](TDBContext Ctx) {
+                 TRecbtosFixos f(nullptr, Ctx);
+                 ASSERT_TRUE(f.FindByKey(fixoReceber));
+                 f.Edit();
+                 f.FieldByName(QStringLiteral("valor")).SetAsCurrency(Currency(1));
+                 f.Post();
+             }},
+            {"fixed payable entry deleted", "Lançamento de Pagamentos Fixos",
+             [&](TDBContext Ctx) {
+                 TPgtosFixos f(nullptr, Ctx);
+                 ASSERT_TRUE(f.FindByKey(fixoPagar));
+                 f.Delete();
+                 f.Post();
+             }},
+            {"note's payment written", nullptr,
+             [&](TDBContext Ctx) {
+                 TNotas_Pgtos p(nullptr, Ctx);
+                 p.FindByNota(-1, QVariant(), true);
+                 p.Append();
+                 p.SetNotaID(notaComTitulo);
+                 p.SetPgtoID(QStringLiteral("01"));
+                 p.SetValor(Currency(10));
+                 p.Post();
+             },
+             nullptr, "a step of the note's save, which asks its right; another company's note is refused"},
+            {"order's payment written", nullptr,
+             [&](TDBContext Ctx) {
+                 TPedidos_Pgtos p(nullptr, Ctx);
+                 p.FindByPedido(-1, QVariant());
+                 p.Append();
+                 p.FieldByName(QStringLiteral("pedido_id")).SetAsInteger(pedidoComTitulo);
+                 p.FieldByName(QStringLiteral("pgto_id")).SetAsString(QStringLiteral("01"));
+                 p.FieldByName(QStringLiteral("valor")).SetAsCurrency(Currency(10));
+                 p.Post();
+             },
+             nullptr, "a step of the order's save, which asks its right; another company's order is refused"},
             {"receipt's titles told their NF-e", nullptr,
              [&](TDBContext) {
                  EmissaoCupom::AnotarNotaNosTitulos(*FAtual, notaComTitulo, 1, QStringLiteral("DIREITOS"));
@@ -803,6 +920,7 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EachMoneyWriterRefusesAUserWithoutItsR
                 "matching (acodusuario, acodprograma)");
             const auto devolver =
                 qScopeGuard([&] { semExcluir("delete from tabperm where acodusuario = 12 and acodprograma = :p"); });
+            const QString todas = Instantaneo();
             QString recusa;
             IConnectionSessionPtr sessao = Connection->NovaSessao();
             sessao->StartTransaction();
@@ -822,6 +940,7 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EachMoneyWriterRefusesAUserWithoutItsR
                                      "do sistema")
                           .arg(QString::fromUtf8(c.Opcao)));
             EXPECT_EQ(Dinheiro(), antes);
+            EXPECT_EQ(Instantaneo(), todas);
         }
     });
 }
@@ -1039,13 +1158,16 @@ TEST_F(TDireitosOperacoesFinanceirasTest, NoMoneyWriterChangesAnotherCompanysRow
     // made company 2's.
     Executar(QStringLiteral("update contasreceber set acodempresa = '2' where id = (select max(id) from "
                             "contasreceber where acodempresa = '1' and venda_id is not null)"));
+    // Nor any fixed entry: company 1's last ones are made company 2's.
+    Executar(QStringLiteral("update recbtos_fixos set acodempresa = '2' where id = (select max(id) from recbtos_fixos)"));
+    Executar(QStringLiteral("update pgtos_fixos set acodempresa = '2' where id = (select max(id) from pgtos_fixos)"));
     // Nor any receivables invoice: company 1's last one is made company 2's.
     Executar(QStringLiteral("update faturas set acodempresa = '2' where id = (select max(id) from faturas "
                             "where tipofatura = 'R')"));
     ComEscritores(QStringLiteral("2"), [&](const std::vector<TEscritor>& casos) {
         for (const auto& c : casos) {
             SCOPED_TRACE(c.Operacao);
-            const QString antes = DinheiroDaEmpresa2();
+            const QString antes = DinheiroDaEmpresa2(), daEmpresa = Instantaneo(QStringLiteral("2"));
             IConnectionSessionPtr sessao = Connection->NovaSessao();
             sessao->StartTransaction();
             FAtual = sessao;
@@ -1056,54 +1178,19 @@ TEST_F(TDireitosOperacoesFinanceirasTest, NoMoneyWriterChangesAnotherCompanysRow
                 sessao->Rollback();
             }
             EXPECT_EQ(DinheiroDaEmpresa2(), antes);
+            EXPECT_EQ(Instantaneo(QStringLiteral("2")), daEmpresa);
         }
     });
 }
 
 namespace tst_DireitosOperacoesFinanceiras_impl {
 
-// The rules libraries whose methods move money.
-const char* const BibliotecasDinheiro[] = {"qd_negocio",  "qd_contas_receber", "qd_contas_pagar",   "qd_financeiro",
-                                           "qd_comissoes", "qd_emissao",        "qd_devolucoes",     "qd_pedidos",
-                                           "qd_notas_entrada"};
-
-// Titles, settlements, invoices, credits, commissions, account movements,
-// ledger launches, reconciliation, card fees and cash.
-const QSet<QString> TabelasDinheiro = {"contaspagar",
-                                       "contasreceber",
-                                       "faturas",
-                                       "faturas_items",
-                                       "creditos",
-                                       "creditos_lanc",
-                                       "creditos_autz",
-                                       "ressarcimentos",
-                                       "tbl_comissoes_fatura",
-                                       "tbl_comissoes_lanc",
-                                       "historicocontas",
-                                       "contas",
-                                       "contas_contabeis_lanc",
-                                       "contas_contabeis_trans",
-                                       "conciliacoes_bancarias",
-                                       "cartoes_parcelas",
-                                       "cartoes_parcelas_tx",
-                                       "cartoes_antecipacao",
-                                       "cartoes_antecipacao_tx",
-                                       "caixa",
-                                       "caixa_fp",
-                                       "caixa_sessao_rec",
-                                       "caixa_sessao_pag",
-                                       "caixa_sessao_rec_pgtos",
-                                       "movcaixa",
-                                       "adiantamentos",
-                                       "adiantamentos_pgtos",
-                                       "despesas_pgtos"};
-
 // Every definition of Fonte that writes a money table, as "file Name": a
 // statement inserting, updating, deleting or merging into one (or into a
 // table named at run time, "%1"), or an update object built over one. A
 // definition is a function, a constructor or a statement constant at the
 // start of a line; the write belongs to the last one before it.
-QStringList EscritoresNaFonte(const QString& Arquivo, QString Fonte) {
+QStringList EscritoresNaFonte(const QString& Arquivo, QString Fonte, const QSet<QString>& TabelasDinheiro) {
     static const QRegularExpression comentario(QStringLiteral("//[^\n]*"));
     // Adjacent literals as one text: "update " "contas set" is one statement.
     static const QRegularExpression emendas(QStringLiteral("\"\\)?\\s*\\n\\s*(QStringLiteral\\()?\""));
@@ -1144,19 +1231,22 @@ QStringList EscritoresNaFonte(const QString& Arquivo, QString Fonte) {
     return escritores;
 }
 
-QSet<QString> EscritoresDasRegras() {
+// Every library's sources under src/, in any folder but its tests'.
+QSet<QString> EscritoresDasRegras(const QSet<QString>& Tabelas) {
     QSet<QString> escritores;
-    for (const char* b : BibliotecasDinheiro) {
-        const QDir pasta(qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/src/") + QLatin1String(b));
-        const QStringList arquivos = pasta.entryList({QStringLiteral("*.cpp")}, QDir::Files);
-        EXPECT_FALSE(arquivos.isEmpty()) << pasta.path().toStdString();
-        for (const QString& a : arquivos) {
-            QFile f(pasta.filePath(a));
-            EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << a.toStdString();
-            for (const QString& e : EscritoresNaFonte(QLatin1String(b) + u'/' + a, QString::fromUtf8(f.readAll())))
-                escritores.insert(e);
-        }
+    const QString raiz = qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/src/");
+    QDirIterator it(raiz, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    int lidos = 0;
+    while (it.hasNext()) {
+        const QString caminho = it.next();
+        const QString relativo = caminho.mid(raiz.size());
+        if (relativo.split(u'/').mid(1).filter(QRegularExpression(QStringLiteral("^tests"))).size()) continue;
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << relativo.toStdString();
+        ++lidos;
+        for (const QString& e : EscritoresNaFonte(relativo, QString::fromUtf8(f.readAll()), Tabelas)) escritores.insert(e);
     }
+    EXPECT_GT(lidos, 0) << raiz.toStdString();
     return escritores;
 }
 
@@ -1250,6 +1340,246 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTable
         {"qd_notas_entrada/uCancelamentoNotaLancada.cpp ExcluirTitulos", "titles of a deleted note", nullptr},
         {"qd_notas_entrada/uCancelamentoNotaLancada.cpp TCancelamentoNotaLancada::CancelarTitulos",
          "titles of a cancelled note", nullptr},
+        {"qd_cadastros/dmCupons_Desconto.cpp TCupons_Desconto::TCupons_Desconto", nullptr,
+         "discount coupons: a rule of price, no money moved"},
+        {"qd_cadastros/dmUsuariosRemoto.cpp TUsuariosRemotos::TUsuariosRemotos", nullptr,
+         "the remote sales app's users, with its registry screen's right: no account or money"},
+        {"qd_cadastros_produtos/uTransferenciaProdutos.cpp Insert", nullptr,
+         "copies products between the companies' registries, the table named at run time: no money"},
+        {"qd_compras/dmCotacao.cpp TCotacao::DefinirGanhadoresPeloMenorPreco", nullptr,
+         "a purchase quotation's prices offered: no money moved"},
+        {"qd_compras/dmCotacao.cpp TCotacao::dspFornecedoresBeforeUpdateRecord", nullptr,
+         "a purchase quotation's prices offered: no money moved"},
+        {"qd_compras/dmPedidosCompra.cpp TPedidosCompra::AtualizarStatus", nullptr,
+         "a purchase order and its status: no title, account or cash (the payable is the note entry's)"},
+        {"qd_compras/dmPedidosCompra.cpp TPedidosCompra::AtualizarStatusAtend", nullptr,
+         "a purchase order and its status: no title, account or cash (the payable is the note entry's)"},
+        {"qd_compras/dmPedidosCompra.cpp TPedidosCompra::dspDadosBeforeUpdateRecord", nullptr,
+         "a purchase order and its status: no title, account or cash (the payable is the note entry's)"},
+        {"qd_configuracoes/dmEstacoes.cpp TEstacoes::TEstacoes", nullptr,
+         "the stations' registry: a station's settings, no money"},
+        {"qd_configuracoes/dmEstacoes.cpp TextoInsert", nullptr,
+         "the stations' registry: a station's settings, no money"},
+        {"qd_configuracoes/dmEstacoes.cpp TextoModify", nullptr,
+         "the stations' registry: a station's settings, no money"},
+        {"qd_configuracoes/dmUsuarios.cpp TCustomUsuarios::GravarDireitos", nullptr,
+         "a user's rights, asking the permissions registry's right itself (its own test); no company, no money"},
+        {"qd_configuracoes/uDatabaseManager.cpp CopiaDeDireitos", nullptr,
+         "a correction of the database the start-up runs once per version, before any user logs on"},
+        {"qd_configuracoes/uDatabaseManager.cpp TQDDatabaseManager::CorrigirIndicadoresPedidos", nullptr,
+         "a correction of the database the start-up runs once per version, before any user logs on"},
+        {"qd_configuracoes/uDatabaseManager.cpp TQDDatabaseManager::UnificarPermissaoCancEstoOS", nullptr,
+         "a correction of the database the start-up runs once per version, before any user logs on"},
+        {"qd_configuracoes/uDatabaseManager.cpp TQDDatabaseManager::VincularPedidosCompraNotas", nullptr,
+         "a correction of the database the start-up runs once per version, before any user logs on"},
+        {"qd_devolucoes/uDevolucaoVenda.cpp CancelarEntrega", nullptr,
+         "the sales return's save, which asks the return's right and its sale's company itself (the return's own rules tests)"},
+        {"qd_devolucoes/uDevolucaoVenda.cpp GravarCabecalho", nullptr,
+         "the sales return's save, which asks the return's right and its sale's company itself (the return's own rules tests)"},
+        {"qd_devolucoes/uDevolucaoVenda.cpp GravarItens", nullptr,
+         "the sales return's save, which asks the return's right and its sale's company itself (the return's own rules tests)"},
+        {"qd_devolucoes/uDevolucaoVenda.cpp GravarNota", nullptr,
+         "the sales return's save, which asks the return's right and its sale's company itself (the return's own rules tests)"},
+        {"qd_devolucoes/uDevolucaoVenda.cpp LancarCredito", nullptr,
+         "the sales return's save, which asks the return's right and its sale's company itself (the return's own rules tests)"},
+        {"qd_devolucoes/uDevolucaoVenda.cpp TGravacaoDevolucaoVenda::Gravar", nullptr,
+         "the sales return's save, which asks the return's right and its sale's company itself (the return's own rules tests)"},
+        {"qd_documentos/dmNotasItensDI.cpp TNotas_Itens_DI::TNotas_Itens_DI", nullptr,
+         "customs data of an import note's lines, saved with the note: no title, account or cash"},
+        {"qd_documentos/dmNotasItensDIAdicoes.cpp TNotas_Itens_DI_Adicoes::TNotas_Itens_DI_Adicoes", nullptr,
+         "customs data of an import note's lines, saved with the note: no title, account or cash"},
+        {"qd_documentos/dmNotas_Cheques.cpp TNotas_Cheques::TNotas_Cheques", nullptr,
+         "a document's lines and instalments, written by the save of their note or order, which asks its right"},
+        {"qd_documentos/dmNotas_Items.cpp TNotas_Items::TNotas_Items", nullptr,
+         "a document's lines and instalments, written by the save of their note or order, which asks its right"},
+        {"qd_documentos/dmNotas_Pgtos.cpp TNotas_Pgtos::TNotas_Pgtos", "note's payment written",
+         nullptr},
+        {"qd_documentos/dmPedidos_Cheques.cpp TPedidos_Cheques::TPedidos_Cheques", nullptr,
+         "a document's lines and instalments, written by the save of their note or order, which asks its right"},
+        {"qd_documentos/dmPedidos_Items.cpp TPedidos_Items::Atender", nullptr,
+         "a document's lines and instalments, written by the save of their note or order, which asks its right"},
+        {"qd_documentos/dmPedidos_Pgtos.cpp TPedidos_Pgtos::TPedidos_Pgtos", "order's payment written",
+         nullptr},
+        {"qd_emissao/uConclusaoNotaEntrada.cpp EstornarComissoes", nullptr,
+         "a step that concludes an inbound note the entry's save wrote, with its right (\"note entry saved\")"},
+        {"qd_emissao/uConclusaoNotaEntrada.cpp MarcarAguardandoPrecos", nullptr,
+         "a step that concludes an inbound note the entry's save wrote, with its right (\"note entry saved\")"},
+        {"qd_emissao/uDeclaracoesImportacao.cpp GravarAdicoes", nullptr,
+         "customs data of an import note's lines, saved with the note: no title, account or cash"},
+        {"qd_emissao/uDeclaracoesImportacao.cpp GravarDI", nullptr,
+         "customs data of an import note's lines, saved with the note: no title, account or cash"},
+        {"qd_emissao/uFormularioNota.cpp MarcarImpressa", nullptr,
+         "the numbers of the printed forms of a note: no amount"},
+        {"qd_emissao/uFormularioNota.cpp MarcarImpressaComSelo", nullptr,
+         "the numbers of the printed forms of a note: no amount"},
+        {"qd_emissao/uGravacaoNotaSaida.cpp SqlMergePrecos", "sale's note saved",
+         nullptr},
+        {"qd_emissao/uGravacaoNotaSaida.cpp TGravacaoNotaSaida::GravarItens", "sale's note saved",
+         nullptr},
+        {"qd_emissao/uGravacaoNotaSaida.cpp TGravacaoNotaSaida::GravarPagamentos", "sale's note saved",
+         nullptr},
+        {"qd_emissao/uGravacaoNotaSaida.cpp TGravacaoNotaSaida::InserirNota", "sale's note saved",
+         nullptr},
+        {"qd_emissao/uGravacaoNotaSaida.cpp TGravacaoNotaSaida::ObterSQLInsertNota", "sale's note saved",
+         nullptr},
+        {"qd_emissao/uGravacaoNotaSaida.cpp TGravacaoNotaSaida::VincularDevolucao", "sale's note saved",
+         nullptr},
+        {"qd_emissao/uGravacaoVenda.cpp CopiarPagamentosPedido", nullptr,
+         "a step of the sale's recording, whose note asks the sale's right (\"sale's note saved\")"},
+        {"qd_emissao/uGravacaoVenda.cpp GravarComissaoCorretor", nullptr,
+         "a step of the sale's recording, whose note asks the sale's right (\"sale's note saved\")"},
+        {"qd_emissao/uGravacaoVenda.cpp GravarComissaoVendedor", nullptr,
+         "a step of the sale's recording, whose note asks the sale's right (\"sale's note saved\")"},
+        {"qd_emissao/uGravacaoVenda.cpp GravarComissoesItens", nullptr,
+         "a step of the sale's recording, whose note asks the sale's right (\"sale's note saved\")"},
+        {"qd_emissao/uGravacaoVenda.cpp InserirParcelaNota", nullptr,
+         "a step of the sale's recording, whose note asks the sale's right (\"sale's note saved\")"},
+        {"qd_emissao/uGravacaoVenda.cpp MarcarPedidoFaturado", nullptr,
+         "a step of the sale's recording, whose note asks the sale's right (\"sale's note saved\")"},
+        {"qd_estoque/dmRequisicoes.cpp TRequisicoes::Numerar", nullptr,
+         "numbers a stock requisition, the table named at run time: no money"},
+        {"qd_financeiro/uEstornoPgtoPedido.cpp TEstornoPgtoPedido::CancelarRomaneioServicos", "order payment reversal",
+         nullptr},
+        {"qd_financeiro/uLeituraArqRetorno.cpp TLeituraArqRetorno::Ler", "bank return settling receivables",
+         nullptr},
+        {"qd_fiscal/uCancelamentoNotasFiscais.cpp TCancelamentoNotasFiscais::CancelarTitulos", "posted note's titles cancelled",
+         nullptr},
+        {"qd_fiscal/uCancelamentoNotasFiscais.cpp TCancelamentoNotasFiscais::MarcarCancelada", "posted note cancelled",
+         nullptr},
+        {"qd_fiscal/uGeradorSPED.cpp TGeradorArquivoSPED_0203::PrepararDados", nullptr,
+         "the SPED file's scratch tables, filled and emptied by its generation: no money moves"},
+        {"qd_fiscal/uGeradorSPED.cpp TGeradorArquivoSPED_0203::PrepararNotas", nullptr,
+         "the SPED file's scratch tables, filled and emptied by its generation: no money moves"},
+        {"qd_fiscal/uServicosNFe.cpp ServicosNFe::GravarRetornoEnvio", nullptr,
+         "SEFAZ's answer on a note sent: its status, key, protocol and XML; no amount"},
+        {"qd_fiscal/uServicosNFe.cpp TServCancelamNFe::Cancelar", nullptr,
+         "an NF-e's cancellation or number voiding at SEFAZ, from the fiscal console: the note's status and quantities served; its titles are cancelled by the posted note's cancellation (\"posted note's titles cancelled\")"},
+        {"qd_fiscal/uServicosNFe.cpp TServCancelamNFe::InserirNotaProvisoria", nullptr,
+         "an NF-e's cancellation or number voiding at SEFAZ, from the fiscal console: the note's status and quantities served; its titles are cancelled by the posted note's cancellation (\"posted note's titles cancelled\")"},
+        {"qd_fiscal/uServicosNFe.cpp TServCancelamNFeSai::CancelarLocal", nullptr,
+         "an NF-e's cancellation or number voiding at SEFAZ, from the fiscal console: the note's status and quantities served; its titles are cancelled by the posted note's cancellation (\"posted note's titles cancelled\")"},
+        {"qd_migracao/uDatabaseMigration.cpp TDatabaseMigrator::AjustarSaldosContas", nullptr,
+         "the migration of an older installation into a new database, run before any user works in it"},
+        {"qd_migracao/uDatabaseMigration.cpp TDatabaseMigrator::AtualizarPermissoes", nullptr,
+         "the migration of an older installation into a new database, run before any user works in it"},
+        {"qd_migracao/uDatabaseMigration.cpp TDatabaseMigrator::LimparBancoDestino", nullptr,
+         "the migration of an older installation into a new database, run before any user works in it"},
+        {"qd_migracao/uMigracaoAnalise.cpp TDatabaseMigrator::CorrigirBancosTitulos", nullptr,
+         "the migration of an older installation into a new database, run before any user works in it"},
+        {"qd_migracao/uMigracaoBasicos.cpp TDatabaseMigrator::ImportarFormasPgto", nullptr,
+         "the migration of an older installation into a new database, run before any user works in it"},
+        {"qd_migracao/uMigracaoConfiguracao.cpp TDatabaseMigrator::ImportarECFRZ", nullptr,
+         "the migration of an older installation into a new database, run before any user works in it"},
+        {"qd_migracao/uMigracaoNotas.cpp TDatabaseMigrator::ImportarNotasCheques", nullptr,
+         "the migration of an older installation into a new database, run before any user works in it"},
+        {"qd_migracao/uMigracaoNotas.cpp TDatabaseMigrator::ImportarNotasPgtos", nullptr,
+         "the migration of an older installation into a new database, run before any user works in it"},
+        {"qd_migracao/uMigracaoNotas.cpp TDatabaseMigrator::LigarNotas", nullptr,
+         "the migration of an older installation into a new database, run before any user works in it"},
+        {"qd_migracao/uMigracaoPessoas.cpp Ligacao", nullptr,
+         "the migration of an older installation into a new database, run before any user works in it"},
+        {"qd_migracao/uMigracaoUsuarios.cpp TDatabaseMigrator::ImportarContas", nullptr,
+         "the migration of an older installation into a new database, run before any user works in it"},
+        {"qd_migracao/uMigracaoUsuarios.cpp TDatabaseMigrator::ImportarEstacoes", nullptr,
+         "the migration of an older installation into a new database, run before any user works in it"},
+        {"qd_migracao/uMigracaoUsuarios.cpp TDatabaseMigrator::ImportarPrazos", nullptr,
+         "the migration of an older installation into a new database, run before any user works in it"},
+        {"qd_migracao/uMigracaoUsuarios.cpp TDatabaseMigrator::ImportarUsuarios", nullptr,
+         "the migration of an older installation into a new database, run before any user works in it"},
+        {"qd_negocio/dmContas.cpp TContas::IncluirConta", nullptr,
+         "the maker of a root group of accounts gets its use: the group is new and the current company's"},
+        {"qd_negocio/dmContas.cpp TContas::NegarAcesso", "access to an account denied",
+         nullptr},
+        {"qd_negocio/dmContas.cpp TContas::PermitirAcesso", "access to an account granted",
+         nullptr},
+        {"qd_negocio/dmContas.cpp TContas::RemoverNegacaoAcesso", "denial of access to an account lifted",
+         nullptr},
+        {"qd_negocio/dmFixos.cpp TPgtosFixos::TPgtosFixos", "fixed payable entry deleted",
+         nullptr},
+        {"qd_negocio/dmFixos.cpp TRecbtosFixos::TRecbtosFixos", "fixed receivable entry saved",
+         nullptr},
+        {"qd_nfe/dmNotas.cpp AtualizarAutorizacao", nullptr,
+         "SEFAZ's answer on a note sent: its status, key, protocol and XML; no amount"},
+        {"qd_nfe/dmNotas.cpp RegistrarBackupAutorizacao", nullptr,
+         "SEFAZ's answer on a note sent: its status, key, protocol and XML; no amount"},
+        {"qd_nfe/dmNotas.cpp TNotas::CancelarPorChaveAcesso", nullptr,
+         "SEFAZ's answer on a note sent: its status, key, protocol and XML; no amount"},
+        {"qd_nfe/dmNotas.cpp TNotas::DenegarNota", nullptr,
+         "SEFAZ's answer on a note sent: its status, key, protocol and XML; no amount"},
+        {"qd_nfe/dmNotas.cpp TNotas::GravarEnvio", nullptr,
+         "SEFAZ's answer on a note sent: its status, key, protocol and XML; no amount"},
+        {"qd_nfe/uEnvioNFe.cpp AnotarRejeicao", nullptr,
+         "SEFAZ's answer on a note sent: its status, key, protocol and XML; no amount"},
+        {"qd_nfe/uEnvioNFe.cpp DesfazerEmissao", nullptr,
+         "undoes, in the note's company, what a sale SEFAZ denied or rejected wrote; run by the send the sale's save started (\"sale's note saved\")"},
+        {"qd_nfe/uEnvioNFe.cpp DesfazerVinculos", nullptr,
+         "undoes, in the note's company, what a sale SEFAZ denied or rejected wrote; run by the send the sale's save started (\"sale's note saved\")"},
+        {"qd_nfe/uEnvioNFe.cpp GuardarRejeitada", nullptr,
+         "SEFAZ's answer on a note sent: its status, key, protocol and XML; no amount"},
+        {"qd_nfe/uEnvioNFe.cpp Preparar", nullptr,
+         "SEFAZ's answer on a note sent: its status, key, protocol and XML; no amount"},
+        {"qd_nfe/uEnvioNFe.cpp ReabrirPedido", nullptr,
+         "undoes, in the note's company, what a sale SEFAZ denied or rejected wrote; run by the send the sale's save started (\"sale's note saved\")"},
+        {"qd_nfe/uEnvioNFe.cpp RemoverNota", nullptr,
+         "undoes, in the note's company, what a sale SEFAZ denied or rejected wrote; run by the send the sale's save started (\"sale's note saved\")"},
+        {"qd_nfe/uEnvioNFe.cpp VoltarParaEnvio", nullptr,
+         "SEFAZ's answer on a note sent: its status, key, protocol and XML; no amount"},
+        {"qd_notas_entrada/uCancelamentoNotaLancada.cpp Excluir", nullptr,
+         "a step of a recorded note's cancellation or deletion, whose titles' step keeps to its company (\"titles of a cancelled note\", \"titles of a deleted note\")"},
+        {"qd_notas_entrada/uCancelamentoNotaLancada.cpp TCancelamentoNotaLancada::CancelarPedido", nullptr,
+         "a step of a recorded note's cancellation or deletion, whose titles' step keeps to its company (\"titles of a cancelled note\", \"titles of a deleted note\")"},
+        {"qd_notas_entrada/uCancelamentoNotaLancada.cpp TCancelamentoNotaLancada::FinalizarCancelamento", nullptr,
+         "a step of a recorded note's cancellation or deletion, whose titles' step keeps to its company (\"titles of a cancelled note\", \"titles of a deleted note\")"},
+        {"qd_notas_entrada/uGravacaoNotaEntrada.cpp SqlInsertItemLan", "note entry saved",
+         nullptr},
+        {"qd_notas_entrada/uGravacaoNotaEntrada.cpp TGravacaoNotaEntrada::SqlInsertNota", "note entry saved",
+         nullptr},
+        {"qd_notas_entrada/uGravacaoNotaEntrada.cpp TGravacaoNotaLancada::GravarXMLProtocolo", "note entry saved",
+         nullptr},
+        {"qd_notas_entrada/uGravacaoNotaSaidaLancada.cpp TGravacaoNotaSaidaLancada::GetSQLInsertNota", "outbound note launched afterwards",
+         nullptr},
+        {"qd_notas_entrada/uTrocaItemNotaEntrada.cpp TTrocaItemNotaEntrada::Gravar", nullptr,
+         "the product of an inbound note's line swapped: no amount"},
+        {"qd_pedidos/dmPedidos.cpp TBasePedidos::FaturarTransferencia", nullptr,
+         "an order's status through picking, checking and a transfer's billing: no title, account or cash"},
+        {"qd_pedidos/dmPedidos.cpp TBasePedidos::FinalizarSeparacao", nullptr,
+         "an order's status through picking, checking and a transfer's billing: no title, account or cash"},
+        {"qd_pedidos/dmPedidos.cpp TBasePedidos::IniciarConferencia", nullptr,
+         "an order's status through picking, checking and a transfer's billing: no title, account or cash"},
+        {"qd_pedidos/dmPedidos.cpp TBasePedidos::IniciarSeparacao", nullptr,
+         "an order's status through picking, checking and a transfer's billing: no title, account or cash"},
+        {"qd_pedidos/dmPedidos.cpp TBasePedidos::TBasePedidos", nullptr,
+         "the orders' registry: an order's own amounts; its titles and cash are the sale's and the order payment's"},
+        {"qd_pedidos/uWmsServicos.cpp TWmsConferenciaMercadoriasServicos::AtualizarPedido", nullptr,
+         "the warehouse's checks of an order's lines: dates and statuses, no amount"},
+        {"qd_pedidos/uWmsServicos.cpp TWmsConferenciaMercadoriasServicos::EnviarConferenciaEntrada", nullptr,
+         "the warehouse's checks of an order's lines: dates and statuses, no amount"},
+        {"qd_pedidos/uWmsServicos.cpp TWmsConferenciaMercadoriasServicos::EnviarPedido", nullptr,
+         "the warehouse's checks of an order's lines: dates and statuses, no amount"},
+        {"qd_pedidos/uWmsServicos.cpp TWmsConferenciaMercadoriasServicos::VerificarConferenciaEntrada", nullptr,
+         "the warehouse's checks of an order's lines: dates and statuses, no amount"},
+        {"qd_pedidos_telas/fmDlgPesquisaPedidoVenda.cpp TfrmDlgPesquisaPedidoVenda::MontarSQL", nullptr,
+         "a search's query: it only reads"},
+        {"qd_pre_lancamento/dmConhecimentosTransporte.cpp TConhecimentosTransporte::EstornarFreteDoCusto", nullptr,
+         "a freight bill spread over the cost of a note's lines: a cost, no money moved"},
+        {"qd_pre_lancamento/dmConhecimentosTransporte.cpp TConhecimentosTransporte::RatearFreteNoCusto", nullptr,
+         "a freight bill spread over the cost of a note's lines: a cost, no money moved"},
+        {"qd_pre_lancamento/uItensMarcacaoPreco.cpp TItensMarcacaoPreco::Gravar", nullptr,
+         "a note's flag of prices marked: no amount"},
+        {"qd_principal/uBaixaAutomatica.cpp TBaixaAutomatica::AbrirTitulos", nullptr,
+         "reads the overdue titles; the automatic settlement writes through the titles' and accounts' objects, the current company's titles into its own account only (its own tests)"},
+        {"qd_producao/dmProdutosComposicao.cpp ExcluirForaDaLista", nullptr,
+         "a product's units of composition, the table named at run time: no money"},
+        {"qd_producao/dmProdutosComposicao.cpp GravarUnidades", nullptr,
+         "a product's units of composition, the table named at run time: no money"},
+        {"qd_producao/dmRecursos.cpp TRecursos::Excluir", nullptr,
+         "production resources and their cost per unit: a rate, no money moved"},
+        {"qd_producao/dmRecursos.cpp TRecursos::Gravar", nullptr,
+         "production resources and their cost per unit: a rate, no money moved"},
+        {"qd_producao_telas/fmCadRecursos.cpp TfrmDlgPesquisaRecursos::MontarSQL", nullptr,
+         "a search's query: it only reads"},
+        {"qd_relatorios/uComissoesPorPedidos.cpp PreencherDevolucoes", nullptr,
+         "a report's scratch table: no money moves"},
         {"qd_negocio/uSQLNegocio.cpp DefinirAtualizacao", nullptr,
          "builds the registries' statements; each money registry is named itself"},
     };
@@ -1257,7 +1587,10 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTable
     ComEscritores(QStringLiteral("1"), [&](const std::vector<TEscritor>& Lista) {
         for (const auto& c : Lista) casos.insert(QLatin1String(c.Operacao));
     });
-    const QSet<QString> fonte = EscritoresDasRegras();
+    const QStringList tabelas = Linhas(QLatin1String(TabelasDinheiroSql)).split(u';', Qt::SkipEmptyParts);
+    for (const char* t : {"contasreceber", "contas_permissoes", "notas_pgtos"})
+        EXPECT_TRUE(tabelas.contains(QLatin1String(t))) << t;
+    const QSet<QString> fonte = EscritoresDasRegras(QSet<QString>(tabelas.begin(), tabelas.end()));
     QSet<QString> nomeados;
     for (const auto& a : alcance) {
         SCOPED_TRACE(a.Escritor);

@@ -568,6 +568,30 @@ TEST_F(Tdm1Test, AbrirConexaoAttachesAsTheStationSays) {
     EXPECT_THROW(Tdm1::AbrirConexao(), EDatabaseError);
 }
 
+// A station that opens its database on a server must give the password: the
+// program has none of its own. Without it nothing is attached, the early
+// attach included, and the message says which key of which file to set.
+TEST_F(Tdm1Test, AServerWithoutTheDatabasePasswordIsNotAttached) {
+    const QString Servidor =
+        QStringLiteral("[Data Location]\r\nquindora=%1\r\nservername=localhost\r\ndb_user=VENDAS\r\n").arg(CaminhoBanco());
+    for (const QString& Arquivo : {Servidor, Servidor + QStringLiteral("db_password=\r\n")}) {
+        SCOPED_TRACE(Arquivo.toStdString());
+        QdTeste::TPastaTemporaria Antes;
+        QdTeste::GravarArquivo(Antes.Arquivo(QStringLiteral("qd_config.ini")), Arquivo.toUtf8());
+        auto Antecipada = Tdm1::AnteciparConexao(Antes.Caminho());
+        int Tentativas = 0;
+        Antecipada->GetDatabase().BeforeConnect = [&Tentativas](TIBDatabase&) { ++Tentativas; };
+        GravarEstacao(Arquivo);
+        const QString Esperada =
+            QString::fromUtf8("A estação abre o banco de dados no servidor localhost, mas não tem a senha do banco. "
+                              "Informe-a na chave db_password da seção [Data Location] do arquivo %1.")
+                .arg(Pasta.Arquivo(QStringLiteral("qd_config.ini")));
+        EXPECT_TRUE(QdTeste::Lanca<Exception>([&] { Tdm1::IniciarConexao(std::move(Antecipada)); }, Esperada));
+        EXPECT_TRUE(QdTeste::Lanca<Exception>([&] { Tdm1::AbrirConexao(); }, Esperada));
+        EXPECT_EQ(Tentativas, 0);
+    }
+}
+
 // The attach the program begins from the station file before anything else
 // is kept when the start-up's own reading of the file agrees with it, and
 // made again when it does not (the file said otherwise, or named no database

@@ -44,10 +44,12 @@ protected:
                   {QStringLiteral("c"), Conta}});
         FConfig->RecarregarParametros();
     }
-    void NovaConta(int Id, const QString& Nome, const QVariant& Cliente, bool Bloqueada = false) {
+    void NovaConta(int Id, const QString& Nome, const QVariant& Cliente, bool Bloqueada = false,
+                   const QString& Empresa = QStringLiteral("1")) {
         Executar(QStringLiteral("insert into contas (id, nome, saldo, tipo, permite_saldo_negat, cliente_id, "
-                                "bloqueada, motivo, acodempresa) values (:i, :n, 0, 'C', 'T', :c, :b, 'ATRASO', '1')"),
+                                "bloqueada, motivo, acodempresa) values (:i, :n, 0, 'C', 'T', :c, :b, 'ATRASO', :e)"),
                  {{QStringLiteral("i"), Id},
+                  {QStringLiteral("e"), Empresa},
                   {QStringLiteral("n"), Nome},
                   {QStringLiteral("c"), Cliente},
                   {QStringLiteral("b"), Bloqueada ? QStringLiteral("T") : QStringLiteral("F")}});
@@ -67,12 +69,14 @@ protected:
         double Valor = 10;
         const char* Observacao = nullptr;
         bool EnviarConta = true;
+        const char* Empresa = "1";
     };
     void NovoTitulo(const TTitulo& T) {
         Executar(QStringLiteral("insert into contasreceber (id, documento, desdobramento, tipo_doc, data_vencto, "
                                 "status, situacao, valor_nominal, observacao, cliente_id, lenviarconta, acodempresa) "
-                                "values (:i, :d, '1', :t, :v, 'A', 'E', :vn, :o, :c, :e, '1')"),
+                                "values (:i, :d, '1', :t, :v, 'A', 'E', :vn, :o, :c, :e, :emp)"),
                  {{QStringLiteral("i"), T.Id},
+                  {QStringLiteral("emp"), QString::fromLatin1(T.Empresa)},
                   {QStringLiteral("d"), QString::number(T.Id * 10)},
                   {QStringLiteral("t"), QString::fromLatin1(T.TipoDoc)},
                   {QStringLiteral("v"), ToQDate(IncDay(Date(), -T.DiasVencido))},
@@ -215,6 +219,33 @@ TEST_F(TBaixaAutomaticaTest, WithoutASettlementAccountNothingIsSettledAndTheUser
         EXPECT_EQ(Titulos(), QStringList{"1:A:E:0.00:-:"});
         EXPECT_TRUE(Movimentos().isEmpty());
     }
+}
+
+// The company settles its own titles into its own account: another
+// company's overdue title stays open, and another company's account, set as
+// the settlement account, takes nothing.
+TEST_F(TBaixaAutomaticaTest, SettlesTheCurrentCompanysTitlesIntoItsOwnAccountOnly) {
+    NovoCliente(1);
+    NovoTitulo({.Id = 1, .Cliente = 1, .DiasVencido = 3, .Valor = 730});
+    NovoTitulo({.Id = 2, .Cliente = 1, .DiasVencido = 3, .Valor = 730, .Empresa = "2"});
+    NovoTitulo({.Id = 3, .Cliente = 1, .DiasVencido = 3, .Valor = 5});
+    Caixas.Responder(IDYES);
+    TBaixaAutomatica().Executar();
+    EXPECT_EQ(Titulos(), (QStringList{"1:B:O:730.00:9900:T", "2:A:E:0.00:-:", "3:B:O:5.00:9900:T"}));
+    EXPECT_DOUBLE_EQ(Saldo(ContaBaixa), 735);
+    EXPECT_DOUBLE_EQ(Saldo(9101), -735);
+
+    Executar(QStringLiteral("update contasreceber set status = 'A', situacao = 'E', valor_pago = 0, conta_id = null, "
+                            "lanc_autom = null"));
+    NovaConta(9901, QStringLiteral("CAIXA DA EMPRESA 2"), QVariant(), false, QStringLiteral("2"));
+    Configurar(0, QString(), 9901);
+    const QStringList movimentos = Movimentos();
+    Caixas.Limpar();
+    TBaixaAutomatica().Executar();
+    EXPECT_TRUE(Caixas.Ultima().Texto.contains(QStringLiteral("nenhuma conta para a baixa")));
+    EXPECT_EQ(Titulos().filter(QStringLiteral(":A:E:0.00:-:")).size(), 3);
+    EXPECT_EQ(Movimentos(), movimentos);
+    EXPECT_DOUBLE_EQ(Saldo(9901), 0);
 }
 
 TEST_F(TBaixaAutomaticaTest, AnswerNoSettlesNothingAndLogsTheAnswerGiven) {

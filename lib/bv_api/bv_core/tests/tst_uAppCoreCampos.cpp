@@ -272,31 +272,37 @@ TEST_F(TTableDataUpdaterTest, ModifyWritesOnlyTheChangedFields) {
     EXPECT_EQ(Gravadas(), QStringLiteral("1/10:ANA MARIA:CAMPINAS;1/20:ANA:SANTOS"));
 }
 
-// The changed fields must still hold what was read, a Null among them.
+// The changed fields must still hold what was read, a Null among them, a
+// blob too.
 TEST_F(TTableDataUpdaterTest, ModifyOfARowAnotherStationChangedRaisesAndWritesNothing) {
     struct {
         const char* Nome;
         const char* Campo;
         QVariant Lido;
         const char* Outra;  // what the other station writes
+        const char* Antes = nullptr;  // the row as read, besides its name and city
     } const casos[] = {
         {"NomeWithValue", "NOME", QStringLiteral("ANA"), "update PESSOAS set NOME = 'BIA'"},
         {"CidadeWasNull", "CIDADE", QVariant(), "update PESSOAS set CIDADE = 'SANTOS'"},
+        {"BlobWasNull", "FOTO", QVariant(), "update PESSOAS set FOTO = 'NOVA'"},
+        {"BlobWithValue", "FOTO", QVariant(), "update PESSOAS set FOTO = 'NOVA'", "update PESSOAS set FOTO = 'VELHA'"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);
         Query.Close();
         Executar(QStringLiteral("delete from PESSOAS"));
         NovaPessoa(1, 10, QStringLiteral("ANA"), c.Lido);
+        if (c.Antes) Executar(QString::fromLatin1(c.Antes));
         Abrir();
         Executar(QString::fromLatin1(c.Outra));
-        const QString antes = Gravadas();
+        const QString antes = Gravadas() + QStringLiteral("|") + Consultar(QStringLiteral("select FOTO from PESSOAS"))[0][0].toString();
         Query.Edit();
         Query.FieldByName(QString::fromLatin1(c.Campo)).SetAsString(QStringLiteral("CARLA"));
         EXPECT_TRUE(QdTeste::Lanca<EDatabaseError>([&] { Query.Post(); },
                                                    QStringLiteral("Record not found or changed by another user")));
         Query.Cancel();
-        EXPECT_EQ(Gravadas(), antes);
+        EXPECT_EQ(Gravadas() + QStringLiteral("|") + Consultar(QStringLiteral("select FOTO from PESSOAS"))[0][0].toString(),
+                  antes);
     }
 }
 
