@@ -6,6 +6,7 @@
 #include "SefazEmissaoTeste.h"
 
 #include <dmNotas.h>
+#include <uEnvioNFe.h>
 #include <uDevolucaoVenda.h>
 
 #include <QDir>
@@ -73,11 +74,14 @@ protected:
         d.Observacoes = Observacoes;
         d.Itens << uDevolucaoVenda::CalcularLinha(doc.Itens.first(), Qtde, doc);
         TGravacaoDevolucaoVenda g;
+        // As the return screen sends it: kept signed in a session of its own,
+        // committed, then sent and the answer stored apart.
         g.EnviarNFe = [](int NotaId) {
             IConnectionSessionPtr s = Connection->NovaSessao();
             s->StartTransaction();
-            TNotas(nullptr, s->Contexto()).EmitirNFe(NotaId);
+            const EnvioNFe::TNotaPreparada nota = EnvioNFe::Preparar(s->Contexto(), NotaId);
             s->Commit();
+            EnvioNFe::EnviarEGravar(nota);
         };
         return g.Gravar(d);
     }
