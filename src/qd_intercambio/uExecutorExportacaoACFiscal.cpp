@@ -1174,6 +1174,30 @@ void TExecutorExportacao::GerarConhecimentos(TRegistroCAB& C) {
 
 // ---- fiscal-printer days ----
 
+// A printer day as its coupons are added up: every rate it has (no limit),
+// the exempt and the other amounts, and the CST its summary lines carry (the
+// last item's).
+struct TExecutorExportacao::TDiaECF {
+    TRegistroCFC& D;
+    TDateTime Dia;
+    std::vector<TGrupoICMS> Grupos;
+    TSlot Isentas, Outras;
+    QString CSTUltimo;
+    bool TemItem = false;
+};
+
+// A coupon's items as they are added to its day: its own groups, exempt and
+// other amounts, which join the day's once the coupon is whole.
+struct TExecutorExportacao::TCupomEmMontagem {
+    IConsulta& Q;  // the coupon's row
+    TRegistroCCF& C;
+    QString Documento;
+    bool Cancelado = false;
+    std::vector<TItemDescontoCupom> Descontos;  // an item's share, in the items' order
+    std::vector<TGrupoICMS> Grupos;
+    TSlot Isentas, Outras;
+};
+
 void TExecutorExportacao::GerarCupons(TRegistroCAB& C) {
     Etapa(QStringLiteral("Cupons Fiscais"));
     QString sql = QStringLiteral(
@@ -1207,161 +1231,177 @@ void TExecutorExportacao::GerarCupons(TRegistroCAB& C) {
                        "produtos p on (i.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa) left join tabela_ncm t on (t.codigo = p.class_fiscal) where (i.nota_id = "
                        ":nota_id) order by i.item_id"));
     for (; !q->Eof(); q->Next()) {
-        const TDateTime dia = Data(*q, "dt_mov");
-        FRegistro = QStringLiteral("redução Z de ") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), dia);
-        const auto seis = [&](const char* Campo) {
-            return QString::number(Inteiro(*q, Campo)).rightJustified(6, QLatin1Char('0'));
-        };
-        TRegistroCFC& d = C.MovimentosECF.Novo();
-        d.Estabelecimento = Opcoes.CodigoEstabelecimento;
-        d.DataMovimento = dia;
-        d.NumeroECF = QString::number(Texto(*q, "num_ecf").trimmed().toInt()).rightJustified(3, QLatin1Char('0'));
-        d.ContadorOrdemOperacao = seis("cont_ordem_op");
-        d.COOInicial = seis("coo_ini");
-        d.COOFinal = seis("coo_fin");
-        d.ContadorReducaoZ = seis("cont_reducao_z");
-        d.ContadorReinicioOperacao = seis("cont_reinicio_op");
-        d.VendaBrutaDia = Dinheiro(*q, "vr_venda_bruta_dia");
-        d.GrandeTotal = Dinheiro(*q, "vr_gt");
-        d.CancelamentosICMS = Dinheiro(*q, "vr_cancelamentos_icms");
-        d.DescontosICMS = Dinheiro(*q, "vr_descontos_icms");
-        d.SubstituicaoTributariaICMS = Dinheiro(*q, "vr_subst_trib_icms");
-        d.IsentasICMS = Dinheiro(*q, "vr_isentas_icms");
-        d.NaoIncidenciaICMS = Dinheiro(*q, "vr_nao_incidencia_icms");
-
-        // The day's groups: every rate it has (no limit), the exempt and the other amounts.
-        std::vector<TGrupoICMS> grupos;
-        TSlot isentas, outras;
-        QString cstUltimo;
-        bool temItem = false;
+        TDiaECF dia{C.MovimentosECF.Novo(), Data(*q, "dt_mov"), {}, {}, {}, {}, false};
+        FRegistro = QStringLiteral("redução Z de ") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), dia.Dia);
+        PreencherReducaoZ(dia.D, *q);
         Reabrir(*cupons, "rz_id", Inteiro(*q, "id"));
-        for (; !cupons->Eof(); cupons->Next()) {
-            const QString documento = Texto(*cupons, "documento");
-            FRegistro = QStringLiteral("cupom ") + documento + QStringLiteral(" de ") +
-                        FormatDateTime(QStringLiteral("dd/mm/yyyy"), dia);
-            const bool cupomCancelado = Texto(*cupons, "astatus").trimmed() == u"C";
-            TRegistroCCF& c = d.Cupons.Novo();
-            c.Numero = documento;
-            c.ValorISS = Dinheiro(*cupons, "vr_iss");
-            if (Texto(*cupons, "auf").trimmed() == u"DF") c.CodigoCliente = Texto(*cupons, "acodcliente");
-            c.Situacao = Texto(*cupons, "astatus").trimmed() == u"E" ? QStringLiteral("0") : QStringLiteral("2");
+        for (; !cupons->Eof(); cupons->Next()) GerarCupom(dia, *cupons, *itens);
+        GerarResumosDiaECF(dia);
+    }
+}
 
-            Reabrir(*itens, "nota_id", Inteiro(*cupons, "id"));
-            std::vector<TItemDescontoCupom> descontos;
-            for (itens->First(); !itens->Eof(); itens->Next())
-                descontos.push_back({Inteiro(*itens, "item_id"),
-                                     Dinheiro(*itens, "nvalorliquido"), Texto(*itens, "astatus").trimmed() == u"C",
-                                     Dinheiro(*itens, "nvalordesc")});
-            DistribuirDescontoCupom(Dinheiro(*cupons, "nvalordesc"), descontos);
-            std::vector<TGrupoICMS> gruposCupom;
-            TSlot isentasCupom, outrasCupom;
-            size_t k = 0;
-            for (itens->First(); !itens->Eof(); itens->Next(), ++k) {
-                temItem = true;
-                const QString cst = Texto(*itens, "cst").trimmed();
-                cstUltimo = cst;
-                const bool cancelado = cupomCancelado || descontos[k].Cancelado;
-                const Currency desconto = descontos[k].Desconto;
-                const QString trib = Texto(*itens, "tributacao").trimmed();
-                TRegistroPCC& i = c.Itens.Novo();
-                i.Entrada = Texto(*cupons, "tipo").trimmed() == u"E";
-                i.LucroRealOuPresumido = Opcoes.LucroRealOuPresumido;
-                i.CodigoProduto = Texto(*itens, "acodproduto");
-                i.Quantidade = Numero(*itens, "nqtde");
-                i.Unidade = Texto(*itens, "aunidade");
-                i.ValorTotal = Dinheiro(*itens, "nsubtotal");
-                i.CFOP = Texto(*itens, "cfop");
-                i.TributacaoICMS = TributacaoParaCodigoCupom(trib);
-                const QString cstPis = Texto(*itens, "cst_pis").trimmed();
-                const QString cstCofins = Texto(*itens, "cst_cofins").trimmed();
-                if (!cancelado) {
-                    i.CSTPIS = Texto(*itens, "cst_pis");
-                    i.CSTCOFINS = Texto(*itens, "cst_cofins");
-                    i.NaturezaReceitaCOFINS = Texto(*itens, "nat_receita_cofins");
-                    i.NaturezaReceitaPIS = Texto(*itens, "nat_receita_pis");
-                    i.BaseCOFINS = Dinheiro(*itens, "vr_base_cofins");
-                    i.BasePIS = Dinheiro(*itens, "vr_base_pis");
-                    i.ValorDesconto = desconto;
-                } else {
-                    i.ValorCancelado = i.ValorTotal;
-                }
-                i.ValorLiquido = i.ValorTotal - i.ValorCancelado - i.ValorDesconto;
-                if (i.ValorLiquido.Units() != 0 && FEmpresa.CRT != u"3") {
-                    i.OrigemMercadoria = OrigemDoCST(cst);
-                    i.CSTICMS = TributacaoDoCST(cst);
-                }
-                if (Opcoes.LucroRealOuPresumido && Em(cstCofins, "03,05,50,51,52,53,54,55,56,60,61,62,63,64,65,66,67,75")) {
-                    i.AliquotaCOFINS = Numero(*itens, "perc_cofins");
-                    i.ValorCOFINS = Dinheiro(*itens, "vr_cofins");
-                }
-                if (Opcoes.LucroRealOuPresumido && Em(cstPis, "03,05,50,51,52,53,54,55,56,60,61,62,63,64,65,67,75")) {
-                    i.AliquotaPIS = Numero(*itens, "perc_pis");
-                    i.ValorPIS = Dinheiro(*itens, "vr_pis");
-                }
-                if (FEmpresa.CRT == u"1") i.OrigemMercadoriaSN = OrigemDoCST(cst);
+// The printer day's own counters and totals, from its Z reduction.
+void TExecutorExportacao::PreencherReducaoZ(TRegistroCFC& D, IConsulta& Z) {
+    const auto seis = [&](const char* Campo) {
+        return QString::number(Inteiro(Z, Campo)).rightJustified(6, QLatin1Char('0'));
+    };
+    D.Estabelecimento = Opcoes.CodigoEstabelecimento;
+    D.DataMovimento = Data(Z, "dt_mov");
+    D.NumeroECF = QString::number(Texto(Z, "num_ecf").trimmed().toInt()).rightJustified(3, QLatin1Char('0'));
+    D.ContadorOrdemOperacao = seis("cont_ordem_op");
+    D.COOInicial = seis("coo_ini");
+    D.COOFinal = seis("coo_fin");
+    D.ContadorReducaoZ = seis("cont_reducao_z");
+    D.ContadorReinicioOperacao = seis("cont_reinicio_op");
+    D.VendaBrutaDia = Dinheiro(Z, "vr_venda_bruta_dia");
+    D.GrandeTotal = Dinheiro(Z, "vr_gt");
+    D.CancelamentosICMS = Dinheiro(Z, "vr_cancelamentos_icms");
+    D.DescontosICMS = Dinheiro(Z, "vr_descontos_icms");
+    D.SubstituicaoTributariaICMS = Dinheiro(Z, "vr_subst_trib_icms");
+    D.IsentasICMS = Dinheiro(Z, "vr_isentas_icms");
+    D.NaoIncidenciaICMS = Dinheiro(Z, "vr_nao_incidencia_icms");
+}
 
-                if (cancelado) continue;
-                const Currency l = i.ValorTotal - desconto;
-                const QString aviso = QStringLiteral("Cupom ") + documento + QStringLiteral(" de ") +
-                                      FormatDateTime(QStringLiteral("dd/mm/yyyy"), dia) + QStringLiteral(": Item ") +
-                                      QString::number(descontos[k].ItemId) +
-                                      QString::fromUtf8(" - Valor Liquido não corresponde ao valor da base ");
-                if (trib == u"T") {
-                    i.BaseICMS = Dinheiro(*itens, "vr_base_icms");
-                    i.AliquotaICMS = Numero(*itens, "npercicms");
-                    AcumularGrupo(gruposCupom, i.AliquotaICMS, 0, l, i.BaseICMS);
-                    if (std::llabs((i.BaseICMS - l).Units()) > 1) RegistrarAviso(aviso + QStringLiteral("de calc icms"));
-                } else if (trib == u"F" || trib == u"N") {
-                    const Currency outrasBase = Dinheiro(*itens, "vr_base_outras_icms");
-                    outrasCupom.ValorContabil += l;
-                    outrasCupom.Valor += outrasBase + Dinheiro(*itens, "vr_base_nao_trib_icms");
-                    if (outrasBase != l) RegistrarAviso(aviso + QStringLiteral("outras"));
-                } else if (trib == u"I") {
-                    const Currency isentasBase = Dinheiro(*itens, "vr_base_isentas_icms");
-                    isentasCupom.ValorContabil += l;
-                    isentasCupom.Valor += isentasBase;
-                    if (isentasBase != l) RegistrarAviso(aviso + QStringLiteral("isentas"));
-                }
-            }
-            for (const TGrupoICMS& g : gruposCupom)
-                if (!Zero(g.Aliquota)) AcumularGrupo(grupos, g.Aliquota, 0, g.ValorContabil, g.Base);
-            isentas.Somar(isentasCupom);
-            outras.Somar(outrasCupom);
-        }
+// One coupon of the day (the current row of Cupons) with its items (Itens,
+// opened again for it), the coupon's discount spread over them; its rated
+// groups, exempt and other amounts then join the day's.
+void TExecutorExportacao::GerarCupom(TDiaECF& Dia, IConsulta& Cupons, IConsulta& Itens) {
+    TCupomEmMontagem cupom{Cupons, Dia.D.Cupons.Novo(), Texto(Cupons, "documento"), false, {}, {}, {}, {}};
+    FRegistro = QStringLiteral("cupom ") + cupom.Documento + QStringLiteral(" de ") +
+                FormatDateTime(QStringLiteral("dd/mm/yyyy"), Dia.Dia);
+    cupom.Cancelado = Texto(Cupons, "astatus").trimmed() == u"C";
+    cupom.C.Numero = cupom.Documento;
+    cupom.C.ValorISS = Dinheiro(Cupons, "vr_iss");
+    if (Texto(Cupons, "auf").trimmed() == u"DF") cupom.C.CodigoCliente = Texto(Cupons, "acodcliente");
+    cupom.C.Situacao = Texto(Cupons, "astatus").trimmed() == u"E" ? QStringLiteral("0") : QStringLiteral("2");
 
-        const auto resumo = [&]() -> TRegistroICF& {
-            TRegistroICF& r = d.ResumosICMS.Novo();
-            r.UF = FEmpresa.UF;
-            r.OrigemMercadoria = OrigemDoCST(cstUltimo);
-            r.CSTICMS = TributacaoDoCST(cstUltimo);
-            if (FEmpresa.CRT == u"1") r.OrigemMercadoriaSN = OrigemDoCST(cstUltimo);
-            r.CFOP = QStringLiteral("5102");
-            return r;
-        };
-        bool primeira = true;
-        for (const TGrupoICMS& g : grupos) {
-            TRegistroICF& r = resumo();
-            PreencherGrupo(r, g);
-            if (primeira) r.ValorIsentasICMS = isentas.Valor;
-            primeira = false;
-        }
-        if (d.ResumosICMS.Count() == 0 && isentas.Valor.Units() != 0) {
-            TRegistroICF& r = resumo();
-            r.ValorContabil = isentas.ValorContabil;
-            r.ValorIsentasICMS = isentas.Valor;
-        }
-        if (outras.Valor.Units() != 0) {
-            TRegistroICF& r = resumo();
-            r.ValorContabil = outras.Valor;
-            r.CFOP = FEmpresa.SubstitutoTributario ? QStringLiteral("5403") : QStringLiteral("5405");
-            r.ValorOutrasICMS = outras.Valor;
-        }
-        if (d.ResumosICMS.Count() == 0) {
-            TRegistroICF& r = resumo();
-            if (!temItem) {
-                r.OrigemMercadoria = QString();
-                r.CSTICMS = QString();
-            }
+    Reabrir(Itens, "nota_id", Inteiro(Cupons, "id"));
+    for (Itens.First(); !Itens.Eof(); Itens.Next())
+        cupom.Descontos.push_back({Inteiro(Itens, "item_id"), Dinheiro(Itens, "nvalorliquido"),
+                                   Texto(Itens, "astatus").trimmed() == u"C", Dinheiro(Itens, "nvalordesc")});
+    DistribuirDescontoCupom(Dinheiro(Cupons, "nvalordesc"), cupom.Descontos);
+    size_t k = 0;
+    for (Itens.First(); !Itens.Eof(); Itens.Next(), ++k) {
+        Dia.TemItem = true;
+        Dia.CSTUltimo = Texto(Itens, "cst").trimmed();
+        GerarItemCupom(Dia, cupom, Itens, cupom.Descontos[k]);
+    }
+    for (const TGrupoICMS& g : cupom.Grupos)
+        if (!Zero(g.Aliquota)) AcumularGrupo(Dia.Grupos, g.Aliquota, 0, g.ValorContabil, g.Base);
+    Dia.Isentas.Somar(cupom.Isentas);
+    Dia.Outras.Somar(cupom.Outras);
+}
+
+bool TExecutorExportacao::CSTComAliquotaPisCofins(const QString& CST, bool Pis) {
+    return Em(CST, Pis ? "03,05,50,51,52,53,54,55,56,60,61,62,63,64,65,67,75"
+                       : "03,05,50,51,52,53,54,55,56,60,61,62,63,64,65,66,67,75");
+}
+
+// One coupon item: its record and, unless it is cancelled, its share of the
+// coupon's ICMS summary.
+void TExecutorExportacao::GerarItemCupom(TDiaECF& Dia, TCupomEmMontagem& Cupom, IConsulta& I,
+                                         const TItemDescontoCupom& Desconto) {
+    const QString cst = Texto(I, "cst").trimmed();
+    const bool cancelado = Cupom.Cancelado || Desconto.Cancelado;
+    const QString trib = Texto(I, "tributacao").trimmed();
+    TRegistroPCC& i = Cupom.C.Itens.Novo();
+    i.Entrada = Texto(Cupom.Q, "tipo").trimmed() == u"E";
+    i.LucroRealOuPresumido = Opcoes.LucroRealOuPresumido;
+    i.CodigoProduto = Texto(I, "acodproduto");
+    i.Quantidade = Numero(I, "nqtde");
+    i.Unidade = Texto(I, "aunidade");
+    i.ValorTotal = Dinheiro(I, "nsubtotal");
+    i.CFOP = Texto(I, "cfop");
+    i.TributacaoICMS = TributacaoParaCodigoCupom(trib);
+    if (!cancelado) {
+        i.CSTPIS = Texto(I, "cst_pis");
+        i.CSTCOFINS = Texto(I, "cst_cofins");
+        i.NaturezaReceitaCOFINS = Texto(I, "nat_receita_cofins");
+        i.NaturezaReceitaPIS = Texto(I, "nat_receita_pis");
+        i.BaseCOFINS = Dinheiro(I, "vr_base_cofins");
+        i.BasePIS = Dinheiro(I, "vr_base_pis");
+        i.ValorDesconto = Desconto.Desconto;
+    } else {
+        i.ValorCancelado = i.ValorTotal;
+    }
+    i.ValorLiquido = i.ValorTotal - i.ValorCancelado - i.ValorDesconto;
+    if (i.ValorLiquido.Units() != 0 && FEmpresa.CRT != u"3") {
+        i.OrigemMercadoria = OrigemDoCST(cst);
+        i.CSTICMS = TributacaoDoCST(cst);
+    }
+    if (Opcoes.LucroRealOuPresumido && CSTComAliquotaPisCofins(Texto(I, "cst_cofins").trimmed(), false)) {
+        i.AliquotaCOFINS = Numero(I, "perc_cofins");
+        i.ValorCOFINS = Dinheiro(I, "vr_cofins");
+    }
+    if (Opcoes.LucroRealOuPresumido && CSTComAliquotaPisCofins(Texto(I, "cst_pis").trimmed(), true)) {
+        i.AliquotaPIS = Numero(I, "perc_pis");
+        i.ValorPIS = Dinheiro(I, "vr_pis");
+    }
+    if (FEmpresa.CRT == u"1") i.OrigemMercadoriaSN = OrigemDoCST(cst);
+    if (cancelado) return;
+
+    // Its value after the discount in the part its taxation chooses; a base
+    // that differs from it is told in the run's messages.
+    const Currency l = i.ValorTotal - Desconto.Desconto;
+    const QString aviso = QStringLiteral("Cupom ") + Cupom.Documento + QStringLiteral(" de ") +
+                          FormatDateTime(QStringLiteral("dd/mm/yyyy"), Dia.Dia) + QStringLiteral(": Item ") +
+                          QString::number(Desconto.ItemId) +
+                          QString::fromUtf8(" - Valor Liquido não corresponde ao valor da base ");
+    if (trib == u"T") {
+        i.BaseICMS = Dinheiro(I, "vr_base_icms");
+        i.AliquotaICMS = Numero(I, "npercicms");
+        AcumularGrupo(Cupom.Grupos, i.AliquotaICMS, 0, l, i.BaseICMS);
+        if (std::llabs((i.BaseICMS - l).Units()) > 1) RegistrarAviso(aviso + QStringLiteral("de calc icms"));
+    } else if (trib == u"F" || trib == u"N") {
+        const Currency outrasBase = Dinheiro(I, "vr_base_outras_icms");
+        Cupom.Outras.ValorContabil += l;
+        Cupom.Outras.Valor += outrasBase + Dinheiro(I, "vr_base_nao_trib_icms");
+        if (outrasBase != l) RegistrarAviso(aviso + QStringLiteral("outras"));
+    } else if (trib == u"I") {
+        const Currency isentasBase = Dinheiro(I, "vr_base_isentas_icms");
+        Cupom.Isentas.ValorContabil += l;
+        Cupom.Isentas.Valor += isentasBase;
+        if (isentasBase != l) RegistrarAviso(aviso + QStringLiteral("isentas"));
+    }
+}
+
+// The day's ICMS summary lines: one a rate, the exempt amounts on the first
+// (or alone), the other amounts under the substitution CFOP, and a day
+// without any of them one empty line.
+void TExecutorExportacao::GerarResumosDiaECF(TDiaECF& Dia) {
+    TRegistroCFC& d = Dia.D;
+    const auto resumo = [&]() -> TRegistroICF& {
+        TRegistroICF& r = d.ResumosICMS.Novo();
+        r.UF = FEmpresa.UF;
+        r.OrigemMercadoria = OrigemDoCST(Dia.CSTUltimo);
+        r.CSTICMS = TributacaoDoCST(Dia.CSTUltimo);
+        if (FEmpresa.CRT == u"1") r.OrigemMercadoriaSN = OrigemDoCST(Dia.CSTUltimo);
+        r.CFOP = QStringLiteral("5102");
+        return r;
+    };
+    bool primeira = true;
+    for (const TGrupoICMS& g : Dia.Grupos) {
+        TRegistroICF& r = resumo();
+        PreencherGrupo(r, g);
+        if (primeira) r.ValorIsentasICMS = Dia.Isentas.Valor;
+        primeira = false;
+    }
+    if (d.ResumosICMS.Count() == 0 && Dia.Isentas.Valor.Units() != 0) {
+        TRegistroICF& r = resumo();
+        r.ValorContabil = Dia.Isentas.ValorContabil;
+        r.ValorIsentasICMS = Dia.Isentas.Valor;
+    }
+    if (Dia.Outras.Valor.Units() != 0) {
+        TRegistroICF& r = resumo();
+        r.ValorContabil = Dia.Outras.Valor;
+        r.CFOP = FEmpresa.SubstitutoTributario ? QStringLiteral("5403") : QStringLiteral("5405");
+        r.ValorOutrasICMS = Dia.Outras.Valor;
+    }
+    if (d.ResumosICMS.Count() == 0) {
+        TRegistroICF& r = resumo();
+        if (!Dia.TemItem) {
+            r.OrigemMercadoria = QString();
+            r.CSTICMS = QString();
         }
     }
 }

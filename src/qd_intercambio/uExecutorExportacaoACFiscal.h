@@ -120,6 +120,10 @@ public:
     // The statement's condition of the period's notes (n) of one direction
     // and of the models listed (quoted, comma separated).
     static QString FiltroNotas(bool Saida, const QString& Modelos, bool ComServicos);
+    // Whether a coupon item's PIS (Pis) or COFINS CST has a rate a company on
+    // real or presumed profit sends: the taxed and the credit CSTs, 66 for
+    // COFINS only.
+    static bool CSTComAliquotaPisCofins(const QString& CST, bool Pis);
 
 private:
     struct TEmpresa {
@@ -154,6 +158,12 @@ private:
     void GerarNotasConsumidor(TRegistroCAB& Cabecalho);
     void GerarConhecimentos(TRegistroCAB& Cabecalho);
     void GerarCupons(TRegistroCAB& Cabecalho);
+    struct TDiaECF;
+    struct TCupomEmMontagem;
+    void PreencherReducaoZ(TRegistroCFC& Dia, IConsulta& ReducaoZ);
+    void GerarCupom(TDiaECF& Dia, IConsulta& Cupons, IConsulta& Itens);
+    void GerarItemCupom(TDiaECF& Dia, TCupomEmMontagem& Cupom, IConsulta& Item, const TItemDescontoCupom& Desconto);
+    void GerarResumosDiaECF(TDiaECF& Dia);
     void GerarInventario(TRegistroCAB& Cabecalho);
 
     TDateTime FInicio, FFim;  // dt_ini (00:00) and dt_fin (23:59:59.999)
