@@ -1,5 +1,6 @@
 #include "uFaturamentoPedido.h"
 
+#include <dmConsulta.h>
 #include <dmSequencias.h>
 #include <uAppCoreExcecoes.h>
 #include <dmEmpresas.h>
