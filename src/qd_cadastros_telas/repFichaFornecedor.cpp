@@ -12,7 +12,6 @@
 
 namespace repFichaFornecedor_impl {
 
-constexpr qreal Largura = 718;
 constexpr qreal AlturaLinha = 16;
 constexpr int MesesHistorico = 6;
 
