@@ -1,13 +1,11 @@
-// Emitting NF-e end to end on both roads, in turns (each round runs both,
-// which goes first alternating): the screens' road, as the emission screen
-// takes it (the note saved in the screen's transaction, EnvioNFe::Preparar
-// keeping it signed with status "R" in that same transaction, the screen's
-// commit, then EnvioNFe::EnviarEGravar sending it and storing the answer in
-// a session of its own), and the one-step road (the save committed, then
-// TNotas::EmitirNFe and the screen's commit). N notes (--notes, default 200)
+// Emitting NF-e end to end on the road the emission screen takes (the note
+// saved in the screen's transaction, EnvioNFe::Preparar keeping it signed
+// with status "R" in that same transaction, the screen's commit, then
+// EnvioNFe::EnviarEGravar sending it and storing the answer in a session of
+// its own). N notes (--notes, default 200)
 // of 30 lines each, each saved as a copy of a stored note of the round (off
 // the clock) and emitted against the fake SEFAZ (tools/qd-sefaz-falso, HTTPS
-// on 127.0.0.1 with the test PKI). One clock on both roads: from the call to
+// on 127.0.0.1 with the test PKI). One clock: from the call to
 // the note's last commit, every commit inside (the screen's is also shown
 // apart); the web service calls are timed apart through a timing client and
 // the local share is the difference, its thread CPU beside it. Each round is
@@ -23,9 +21,8 @@
 // stored note (as the sales return keeps one the return committed) and in the
 // save's transaction. With the database's forced writes on, the local share
 // is set against the wall time of one bare commit of a one-row change.
-// Targets, on the screens' road: at most 6 page writes and 8 ms of local CPU
-// a note, its local share under 20 ms. --road staged|one-step runs one road
-// alone (--etapas: the screens' road alone).
+// Targets: at most 6 page writes and 8 ms of local CPU a note, its local
+// share under 20 ms.
 #include "ControladorTeste.h"
 #include "EmissaoNFeTeste.h"
 
@@ -402,13 +399,12 @@ public:
     }
 
     // Each note saved as the emission screen saves it (its rows copied
-    // from a stored note of the round, off the clock), then emitted: on the
-    // screens' road kept signed in the save's own transaction, committed with
-    // it, then sent and its answer stored apart; on the one-step road the
-    // save committed, then TNotas::EmitirNFe and its commit. The saves' own
+    // from a stored note of the round, off the clock), then emitted: kept
+    // signed in the save's own transaction, committed with it, then sent and
+    // its answer stored apart. The saves' own
     // page writes (SemEmissao saves alone, committed, in the same round) are
     // taken off the note's.
-    TMedidas Rodada(int Rodada, int Notas, TTempoEnvio& Envio, bool Etapas, int SemEmissao = 10) {
+    TMedidas Rodada(int Rodada, int Notas, TTempoEnvio& Envio, int SemEmissao = 10) {
         const int base = Rodada * 100000;
         NotaArmazenada(base, base);
         Sessao->Commit();
@@ -421,17 +417,12 @@ public:
                 Sessao->StartTransaction();
             });
         const double salva = salvas / SemEmissao;
-        TNotas emissao(nullptr, Sessao->Contexto());
         TMedidas m;
         qint64 totalNs = 0, cpuNs = 0, commitNs = 0;
         Envio = {};
         const TContadores antes = Contadores();
         for (int n = 1; n <= Notas; ++n) {
             Copiar(base, base + n);
-            if (!Etapas) {
-                Sessao->Commit();
-                Sessao->StartTransaction();
-            }
             QElapsedTimer t;
             t.start();
             const qint64 cpu = CpuDaThreadNs();
@@ -445,22 +436,17 @@ public:
                 commitNota += c.nsecsElapsed();
             };
             try {
-                if (Etapas) {
-                    const EnvioNFe::TNotaPreparada nota = EnvioNFe::Preparar(Sessao->Contexto(), base + n);
-                    commit();
-                    EnvioNFe::EnviarEGravar(nota);
-                } else {
-                    emissao.EmitirNFe(base + n);
-                    commit();
-                }
+                const EnvioNFe::TNotaPreparada nota = EnvioNFe::Preparar(Sessao->Contexto(), base + n);
+                commit();
+                EnvioNFe::EnviarEGravar(nota);
             } catch (const Exception& e) {
                 if (m.Falha.isEmpty()) m.Falha = QStringLiteral("note %1: %2").arg(base + n).arg(e.Message());
                 if (Sessao->GetTransaction().InTransaction()) Sessao->Rollback();
                 Sessao->StartTransaction();
             }
-            // One clock on both roads: from the call to the note stored for
-            // good, every commit on it (the screen's, and on the staged road
-            // the answer's own), the screen's also shown apart.
+            // From the call to the note stored for good, every commit on it
+            // (the screen's and the answer's own), the screen's also shown
+            // apart.
             totalNs += t.nsecsElapsed();
             cpuNs += CpuDaThreadNs() - cpu;
             commitNs += commitNota;
@@ -489,10 +475,9 @@ private:
     QMap<QString, QStringList> FColunas;  // Copiar's column lists
 };
 
-// The figures of one road over the rounds.
+// The figures over the rounds.
 struct TEstrada {
     const char* Nome;
-    bool Etapas;
     std::vector<double> PorSegundo, Total, Envio, Local, LocalCpu, Commit, Transacoes, Escritas;
     void Somar(const TMedidas& M, int Notas) {
         PorSegundo.push_back(Notas / M.Segundos);
@@ -517,79 +502,49 @@ struct TEstrada {
     }
 };
 
-// Roads: the screens' (staged), the one-step or both, rounds alternating
-// which goes first; the targets are the screens' road's when it runs.
-int Executar(int Notas, int Rodadas, bool Etapas, bool UmPasso) {
+int Executar(int Notas, int Rodadas) {
     TTempoEnvio envioTempo;
     TBanco banco;
-    TEstrada etapas{"the screens' road: EnvioNFe::Preparar, the screen's commit, EnviarEGravar", true, {}, {}, {},
+    TEstrada etapas{"the screens' road: EnvioNFe::Preparar, the screen's commit, EnviarEGravar", {}, {}, {},
                     {}, {}, {}, {}, {}};
-    TEstrada umPasso{"the one-step road: TNotas::EmitirNFe, then the screen's commit", false, {}, {}, {}, {}, {}, {},
-                     {}, {}};
-    std::vector<TEstrada*> estradas;
-    if (Etapas) estradas.push_back(&etapas);
-    if (UmPasso) estradas.push_back(&umPasso);
-    std::printf("-- emission of %d stored notes of %d lines against the fake SEFAZ (%d rounds): %s; a note's time "
-                "from the call to its last commit on both roads\n",
-                Notas, LinhasNota, Rodadas,
-                Etapas && UmPasso ? "the screens' road and the one-step road in turns"
-                : Etapas          ? "the screens' road only"
-                                  : "the one-step road only");
+    std::printf("-- emission of %d stored notes of %d lines against the fake SEFAZ (%d rounds), the screens' road; a "
+                "note's time from the call to its last commit\n",
+                Notas, LinhasNota, Rodadas);
     const bool forcada = banco.EscritaForcada();
     banco.CriarTabelaCommit();
     std::vector<double> commitsNus;
     banco.MedirLeitura(10);
-    std::vector<double> razaoLocal, razaoCpu, razaoEscritas;
-    int ultimaEtapas = 0, ultima = 0;
-    bool ok = true;
-    for (int r = 1; r <= Rodadas && ok; ++r) {
+    int ultima = 0;
+    for (int r = 1; r <= Rodadas; ++r) {
         banco.UmCommitMs(10, commitsNus);
-        std::vector<TEstrada*> ordem = estradas;
-        if (r % 2 == 0) std::reverse(ordem.begin(), ordem.end());
-        std::map<const TEstrada*, TMedidas> daRodada;
-        for (TEstrada* e : ordem) {
-            if (!ok) break;
-            // A fresh fake each road and round, with a lifetime no round
-            // reaches: every one starts from the same server state.
-            TSefaz sefaz;
-            if (!sefaz.Ligar(envioTempo)) return 1;
-            const int id = 2 * r + (e->Etapas ? 0 : 1);
-            ultima = std::max(ultima, id);
-            if (e->Etapas) ultimaEtapas = id;
-            const TMedidas m = banco.Rodada(id, Notas, envioTempo, e->Etapas);
-            ok = m.Falha.isEmpty();
-            e->Somar(m, Notas);
-            daRodada[e] = m;
-            std::printf("round %d, %s: %.3f s, %.1f notes/s; a note: total %.2f ms, send %.2f ms, local %.2f ms (CPU "
-                        "%.2f ms), screen's commit %.2f ms, %.1f transactions, %.1f page writes beyond the save's %.1f; %s\n",
-                        r, e->Etapas ? "screens' road" : "one-step road", m.Segundos, Notas / m.Segundos, m.TotalMs,
-                        m.EnvioMs, m.LocalMs, m.LocalCpuMs, m.CommitMs, m.Transacoes, m.Escritas, m.EscritasSalva,
-                        ok ? "every note authorised, stored and verified, its batch number its own"
-                           : qPrintable(QStringLiteral("FAILED: ") + m.Falha));
-            if (!ok) std::printf("fake SEFAZ log:\n%s\n", qPrintable(sefaz.Log().right(4000)));
-            sefaz.Desligar();
+        // A fresh fake each round, with a lifetime no round reaches: every
+        // one starts from the same server state.
+        TSefaz sefaz;
+        if (!sefaz.Ligar(envioTempo)) return 1;
+        const int id = 2 * r;
+        ultima = id;
+        const TMedidas m = banco.Rodada(id, Notas, envioTempo);
+        const bool ok = m.Falha.isEmpty();
+        etapas.Somar(m, Notas);
+        std::printf("round %d: %.3f s, %.1f notes/s; a note: total %.2f ms, send %.2f ms, local %.2f ms (CPU "
+                    "%.2f ms), screen's commit %.2f ms, %.1f transactions, %.1f page writes beyond the save's %.1f; %s\n",
+                    r, m.Segundos, Notas / m.Segundos, m.TotalMs, m.EnvioMs, m.LocalMs, m.LocalCpuMs, m.CommitMs,
+                    m.Transacoes, m.Escritas, m.EscritasSalva,
+                    ok ? "every note authorised, stored and verified, its batch number its own"
+                       : qPrintable(QStringLiteral("FAILED: ") + m.Falha));
+        if (!ok) {
+            std::printf("fake SEFAZ log:\n%s\n", qPrintable(sefaz.Log().right(4000)));
+            return 1;
         }
-        if (ok && daRodada.size() == 2) {
-            const TMedidas &a = daRodada[&etapas], &b = daRodada[&umPasso];
-            razaoLocal.push_back(a.LocalMs / b.LocalMs);
-            razaoCpu.push_back(a.LocalCpuMs / b.LocalCpuMs);
-            razaoEscritas.push_back(a.Escritas / b.Escritas);
-        }
+        sefaz.Desligar();
     }
-    if (!ok) return 1;
     const double umCommit = Comparacao::Mediana(commitsNus);
     std::printf("forced writes %s; one bare commit of a one-row change: %.2f ms (median of %zu, 10 before each "
                 "round)\n",
                 forcada ? "on" : "off", umCommit, commitsNus.size());
-    for (const TEstrada* e : estradas) e->Imprimir();
-    if (!razaoLocal.empty()) {
-        std::printf("-- the screens' road against the one-step road, per round\n");
-        Resumir("local time, screens' / one-step", razaoLocal, "x");
-        Resumir("local CPU, screens' / one-step", razaoCpu, "x");
-        Resumir("page writes, screens' / one-step", razaoEscritas, "x");
-    }
-    banco.Dissecar((ultimaEtapas ? ultimaEtapas : ultima) * 100000 + 1, 5, (ultima + 1) * 100000);
-    if (Etapas) {
+    etapas.Imprimir();
+    banco.Dissecar(ultima * 100000 + 1, 5, (ultima + 1) * 100000);
+    {
         // Above the breakdown's ids, which follow the last round's.
         TSefaz sefaz;
         if (!sefaz.Ligar(envioTempo)) return 1;
@@ -601,7 +556,7 @@ int Executar(int Notas, int Rodadas, bool Etapas, bool UmPasso) {
         }
         sefaz.Desligar();
     }
-    const TEstrada& alvo = Etapas ? etapas : umPasso;
+    const TEstrada& alvo = etapas;
     std::printf("targets, on %s:\n", alvo.Nome);
     const double paginas = Comparacao::Mediana(alvo.Escritas);
     std::printf("target: at most 6 page writes a note: %s (median %.1f)\n", paginas <= 6 ? "met" : "NOT met",
@@ -625,17 +580,7 @@ int Executar(int Notas, int Rodadas, bool Etapas, bool UmPasso) {
 
 int main(int argc, char** argv) {
     return EnvioCronometrado::ExecutarComoOsTestes(argc, argv, [](const QStringList& Args) {
-        // --road staged|one-step|both; --etapas, as before, the screens' road alone.
-        QString estrada = QStringLiteral("both");
-        if (const qsizetype i = Args.indexOf(QStringLiteral("--road")); i >= 0 && i + 1 < Args.size())
-            estrada = Args[i + 1];
-        if (Args.contains(QStringLiteral("--etapas"))) estrada = QStringLiteral("staged");
-        if (estrada != u"both" && estrada != u"staged" && estrada != u"one-step") {
-            std::printf("bench_emissao [--notes 200] [--rounds 5] [--road both|staged|one-step]\n");
-            return 2;
-        }
         return bench_emissao_impl::Executar(int(Comparacao::Argumento(Args, "--notes", 200)),
-                                            int(Comparacao::Argumento(Args, "--rounds", 5)), estrada != u"one-step",
-                                            estrada != u"staged");
+                                            int(Comparacao::Argumento(Args, "--rounds", 5)));
     });
 }

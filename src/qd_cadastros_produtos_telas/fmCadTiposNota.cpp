@@ -4,6 +4,7 @@
 #include "fmDlgPesquisaClassTribIbsCbs.h"
 #include "fmDlgPesquisaTiposNota.h"
 
+#include <dmCFOPs.h>
 #include <CustomEdit.h>
 #include <Guard.h>
 #include <IBDatabase.h>
@@ -374,17 +375,14 @@ void TfrmCadTiposNota::dsCFOPDataChange(TField* Field) {
     if (!Field || !cdsCFOP || Field->FieldName().toLower() != u"cfop") return;
     const QString cfop = fmCadTiposNota_impl::Texto(*cdsCFOP, "cfop");
     if (cfop.isEmpty()) return;
-    IConsultaPtr q = FSessao ? FSessao->NovaConsulta() : ConsultaFactory->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("select adescnatope from operacoes where acodnatope = :codigo"));
-    q->ParamByName(QStringLiteral("codigo")).SetAsString(cfop);
-    q->Open();
-    if (q->IsEmpty()) {
+    QString descricao;
+    if (!TCFOPs::ObterDescricao(cfop, descricao, FSessao ? FSessao->Contexto() : TDBContext::Compartilhado())) {
         MessageBox(QStringLiteral("CFOP não cadastrado!"), QStringLiteral("Aviso"), MB_OK | MB_ICONWARNING);
         cdsCFOP->FieldByName(QStringLiteral("cfop")).Clear();
         cdsCFOP->FieldByName(QStringLiteral("descricao")).Clear();
         return;
     }
-    cdsCFOP->FieldByName(QStringLiteral("descricao")).SetAsString(q->Fields()[0].AsString());
+    cdsCFOP->FieldByName(QStringLiteral("descricao")).SetAsString(descricao);
 }
 
 void TfrmCadTiposNota::DSDadosDataChange(TField* Field) {

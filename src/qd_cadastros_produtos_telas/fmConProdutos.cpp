@@ -784,20 +784,7 @@ void TfrmConProdutos::btnPesquisarClick() {
 }
 
 void TfrmConProdutos::Reabrir() {
-    // The statement rebuilt loses its parameters' values: the last search's are bound again.
-    qry_Pesquisa.Close();
-    qry_Pesquisa.Condicoes.Clear();
-    qry_Pesquisa.Ordem = OrdemAtual;
-    AplicarCriterios(qry_Pesquisa, FCriterios);
-    cdsDados.DisableControls();
-    try {
-        cdsDados.Close();
-        cdsDados.Open();
-    } catch (...) {
-        cdsDados.EnableControls();
-        throw;
-    }
-    cdsDados.EnableControls();
+    ReabrirComCriterios([this](TztIBQuery& Q) { AplicarCriterios(Q, FCriterios); });
 }
 
 void TfrmConProdutos::dbgResultadosTitleClick(TColumn& Coluna) {

@@ -71,6 +71,60 @@ void PreencherMesesFicha(TDataSet& Meses, int Quantidade, QStringList& Rotulos, 
     }
 }
 
+TCadastroFicha CriarCadastroFicha(TqrGenHeader& Relatorio, const QString& Titulo,
+                                  std::initializer_list<TCampoFicha> Campos, qreal Altura, const QString& RotuloCPF,
+                                  const QString& RotuloRG, QList<QPair<QString, TQRLabel*>>& Valores) {
+    using namespace repFichaCliente_impl;
+    TQRBand* cabecalho = Relatorio.AddBand(rbColumnHeader, 22, QStringLiteral("ColumnHeaderBand1"));
+    Rotulo(*cabecalho, Titulo, 0, 3, Largura, true)->Alignment = Qt::AlignHCenter;
+    cabecalho->AddShape(qrsHorLine, 0, 20, Largura, 1);
+    TCadastroFicha c;
+    c.Detalhe = Relatorio.AddBand(rbDetail, Altura, QStringLiteral("DetailBand1"));
+    TQRBand& d = *c.Detalhe;
+    for (const TCampoFicha& f : Campos) {
+        Rotulo(d, QString::fromUtf8(f.Rotulo), f.Left, 2 + f.Linha * AlturaLinha, 0, true);
+        Valores << qMakePair(QString::fromLatin1(f.Coluna),
+                             Rotulo(d, QString(), f.LeftValor, 2 + f.Linha * AlturaLinha, f.Largura));
+    }
+    c.RotuloCPF = Rotulo(d, RotuloCPF, 0, 2 + 2 * AlturaLinha, 0, true);
+    Valores << qMakePair(QStringLiteral("CPF_CNPJ"), Rotulo(d, QString(), 60, 2 + 2 * AlturaLinha, 200));
+    c.RotuloRG = Rotulo(d, RotuloRG, 280, 2 + 2 * AlturaLinha, 0, true);
+    Valores << qMakePair(QStringLiteral("RG_CGF"), Rotulo(d, QString(), 330, 2 + 2 * AlturaLinha, 200));
+    return c;
+}
+
+TQRBand* CriarResumoFicha(TQRBand& Detalhe, const QString& Titulo) {
+    using namespace repFichaCliente_impl;
+    TQRBand* resumo = Detalhe.ChildBand();
+    resumo->Height = 26;
+    resumo->AddShape(qrsHorLine, 0, 2, Largura, 1);
+    Rotulo(*resumo, Titulo, 0, 6, Largura, true)->Alignment = Qt::AlignHCenter;
+    return resumo;
+}
+
+void RotularDocumentosFicha(TDataSet& Dados, const TCadastroFicha& Cadastro) {
+    const bool pessoa = Dados.FieldByName(QStringLiteral("ATIPO")).AsString() == u"F";
+    Cadastro.RotuloCPF->Caption = pessoa ? QStringLiteral("CPF:") : QStringLiteral("CNPJ:");
+    Cadastro.RotuloRG->Caption = pessoa ? QStringLiteral("RG:") : QStringLiteral("CGF:");
+}
+
+void PreencherCampoFicha(TDataSet& Dados, const QString& Coluna, TQRLabel& Valor) {
+    const auto texto = [&Dados](const char* Nome) { return Dados.FieldByName(QLatin1String(Nome)).AsString(); };
+    const bool pessoa = texto("ATIPO") == u"F";
+    if (Coluna == u"RG_CGF") {
+        Valor.Caption = texto(pessoa ? "ARG" : "ACGF");
+    } else if (Coluna == u"ATIPO") {
+        Valor.Caption = pessoa ? QStringLiteral("Física") : QStringLiteral("Jurídica");
+    } else if (Coluna == u"ACEP") {
+        const QString cep = texto("ACEP");
+        Valor.Caption = cep.trimmed().isEmpty() ? QString() : AplicarMascara(QStringLiteral("#####-###;0; "), cep);
+    } else if (Coluna == u"ACODBANCO") {
+        Valor.Caption = DescricaoBancoFicha(texto("ACODBANCO"));
+    } else {
+        Valor.Caption = Dados.FieldByName(Coluna).AsString().simplified();
+    }
+}
+
 QString DescricaoBancoFicha(const QString& Codigo) {
     if (Codigo.trimmed().isEmpty()) return QString();
     TBancos bancos;
@@ -144,77 +198,49 @@ void TqrFichaCliente::CriarComponentes() {
     CriarHistorico();
 }
 
-TQRLabel* TqrFichaCliente::Campo(TQRBand& Banda, const QString& Texto, qreal Left, qreal Top, qreal LeftValor,
-                                 qreal Largura) {
-    using namespace repFichaCliente_impl;
-    TQRLabel* rotulo = Rotulo(Banda, Texto, Left, Top, 0, true);
-    Q_UNUSED(rotulo);
-    return Rotulo(Banda, QString(), LeftValor, Top, Largura);
-}
-
 void TqrFichaCliente::CriarCadastro() {
     using namespace repFichaCliente_impl;
-    TQRBand* cabecalho = AddBand(rbColumnHeader, 22, QStringLiteral("ColumnHeaderBand1"));
-    Rotulo(*cabecalho, QStringLiteral("DADOS CADASTRAIS DO CLIENTE"), 0, 3, Largura, true)->Alignment =
-        Qt::AlignHCenter;
-    cabecalho->AddShape(qrsHorLine, 0, 20, Largura, 1);
-
-    DetailBand1 = AddBand(rbDetail, 12 * AlturaLinha + 8, QStringLiteral("DetailBand1"));
+    FCadastro = CriarCadastroFicha(*this, QStringLiteral("DADOS CADASTRAIS DO CLIENTE"),
+                                   {
+                                       {"Código:", "ACODCLIENTE", 0, 0, 60, 60},
+                                       {"Nome/Razão Social:", "ANOME", 130, 0, 280, 438},
+                                       {"Nome Fantasia:", "AAPELIDO", 0, 1, 120, 230},
+                                       {"Tipo:", "ATIPO", 360, 1, 400, 90},
+                                       {"Data Cadastro:", "DCADASTRO", 500, 1, 610, 80},
+                                       {"Classe:", "CLASSE_ABC", 0, 3, 60, 200},
+                                       {"Tipo de Cadastro:", "TIPO_CADASTRO", 280, 3, 420, 120},
+                                       {"Endereço:", "AENDERECO", 0, 4, 80, 330},
+                                       {"Nº:", "NNUMERO", 420, 4, 450, 60},
+                                       {"CEP:", "ACEP", 580, 4, 620, 98},
+                                       {"Bairro:", "ABAIRRO", 0, 5, 60, 290},
+                                       {"Município:", "ACIDADE", 360, 5, 450, 200},
+                                       {"UF:", "AUF", 660, 5, 690, 28},
+                                       {"Fone:", "AFONE", 0, 6, 50, 160},
+                                       {"Fax:", "AFAX", 240, 6, 280, 160},
+                                       {"Celular:", "ACELULAR", 480, 6, 550, 168},
+                                       {"Data Nascimento:", "DNASCIMENTO", 0, 7, 130, 70},
+                                       {"e-mail:", "AEMAIL", 240, 7, 300, 418},
+                                       {"Site web:", "ASITE", 0, 8, 80, 330},
+                                       {"Nome Mãe:", "ANOMEMAE", 420, 8, 500, 218},
+                                       {"Referências:", "AREFERENCIAS", 0, 9, 100, 618},
+                                       {"Banco:", "ACODBANCO", 0, 10, 60, 240},
+                                       {"Agência:", "AAGENCIA", 310, 10, 380, 70},
+                                       {"Conta:", "ACONTA", 460, 10, 510, 100},
+                                       {"Rendimentos:", "NRENDIMENTOS", 0, 11, 110, 140},
+                                       {"Contato:", "ACONTATO", 260, 11, 330, 170},
+                                       {"Cargo:", "ACARGO", 520, 11, 570, 148},
+                                       {"Contribuinte do ICMS?", "IND_IE", 0, 12, 180, 170},
+                                       {"Contribuinte do IPI?", "CONTRIBUINTE_IPI", 400, 12, 570, 60},
+                                   },
+                                   12 * AlturaLinha + 8, QStringLiteral("CPF:"), QStringLiteral("RG:"), FCampos);
+    DetailBand1 = FCadastro.Detalhe;
     DetailBand1->BeforePrint = [this](TQRBand&, bool&) { DetailBand1BeforePrint(); };
-    TQRBand& d = *DetailBand1;
-    const struct {
-        const char* Rotulo;  // UTF-8
-        const char* Coluna;
-        qreal Left, Linha, LeftValor, Largura;
-    } campos[] = {
-        {"Código:", "ACODCLIENTE", 0, 0, 60, 60},
-        {"Nome/Razão Social:", "ANOME", 130, 0, 280, 438},
-        {"Nome Fantasia:", "AAPELIDO", 0, 1, 120, 230},
-        {"Tipo:", "ATIPO", 360, 1, 400, 90},
-        {"Data Cadastro:", "DCADASTRO", 500, 1, 610, 80},
-        {"Classe:", "CLASSE_ABC", 0, 3, 60, 200},
-        {"Tipo de Cadastro:", "TIPO_CADASTRO", 280, 3, 420, 120},
-        {"Endereço:", "AENDERECO", 0, 4, 80, 330},
-        {"Nº:", "NNUMERO", 420, 4, 450, 60},
-        {"CEP:", "ACEP", 580, 4, 620, 98},
-        {"Bairro:", "ABAIRRO", 0, 5, 60, 290},
-        {"Município:", "ACIDADE", 360, 5, 450, 200},
-        {"UF:", "AUF", 660, 5, 690, 28},
-        {"Fone:", "AFONE", 0, 6, 50, 160},
-        {"Fax:", "AFAX", 240, 6, 280, 160},
-        {"Celular:", "ACELULAR", 480, 6, 550, 168},
-        {"Data Nascimento:", "DNASCIMENTO", 0, 7, 130, 70},
-        {"e-mail:", "AEMAIL", 240, 7, 300, 418},
-        {"Site web:", "ASITE", 0, 8, 80, 330},
-        {"Nome Mãe:", "ANOMEMAE", 420, 8, 500, 218},
-        {"Referências:", "AREFERENCIAS", 0, 9, 100, 618},
-        {"Banco:", "ACODBANCO", 0, 10, 60, 240},
-        {"Agência:", "AAGENCIA", 310, 10, 380, 70},
-        {"Conta:", "ACONTA", 460, 10, 510, 100},
-        {"Rendimentos:", "NRENDIMENTOS", 0, 11, 110, 140},
-        {"Contato:", "ACONTATO", 260, 11, 330, 170},
-        {"Cargo:", "ACARGO", 520, 11, 570, 148},
-        {"Contribuinte do ICMS?", "IND_IE", 0, 12, 180, 170},
-        {"Contribuinte do IPI?", "CONTRIBUINTE_IPI", 400, 12, 570, 60},
-    };
-    for (const auto& c : campos)
-        FCampos << qMakePair(QString::fromLatin1(c.Coluna), Campo(d, QString::fromUtf8(c.Rotulo), c.Left,
-                                                                  2 + c.Linha * AlturaLinha, c.LeftValor, c.Largura));
-    // The document labels follow the person kind.
-    qrlCPF = Rotulo(d, QStringLiteral("CPF:"), 0, 2 + 2 * AlturaLinha, 0, true);
-    FCampos << qMakePair(QStringLiteral("CPF_CNPJ"), Rotulo(d, QString(), 60, 2 + 2 * AlturaLinha, 200));
-    qrlRG = Rotulo(d, QStringLiteral("RG:"), 280, 2 + 2 * AlturaLinha, 0, true);
-    FCampos << qMakePair(QStringLiteral("RG_CGF"), Rotulo(d, QString(), 330, 2 + 2 * AlturaLinha, 200));
-    d.Height = 2 + 13 * AlturaLinha + 4;
+    DetailBand1->Height = 2 + 13 * AlturaLinha + 4;
 }
 
 void TqrFichaCliente::CriarHistorico() {
     using namespace repFichaCliente_impl;
-    TQRBand* resumo = DetailBand1->ChildBand();
-    resumo->Height = 26;
-    resumo->AddShape(qrsHorLine, 0, 2, Largura, 1);
-    Rotulo(*resumo, QStringLiteral("RESUMO DO HISTORICO DO CLIENTE"), 0, 6, Largura, true)->Alignment =
-        Qt::AlignHCenter;
+    TQRBand* resumo = CriarResumoFicha(*DetailBand1, QStringLiteral("RESUMO DO HISTORICO DO CLIENTE"));
 
     ChildHistorico = resumo->ChildBand();
     ChildHistorico->BeforePrint = [this](TQRBand&, bool&) { ChildHistoricoBeforePrint(); };
@@ -307,17 +333,12 @@ void TqrFichaCliente::DetailBand1BeforePrint() {
     using namespace repFichaCliente_impl;
     const auto texto = [this](const char* Coluna) { return qryDados.FieldByName(QLatin1String(Coluna)).AsString(); };
     const bool pessoa = texto("ATIPO") == u"F";
-    qrlCPF->Caption = pessoa ? QStringLiteral("CPF:") : QStringLiteral("CNPJ:");
-    qrlRG->Caption = pessoa ? QStringLiteral("RG:") : QStringLiteral("CGF:");
+    RotularDocumentosFicha(qryDados, FCadastro);
     for (const auto& [coluna, valor] : FCampos) {
         if (coluna == u"CPF_CNPJ") {
             valor->Caption = texto(pessoa ? "ACPF" : "ACGC");
-        } else if (coluna == u"RG_CGF") {
-            valor->Caption = texto(pessoa ? "ARG" : "ACGF");
         } else if (coluna == u"ACODCLIENTE") {
             valor->Caption = FormatFloat(QStringLiteral("00000"), qryDados.FieldByName(coluna).AsInteger());
-        } else if (coluna == u"ATIPO") {
-            valor->Caption = pessoa ? QStringLiteral("Física") : QStringLiteral("Jurídica");
         } else if (coluna == u"DCADASTRO" || coluna == u"DNASCIMENTO") {
             valor->Caption = DataCurta(qryDados.FieldByName(coluna));
         } else if (coluna == u"CLASSE_ABC") {
@@ -326,18 +347,13 @@ void TqrFichaCliente::DetailBand1BeforePrint() {
                          {{"A", "Cliente Especial"}, {"B", "Cliente Médio Porte"}, {"C", "Cliente Normal"}});
         } else if (coluna == u"TIPO_CADASTRO") {
             valor->Caption = Traduzir(texto("TIPO_CADASTRO"), {{"N", "Normal"}, {"C", "Convênio"}, {"Q", "Cheque"}});
-        } else if (coluna == u"ACEP") {
-            const QString cep = texto("ACEP");
-            valor->Caption = cep.trimmed().isEmpty() ? QString() : AplicarMascara(QStringLiteral("#####-###;0; "), cep);
-        } else if (coluna == u"ACODBANCO") {
-            valor->Caption = DescricaoBancoFicha(texto("ACODBANCO"));
         } else if (coluna == u"NRENDIMENTOS") {
             valor->Caption = Valor(qryDados.FieldByName(coluna), "R$ ###,##0.00");
         } else if (coluna == u"IND_IE") {
             valor->Caption = Traduzir(
                 texto("IND_IE"), {{"1", "1. Contribuinte"}, {"2", "2. Contrib. Isento"}, {"9", "9. Não Contribuinte"}});
         } else {
-            valor->Caption = qryDados.FieldByName(coluna).AsString().simplified();
+            PreencherCampoFicha(qryDados, coluna, *valor);
         }
     }
 }

@@ -12,7 +12,6 @@
 
 namespace repFichaFornecedor_impl {
 
-constexpr qreal Largura = 718;
 constexpr qreal AlturaLinha = 16;
 constexpr int MesesHistorico = 6;
 
@@ -64,59 +63,37 @@ QString TqrFichaFornecedor::SqlMeses() {
 
 void TqrFichaFornecedor::CriarCadastro() {
     using namespace repFichaFornecedor_impl;
-    TQRBand* cabecalho = AddBand(rbColumnHeader, 22, QStringLiteral("ColumnHeaderBand1"));
-    Rotulo(*cabecalho, QStringLiteral("DADOS CADASTRAIS DO FORNECEDOR"), 0, 3, Largura, true)->Alignment =
-        Qt::AlignHCenter;
-    cabecalho->AddShape(qrsHorLine, 0, 20, Largura, 1);
-
-    DetailBand1 = AddBand(rbDetail, 10 * AlturaLinha + 8, QStringLiteral("DetailBand1"));
+    FCadastro = CriarCadastroFicha(*this, QStringLiteral("DADOS CADASTRAIS DO FORNECEDOR"),
+                                   {
+                                       {"Código:", "ACODFORNECEDOR", 0, 0, 60, 60},
+                                       {"Razão Social:", "ARAZAOSOCIAL", 130, 0, 240, 478},
+                                       {"Nome Fantasia:", "AFANTASIA", 0, 1, 120, 330},
+                                       {"Tipo:", "ATIPO", 500, 1, 540, 90},
+                                       {"Endereço:", "AENDERECO", 0, 3, 80, 330},
+                                       {"Nº:", "NNUMERO", 420, 3, 450, 60},
+                                       {"CEP:", "ACEP", 580, 3, 620, 98},
+                                       {"Bairro:", "ABAIRRO", 0, 4, 60, 290},
+                                       {"Município:", "ACIDADE", 360, 4, 450, 200},
+                                       {"UF:", "AUF", 660, 4, 690, 28},
+                                       {"Fone:", "AFONE", 0, 5, 50, 160},
+                                       {"Fax:", "AFAX", 240, 5, 280, 160},
+                                       {"Celular:", "ACELULAR", 480, 5, 550, 168},
+                                       {"e-mail:", "AEMAIL", 0, 6, 60, 330},
+                                       {"Site web:", "ASITE", 400, 6, 470, 248},
+                                       {"Contato:", "ACONTATO", 0, 7, 70, 330},
+                                       {"Cargo:", "ACARGO", 420, 7, 470, 248},
+                                       {"Banco:", "ACODBANCO", 0, 8, 60, 240},
+                                       {"Agência:", "AAGENCIA", 310, 8, 380, 70},
+                                       {"Conta:", "ACONTA", 460, 8, 510, 100},
+                                   },
+                                   10 * AlturaLinha + 8, QStringLiteral("CNPJ:"), QStringLiteral("CGF:"), FCampos);
+    DetailBand1 = FCadastro.Detalhe;
     DetailBand1->BeforePrint = [this](TQRBand&, bool&) { DetailBand1BeforePrint(); };
-    TQRBand& d = *DetailBand1;
-    const struct {
-        const char* Rotulo;  // UTF-8
-        const char* Coluna;
-        qreal Left, Linha, LeftValor, Largura;
-    } campos[] = {
-        {"Código:", "ACODFORNECEDOR", 0, 0, 60, 60},
-        {"Razão Social:", "ARAZAOSOCIAL", 130, 0, 240, 478},
-        {"Nome Fantasia:", "AFANTASIA", 0, 1, 120, 330},
-        {"Tipo:", "ATIPO", 500, 1, 540, 90},
-        {"Endereço:", "AENDERECO", 0, 3, 80, 330},
-        {"Nº:", "NNUMERO", 420, 3, 450, 60},
-        {"CEP:", "ACEP", 580, 3, 620, 98},
-        {"Bairro:", "ABAIRRO", 0, 4, 60, 290},
-        {"Município:", "ACIDADE", 360, 4, 450, 200},
-        {"UF:", "AUF", 660, 4, 690, 28},
-        {"Fone:", "AFONE", 0, 5, 50, 160},
-        {"Fax:", "AFAX", 240, 5, 280, 160},
-        {"Celular:", "ACELULAR", 480, 5, 550, 168},
-        {"e-mail:", "AEMAIL", 0, 6, 60, 330},
-        {"Site web:", "ASITE", 400, 6, 470, 248},
-        {"Contato:", "ACONTATO", 0, 7, 70, 330},
-        {"Cargo:", "ACARGO", 420, 7, 470, 248},
-        {"Banco:", "ACODBANCO", 0, 8, 60, 240},
-        {"Agência:", "AAGENCIA", 310, 8, 380, 70},
-        {"Conta:", "ACONTA", 460, 8, 510, 100},
-    };
-    for (const auto& c : campos) {
-        Rotulo(d, QString::fromUtf8(c.Rotulo), c.Left, 2 + c.Linha * AlturaLinha, 0, true);
-        FCampos << qMakePair(QString::fromLatin1(c.Coluna),
-                             Rotulo(d, QString(), c.LeftValor, 2 + c.Linha * AlturaLinha, c.Largura));
-    }
-    // The document labels follow the person kind.
-    qrlCPF = Rotulo(d, QStringLiteral("CNPJ:"), 0, 2 + 2 * AlturaLinha, 0, true);
-    FCampos << qMakePair(QStringLiteral("CPF_CNPJ"), Rotulo(d, QString(), 60, 2 + 2 * AlturaLinha, 200));
-    qrlRG = Rotulo(d, QStringLiteral("CGF:"), 280, 2 + 2 * AlturaLinha, 0, true);
-    FCampos << qMakePair(QStringLiteral("RG_CGF"), Rotulo(d, QString(), 330, 2 + 2 * AlturaLinha, 200));
 }
 
 void TqrFichaFornecedor::CriarHistorico() {
     using namespace repFichaFornecedor_impl;
-    TQRBand* resumo = DetailBand1->ChildBand();
-    resumo->Height = 26;
-    resumo->AddShape(qrsHorLine, 0, 2, Largura, 1);
-    Rotulo(*resumo, QStringLiteral("RESUMO DO HISTORICO DO FORNECEDOR"), 0, 6, Largura, true)->Alignment =
-        Qt::AlignHCenter;
+    TQRBand* resumo = CriarResumoFicha(*DetailBand1, QStringLiteral("RESUMO DO HISTORICO DO FORNECEDOR"));
 
     ChildHistorico = resumo->ChildBand();
     ChildHistorico->BeforePrint = [this](TQRBand&, bool&) { ChildHistoricoBeforePrint(); };
@@ -155,25 +132,15 @@ void TqrFichaFornecedor::qrGenericoBeforePrint(bool& PrintReport) {
 void TqrFichaFornecedor::DetailBand1BeforePrint() {
     const auto texto = [this](const char* Coluna) { return qryDados.FieldByName(QLatin1String(Coluna)).AsString(); };
     const bool pessoa = texto("ATIPO") == u"F";
-    qrlCPF->Caption = pessoa ? QStringLiteral("CPF:") : QStringLiteral("CNPJ:");
-    qrlRG->Caption = pessoa ? QStringLiteral("RG:") : QStringLiteral("CGF:");
+    RotularDocumentosFicha(qryDados, FCadastro);
     for (const auto& [coluna, valor] : FCampos) {
         if (coluna == u"CPF_CNPJ") {
             valor->Caption = pessoa ? AplicarMascara(QStringLiteral("###.###.###-##;0"), texto("ACPF"))
                                     : AplicarMascara(QStringLiteral("##.###.###/####-##;0"), texto("ACGC"));
-        } else if (coluna == u"RG_CGF") {
-            valor->Caption = texto(pessoa ? "ARG" : "ACGF");
         } else if (coluna == u"ACODFORNECEDOR") {
             valor->Caption = FormatFloat(QStringLiteral("00000"), qryDados.FieldByName(coluna).AsInteger());
-        } else if (coluna == u"ATIPO") {
-            valor->Caption = pessoa ? QStringLiteral("Física") : QStringLiteral("Jurídica");
-        } else if (coluna == u"ACEP") {
-            const QString cep = texto("ACEP");
-            valor->Caption = cep.trimmed().isEmpty() ? QString() : AplicarMascara(QStringLiteral("#####-###;0; "), cep);
-        } else if (coluna == u"ACODBANCO") {
-            valor->Caption = DescricaoBancoFicha(texto("ACODBANCO"));
         } else {
-            valor->Caption = qryDados.FieldByName(coluna).AsString().simplified();
+            PreencherCampoFicha(qryDados, coluna, *valor);
         }
     }
 }

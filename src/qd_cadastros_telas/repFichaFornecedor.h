@@ -3,6 +3,8 @@
 // of the last six months. Reads only.
 #pragma once
 
+#include "repFichaCliente.h"
+
 #include <repGenHeader.h>
 
 #include <QStringList>
@@ -37,8 +39,7 @@ private:
 
     TQRBand* DetailBand1{};
     TQRBand* ChildHistorico{};
-    TQRLabel* qrlCPF{};
-    TQRLabel* qrlRG{};
+    TCadastroFicha FCadastro;
     // The value labels of the registration data, by column name.
     QList<QPair<QString, TQRLabel*>> FCampos;
     // Last purchase's date, the largest and the smallest purchase.

@@ -1,5 +1,6 @@
 #include "fmConAvanCupons.h"
 
+#include <dmCFOPs.h>
 #include <CustomEdit.h>
 #include <DBGrids.h>
 #include <Guard.h>
@@ -273,15 +274,12 @@ void TfrmConAvanCupons::ConsultarCFOP() {
     const QString codigo = edtCFOP->Text().trimmed();
     edtDescCFOP->SetText(QString());
     if (codigo.isEmpty()) return;
-    IConsultaPtr q = ConsultaFactory->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("select adescnatope from operacoes where acodnatope = :codigo"));
-    q->ParamByName(QStringLiteral("codigo")).SetAsString(codigo);
-    q->Open();
-    if (q->IsEmpty()) {
+    QString descricao;
+    if (!TCFOPs::ObterDescricao(codigo, descricao)) {
         MostrarAviso(QStringLiteral("CFOP não cadastrado"));
         return;
     }
-    edtDescCFOP->SetText(q->Fields()[0].AsString());
+    edtDescCFOP->SetText(descricao);
 }
 
 void TfrmConAvanCupons::FormKeyDown(Word& Key, TShiftState Shift) {

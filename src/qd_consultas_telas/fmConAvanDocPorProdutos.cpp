@@ -1,5 +1,6 @@
 #include "fmConAvanDocPorProdutos.h"
 
+#include <dmCFOPs.h>
 #include <fmCadProdutos.h>
 #include <fmDlgEstatisticaProduto.h>
 #include <fmDlgPesquisaCFOP.h>
@@ -753,8 +754,8 @@ void TfrmConAvanDocPorProdutos::edtCFOPExit() {
         edtDesc_CFOP->SetText(QString());
         return;
     }
-    const auto [achou, nome] = ProcurarDoc("select adescnatope from operacoes where acodnatope = :codigo", codigo);
-    edtDesc_CFOP->SetText(achou ? nome : QStringLiteral("CFOP não cadastrado"));
+    QString descricao;
+    edtDesc_CFOP->SetText(TCFOPs::ObterDescricao(codigo, descricao) ? descricao : QStringLiteral("CFOP não cadastrado"));
 }
 
 void TfrmConAvanDocPorProdutos::chkRegiaoClick() {

@@ -1,5 +1,6 @@
 #include "fmConAvanNotasItems.h"
 
+#include <dmCFOPs.h>
 #include <dmConAvanNotasItemsModel.h>
 #include <fmDlgPesquisaCFOP.h>
 #include <fmDlgPesquisaCliente.h>
@@ -319,11 +320,8 @@ void TfrmConAvanNotasItems::edtCodParticipanteExit() {
 
 void TfrmConAvanNotasItems::edtCFOPExit() {
     const QString codigo = edtCFOP->Text().trimmed();
-    IConsultaPtr q = uCompras::Consulta(TDBContext(), QStringLiteral("select adescnatope from operacoes where acodnatope = :codigo"),
-                                        {{"codigo", codigo}});
-    q->Open();
-    if (!q->IsEmpty()) {
-        edtDescCFOP->SetText(q->Fields()[0].AsString());
+    if (QString descricao; TCFOPs::ObterDescricao(codigo, descricao)) {
+        edtDescCFOP->SetText(descricao);
         return;
     }
     edtDescCFOP->SetText(Tx("CFOP NÃO CADASTRADO"));

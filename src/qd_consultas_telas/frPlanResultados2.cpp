@@ -451,12 +451,8 @@ void TfmePlanResultados2::AtualizarGraficoEquipe() {
     static const QColor cores[] = {QColor(0, 0, 255),   QColor(255, 128, 0), QColor(0, 160, 0),   QColor(200, 0, 0),
                                    QColor(128, 0, 128), QColor(0, 160, 160), QColor(160, 120, 0), QColor(90, 90, 90)};
     int i = 0;
-    FLinhas.ParaCadaLinha([&] {
-        const double parte = ClientDataSet1.FieldByName(QStringLiteral("total.perc_total")).AsFloat();
-        if (!(parte < 100 && !SameValue(parte, 100, 0.0001))) return;
-        equipe.Add(parte, ProperCase(ClientDataSet1.FieldByName(QStringLiteral("participante")).AsString()),
-                   cores[i++ % std::size(cores)]);
-    });
+    FLinhas.ParaCadaParticipacao(
+        [&](double Parte, const QString& Participante) { equipe.Add(Parte, Participante, cores[i++ % std::size(cores)]); });
     chrDesempenhoEquipe->Refresh();
 }
 
@@ -486,9 +482,7 @@ void TfmePlanResultados2::DBGrid1GetCellStyle(TColumn& Column, TCellStyle& Style
 }
 
 void TfmePlanResultados2::ExibirTrimestre(int Trimestre, bool Visivel) {
-    QStringList grupos{QStringLiteral("trim_%1").arg(Trimestre + 1, 2, 10, QLatin1Char('0'))};
-    for (int m = 3 * Trimestre + 1; m <= 3 * Trimestre + 3; ++m)
-        grupos << QStringLiteral("m_%1").arg(m, 2, 10, QLatin1Char('0'));
+    const QStringList grupos = TLinhasParticipantes::GruposDoTrimestre(Trimestre);
     TColumns& colunas = DBGrid1->Columns();
     const QString atual = QStringLiteral("m_%1.").arg(FMesAtual, 2, 10, QLatin1Char('0'));
     for (int i = 0; i < colunas.Count(); ++i) {

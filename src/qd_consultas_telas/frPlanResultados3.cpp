@@ -289,13 +289,11 @@ void TfmePlanResultados3::AtualizarGraficoEquipe() {
     TChartSeries& pizza = chrDesempenhoEquipe->Series(0);
     pizza.Clear();
     double outros = 0;
-    FLinhas.ParaCadaLinha([&] {
-        const double parte = ClientDataSet1.FieldByName(QStringLiteral("total.perc_total")).AsFloat();
-        if (!(parte < 100 && !SameValue(parte, 100, 0.0001))) return;
-        if (parte < 8)
-            outros += parte;
+    FLinhas.ParaCadaParticipacao([&](double Parte, const QString& Participante) {
+        if (Parte < 8)
+            outros += Parte;
         else
-            pizza.Add(parte, ProperCase(ClientDataSet1.FieldByName(QStringLiteral("participante")).AsString()));
+            pizza.Add(Parte, Participante);
     });
     if (outros > 0) pizza.Add(outros, QStringLiteral("Outros"));
     chrDesempenhoEquipe->Refresh();
@@ -319,9 +317,7 @@ void TfmePlanResultados3::GetCellStyle(TColumn& Column, TCellStyle& Style) {
 }
 
 void TfmePlanResultados3::ExibirTrimestre(int Trimestre, bool Visivel) {
-    QStringList grupos{QStringLiteral("trim_%1").arg(Trimestre + 1, 2, 10, QLatin1Char('0'))};
-    for (int m = 3 * Trimestre + 1; m <= 3 * Trimestre + 3; ++m)
-        grupos << QStringLiteral("m_%1").arg(m, 2, 10, QLatin1Char('0'));
+    const QStringList grupos = TLinhasParticipantes::GruposDoTrimestre(Trimestre);
     TColumns& colunas = dbgResultados->Columns();
     for (int i = 0; i < colunas.Count(); ++i)
         if (grupos.contains(colunas[i].FieldName().toLower().section(u'.', 0, 0))) colunas[i].SetVisible(Visivel);

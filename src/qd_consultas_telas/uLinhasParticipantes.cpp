@@ -1,6 +1,8 @@
 #include "uLinhasParticipantes.h"
 
 #include <DBClient.h>
+#include <Math.h>
+#include <ztFunc.h>
 
 #include <QScopeGuard>
 
@@ -44,4 +46,20 @@ void TLinhasParticipantes::ParaCadaLinha(const std::function<void()>& Acao) {
     const TBookmark marca = FDados.GetBookmark();
     for (FDados.First(); !FDados.Eof(); FDados.Next()) Acao();
     if (FDados.BookmarkValid(marca)) FDados.GotoBookmark(marca);
+}
+
+void TLinhasParticipantes::ParaCadaParticipacao(
+    const std::function<void(double Parte, const QString& Participante)>& Acao) {
+    ParaCadaLinha([&] {
+        const double parte = FDados.FieldByName(QStringLiteral("total.perc_total")).AsFloat();
+        if (!(parte < 100 && !SameValue(parte, 100, 0.0001))) return;
+        Acao(parte, ProperCase(FDados.FieldByName(QStringLiteral("participante")).AsString()));
+    });
+}
+
+QStringList TLinhasParticipantes::GruposDoTrimestre(int Trimestre) {
+    QStringList grupos{QStringLiteral("trim_%1").arg(Trimestre + 1, 2, 10, QLatin1Char('0'))};
+    for (int m = 3 * Trimestre + 1; m <= 3 * Trimestre + 3; ++m)
+        grupos << QStringLiteral("m_%1").arg(m, 2, 10, QLatin1Char('0'));
+    return grupos;
 }

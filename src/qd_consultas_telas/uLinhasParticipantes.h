@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -26,6 +27,12 @@ public:
     void GravarParticipacoes(const std::vector<double>& Participacoes);
     // Acao on every row, the charts not following; the current row back.
     void ParaCadaLinha(const std::function<void()>& Acao);
+    // Acao on every participant's share of the team ("total.perc_total"),
+    // with his name in proper case; the whole (the TOTAL row) left out.
+    void ParaCadaParticipacao(const std::function<void(double Parte, const QString& Participante)>& Acao);
+
+    // The column groups of a quarter (0 to 3): "trim_0N" and its three months "m_MM".
+    static QStringList GruposDoTrimestre(int Trimestre);
 
 private:
     TClientDataSet& FDados;

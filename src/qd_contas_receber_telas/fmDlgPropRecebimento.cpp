@@ -367,12 +367,8 @@ void TfrmDlgPropRecebimento::edtCPFEmitExit() { EmitentePorDocumento(edtCPFEmit,
 void TfrmDlgPropRecebimento::edtCNPJEmitExit() { EmitentePorDocumento(edtCNPJEmit, true); }
 
 void TfrmDlgPropRecebimento::EmitentePorDocumento(TztEdit* Caixa, bool CNPJ) {
-    if (Caixa->IsEmpty()) return;
     bool achado = false;
-    const QVariant codigo = ::EmitentePorDocumento(*FSessao, Caixa->Text(), CNPJ, achado);
-    if (VarIsNull(codigo)) return;
-    if (!EmEdicao(Titulos)) Titulos.Edit();
-    Titulos.FieldByName(QStringLiteral("EMIT_CHQ_ID")).SetValue(codigo);
+    if (Caixa->IsEmpty() || !GravarEmitentePorDocumento(*FSessao, Titulos, Caixa->Text(), CNPJ, achado)) return;
     if (dbeEmitente->isVisible() && dbeEmitente->isEnabled())
         dbeEmitente->setFocus();
     else

@@ -340,12 +340,8 @@ void TfrmLanContasReceber::edtCPFEmitExit() { EmitentePorDocumento(edtCPFEmit, f
 void TfrmLanContasReceber::edtCNPJEmitExit() { EmitentePorDocumento(edtCNPJEmit, true); }
 
 void TfrmLanContasReceber::EmitentePorDocumento(TztEdit* Caixa, bool CNPJ) {
-    if (Caixa->IsEmpty()) return;
     bool achado = false;
-    const QVariant codigo = ::EmitentePorDocumento(*FSessao, Caixa->Text(), CNPJ, achado);
-    if (VarIsNull(codigo)) return;
-    if (!EmEdicao(Titulos)) Titulos.Edit();
-    Titulos.FieldByName(QStringLiteral("EMIT_CHQ_ID")).SetValue(codigo);
+    if (Caixa->IsEmpty() || !GravarEmitentePorDocumento(*FSessao, Titulos, Caixa->Text(), CNPJ, achado)) return;
     if (achado && !CNPJ && QApplication::focusWidget() == edtCNPJEmit) dbeResponsavel->setFocus();
 }
 

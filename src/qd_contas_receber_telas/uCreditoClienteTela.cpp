@@ -3,7 +3,9 @@
 #include "fmDlgCadCliCheque.h"
 
 #include <MessageHook.h>
+#include <DB.h>
 #include <Variants.h>
+#include <ztDBUtils.h>
 #include <uCreditoCliente.h>
 #include <ztDialogs.h>
 
@@ -16,6 +18,17 @@ QVariant EmitentePorDocumento(IConnectionSession& Sessao, const QString& Documen
     QString nome, fone;
     if (!TfrmDlgCadCliCheque::Cadastrar(nome, fone)) return {};
     return CadastrarEmitenteCheque(Sessao, Documento, CNPJ, nome, fone);
+}
+
+bool GravarEmitentePorDocumento(IConnectionSession& Sessao, TDataSet& Titulos, const QString& Documento, bool CNPJ,
+                                bool& Achado) {
+    Achado = false;
+    if (Documento.isEmpty()) return false;
+    const QVariant codigo = EmitentePorDocumento(Sessao, Documento, CNPJ, Achado);
+    if (VarIsNull(codigo)) return false;
+    if (!EmEdicao(Titulos)) Titulos.Edit();
+    Titulos.FieldByName(QStringLiteral("EMIT_CHQ_ID")).SetValue(codigo);
+    return true;
 }
 
 bool ValidarCreditoCliente(IConnectionSession& Sessao, const QVariant& Cliente, const QVariant& Emitente, bool Cheque,

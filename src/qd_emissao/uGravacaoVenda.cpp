@@ -12,6 +12,7 @@
 #include <dmSequencias.h>
 #include <uAppCoreExcecoes.h>
 #include <uEmpresaAtual.h>
+#include <uFaturamentoPedido.h>
 
 #include <QScopeGuard>
 
@@ -69,22 +70,7 @@ void VincularCaixaNota(IConnectionSession& Sessao, int NotaId, int PedidoId) {
 
 void MarcarPedidoFaturado(IConnectionSession& Sessao, int PedidoId, const QString& Coluna, int ModifyPedido) {
     ExigirPedidoDaEmpresa(Sessao, PedidoId);
-    IConsultaPtr q = ComandoNaSessao(Sessao, QStringLiteral("update pedidos set   %1 = 'T',  modify = modify + 1 "
-                                                            "where id = :id and modify = :old_modify and "
-                                                            "acodempresa = :acodempresa")
-                                                 .arg(Coluna));
-    q->ParamByName(QStringLiteral("id")).SetAsInteger(PedidoId);
-    q->ParamByName(QStringLiteral("old_modify")).SetAsInteger(ModifyPedido);
-    q->ParamByName(QStringLiteral("acodempresa")).SetAsString(DadosEmpresaAtual().Codigo);
-    // Two cashiers billing the same order: the second waits for the first's
-    // save, and once it commits finds the order changed (refused below)
-    // instead of being shown the engine's conflict.
-    AlterarRegistroDisputado(Sessao.GetTransaction(),
-                             QStringLiteral("Outra estação está faturando o pedido %1. Tente novamente.").arg(PedidoId),
-                             [&] { q->Execute(); });
-    if (q->RowsAffected() == 0)
-        throw EOperacaoInvalida(QString::fromUtf8(
-            "Não foi possível faturar. Provavelmente o pedido foi modificado. Recarregue-o e tente novamente."));
+    FaturamentoPedido::FaturarSeNaoModificado(Sessao, PedidoId, ModifyPedido, Coluna + QStringLiteral(" = 'T'"));
 }
 
 void AtenderItensPedido(IConnectionSession& Sessao, int PedidoId, TDataSet& Itens) {

@@ -88,25 +88,8 @@ void TqrQuemEstouDevendo::CriarComponentes() {
 }
 
 void TqrQuemEstouDevendo::MontarConsulta() {
-    qryDados.Close();
-    qryDados.Campos = QStringLiteral("cp.*, f.arazaosocial, ct.adescricao ");
-    qryDados.Tabelas = QStringLiteral(
-        "contaspagar cp left join categoria ct on (cp.categoria_id = ct.acodcategoria) inner join fornecedor f on "
-        "(cp.fornecedor_id = f.acodfornecedor)");
-    qryDados.Condicoes.Clear();
-    qryDados.Condicoes.Add(QStringLiteral("cp.data_vencto >= :dt_ini"));
-    if (!DataFin.isNull()) qryDados.Condicoes.Add(QStringLiteral("cp.data_vencto <= :dt_fin"));
-    if (!Fornecedor.isNull()) qryDados.Condicoes.Add(QStringLiteral("cp.fornecedor_id = :acodfornecedor"));
-    qryDados.Condicoes.Add(QStringLiteral("cp.status = 'A'"));
-    qryDados.Condicoes.Add(QStringLiteral("cp.acodempresa = :empresa"));
-    qryDados.Ordem = QStringLiteral("cp.fornecedor_id, cp.data_vencto, cp.categoria_id");
-    qryDados.MontarSQL();
-    // The due date is a date: the period's days bound as dates take the
-    // whole of the last one.
-    qryDados.ParamByName(QStringLiteral("dt_ini")).SetAsDate(DateOf(VarToDateTime(DataIni)));
-    if (!DataFin.isNull()) qryDados.ParamByName(QStringLiteral("dt_fin")).SetAsDate(DateOf(VarToDateTime(DataFin)));
-    if (!Fornecedor.isNull()) qryDados.ParamByName(QStringLiteral("acodfornecedor")).SetAsInteger(Fornecedor.toInt());
-    qryDados.ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);
+    MontarConsultaPagar({QStringLiteral("data_vencto"), QStringLiteral("A"),
+                         QStringLiteral("cp.fornecedor_id, cp.data_vencto, cp.categoria_id"), true});
 }
 
 void TqrQuemEstouDevendo::Executar(const QVariant& Fornecedor, const QVariant& DataFin, TDateTime DataIni) {

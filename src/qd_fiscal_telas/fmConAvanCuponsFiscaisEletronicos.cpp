@@ -4,6 +4,7 @@
 #include "uAcoesNotasFiscais.h"
 #include "uGradeFiltros.h"
 
+#include <dmCFOPs.h>
 #include <uFaixasGrade.h>
 
 #include <Classes.h>
@@ -490,11 +491,8 @@ void TfrmConAvanCuponsFiscaisEletronicos::ConsultarCFOP() {
     const QString codigo = edtCFOP->Text().trimmed();
     edtDescCFOP->SetText(QString());
     if (codigo.isEmpty() || !ConsultaFactory) return;
-    IConsultaPtr q = ConsultaFactory->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("select adescnatope from operacoes where acodnatope = :codigo"));
-    q->ParamByName(QStringLiteral("codigo")).SetAsString(codigo);
-    q->Open();
-    edtDescCFOP->SetText(q->IsEmpty() ? QStringLiteral("CFOP não cadastrado") : q->Fields()[0].AsString());
+    QString descricao;
+    edtDescCFOP->SetText(TCFOPs::ObterDescricao(codigo, descricao) ? descricao : QStringLiteral("CFOP não cadastrado"));
 }
 
 void TfrmConAvanCuponsFiscaisEletronicos::FormKeyDown(Word& Key, TShiftState Shift) {

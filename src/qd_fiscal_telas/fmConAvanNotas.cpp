@@ -4,6 +4,7 @@
 #include "uAcoesNotasFiscais.h"
 #include "uFerramentasConNotas.h"
 
+#include <dmCFOPs.h>
 #include <CustomEdit.h>
 #include <DBGrids.h>
 #include <DateUtils.h>
@@ -510,11 +511,8 @@ void TfrmConAvanNotas::ConsultarCFOP() {
     const QString codigo = edtCFOP->Text().trimmed();
     edtDesc_CFOP->SetText(QString());
     if (codigo.isEmpty()) return;
-    IConsultaPtr q = ConsultaFactory->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral("select adescnatope from operacoes where acodnatope = :codigo"));
-    q->ParamByName(QStringLiteral("codigo")).SetAsString(codigo);
-    q->Open();
-    edtDesc_CFOP->SetText(q->IsEmpty() ? QStringLiteral("CFOP não cadastrado") : q->Fields()[0].AsString());
+    QString descricao;
+    edtDesc_CFOP->SetText(TCFOPs::ObterDescricao(codigo, descricao) ? descricao : QStringLiteral("CFOP não cadastrado"));
 }
 
 void TfrmConAvanNotas::FormKeyDown(Word& Key, TShiftState Shift) {

@@ -164,20 +164,7 @@ void TfrmConVendedores::btnPesquisarClick() {
 }
 
 void TfrmConVendedores::Reabrir() {
-    // The statement rebuilt loses its parameters' values: the search's are bound again.
-    qry_Pesquisa.Close();
-    qry_Pesquisa.Condicoes.Clear();
-    qry_Pesquisa.Ordem = OrdemAtual;
-    AplicarCriteriosConFornecedores(qry_Pesquisa, FCriterios);
-    cdsDados.DisableControls();
-    try {
-        cdsDados.Close();
-        cdsDados.Open();
-    } catch (...) {
-        cdsDados.EnableControls();
-        throw;
-    }
-    cdsDados.EnableControls();
+    ReabrirComCriterios([this](TztIBQuery& Q) { AplicarCriteriosConFornecedores(Q, FCriterios); });
 }
 
 void TfrmConVendedores::cdsDadosAfterOpen() {

@@ -539,17 +539,74 @@ void TExecutorExportacao::GerarProdutos(TRegistroCAB& C) {
 
 // ---- fiscal notes ----
 
+// A note of the notes step as its lines are added up: its row, its record,
+// and what its service lines and goods items leave for its summary lines
+// and its own fields.
+struct TExecutorExportacao::TNotaEmMontagem {
+    IConsulta& Q;  // the note's row
+    TRegistroNFM& N;
+    QString Documento, Modelo, Status, Tipo, CFOP;
+    bool Entrada = false, DeSaida = false, Eletronica = false;
+    Currency BaseServicos, TotalISS;
+    bool SoServico = false;  // services only, until a summary line is written
+    std::vector<TGrupoICMS> Grupos;
+    TSlot Isentas, Outras7, Outras8;
+    Currency TotalProdutos;
+    QString CSTResumo, CSTIPIResumo;  // of the last item read
+    TNotaEmMontagem(IConsulta& Nota, TRegistroNFM& Registro) : Q(Nota), N(Registro) {
+        Documento = Texto(Q, "documento");
+        Modelo = Texto(Q, "modelo").trimmed();
+        Status = Texto(Q, "astatus").trimmed();
+        Tipo = Texto(Q, "tipo").trimmed();
+        Entrada = Tipo == u"E";
+        DeSaida = Tipo == u"S";
+        Eletronica = Modelo == u"55";
+        CFOP = Texto(Q, "cfop").trimmed();
+    }
+    bool Cancelada() const { return Status == u"C" || Status == u"D"; }
+};
+
+// The statement of the period's notes of one direction and models, past its
+// "where": inbound by their entry date, outbound by their sale date and the
+// statuses the layout takes; without service notes, no note with an ISS base.
+QString TExecutorExportacao::FiltroNotas(bool Saida, const QString& Modelos, bool ComServicos) {
+    QString f = Saida ? QStringLiteral("(n.dvenda between :dt_ini and :dt_fin) and (n.especie in ('N','C')) and "
+                                       "(n.tipo = 'S') and (n.modelo in (%1)) and (n.astatus in "
+                                       "('E','T','C','M','D'))")
+                            .arg(Modelos)
+                      : QStringLiteral("(coalesce(n.dentsaid, n.dvenda) between :dt_ini and :dt_fin) and "
+                                       "(n.especie = 'N') and (n.tipo = 'E') and (n.astatus = 'E') and "
+                                       "(n.modelo in (%1))")
+                            .arg(Modelos);
+    if (!ComServicos) f += QStringLiteral(" and (n.base_iss = 0)");
+    return f;
+}
+
+// The layout has no kind and no number for an NFC-e (model 65): written as
+// an NF-e it would be a note without number whose customer and products are
+// not in the file. The run leaves them out and says how many.
+void TExecutorExportacao::AvisarNFCeForaDoLayout(bool Saida) {
+    IConsultaPtr nfce =
+        Consulta(QStringLiteral("select count(*) quantas from notas n where (n.acodempresa = :empresa) and ") +
+                 FiltroNotas(Saida, QStringLiteral("'65'"), Opcoes.ExportarNotasServico));
+    LigarPeriodo(*nfce, FEmpresa.Codigo, FInicio, FFim);
+    nfce->Open();
+    if (const int fora = nfce->FieldByName(QStringLiteral("quantas")).AsInteger(); fora > 0)
+        RegistrarAviso(Format(QString::fromUtf8("NFC-e (modelo 65) não exportadas: %d. O layout do Fortes AC "
+                                                "Fiscal não tem espécie para a NFC-e."),
+                              {fora}));
+}
+
 void TExecutorExportacao::GerarNotasFiscais(TRegistroCAB& C) {
     Etapa(QStringLiteral("Notas Fiscais"));
     const bool saida = Opcoes.TipoOperacao == 1;
     if (Opcoes.TipoOperacao != 0 && !saida)
         throw uAppCore::EValidationError(QString::fromUtf8("Tipo de operação inválido: %1.").arg(Opcoes.TipoOperacao));
-    // The layout has no kind and no number for an NFC-e (model 65): written as
-    // an NF-e it would be a note without number whose customer and products
-    // are not in the file. The run leaves them out and says how many.
     const QString modelos =
         QStringLiteral("'01','1B'") + (Opcoes.ExportarNFe ? QStringLiteral(",'55'") : QString());
-    QString sql = QStringLiteral(
+    const QString filtro = FiltroNotas(saida, modelos, Opcoes.ExportarNotasServico);
+    if (Opcoes.ExportarNFe) AvisarNFCeForaDoLayout(saida);
+    IConsultaPtr q = Consulta(QStringLiteral(
         "select n.tipo, n.aidf, n.serie, n.sub_serie, n.documento, n.form_ini, n.form_fin, n.dvenda, n.astatus, "
         "coalesce(n.dentsaid, n.dvenda) dentsaid, case n.tipo when 'E' then '1' || n.acodfornecedor when 'S' then "
         "'2' || n.acodcliente end codparticipante, n.valor_frete, n.valor_seguro, n.outras_despesas, n.valor_ipi, "
@@ -558,33 +615,8 @@ void TExecutorExportacao::GerarNotasFiscais(TRegistroCAB& C) {
         "cf.documento cf_documento, cf.num_ecf cf_num_ecf, r.nicmslocal, c.ind_ie, "
         "(select sum(q.nqtde) from notas_items q where q.nota_id = n.id) qtde_total "
         "from notas n left join notas cf on (n.cupom_id = cf.id) left join regioes r on (n.auf = r.auf) "
-        "left join cliente c on (c.acodcliente = n.acodcliente) where (n.acodempresa = :empresa) and ");
-    const auto filtroDe = [&](const QString& Modelos) {
-        QString f = saida ? QStringLiteral("(n.dvenda between :dt_ini and :dt_fin) and (n.especie in ('N','C')) and "
-                                           "(n.tipo = 'S') and (n.modelo in (%1)) and (n.astatus in "
-                                           "('E','T','C','M','D'))")
-                                .arg(Modelos)
-                          : QStringLiteral("(coalesce(n.dentsaid, n.dvenda) between :dt_ini and :dt_fin) and "
-                                           "(n.especie = 'N') and (n.tipo = 'E') and (n.astatus = 'E') and "
-                                           "(n.modelo in (%1))")
-                                .arg(Modelos);
-        if (!Opcoes.ExportarNotasServico) f += QStringLiteral(" and (n.base_iss = 0)");
-        return f;
-    };
-    const QString filtro = filtroDe(modelos);
-    if (Opcoes.ExportarNFe) {
-        IConsultaPtr nfce = Consulta(QStringLiteral("select count(*) quantas from notas n where (n.acodempresa = "
-                                                    ":empresa) and ") +
-                                     filtroDe(QStringLiteral("'65'")));
-        LigarPeriodo(*nfce, FEmpresa.Codigo, FInicio, FFim);
-        nfce->Open();
-        if (const int fora = nfce->FieldByName(QStringLiteral("quantas")).AsInteger(); fora > 0)
-            RegistrarAviso(Format(QString::fromUtf8("NFC-e (modelo 65) não exportadas: %d. O layout do Fortes AC "
-                                                    "Fiscal não tem espécie para a NFC-e."),
-                                  {fora}));
-    }
-    sql += filtro + QStringLiteral(" order by n.tipo, n.documento, n.id");
-    IConsultaPtr q = Consulta(sql);
+        "left join cliente c on (c.acodcliente = n.acodcliente) where (n.acodempresa = :empresa) and ") +
+                              filtro + QStringLiteral(" order by n.tipo, n.documento, n.id"));
     LigarPeriodo(*q, FEmpresa.Codigo, FInicio, FFim);
     q->Open();
 
@@ -608,323 +640,373 @@ void TExecutorExportacao::GerarNotasFiscais(TRegistroCAB& C) {
                            "on (t.codigo = p.class_fiscal) where (n.acodempresa = :empresa) and ") +
             filtro + QStringLiteral(" and p.tipoproduto not in ('2','3') and n.astatus <> 'C' order by n.id, i.item_id"),
         FEmpresa.Codigo, FInicio, FFim);
-    IConsulta* itens = linhas.Q.get();
 
-    const bool optanteSimples = Em(FEmpresa.CRT, "1,2");
     for (; !q->Eof(); q->Next()) {
-        const QString documento = Texto(*q, "documento");
-        const QString modelo = Texto(*q, "modelo").trimmed();
-        const QString status = Texto(*q, "astatus").trimmed();
-        const QString tipo = Texto(*q, "tipo").trimmed();
-        const bool entrada = tipo == u"E";
-        const bool deSaida = tipo == u"S";
-        const bool eletronica = modelo == u"55";
-        const QString cfopNota = Texto(*q, "cfop").trimmed();
-        FRegistro = QStringLiteral("nota ") + documento;
+        TNotaEmMontagem nota(*q, C.NotasFiscais.Novo());
+        FRegistro = QStringLiteral("nota ") + nota.Documento;
         Status(QStringLiteral("Exportando Notas Fiscais..."));
-        TRegistroNFM& n = C.NotasFiscais.Novo();
-
-        // Service lines.
-        Currency baseServicos, totalISS;
-        bool soServico = false;
         const int notaId = Inteiro(*q, "id");
-        const int quantosServicos = servicos.Posicionar(notaId);
-        for (int k = 0; k < quantosServicos; ++k, servicos.Q->Next()) {
-            IConsulta* const s_ = servicos.Q.get();
-            soServico = true;
-            TRegistroSVN& s = n.Servicos.Novo();
-            s.Entrada = entrada;
-            s.Cancelada = status == u"C";
-            s.LucroRealOuPresumido = Opcoes.LucroRealOuPresumido;
-            s.CodigoServico = Opcoes.CodigoServico;
-            s.ValorServico = Dinheiro(*s_, "vr_base_iss");
-            s.BaseISS = s.ValorServico;
-            s.AliquotaISS = Numero(*s_, "niss");
-            s.ValorISS = AplicarPercentual(s.BaseISS, s.AliquotaISS, TRegraDinheiro::Truncar, 2);
-            s.CSTCOFINS = Texto(*s_, "cst_cofins");
-            s.CSTPIS = Texto(*s_, "cst_pis");
-            if (!s.Cancelada) {
-                s.BaseCOFINS = Dinheiro(*s_, "vr_base_cofins");
-                s.BasePIS = Dinheiro(*s_, "vr_base_pis");
-            }
-            baseServicos += s.BaseISS;
-            totalISS += s.ValorISS;
-        }
-        if (status != u"C" && baseServicos.Units() > 0) {
-            TRegistroTSN& t = n.TotaisServicos.Novo();
-            t.BaseISS = baseServicos;
-            t.ValorServicos = baseServicos;
-            t.CodigoAtividade = Opcoes.CodigoAtividade;
-            t.AliquotaISS = totalISS.ToDouble() / baseServicos.ToDouble() * 100;
-            if (!entrada) {
-                t.UF = FEmpresa.UF;
-                t.CodigoMunicipio = FEmpresa.CodMunicipio.mid(2, 5);
-            }
-            if (FEmpresa.UF == u"CE") t.CodigoServico = Opcoes.CodigoServico;
-        }
+        GerarServicosNota(nota, *servicos.Q, servicos.Posicionar(notaId));
+        GerarItensNota(nota, *linhas.Q, linhas.Posicionar(notaId));
+        if (!nota.Cancelada()) GerarResumosICMS(nota);
+        PreencherIdentificacaoNota(nota);
+        if (!nota.N.Cancelada) PreencherValoresNota(nota);
+    }
+}
 
-        // Goods items and their ICMS groups.
-        std::vector<TGrupoICMS> grupos;
-        TSlot isentas, outras7, outras8;
-        Currency totalProdutos;
-        QString cstResumo, cstIPIResumo;
-        const int quantosItens = linhas.Posicionar(notaId);
-        if (quantosItens > 0) {
-            cstResumo = Texto(*itens, "cst").trimmed();
-            cstIPIResumo = Texto(*itens, "cst_ipi");
+// The note's service lines (Quantos rows of S from its first) and, unless it
+// is cancelled, their total line.
+void TExecutorExportacao::GerarServicosNota(TNotaEmMontagem& Nota, IConsulta& S, int Quantos) {
+    for (int k = 0; k < Quantos; ++k, S.Next()) {
+        Nota.SoServico = true;
+        TRegistroSVN& s = Nota.N.Servicos.Novo();
+        s.Entrada = Nota.Entrada;
+        s.Cancelada = Nota.Status == u"C";
+        s.LucroRealOuPresumido = Opcoes.LucroRealOuPresumido;
+        s.CodigoServico = Opcoes.CodigoServico;
+        s.ValorServico = Dinheiro(S, "vr_base_iss");
+        s.BaseISS = s.ValorServico;
+        s.AliquotaISS = Numero(S, "niss");
+        s.ValorISS = AplicarPercentual(s.BaseISS, s.AliquotaISS, TRegraDinheiro::Truncar, 2);
+        s.CSTCOFINS = Texto(S, "cst_cofins");
+        s.CSTPIS = Texto(S, "cst_pis");
+        if (!s.Cancelada) {
+            s.BaseCOFINS = Dinheiro(S, "vr_base_cofins");
+            s.BasePIS = Dinheiro(S, "vr_base_pis");
         }
-        if (Opcoes.InformarItensDocumentos && status != u"C" && status != u"D") {
-            for (int k = 0; k < quantosItens; ++k, itens->Next()) {
-                const QString cst = Texto(*itens, "cst").trimmed();
-                const QString x = TributacaoDoCST(cst);
-                cstResumo = cst;
-                cstIPIResumo = Texto(*itens, "cst_ipi");
-                const QString cfopItem = Texto(*itens, "cfop").trimmed();
-                const int cfopGrupo = CFOPNumero(cfopItem.isEmpty() ? cfopNota : cfopItem);
-                TRegistroPNM& i = n.Itens.Novo();
-                i.Entrada = entrada;
-                i.OptanteSimples = optanteSimples;
-                i.LucroRealOuPresumido = Opcoes.LucroRealOuPresumido;
-                i.CodigoProduto = Texto(*itens, "acodproduto");
-                i.CFOP = Nulo(*itens, "cfop") ? cfopNota : cfopItem;
-                if (deSaida) i.CFOPAdicional = Texto(*q, "cfop_adicional");
-                if (optanteSimples) {
-                    i.OrigemMercadoriaSN = cst.left(1);
-                    i.CSOSN = cst.mid(1, 3);
-                    i.OrigemMercadoria = cst.left(1);
-                    i.CSTICMS = cst.mid(1, 3);
-                } else {
-                    i.OrigemMercadoria = cst.left(1);
-                    i.CSTICMS = cst.mid(1, 2);
-                }
-                i.Unidade = Texto(*itens, "aunidade");
-                i.Quantidade = Numero(*itens, "nqtde");
-                i.ValorTotal = ArredondarDinheiroABNT(Dinheiro(*itens, "nsubtotal"), 2);
-                totalProdutos += i.ValorTotal;
-                i.ValorIPIIndustria = FEmpresa.EquiparadaIndustria ? Currency() : Dinheiro(*itens, "nvaloripi");
-                i.TributacaoICMS = TributacaoParaCodigoICMS(Texto(*itens, "tributacao").trimmed());
-                i.BaseICMS = Dinheiro(*itens, "vr_base_icms");
-                i.AliquotaICMS = Numero(*itens, "npercicms");
+        Nota.BaseServicos += s.BaseISS;
+        Nota.TotalISS += s.ValorISS;
+    }
+    if (Nota.Status != u"C" && Nota.BaseServicos.Units() > 0) {
+        TRegistroTSN& t = Nota.N.TotaisServicos.Novo();
+        t.BaseISS = Nota.BaseServicos;
+        t.ValorServicos = Nota.BaseServicos;
+        t.CodigoAtividade = Opcoes.CodigoAtividade;
+        t.AliquotaISS = Nota.TotalISS.ToDouble() / Nota.BaseServicos.ToDouble() * 100;
+        if (!Nota.Entrada) {
+            t.UF = FEmpresa.UF;
+            t.CodigoMunicipio = FEmpresa.CodMunicipio.mid(2, 5);
+        }
+        if (FEmpresa.UF == u"CE") t.CodigoServico = Opcoes.CodigoServico;
+    }
+}
 
-                const Currency liq = Dinheiro(*itens, "vr_liq");
-                const Currency despesas = Dinheiro(*itens, "vr_despesas");
-                const Currency frete = Dinheiro(*itens, "vr_frete");
-                if (x == u"00" || x == u"20" || x == u"90") {
-                    AcumularGrupo(grupos, i.AliquotaICMS, cfopGrupo, liq + despesas + frete, i.BaseICMS);
-                } else if (x == u"10" || x == u"30" || x == u"70") {
-                    if (entrada) AdicionarSubstituicaoICMS(n, i.AliquotaICMS, liq);
-                    AcumularGrupo(grupos, i.AliquotaICMS, cfopGrupo, liq + despesas + frete, i.BaseICMS);
-                } else if (x == u"60") {
-                    if (entrada) AdicionarSubstituicaoICMS(n, i.AliquotaICMS, liq);
-                    const Currency a = Dinheiro(*itens, "vr_base_outras_icms") + despesas + frete;
-                    const int cfop = CFOPNumero(cfopItem);
-                    TSlot& s = outras7.ValorContabil.Units() != 0 && cfop != outras7.CFOP ? outras8 : outras7;
-                    s.ValorContabil += a;
-                    s.Valor += a;
-                    s.CFOP = cfop;
-                } else if (x == u"40" || x == u"41") {
-                    isentas.ValorContabil += liq;
-                    isentas.Valor += Dinheiro(*itens, x == u"40" ? "vr_base_isentas_icms" : "vr_base_nao_trib_icms");
-                    isentas.CFOP = CFOPNumero(cfopItem);
-                } else {
-                    AcumularGrupo(grupos, 0, CFOPNumero(cfopItem), liq, Currency());
-                }
+// The note's goods items (Quantos rows of I from its first): the summary's
+// CSTs are the first item's even when the items are not informed, the last
+// one's when they are.
+void TExecutorExportacao::GerarItensNota(TNotaEmMontagem& Nota, IConsulta& I, int Quantos) {
+    if (Quantos > 0) {
+        Nota.CSTResumo = Texto(I, "cst").trimmed();
+        Nota.CSTIPIResumo = Texto(I, "cst_ipi");
+    }
+    if (!Opcoes.InformarItensDocumentos || Nota.Cancelada()) return;
+    for (int k = 0; k < Quantos; ++k, I.Next()) GerarItemNota(Nota, I);
+}
 
-                QString classe;
-                if (x == u"00") classe = QStringLiteral("3");
-                else if (x == u"20") classe = QStringLiteral("2");
-                else if (x == u"10" || x == u"30" || x == u"70") classe = QStringLiteral("1");
-                else if (Em(x, "40,41,50,51,60,90")) classe = QStringLiteral("0");
-                if (deSaida) classe = QStringLiteral("0");
-                i.ClasseCSTICMS = classe;
-                if (classe == u"3") {
-                    TRegistroDNM& d = n.DiferenciaisAliquota.Novo();
-                    d.BaseICMS = i.BaseICMS;
-                    d.AliquotaICMS = i.AliquotaICMS;
-                    d.AliquotaInterna = FEmpresa.AliquotaVendaUF;
-                }
+// Which part of a note's ICMS summary an item's value goes to, by its CST's
+// taxation (the CST's last two digits).
+TExecutorExportacao::TParteResumoICMS TExecutorExportacao::ParteResumoICMS(const QString& Tributacao) {
+    if (Tributacao == u"00" || Tributacao == u"20" || Tributacao == u"90") return TParteResumoICMS::Tributada;
+    if (Tributacao == u"10" || Tributacao == u"30" || Tributacao == u"70") return TParteResumoICMS::ComSubstituicao;
+    if (Tributacao == u"60") return TParteResumoICMS::Outras;
+    if (Tributacao == u"40" || Tributacao == u"41") return TParteResumoICMS::Isenta;
+    return TParteResumoICMS::SemAliquota;
+}
 
-                const QString cstIPI = Texto(*itens, "cst_ipi").trimmed();
-                i.ClasseCSTIPI = FEmpresa.EquiparadaIndustria ? QStringLiteral("1")
-                                 : Em(cstIPI, "00,01,50,51") ? QStringLiteral("2")
-                                                             : QStringLiteral("3");
-                i.CSTIPI = deSaida ? QStringLiteral("99") : QStringLiteral("49");
-                if (FEmpresa.EquiparadaIndustria && cstIPI.isEmpty() && Numero(*itens, "npercipi") > 0) {
-                    i.BaseIPI = Dinheiro(*itens, "nvalorliquido");
-                    i.AliquotaIPI = Numero(*itens, "npercipi");
-                    i.ValorIPI = Dinheiro(*itens, "nvaloripi");
-                    i.CSTIPI = Opcoes.CSTIPIPadrao;
-                }
-                if (i.CSTIPI == u"49") {
-                    i.BaseIPI = Currency();
-                    i.AliquotaIPI = 0;
-                    i.ValorIPI = Currency();
-                }
+QString TExecutorExportacao::ClasseCSTICMS(const QString& Tributacao, bool Saida) {
+    if (Saida) return QStringLiteral("0");
+    if (Tributacao == u"00") return QStringLiteral("3");
+    if (Tributacao == u"20") return QStringLiteral("2");
+    if (Tributacao == u"10" || Tributacao == u"30" || Tributacao == u"70") return QStringLiteral("1");
+    if (Em(Tributacao, "40,41,50,51,60,90")) return QStringLiteral("0");
+    return QString();
+}
 
-                if (TCFOP::EhDevolucaoEntrada(cfopNota) || Opcoes.InformarPisCofins) {
-                    i.CSTCOFINS = Texto(*itens, "cst_cofins");
-                    i.CSTPIS = Texto(*itens, "cst_pis");
-                    i.BaseCOFINS = Dinheiro(*itens, "vr_base_cofins");
-                    i.BasePIS = Dinheiro(*itens, "vr_base_pis");
-                    if (i.CSTCOFINS.Valor() == u"73" && i.BaseCOFINS.Units() == 0 && i.BasePIS.Units() == 0) {
-                        i.BaseCOFINS = i.ValorTotal;
-                        i.BasePIS = i.ValorTotal;
-                    }
-                }
-                i.ValorFrete = frete;
-                i.ValorSeguro = Dinheiro(*itens, "vr_seguro");
-                i.ValorDesconto = Dinheiro(*itens, "nvalordesc");
-                i.OutrasDespesas = despesas;
-                i.ValorContabil = i.ValorTotal + i.ValorFrete + i.ValorSeguro + i.OutrasDespesas - i.ValorDesconto;
-                const QString natCofins = Texto(*itens, "nat_receita_cofins");
-                const QString natPis = Texto(*itens, "nat_receita_pis");
-                const QString cstCofins = Texto(*itens, "cst_cofins").trimmed();
-                const QString cstPis = Texto(*itens, "cst_pis").trimmed();
-                i.NaturezaReceitaCOFINS =
-                    Em(cstCofins, "02,03,04,05,06,07,08,09") && natCofins.isEmpty() ? QStringLiteral("306") : natCofins;
-                i.NaturezaReceitaPIS =
-                    Em(cstPis, "02,03,04,05,06,07,08,09") && natPis.isEmpty() ? QStringLiteral("306") : natPis;
-                if (entrada &&
-                    Em(cfopItem, "1651,1652,1653,1658,1659,1660,1661,1662,1663,1664,2651,2652,2653,2658,2659,2660,"
-                                 "2661,2662,2663,2664,3651,3652,3653"))
-                    i.Combustivel = QStringLiteral("S");
-                const double local = Numero(*q, "nicmslocal");
-                if (deSaida && Texto(*q, "emitida") == u"T" && Texto(*q, "ind_ie").trimmed() == u"9" &&
-                    i.BaseICMS.Units() > 0 && i.AliquotaICMS > 0 && local > 0) {
-                    i.ValorDIFAL = AplicarPercentual(i.BaseICMS, local - i.AliquotaICMS, TRegraDinheiro::ABNT, 2);
-                    i.AliquotaInterestadual = i.AliquotaICMS;
-                    i.AliquotaInterna = local;
-                }
-            }
-        }
+QString TExecutorExportacao::NaturezaReceitaPisCofins(const QString& CST, const QString& Natureza) {
+    return Em(CST, "02,03,04,05,06,07,08,09") && Natureza.isEmpty() ? QStringLiteral("306") : Natureza;
+}
 
-        // ICMS summary lines.
-        if (status != u"C" && status != u"D") {
-            const QString uf = Texto(*q, "auf").trimmed();
-            bool primeira = true;
-            const auto resumo = [&](bool ComAdicional) -> TRegistroINM& {
-                TRegistroINM& r = n.ResumosICMS.Novo();
-                r.UF = uf == u"EX" ? QString() : uf;
-                if (ComAdicional) r.CFOPAdicional = Texto(*q, "cfop_adicional");
-                r.OrigemMercadoria = OrigemDoCST(cstResumo);
-                r.CSTICMS = TributacaoDoCST(cstResumo);
-                if (FEmpresa.CRT == u"1") r.OrigemMercadoriaSN = OrigemDoCST(cstResumo);
-                r.CSTIPI = cstIPIResumo;
-                soServico = false;
-                return r;
-            };
-            const auto ipi = [&](TRegistroINM& r) {
-                r.BaseIPI = Dinheiro(*q, "base_ipi");
-                r.ValorIPI = Dinheiro(*q, "valor_ipi");
-                r.ValorIsentasIPI = Dinheiro(*q, "vr_isentas_ipi");
-                r.ValorOutrasIPI = Dinheiro(*q, "vr_outras_ipi");
-            };
-            for (const TGrupoICMS& g : grupos) {
-                if (g.CFOP == 0) break;
-                TRegistroINM& r = resumo(true);
-                PreencherGrupo(r, g);
-                r.CFOP = CFOP4(g.CFOP);
-                if (primeira) {
-                    r.ValorIsentasICMS = isentas.Valor;
-                    ipi(r);
-                }
-                primeira = false;
-            }
-            if (n.ResumosICMS.Count() == 0 && !isentas.Vazio()) {
-                TRegistroINM& r = resumo(true);
-                r.ValorContabil = isentas.ValorContabil;
-                r.CFOP = CFOP4(isentas.CFOP);
-                r.ValorIsentasICMS = isentas.Valor;
-                ipi(r);
-            }
-            for (const TSlot* s : {&outras7, &outras8}) {
-                if (s->Vazio()) continue;
-                TRegistroINM& r = resumo(true);
-                r.ValorContabil = s->ValorContabil;
-                r.CFOP = CFOP4(s->CFOP);
-                r.ValorOutrasICMS = s->Valor;
-                ipi(r);
-            }
-            if (soServico) {
-                TRegistroINM& r = resumo(false);
-                r.ValorContabil = baseServicos;
-                r.ValorOutrasICMS = baseServicos;
-                r.CFOP = cfopNota;
-                ipi(r);
-            }
-        }
+// One goods item: its record, its share of the note's summary and, under a
+// rate difference, its DNM line.
+void TExecutorExportacao::GerarItemNota(TNotaEmMontagem& Nota, IConsulta& I) {
+    TRegistroNFM& n = Nota.N;
+    const bool optanteSimples = Em(FEmpresa.CRT, "1,2");
+    const QString cst = Texto(I, "cst").trimmed();
+    const QString x = TributacaoDoCST(cst);
+    Nota.CSTResumo = cst;
+    Nota.CSTIPIResumo = Texto(I, "cst_ipi");
+    const QString cfopItem = Texto(I, "cfop").trimmed();
+    TRegistroPNM& i = n.Itens.Novo();
+    i.Entrada = Nota.Entrada;
+    i.OptanteSimples = optanteSimples;
+    i.LucroRealOuPresumido = Opcoes.LucroRealOuPresumido;
+    i.CodigoProduto = Texto(I, "acodproduto");
+    i.CFOP = Nulo(I, "cfop") ? Nota.CFOP : cfopItem;
+    if (Nota.DeSaida) i.CFOPAdicional = Texto(Nota.Q, "cfop_adicional");
+    i.OrigemMercadoria = cst.left(1);
+    if (optanteSimples) {
+        i.OrigemMercadoriaSN = cst.left(1);
+        i.CSOSN = cst.mid(1, 3);
+        i.CSTICMS = cst.mid(1, 3);
+    } else {
+        i.CSTICMS = cst.mid(1, 2);
+    }
+    i.Unidade = Texto(I, "aunidade");
+    i.Quantidade = Numero(I, "nqtde");
+    i.ValorTotal = ArredondarDinheiroABNT(Dinheiro(I, "nsubtotal"), 2);
+    Nota.TotalProdutos += i.ValorTotal;
+    i.ValorIPIIndustria = FEmpresa.EquiparadaIndustria ? Currency() : Dinheiro(I, "nvaloripi");
+    i.TributacaoICMS = TributacaoParaCodigoICMS(Texto(I, "tributacao").trimmed());
+    i.BaseICMS = Dinheiro(I, "vr_base_icms");
+    i.AliquotaICMS = Numero(I, "npercicms");
+    SomarAoResumoICMS(Nota, I, x, i.AliquotaICMS, i.BaseICMS);
 
-        // The note itself.
-        n.Cancelada = status == u"C" || status == u"D";
-        n.Estabelecimento = Opcoes.CodigoEstabelecimento;
-        n.Operacao = tipo;
-        n.Especie = modelo == u"01" ? QStringLiteral("NF1") : modelo == u"1B" ? QStringLiteral("NFA")
-                                                                                : QStringLiteral("NFE");
-        n.EmissaoPropria = deSaida || Texto(*q, "emitida") == u"T";
-        if (modelo == u"01" && deSaida && n.EmissaoPropria) {
-            const QString aidf = Texto(*q, "aidf").trimmed();
-            if (aidf.isEmpty())
-                RegistrarErro(Format(QString::fromUtf8("AIDF da Nota Fiscal %s não informado."), {documento}));
-            n.AIDF = aidf;
-        }
-        n.Serie = Texto(*q, "serie");
-        n.Subserie = Texto(*q, "sub_serie");
-        if (modelo == u"01")
-            n.Numero = QString::number(InteiroOuErro(documento, QStringLiteral("documento"))).rightJustified(6, QLatin1Char('0'));
-        else if (modelo == u"1B" || eletronica)
-            n.Numero = QString::number(InteiroOuErro(documento, QStringLiteral("documento"))).rightJustified(9, QLatin1Char('0'));
-        else
-            RegistrarErro(Format(QString::fromUtf8("Modelo da Nota Fiscal %s inválido: (%s)."), {documento, modelo}));
-        if (modelo == u"01" && n.EmissaoPropria) {
-            n.FormularioInicial = Texto(*q, "form_ini");
-            n.FormularioFinal = Texto(*q, "form_fin");
-        }
-        const TDateTime emissao = Data(*q, "dvenda");
-        n.DataEmissao = emissao;
-        if (deSaida) {
-            n.Situacao = SituacaoDocumentoFortes(status);
-            n.Hora = FormatDateTime(QStringLiteral("hh:nn:ss"), emissao);
-        }
-        if (eletronica) n.ChaveAcesso = Texto(*q, "chave_acesso");
-        if (eletronica && deSaida && n.Cancelada) n.JustificativaCancelamento = Texto(*q, "justificativa_canc");
-        if (eletronica && (deSaida || n.EmissaoPropria)) {
-            n.CFOP = cfopNota;
-            const QString uf = Texto(*q, "auf").trimmed();
-            if (!TCFOP::CompativelComUF(cfopNota, uf, FEmpresa.UF))
-                RegistrarErro(Format(QString::fromUtf8("CFOP (%s) incompatível com a UF (%s). Documento: %s."),
-                                     {cfopNota, uf, documento}));
-        }
-        if (!n.Cancelada) {
-            if (Nulo(*q, "dentsaid"))
-                RegistrarErro(
-                    Format(QString::fromUtf8("Data de Entrada/Saída inválida da Nota Fiscal %s."), {documento}));
-            else
-                n.DataEntradaSaida = Data(*q, "dentsaid");
-            const QString participante = Texto(*q, "codparticipante");
-            if (participante.trimmed().isEmpty())
-                RegistrarErro(
-                    Format(QString::fromUtf8("Documento %s sem o código do participante."), {documento}));
-            else
-                n.CodigoParticipante =
-                    static_cast<int>(InteiroOuErro(participante, QStringLiteral("código do participante")));
-            n.ValorProdutos = totalProdutos;
-            n.ValorFrete = Dinheiro(*q, "valor_frete");
-            n.ValorSeguro = Dinheiro(*q, "valor_seguro");
-            n.OutrasDespesas = Dinheiro(*q, "outras_despesas");
-            n.ValorIPI = Dinheiro(*q, "valor_ipi");
-            n.ValorDesconto = Dinheiro(*q, "nvalordesc");
-            n.ValorServicos = baseServicos;
-            n.ValorDocumento = TruncarDinheiro(Dinheiro(*q, "valor_contabil"), 2);
-            n.QuantidadeTotal = static_cast<int>(std::lround(Numero(*q, "qtde_total")));
-            n.Fatura = Texto(*q, "fatura");
-            n.NumeroECF = Direita3(Texto(*q, "cf_num_ecf"));
-            n.NumeroCupom = Texto(*q, "cf_documento");
-            n.ValorContabil = Dinheiro(*q, "valor_contabil");
-            n.ValorContabil2 = n.ValorContabil;
-            // Its bars and line breaks are the writer's to replace, and to note in the run's messages.
-            n.Observacao = Texto(*q, "aobservacao");
+    i.ClasseCSTICMS = ClasseCSTICMS(x, Nota.DeSaida);
+    if (i.ClasseCSTICMS == u"3") {
+        TRegistroDNM& d = n.DiferenciaisAliquota.Novo();
+        d.BaseICMS = i.BaseICMS;
+        d.AliquotaICMS = i.AliquotaICMS;
+        d.AliquotaInterna = FEmpresa.AliquotaVendaUF;
+    }
+    PreencherIPIItem(i, I, Nota.DeSaida);
+    if (TCFOP::EhDevolucaoEntrada(Nota.CFOP) || Opcoes.InformarPisCofins) {
+        i.CSTCOFINS = Texto(I, "cst_cofins");
+        i.CSTPIS = Texto(I, "cst_pis");
+        i.BaseCOFINS = Dinheiro(I, "vr_base_cofins");
+        i.BasePIS = Dinheiro(I, "vr_base_pis");
+        if (i.CSTCOFINS.Valor() == u"73" && i.BaseCOFINS.Units() == 0 && i.BasePIS.Units() == 0) {
+            i.BaseCOFINS = i.ValorTotal;
+            i.BasePIS = i.ValorTotal;
         }
     }
+    i.ValorFrete = Dinheiro(I, "vr_frete");
+    i.ValorSeguro = Dinheiro(I, "vr_seguro");
+    i.ValorDesconto = Dinheiro(I, "nvalordesc");
+    i.OutrasDespesas = Dinheiro(I, "vr_despesas");
+    i.ValorContabil = i.ValorTotal + i.ValorFrete + i.ValorSeguro + i.OutrasDespesas - i.ValorDesconto;
+    i.NaturezaReceitaCOFINS = NaturezaReceitaPisCofins(Texto(I, "cst_cofins").trimmed(), Texto(I, "nat_receita_cofins"));
+    i.NaturezaReceitaPIS = NaturezaReceitaPisCofins(Texto(I, "cst_pis").trimmed(), Texto(I, "nat_receita_pis"));
+    if (Nota.Entrada &&
+        Em(cfopItem, "1651,1652,1653,1658,1659,1660,1661,1662,1663,1664,2651,2652,2653,2658,2659,2660,"
+                     "2661,2662,2663,2664,3651,3652,3653"))
+        i.Combustivel = QStringLiteral("S");
+    const double local = Numero(Nota.Q, "nicmslocal");
+    if (Nota.DeSaida && Texto(Nota.Q, "emitida") == u"T" && Texto(Nota.Q, "ind_ie").trimmed() == u"9" &&
+        i.BaseICMS.Units() > 0 && i.AliquotaICMS > 0 && local > 0) {
+        i.ValorDIFAL = AplicarPercentual(i.BaseICMS, local - i.AliquotaICMS, TRegraDinheiro::ABNT, 2);
+        i.AliquotaInterestadual = i.AliquotaICMS;
+        i.AliquotaInterna = local;
+    }
+}
+
+// The item's value in the part of the summary its taxation X chooses; an
+// inbound item under substitution also gives its SNM line.
+void TExecutorExportacao::SomarAoResumoICMS(TNotaEmMontagem& Nota, IConsulta& I, const QString& X, double Aliquota,
+                                            Currency Base) {
+    const QString cfopItem = Texto(I, "cfop").trimmed();
+    const int cfopGrupo = CFOPNumero(cfopItem.isEmpty() ? Nota.CFOP : cfopItem);
+    const Currency liq = Dinheiro(I, "vr_liq");
+    const Currency despesas = Dinheiro(I, "vr_despesas");
+    const Currency frete = Dinheiro(I, "vr_frete");
+    switch (ParteResumoICMS(X)) {
+        case TParteResumoICMS::ComSubstituicao:
+            if (Nota.Entrada) AdicionarSubstituicaoICMS(Nota.N, Aliquota, liq);
+            [[fallthrough]];
+        case TParteResumoICMS::Tributada:
+            AcumularGrupo(Nota.Grupos, Aliquota, cfopGrupo, liq + despesas + frete, Base);
+            break;
+        case TParteResumoICMS::Outras: {
+            if (Nota.Entrada) AdicionarSubstituicaoICMS(Nota.N, Aliquota, liq);
+            const Currency a = Dinheiro(I, "vr_base_outras_icms") + despesas + frete;
+            const int cfop = CFOPNumero(cfopItem);
+            TSlot& s = Nota.Outras7.ValorContabil.Units() != 0 && cfop != Nota.Outras7.CFOP ? Nota.Outras8
+                                                                                              : Nota.Outras7;
+            s.ValorContabil += a;
+            s.Valor += a;
+            s.CFOP = cfop;
+            break;
+        }
+        case TParteResumoICMS::Isenta:
+            Nota.Isentas.ValorContabil += liq;
+            Nota.Isentas.Valor += Dinheiro(I, X == u"40" ? "vr_base_isentas_icms" : "vr_base_nao_trib_icms");
+            Nota.Isentas.CFOP = CFOPNumero(cfopItem);
+            break;
+        case TParteResumoICMS::SemAliquota:
+            AcumularGrupo(Nota.Grupos, 0, CFOPNumero(cfopItem), liq, Currency());
+            break;
+    }
+}
+
+QString TExecutorExportacao::ClasseCSTIPI(bool EquiparadaIndustria, const QString& CSTIPI) {
+    return EquiparadaIndustria        ? QStringLiteral("1")
+           : Em(CSTIPI, "00,01,50,51") ? QStringLiteral("2")
+                                       : QStringLiteral("3");
+}
+
+// The item's IPI: a company equated to industry with an item of IPI rate and
+// no CST sends its IPI under the chosen CST; under CST 49 none is sent.
+void TExecutorExportacao::PreencherIPIItem(TRegistroPNM& Item, IConsulta& I, bool Saida) {
+    const QString cstIPI = Texto(I, "cst_ipi").trimmed();
+    Item.ClasseCSTIPI = ClasseCSTIPI(FEmpresa.EquiparadaIndustria, cstIPI);
+    Item.CSTIPI = Saida ? QStringLiteral("99") : QStringLiteral("49");
+    if (FEmpresa.EquiparadaIndustria && cstIPI.isEmpty() && Numero(I, "npercipi") > 0) {
+        Item.BaseIPI = Dinheiro(I, "nvalorliquido");
+        Item.AliquotaIPI = Numero(I, "npercipi");
+        Item.ValorIPI = Dinheiro(I, "nvaloripi");
+        Item.CSTIPI = Opcoes.CSTIPIPadrao;
+    }
+    if (Item.CSTIPI == u"49") {
+        Item.BaseIPI = Currency();
+        Item.AliquotaIPI = 0;
+        Item.ValorIPI = Currency();
+    }
+}
+
+// The note's ICMS summary lines: one a (rate, CFOP) group, the exempt amounts
+// on the first (or alone), the other amounts apart, and a services-only note
+// its own line; the note's IPI on each.
+void TExecutorExportacao::GerarResumosICMS(TNotaEmMontagem& Nota) {
+    IConsulta& q = Nota.Q;
+    TRegistroNFM& n = Nota.N;
+    const QString uf = Texto(q, "auf").trimmed();
+    bool primeira = true;
+    const auto resumo = [&](bool ComAdicional) -> TRegistroINM& {
+        TRegistroINM& r = n.ResumosICMS.Novo();
+        r.UF = uf == u"EX" ? QString() : uf;
+        if (ComAdicional) r.CFOPAdicional = Texto(q, "cfop_adicional");
+        r.OrigemMercadoria = OrigemDoCST(Nota.CSTResumo);
+        r.CSTICMS = TributacaoDoCST(Nota.CSTResumo);
+        if (FEmpresa.CRT == u"1") r.OrigemMercadoriaSN = OrigemDoCST(Nota.CSTResumo);
+        r.CSTIPI = Nota.CSTIPIResumo;
+        Nota.SoServico = false;
+        return r;
+    };
+    const auto ipi = [&](TRegistroINM& r) {
+        r.BaseIPI = Dinheiro(q, "base_ipi");
+        r.ValorIPI = Dinheiro(q, "valor_ipi");
+        r.ValorIsentasIPI = Dinheiro(q, "vr_isentas_ipi");
+        r.ValorOutrasIPI = Dinheiro(q, "vr_outras_ipi");
+    };
+    for (const TGrupoICMS& g : Nota.Grupos) {
+        if (g.CFOP == 0) break;
+        TRegistroINM& r = resumo(true);
+        PreencherGrupo(r, g);
+        r.CFOP = CFOP4(g.CFOP);
+        if (primeira) {
+            r.ValorIsentasICMS = Nota.Isentas.Valor;
+            ipi(r);
+        }
+        primeira = false;
+    }
+    if (n.ResumosICMS.Count() == 0 && !Nota.Isentas.Vazio()) {
+        TRegistroINM& r = resumo(true);
+        r.ValorContabil = Nota.Isentas.ValorContabil;
+        r.CFOP = CFOP4(Nota.Isentas.CFOP);
+        r.ValorIsentasICMS = Nota.Isentas.Valor;
+        ipi(r);
+    }
+    for (const TSlot* s : {&Nota.Outras7, &Nota.Outras8}) {
+        if (s->Vazio()) continue;
+        TRegistroINM& r = resumo(true);
+        r.ValorContabil = s->ValorContabil;
+        r.CFOP = CFOP4(s->CFOP);
+        r.ValorOutrasICMS = s->Valor;
+        ipi(r);
+    }
+    if (Nota.SoServico) {
+        TRegistroINM& r = resumo(false);
+        r.ValorContabil = Nota.BaseServicos;
+        r.ValorOutrasICMS = Nota.BaseServicos;
+        r.CFOP = Nota.CFOP;
+        ipi(r);
+    }
+}
+
+QString TExecutorExportacao::EspecieNota(const QString& Modelo) {
+    return Modelo == u"01" ? QStringLiteral("NF1") : Modelo == u"1B" ? QStringLiteral("NFA") : QStringLiteral("NFE");
+}
+
+QString TExecutorExportacao::NumeroNota(const QString& Modelo, const QString& Documento) {
+    if (Modelo != u"01" && Modelo != u"1B" && Modelo != u"55") return QString();
+    return QString::number(InteiroOuErro(Documento, QStringLiteral("documento")))
+        .rightJustified(Modelo == u"01" ? 6 : 9, QLatin1Char('0'));
+}
+
+// What the note is: kind, issuer, AIDF, series, number, forms, dates,
+// situation, key and CFOP, with an error for each the layout cannot take.
+void TExecutorExportacao::PreencherIdentificacaoNota(TNotaEmMontagem& Nota) {
+    IConsulta& q = Nota.Q;
+    TRegistroNFM& n = Nota.N;
+    const QString& modelo = Nota.Modelo;
+    const QString& documento = Nota.Documento;
+    n.Cancelada = Nota.Cancelada();
+    n.Estabelecimento = Opcoes.CodigoEstabelecimento;
+    n.Operacao = Nota.Tipo;
+    n.Especie = EspecieNota(modelo);
+    n.EmissaoPropria = Nota.DeSaida || Texto(q, "emitida") == u"T";
+    if (modelo == u"01" && Nota.DeSaida && n.EmissaoPropria) {
+        const QString aidf = Texto(q, "aidf").trimmed();
+        if (aidf.isEmpty())
+            RegistrarErro(Format(QString::fromUtf8("AIDF da Nota Fiscal %s não informado."), {documento}));
+        n.AIDF = aidf;
+    }
+    n.Serie = Texto(q, "serie");
+    n.Subserie = Texto(q, "sub_serie");
+    if (const QString numero = NumeroNota(modelo, documento); !numero.isEmpty())
+        n.Numero = numero;
+    else
+        RegistrarErro(Format(QString::fromUtf8("Modelo da Nota Fiscal %s inválido: (%s)."), {documento, modelo}));
+    if (modelo == u"01" && n.EmissaoPropria) {
+        n.FormularioInicial = Texto(q, "form_ini");
+        n.FormularioFinal = Texto(q, "form_fin");
+    }
+    const TDateTime emissao = Data(q, "dvenda");
+    n.DataEmissao = emissao;
+    if (Nota.DeSaida) {
+        n.Situacao = SituacaoDocumentoFortes(Nota.Status);
+        n.Hora = FormatDateTime(QStringLiteral("hh:nn:ss"), emissao);
+    }
+    if (Nota.Eletronica) n.ChaveAcesso = Texto(q, "chave_acesso");
+    if (Nota.Eletronica && Nota.DeSaida && n.Cancelada) n.JustificativaCancelamento = Texto(q, "justificativa_canc");
+    if (Nota.Eletronica && (Nota.DeSaida || n.EmissaoPropria)) {
+        n.CFOP = Nota.CFOP;
+        const QString uf = Texto(q, "auf").trimmed();
+        if (!TCFOP::CompativelComUF(Nota.CFOP, uf, FEmpresa.UF))
+            RegistrarErro(Format(QString::fromUtf8("CFOP (%s) incompatível com a UF (%s). Documento: %s."),
+                                 {Nota.CFOP, uf, documento}));
+    }
+}
+
+// The amounts and references of a note that is not cancelled.
+void TExecutorExportacao::PreencherValoresNota(TNotaEmMontagem& Nota) {
+    IConsulta& q = Nota.Q;
+    TRegistroNFM& n = Nota.N;
+    if (Nulo(q, "dentsaid"))
+        RegistrarErro(
+            Format(QString::fromUtf8("Data de Entrada/Saída inválida da Nota Fiscal %s."), {Nota.Documento}));
+    else
+        n.DataEntradaSaida = Data(q, "dentsaid");
+    const QString participante = Texto(q, "codparticipante");
+    if (participante.trimmed().isEmpty())
+        RegistrarErro(Format(QString::fromUtf8("Documento %s sem o código do participante."), {Nota.Documento}));
+    else
+        n.CodigoParticipante = static_cast<int>(InteiroOuErro(participante, QStringLiteral("código do participante")));
+    n.ValorProdutos = Nota.TotalProdutos;
+    n.ValorFrete = Dinheiro(q, "valor_frete");
+    n.ValorSeguro = Dinheiro(q, "valor_seguro");
+    n.OutrasDespesas = Dinheiro(q, "outras_despesas");
+    n.ValorIPI = Dinheiro(q, "valor_ipi");
+    n.ValorDesconto = Dinheiro(q, "nvalordesc");
+    n.ValorServicos = Nota.BaseServicos;
+    n.ValorDocumento = TruncarDinheiro(Dinheiro(q, "valor_contabil"), 2);
+    n.QuantidadeTotal = static_cast<int>(std::lround(Numero(q, "qtde_total")));
+    n.Fatura = Texto(q, "fatura");
+    n.NumeroECF = Direita3(Texto(q, "cf_num_ecf"));
+    n.NumeroCupom = Texto(q, "cf_documento");
+    n.ValorContabil = Dinheiro(q, "valor_contabil");
+    n.ValorContabil2 = n.ValorContabil;
+    // Its bars and line breaks are the writer's to replace, and to note in the run's messages.
+    n.Observacao = Texto(q, "aobservacao");
 }
 
 // ---- consumer notes ----
@@ -1092,6 +1174,30 @@ void TExecutorExportacao::GerarConhecimentos(TRegistroCAB& C) {
 
 // ---- fiscal-printer days ----
 
+// A printer day as its coupons are added up: every rate it has (no limit),
+// the exempt and the other amounts, and the CST its summary lines carry (the
+// last item's).
+struct TExecutorExportacao::TDiaECF {
+    TRegistroCFC& D;
+    TDateTime Dia;
+    std::vector<TGrupoICMS> Grupos;
+    TSlot Isentas, Outras;
+    QString CSTUltimo;
+    bool TemItem = false;
+};
+
+// A coupon's items as they are added to its day: its own groups, exempt and
+// other amounts, which join the day's once the coupon is whole.
+struct TExecutorExportacao::TCupomEmMontagem {
+    IConsulta& Q;  // the coupon's row
+    TRegistroCCF& C;
+    QString Documento;
+    bool Cancelado = false;
+    std::vector<TItemDescontoCupom> Descontos;  // an item's share, in the items' order
+    std::vector<TGrupoICMS> Grupos;
+    TSlot Isentas, Outras;
+};
+
 void TExecutorExportacao::GerarCupons(TRegistroCAB& C) {
     Etapa(QStringLiteral("Cupons Fiscais"));
     QString sql = QStringLiteral(
@@ -1125,161 +1231,177 @@ void TExecutorExportacao::GerarCupons(TRegistroCAB& C) {
                        "produtos p on (i.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa) left join tabela_ncm t on (t.codigo = p.class_fiscal) where (i.nota_id = "
                        ":nota_id) order by i.item_id"));
     for (; !q->Eof(); q->Next()) {
-        const TDateTime dia = Data(*q, "dt_mov");
-        FRegistro = QStringLiteral("redução Z de ") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), dia);
-        const auto seis = [&](const char* Campo) {
-            return QString::number(Inteiro(*q, Campo)).rightJustified(6, QLatin1Char('0'));
-        };
-        TRegistroCFC& d = C.MovimentosECF.Novo();
-        d.Estabelecimento = Opcoes.CodigoEstabelecimento;
-        d.DataMovimento = dia;
-        d.NumeroECF = QString::number(Texto(*q, "num_ecf").trimmed().toInt()).rightJustified(3, QLatin1Char('0'));
-        d.ContadorOrdemOperacao = seis("cont_ordem_op");
-        d.COOInicial = seis("coo_ini");
-        d.COOFinal = seis("coo_fin");
-        d.ContadorReducaoZ = seis("cont_reducao_z");
-        d.ContadorReinicioOperacao = seis("cont_reinicio_op");
-        d.VendaBrutaDia = Dinheiro(*q, "vr_venda_bruta_dia");
-        d.GrandeTotal = Dinheiro(*q, "vr_gt");
-        d.CancelamentosICMS = Dinheiro(*q, "vr_cancelamentos_icms");
-        d.DescontosICMS = Dinheiro(*q, "vr_descontos_icms");
-        d.SubstituicaoTributariaICMS = Dinheiro(*q, "vr_subst_trib_icms");
-        d.IsentasICMS = Dinheiro(*q, "vr_isentas_icms");
-        d.NaoIncidenciaICMS = Dinheiro(*q, "vr_nao_incidencia_icms");
-
-        // The day's groups: every rate it has (no limit), the exempt and the other amounts.
-        std::vector<TGrupoICMS> grupos;
-        TSlot isentas, outras;
-        QString cstUltimo;
-        bool temItem = false;
+        TDiaECF dia{C.MovimentosECF.Novo(), Data(*q, "dt_mov"), {}, {}, {}, {}, false};
+        FRegistro = QStringLiteral("redução Z de ") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), dia.Dia);
+        PreencherReducaoZ(dia.D, *q);
         Reabrir(*cupons, "rz_id", Inteiro(*q, "id"));
-        for (; !cupons->Eof(); cupons->Next()) {
-            const QString documento = Texto(*cupons, "documento");
-            FRegistro = QStringLiteral("cupom ") + documento + QStringLiteral(" de ") +
-                        FormatDateTime(QStringLiteral("dd/mm/yyyy"), dia);
-            const bool cupomCancelado = Texto(*cupons, "astatus").trimmed() == u"C";
-            TRegistroCCF& c = d.Cupons.Novo();
-            c.Numero = documento;
-            c.ValorISS = Dinheiro(*cupons, "vr_iss");
-            if (Texto(*cupons, "auf").trimmed() == u"DF") c.CodigoCliente = Texto(*cupons, "acodcliente");
-            c.Situacao = Texto(*cupons, "astatus").trimmed() == u"E" ? QStringLiteral("0") : QStringLiteral("2");
+        for (; !cupons->Eof(); cupons->Next()) GerarCupom(dia, *cupons, *itens);
+        GerarResumosDiaECF(dia);
+    }
+}
 
-            Reabrir(*itens, "nota_id", Inteiro(*cupons, "id"));
-            std::vector<TItemDescontoCupom> descontos;
-            for (itens->First(); !itens->Eof(); itens->Next())
-                descontos.push_back({Inteiro(*itens, "item_id"),
-                                     Dinheiro(*itens, "nvalorliquido"), Texto(*itens, "astatus").trimmed() == u"C",
-                                     Dinheiro(*itens, "nvalordesc")});
-            DistribuirDescontoCupom(Dinheiro(*cupons, "nvalordesc"), descontos);
-            std::vector<TGrupoICMS> gruposCupom;
-            TSlot isentasCupom, outrasCupom;
-            size_t k = 0;
-            for (itens->First(); !itens->Eof(); itens->Next(), ++k) {
-                temItem = true;
-                const QString cst = Texto(*itens, "cst").trimmed();
-                cstUltimo = cst;
-                const bool cancelado = cupomCancelado || descontos[k].Cancelado;
-                const Currency desconto = descontos[k].Desconto;
-                const QString trib = Texto(*itens, "tributacao").trimmed();
-                TRegistroPCC& i = c.Itens.Novo();
-                i.Entrada = Texto(*cupons, "tipo").trimmed() == u"E";
-                i.LucroRealOuPresumido = Opcoes.LucroRealOuPresumido;
-                i.CodigoProduto = Texto(*itens, "acodproduto");
-                i.Quantidade = Numero(*itens, "nqtde");
-                i.Unidade = Texto(*itens, "aunidade");
-                i.ValorTotal = Dinheiro(*itens, "nsubtotal");
-                i.CFOP = Texto(*itens, "cfop");
-                i.TributacaoICMS = TributacaoParaCodigoCupom(trib);
-                const QString cstPis = Texto(*itens, "cst_pis").trimmed();
-                const QString cstCofins = Texto(*itens, "cst_cofins").trimmed();
-                if (!cancelado) {
-                    i.CSTPIS = Texto(*itens, "cst_pis");
-                    i.CSTCOFINS = Texto(*itens, "cst_cofins");
-                    i.NaturezaReceitaCOFINS = Texto(*itens, "nat_receita_cofins");
-                    i.NaturezaReceitaPIS = Texto(*itens, "nat_receita_pis");
-                    i.BaseCOFINS = Dinheiro(*itens, "vr_base_cofins");
-                    i.BasePIS = Dinheiro(*itens, "vr_base_pis");
-                    i.ValorDesconto = desconto;
-                } else {
-                    i.ValorCancelado = i.ValorTotal;
-                }
-                i.ValorLiquido = i.ValorTotal - i.ValorCancelado - i.ValorDesconto;
-                if (i.ValorLiquido.Units() != 0 && FEmpresa.CRT != u"3") {
-                    i.OrigemMercadoria = OrigemDoCST(cst);
-                    i.CSTICMS = TributacaoDoCST(cst);
-                }
-                if (Opcoes.LucroRealOuPresumido && Em(cstCofins, "03,05,50,51,52,53,54,55,56,60,61,62,63,64,65,66,67,75")) {
-                    i.AliquotaCOFINS = Numero(*itens, "perc_cofins");
-                    i.ValorCOFINS = Dinheiro(*itens, "vr_cofins");
-                }
-                if (Opcoes.LucroRealOuPresumido && Em(cstPis, "03,05,50,51,52,53,54,55,56,60,61,62,63,64,65,67,75")) {
-                    i.AliquotaPIS = Numero(*itens, "perc_pis");
-                    i.ValorPIS = Dinheiro(*itens, "vr_pis");
-                }
-                if (FEmpresa.CRT == u"1") i.OrigemMercadoriaSN = OrigemDoCST(cst);
+// The printer day's own counters and totals, from its Z reduction.
+void TExecutorExportacao::PreencherReducaoZ(TRegistroCFC& D, IConsulta& Z) {
+    const auto seis = [&](const char* Campo) {
+        return QString::number(Inteiro(Z, Campo)).rightJustified(6, QLatin1Char('0'));
+    };
+    D.Estabelecimento = Opcoes.CodigoEstabelecimento;
+    D.DataMovimento = Data(Z, "dt_mov");
+    D.NumeroECF = QString::number(Texto(Z, "num_ecf").trimmed().toInt()).rightJustified(3, QLatin1Char('0'));
+    D.ContadorOrdemOperacao = seis("cont_ordem_op");
+    D.COOInicial = seis("coo_ini");
+    D.COOFinal = seis("coo_fin");
+    D.ContadorReducaoZ = seis("cont_reducao_z");
+    D.ContadorReinicioOperacao = seis("cont_reinicio_op");
+    D.VendaBrutaDia = Dinheiro(Z, "vr_venda_bruta_dia");
+    D.GrandeTotal = Dinheiro(Z, "vr_gt");
+    D.CancelamentosICMS = Dinheiro(Z, "vr_cancelamentos_icms");
+    D.DescontosICMS = Dinheiro(Z, "vr_descontos_icms");
+    D.SubstituicaoTributariaICMS = Dinheiro(Z, "vr_subst_trib_icms");
+    D.IsentasICMS = Dinheiro(Z, "vr_isentas_icms");
+    D.NaoIncidenciaICMS = Dinheiro(Z, "vr_nao_incidencia_icms");
+}
 
-                if (cancelado) continue;
-                const Currency l = i.ValorTotal - desconto;
-                const QString aviso = QStringLiteral("Cupom ") + documento + QStringLiteral(" de ") +
-                                      FormatDateTime(QStringLiteral("dd/mm/yyyy"), dia) + QStringLiteral(": Item ") +
-                                      QString::number(descontos[k].ItemId) +
-                                      QString::fromUtf8(" - Valor Liquido não corresponde ao valor da base ");
-                if (trib == u"T") {
-                    i.BaseICMS = Dinheiro(*itens, "vr_base_icms");
-                    i.AliquotaICMS = Numero(*itens, "npercicms");
-                    AcumularGrupo(gruposCupom, i.AliquotaICMS, 0, l, i.BaseICMS);
-                    if (std::llabs((i.BaseICMS - l).Units()) > 1) RegistrarAviso(aviso + QStringLiteral("de calc icms"));
-                } else if (trib == u"F" || trib == u"N") {
-                    const Currency outrasBase = Dinheiro(*itens, "vr_base_outras_icms");
-                    outrasCupom.ValorContabil += l;
-                    outrasCupom.Valor += outrasBase + Dinheiro(*itens, "vr_base_nao_trib_icms");
-                    if (outrasBase != l) RegistrarAviso(aviso + QStringLiteral("outras"));
-                } else if (trib == u"I") {
-                    const Currency isentasBase = Dinheiro(*itens, "vr_base_isentas_icms");
-                    isentasCupom.ValorContabil += l;
-                    isentasCupom.Valor += isentasBase;
-                    if (isentasBase != l) RegistrarAviso(aviso + QStringLiteral("isentas"));
-                }
-            }
-            for (const TGrupoICMS& g : gruposCupom)
-                if (!Zero(g.Aliquota)) AcumularGrupo(grupos, g.Aliquota, 0, g.ValorContabil, g.Base);
-            isentas.Somar(isentasCupom);
-            outras.Somar(outrasCupom);
-        }
+// One coupon of the day (the current row of Cupons) with its items (Itens,
+// opened again for it), the coupon's discount spread over them; its rated
+// groups, exempt and other amounts then join the day's.
+void TExecutorExportacao::GerarCupom(TDiaECF& Dia, IConsulta& Cupons, IConsulta& Itens) {
+    TCupomEmMontagem cupom{Cupons, Dia.D.Cupons.Novo(), Texto(Cupons, "documento"), false, {}, {}, {}, {}};
+    FRegistro = QStringLiteral("cupom ") + cupom.Documento + QStringLiteral(" de ") +
+                FormatDateTime(QStringLiteral("dd/mm/yyyy"), Dia.Dia);
+    cupom.Cancelado = Texto(Cupons, "astatus").trimmed() == u"C";
+    cupom.C.Numero = cupom.Documento;
+    cupom.C.ValorISS = Dinheiro(Cupons, "vr_iss");
+    if (Texto(Cupons, "auf").trimmed() == u"DF") cupom.C.CodigoCliente = Texto(Cupons, "acodcliente");
+    cupom.C.Situacao = Texto(Cupons, "astatus").trimmed() == u"E" ? QStringLiteral("0") : QStringLiteral("2");
 
-        const auto resumo = [&]() -> TRegistroICF& {
-            TRegistroICF& r = d.ResumosICMS.Novo();
-            r.UF = FEmpresa.UF;
-            r.OrigemMercadoria = OrigemDoCST(cstUltimo);
-            r.CSTICMS = TributacaoDoCST(cstUltimo);
-            if (FEmpresa.CRT == u"1") r.OrigemMercadoriaSN = OrigemDoCST(cstUltimo);
-            r.CFOP = QStringLiteral("5102");
-            return r;
-        };
-        bool primeira = true;
-        for (const TGrupoICMS& g : grupos) {
-            TRegistroICF& r = resumo();
-            PreencherGrupo(r, g);
-            if (primeira) r.ValorIsentasICMS = isentas.Valor;
-            primeira = false;
-        }
-        if (d.ResumosICMS.Count() == 0 && isentas.Valor.Units() != 0) {
-            TRegistroICF& r = resumo();
-            r.ValorContabil = isentas.ValorContabil;
-            r.ValorIsentasICMS = isentas.Valor;
-        }
-        if (outras.Valor.Units() != 0) {
-            TRegistroICF& r = resumo();
-            r.ValorContabil = outras.Valor;
-            r.CFOP = FEmpresa.SubstitutoTributario ? QStringLiteral("5403") : QStringLiteral("5405");
-            r.ValorOutrasICMS = outras.Valor;
-        }
-        if (d.ResumosICMS.Count() == 0) {
-            TRegistroICF& r = resumo();
-            if (!temItem) {
-                r.OrigemMercadoria = QString();
-                r.CSTICMS = QString();
-            }
+    Reabrir(Itens, "nota_id", Inteiro(Cupons, "id"));
+    for (Itens.First(); !Itens.Eof(); Itens.Next())
+        cupom.Descontos.push_back({Inteiro(Itens, "item_id"), Dinheiro(Itens, "nvalorliquido"),
+                                   Texto(Itens, "astatus").trimmed() == u"C", Dinheiro(Itens, "nvalordesc")});
+    DistribuirDescontoCupom(Dinheiro(Cupons, "nvalordesc"), cupom.Descontos);
+    size_t k = 0;
+    for (Itens.First(); !Itens.Eof(); Itens.Next(), ++k) {
+        Dia.TemItem = true;
+        Dia.CSTUltimo = Texto(Itens, "cst").trimmed();
+        GerarItemCupom(Dia, cupom, Itens, cupom.Descontos[k]);
+    }
+    for (const TGrupoICMS& g : cupom.Grupos)
+        if (!Zero(g.Aliquota)) AcumularGrupo(Dia.Grupos, g.Aliquota, 0, g.ValorContabil, g.Base);
+    Dia.Isentas.Somar(cupom.Isentas);
+    Dia.Outras.Somar(cupom.Outras);
+}
+
+bool TExecutorExportacao::CSTComAliquotaPisCofins(const QString& CST, bool Pis) {
+    return Em(CST, Pis ? "03,05,50,51,52,53,54,55,56,60,61,62,63,64,65,67,75"
+                       : "03,05,50,51,52,53,54,55,56,60,61,62,63,64,65,66,67,75");
+}
+
+// One coupon item: its record and, unless it is cancelled, its share of the
+// coupon's ICMS summary.
+void TExecutorExportacao::GerarItemCupom(TDiaECF& Dia, TCupomEmMontagem& Cupom, IConsulta& I,
+                                         const TItemDescontoCupom& Desconto) {
+    const QString cst = Texto(I, "cst").trimmed();
+    const bool cancelado = Cupom.Cancelado || Desconto.Cancelado;
+    const QString trib = Texto(I, "tributacao").trimmed();
+    TRegistroPCC& i = Cupom.C.Itens.Novo();
+    i.Entrada = Texto(Cupom.Q, "tipo").trimmed() == u"E";
+    i.LucroRealOuPresumido = Opcoes.LucroRealOuPresumido;
+    i.CodigoProduto = Texto(I, "acodproduto");
+    i.Quantidade = Numero(I, "nqtde");
+    i.Unidade = Texto(I, "aunidade");
+    i.ValorTotal = Dinheiro(I, "nsubtotal");
+    i.CFOP = Texto(I, "cfop");
+    i.TributacaoICMS = TributacaoParaCodigoCupom(trib);
+    if (!cancelado) {
+        i.CSTPIS = Texto(I, "cst_pis");
+        i.CSTCOFINS = Texto(I, "cst_cofins");
+        i.NaturezaReceitaCOFINS = Texto(I, "nat_receita_cofins");
+        i.NaturezaReceitaPIS = Texto(I, "nat_receita_pis");
+        i.BaseCOFINS = Dinheiro(I, "vr_base_cofins");
+        i.BasePIS = Dinheiro(I, "vr_base_pis");
+        i.ValorDesconto = Desconto.Desconto;
+    } else {
+        i.ValorCancelado = i.ValorTotal;
+    }
+    i.ValorLiquido = i.ValorTotal - i.ValorCancelado - i.ValorDesconto;
+    if (i.ValorLiquido.Units() != 0 && FEmpresa.CRT != u"3") {
+        i.OrigemMercadoria = OrigemDoCST(cst);
+        i.CSTICMS = TributacaoDoCST(cst);
+    }
+    if (Opcoes.LucroRealOuPresumido && CSTComAliquotaPisCofins(Texto(I, "cst_cofins").trimmed(), false)) {
+        i.AliquotaCOFINS = Numero(I, "perc_cofins");
+        i.ValorCOFINS = Dinheiro(I, "vr_cofins");
+    }
+    if (Opcoes.LucroRealOuPresumido && CSTComAliquotaPisCofins(Texto(I, "cst_pis").trimmed(), true)) {
+        i.AliquotaPIS = Numero(I, "perc_pis");
+        i.ValorPIS = Dinheiro(I, "vr_pis");
+    }
+    if (FEmpresa.CRT == u"1") i.OrigemMercadoriaSN = OrigemDoCST(cst);
+    if (cancelado) return;
+
+    // Its value after the discount in the part its taxation chooses; a base
+    // that differs from it is told in the run's messages.
+    const Currency l = i.ValorTotal - Desconto.Desconto;
+    const QString aviso = QStringLiteral("Cupom ") + Cupom.Documento + QStringLiteral(" de ") +
+                          FormatDateTime(QStringLiteral("dd/mm/yyyy"), Dia.Dia) + QStringLiteral(": Item ") +
+                          QString::number(Desconto.ItemId) +
+                          QString::fromUtf8(" - Valor Liquido não corresponde ao valor da base ");
+    if (trib == u"T") {
+        i.BaseICMS = Dinheiro(I, "vr_base_icms");
+        i.AliquotaICMS = Numero(I, "npercicms");
+        AcumularGrupo(Cupom.Grupos, i.AliquotaICMS, 0, l, i.BaseICMS);
+        if (std::llabs((i.BaseICMS - l).Units()) > 1) RegistrarAviso(aviso + QStringLiteral("de calc icms"));
+    } else if (trib == u"F" || trib == u"N") {
+        const Currency outrasBase = Dinheiro(I, "vr_base_outras_icms");
+        Cupom.Outras.ValorContabil += l;
+        Cupom.Outras.Valor += outrasBase + Dinheiro(I, "vr_base_nao_trib_icms");
+        if (outrasBase != l) RegistrarAviso(aviso + QStringLiteral("outras"));
+    } else if (trib == u"I") {
+        const Currency isentasBase = Dinheiro(I, "vr_base_isentas_icms");
+        Cupom.Isentas.ValorContabil += l;
+        Cupom.Isentas.Valor += isentasBase;
+        if (isentasBase != l) RegistrarAviso(aviso + QStringLiteral("isentas"));
+    }
+}
+
+// The day's ICMS summary lines: one a rate, the exempt amounts on the first
+// (or alone), the other amounts under the substitution CFOP, and a day
+// without any of them one empty line.
+void TExecutorExportacao::GerarResumosDiaECF(TDiaECF& Dia) {
+    TRegistroCFC& d = Dia.D;
+    const auto resumo = [&]() -> TRegistroICF& {
+        TRegistroICF& r = d.ResumosICMS.Novo();
+        r.UF = FEmpresa.UF;
+        r.OrigemMercadoria = OrigemDoCST(Dia.CSTUltimo);
+        r.CSTICMS = TributacaoDoCST(Dia.CSTUltimo);
+        if (FEmpresa.CRT == u"1") r.OrigemMercadoriaSN = OrigemDoCST(Dia.CSTUltimo);
+        r.CFOP = QStringLiteral("5102");
+        return r;
+    };
+    bool primeira = true;
+    for (const TGrupoICMS& g : Dia.Grupos) {
+        TRegistroICF& r = resumo();
+        PreencherGrupo(r, g);
+        if (primeira) r.ValorIsentasICMS = Dia.Isentas.Valor;
+        primeira = false;
+    }
+    if (d.ResumosICMS.Count() == 0 && Dia.Isentas.Valor.Units() != 0) {
+        TRegistroICF& r = resumo();
+        r.ValorContabil = Dia.Isentas.ValorContabil;
+        r.ValorIsentasICMS = Dia.Isentas.Valor;
+    }
+    if (Dia.Outras.Valor.Units() != 0) {
+        TRegistroICF& r = resumo();
+        r.ValorContabil = Dia.Outras.Valor;
+        r.CFOP = FEmpresa.SubstitutoTributario ? QStringLiteral("5403") : QStringLiteral("5405");
+        r.ValorOutrasICMS = Dia.Outras.Valor;
+    }
+    if (d.ResumosICMS.Count() == 0) {
+        TRegistroICF& r = resumo();
+        if (!Dia.TemItem) {
+            r.OrigemMercadoria = QString();
+            r.CSTICMS = QString();
         }
     }
 }

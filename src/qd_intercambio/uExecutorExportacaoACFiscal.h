@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+class IConsulta;
+
 namespace ACFiscal {
 
 // What the dialog chooses; an option left alone keeps its zero value.
@@ -94,6 +96,35 @@ public:
     // so the shares always add up to the discount.
     static void DistribuirDescontoCupom(Currency Desconto, std::vector<TItemDescontoCupom>& Itens);
 
+    // The part of a note's ICMS summary an item's value goes to, by its CST's
+    // taxation (TributacaoDoCST): a (rate, CFOP) group (00, 20, 90), the same
+    // with its substitution line on an inbound note (10, 30, 70), the other
+    // amounts (60), the exempt amounts (40, 41), or a group without rate.
+    enum class TParteResumoICMS { Tributada, ComSubstituicao, Outras, Isenta, SemAliquota };
+    static TParteResumoICMS ParteResumoICMS(const QString& Tributacao);
+    // The layout's class of an item's ICMS CST: always 0 on an outbound note;
+    // inbound, 3 taxed (00), 2 reduced base (20), 1 substitution (10, 30, 70),
+    // 0 the other known ones, empty an unknown one.
+    static QString ClasseCSTICMS(const QString& Tributacao, bool Saida);
+    // The layout's class of an item's IPI CST: 1 for a company equated to
+    // industry, 2 taxed (00, 01, 50, 51), 3 otherwise.
+    static QString ClasseCSTIPI(bool EquiparadaIndustria, const QString& CSTIPI);
+    // The revenue nature of a PIS or COFINS CST without incidence (02 to 09)
+    // whose NCM gives none: 306; otherwise the NCM's.
+    static QString NaturezaReceitaPisCofins(const QString& CST, const QString& Natureza);
+    // A note's kind by its model: NF1 (01), NFA (1B), NFE otherwise.
+    static QString EspecieNota(const QString& Modelo);
+    // A note's number as the layout takes it: 6 digits for model 01, 9 for 1B
+    // and 55, empty for another model; a document that is no number raises.
+    static QString NumeroNota(const QString& Modelo, const QString& Documento);
+    // The statement's condition of the period's notes (n) of one direction
+    // and of the models listed (quoted, comma separated).
+    static QString FiltroNotas(bool Saida, const QString& Modelos, bool ComServicos);
+    // Whether a coupon item's PIS (Pis) or COFINS CST has a rate a company on
+    // real or presumed profit sends: the taxed and the credit CSTs, 66 for
+    // COFINS only.
+    static bool CSTComAliquotaPisCofins(const QString& CST, bool Pis);
+
 private:
     struct TEmpresa {
         QString Codigo, UF, CodMunicipio, CRT;
@@ -113,9 +144,26 @@ private:
     void GerarUnidades(TRegistroCAB& Cabecalho);
     void GerarProdutos(TRegistroCAB& Cabecalho);
     void GerarNotasFiscais(TRegistroCAB& Cabecalho);
+    struct TNotaEmMontagem;
+    void AvisarNFCeForaDoLayout(bool Saida);
+    void GerarServicosNota(TNotaEmMontagem& Nota, IConsulta& Servicos, int Quantos);
+    void GerarItensNota(TNotaEmMontagem& Nota, IConsulta& Itens, int Quantos);
+    void GerarItemNota(TNotaEmMontagem& Nota, IConsulta& Item);
+    void SomarAoResumoICMS(TNotaEmMontagem& Nota, IConsulta& Item, const QString& Tributacao, double Aliquota,
+                           Currency Base);
+    void PreencherIPIItem(TRegistroPNM& Item, IConsulta& Linha, bool Saida);
+    void GerarResumosICMS(TNotaEmMontagem& Nota);
+    void PreencherIdentificacaoNota(TNotaEmMontagem& Nota);
+    void PreencherValoresNota(TNotaEmMontagem& Nota);
     void GerarNotasConsumidor(TRegistroCAB& Cabecalho);
     void GerarConhecimentos(TRegistroCAB& Cabecalho);
     void GerarCupons(TRegistroCAB& Cabecalho);
+    struct TDiaECF;
+    struct TCupomEmMontagem;
+    void PreencherReducaoZ(TRegistroCFC& Dia, IConsulta& ReducaoZ);
+    void GerarCupom(TDiaECF& Dia, IConsulta& Cupons, IConsulta& Itens);
+    void GerarItemCupom(TDiaECF& Dia, TCupomEmMontagem& Cupom, IConsulta& Item, const TItemDescontoCupom& Desconto);
+    void GerarResumosDiaECF(TDiaECF& Dia);
     void GerarInventario(TRegistroCAB& Cabecalho);
 
     TDateTime FInicio, FFim;  // dt_ini (00:00) and dt_fin (23:59:59.999)

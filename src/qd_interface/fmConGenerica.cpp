@@ -198,6 +198,14 @@ void TfrmConGenerica::ExecutarConsulta() {
     ReabrirResultado();
 }
 
+void TfrmConGenerica::ReabrirComCriterios(const std::function<void(TztIBQuery& Consulta)>& Aplicar) {
+    qry_Pesquisa.Close();
+    qry_Pesquisa.Condicoes.Clear();
+    qry_Pesquisa.Ordem = OrdemAtual;
+    Aplicar(qry_Pesquisa);
+    ReabrirResultado();
+}
+
 void TfrmConGenerica::ReabrirResultado() {
     cdsDados.DisableControls();
     try {

@@ -14,6 +14,8 @@
 #include <QColor>
 #include <QFont>
 
+#include <functional>
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -69,6 +71,10 @@ public:
     // Closes and opens cdsDados again over the statement as it stands, the
     // grid's updates held meanwhile (released also when it fails).
     void ReabrirResultado();
+    // The last search again, in OrdemAtual: the statement's conditions
+    // rebuilt by Aplicar, which binds their values again (a rebuilt
+    // statement loses them), then ReabrirResultado.
+    void ReabrirComCriterios(const std::function<void(TztIBQuery& Consulta)>& Aplicar);
     // True when the user confirmed the ticks.
     bool EscolherCampos();
     void SalvarFonteGrade(TDBGrid& Grade);

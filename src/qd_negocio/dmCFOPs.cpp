@@ -1,5 +1,7 @@
 #include "dmCFOPs.h"
 
+#include <dmConsulta.h>
+
 #include "uSQLNegocio.h"
 
 #include <Variants.h>
@@ -44,11 +46,14 @@ void TCFOPs::ObterDescricaoComCodigo(const QString& CFOP, bool ComCodigo, QStrin
     Texto = (ComCodigo ? CFOP + u'-' + Descricao : Descricao).left(60);
 }
 
-bool TCFOPs::ObterDescricao(const QString& CFOP, QString& Descricao) {
+bool TCFOPs::ObterDescricao(const QString& CFOP, QString& Descricao, TDBContext Ctx) {
     Descricao.clear();
     if (CFOP.isEmpty()) return false;
-    TCFOPs CFOPs;
-    if (!CFOPs.FindByKey(CFOP)) return false;
-    CFOPs.GetDescricao(Descricao);
+    IConsultaPtr q = ::NovaConsultaNoContexto(Ctx);
+    q->GetSQL().SetText(QStringLiteral("select adescnatope from operacoes where acodnatope = :codigo"));
+    q->ParamByName(QStringLiteral("codigo")).SetAsString(CFOP);
+    q->Open();
+    if (q->IsEmpty()) return false;
+    Descricao = q->Fields()[0].AsString();
     return true;
 }

@@ -23,5 +23,8 @@ public:
     // At most 60 characters: "<CFOP>-<description>" with ComCodigo, else the
     // description; empty for an empty CFOP.
     static void ObterDescricaoComCodigo(const QString& CFOP, bool ComCodigo, QString& Texto);
-    static bool ObterDescricao(const QString& CFOP, QString& Descricao);
+    // The description of CFOP (its code as registered, acodnatope), read in
+    // Ctx; false, Descricao empty, when it is empty or not registered.
+    static bool ObterDescricao(const QString& CFOP, QString& Descricao,
+                               TDBContext Ctx = TDBContext::Compartilhado());
 };

@@ -112,16 +112,10 @@ public:
     // apply it by hand and raised as EPosAutorizacaoNfeError: the note is
     // already authorised at SEFAZ.
     void GravarAutorizacao(int NotaID, const QString& NumProtocolo, const QString& XmlAutorizacao);
-    // Sends stored note NotaID (model 55 or 65) to SEFAZ and stores the
-    // authorisation on it, everything in this object's transaction, which is
-    // left open: only the batch number is committed apart. Rejection and
-    // denial raise ENfeRejeitadaException / EnfeDenegadaException and write
-    // nothing; a failure to store an authorisation undoes the whole storage,
-    // logs it for manual correction and raises EPosAutorizacaoNfeError.
-    // Questions on the way go to OnPergunta: unset, a batch takes No (EAbort).
-    void EmitirNFe(int NotaID);
-    // The note as EmitirNFe would send it, signed and checked against the
-    // schemas, nothing written nor sent (uEnvioNFe keeps and sends it). The
+    // The note as it is sent, signed and checked against the schemas,
+    // nothing written nor sent (EnvioNFe::Preparar keeps it, EnvioNFe::Enviar
+    // sends it). Questions on the way go to OnPergunta: unset, a batch takes
+    // No (EAbort). The
     // note is read into this object, which is left on it with its rows (the
     // lines with the columns the filling reads only: ColunasDosItensNFe).
     struct TNFeAssinada {
@@ -132,7 +126,7 @@ public:
         std::shared_ptr<INFeControlador> Controlador;
     };
     void AssinarNFe(int NotaID, TNFeAssinada& Assinada);
-    // What both roads share: the note read into Nota (its lines with the
+    // The signing's first step: the note read into Nota (its lines with the
     // columns the filling reads only), checked, filled into Componente's only
     // document and its XML tree made (not yet signed).
     void MontarXmlNFe(int NotaID, TKitNFe& Componente, TNotas& Nota);

@@ -377,11 +377,7 @@ TResposta Consultar(const TNotaPreparada& Nota) {
         const auto resposta = base->ConsultarSituacao(Nota.Chave);
         r.Respondeu = true;
         if (LerProtocoloNFe(resposta->Root(), Nota.Chave, Nota.Ambiente, r.Retorno)) {
-            r.Resultado = ProtocoloAutorizaUso(r.Retorno.cStat) ? (r.Retorno.cStat == u"150" ? 1 : 0)
-                          : (r.Retorno.cStat.toInt() == 110 || (r.Retorno.cStat.toInt() >= 301 &&
-                                                                r.Retorno.cStat.toInt() <= 303))
-                              ? -1
-                              : -2;
+            r.Resultado = TNfeProxy::ResultadoDoProtocolo(ProtocoloAutorizaUso(r.Retorno.cStat), r.Retorno.cStat);
         } else {
             // No protocol: SEFAZ never took the note (217) or refused it.
             r.Resultado = -2;

@@ -56,7 +56,7 @@ struct TResposta {
 
 enum class TDesfecho { Autorizada, Denegada, Rejeitada, Aguardando };
 
-// Builds and signs note NotaID (as TNotas::EmitirNFe does) and keeps the
+// Builds and signs note NotaID (TNotas::AssinarNFe) and keeps the
 // signed text, its key and status "R" on it, in Ctx's transaction. Every
 // refusal of the guard, the builder or the schemas raises before anything is
 // written; questions go to Pergunta (unset: a batch's No, EAbort).

@@ -74,12 +74,6 @@ public:
     TAvisoAberto& operator=(const TAvisoAberto&) = delete;
 };
 
-int Resultado(bool Autorizado, const QString& CStat) {
-    if (Autorizado) return CStat == u"150" ? 1 : 0;
-    const int codigo = CStat.toInt();
-    return codigo == 110 || (codigo >= 301 && codigo <= 303) ? -1 : -2;
-}
-
 // The situation of the key, up to Tentativas times; true with Resultado set
 // once an answer carries the note's protocol.
 bool Reconsultar(INFeControladorBase& Controlador, const QString& Chave, int Ambiente, int Tentativas, int Intervalo,
@@ -89,7 +83,7 @@ bool Reconsultar(INFeControladorBase& Controlador, const QString& Chave, int Amb
         try {
             const auto resposta = Controlador.ConsultarSituacao(Chave);
             if (LerProtocoloNFe(resposta->Root(), Chave, Ambiente, Retorno)) {
-                Saida = Resultado(ProtocoloAutorizaUso(Retorno.cStat), Retorno.cStat);
+                Saida = TNfeProxy::ResultadoDoProtocolo(ProtocoloAutorizaUso(Retorno.cStat), Retorno.cStat);
                 return true;
             }
         } catch (const EnfeCoreError&) {
@@ -210,7 +204,7 @@ int EnviarEConferir(INFeControladorBase& Base, const QString& ChaveAcesso, QStri
     try {
         const bool autorizado = Enviar();
         GetLogger()->Debug(QStringLiteral("NFe enviada com sucesso"));
-        int resultado = Resultado(autorizado, Retorno.cStat);
+        int resultado = TNfeProxy::ResultadoDoProtocolo(autorizado, Retorno.cStat);
         // A duplicate with another key is another note of this number: its
         // situation is what the user must be told.
         const QString nomeada = Retorno.cStat == u"539" ? ChaveNomeada(Retorno.xMotivo, ChaveAcesso) : QString();
@@ -255,6 +249,12 @@ int EnviarEConferir(INFeControladorBase& Base, const QString& ChaveAcesso, QStri
 }
 
 }  // namespace uNFeProxy_impl
+
+int TNfeProxy::ResultadoDoProtocolo(bool Autorizado, const QString& CStat) {
+    if (Autorizado) return CStat == u"150" ? 1 : 0;
+    const int codigo = CStat.toInt();
+    return codigo == 110 || (codigo >= 301 && codigo <= 303) ? -1 : -2;
+}
 
 int TNfeProxy::EnviarNFe(const INFeControladorPtr& Controlador, const QString& ChaveAcesso, QString& Xml,
                          int& NumeroLote, TnfeRetornoEnvio& Retorno, int Ambiente,

@@ -68,6 +68,9 @@ public:
     // AssinarNFeParaEnvio), sent as it is: what was kept is what SEFAZ gets.
     // The batch number is taken on the shared connection: no transaction of
     // the caller's is needed or held. Conferida as INFeControladorArvore's.
+    // A protocol's cStat as the sends tell it (0, 1, -1 or -2 above);
+    // Autorizado is ProtocoloAutorizaUso of it.
+    static int ResultadoDoProtocolo(bool Autorizado, const QString& CStat);
     static int EnviarNFeAssinada(const INFeControladorPtr& Controlador, const QString& ChaveAcesso,
                                  const QString& XmlAssinado, int& NumeroLote, TnfeRetornoEnvio& Retorno,
                                  int Ambiente, bool Conferida = false);

@@ -1,5 +1,6 @@
 #include "uItensNotaEntrada.h"
 
+#include <dmCFOPs.h>
 #include <DB.h>
 #include <DBClient.h>
 #include <Dinheiro.h>
@@ -493,13 +494,7 @@ void TItensNotaEntrada::CFOPAlterado() {
     TDataSet& I = FItens;
     QString descricao;
     const QString cfop = Tx(I, "CFOP");
-    if (!cfop.trimmed().isEmpty()) {
-        IConsultaPtr q = ConsultaFactory->NovaConsulta();
-        q->GetSQL().SetText(QStringLiteral("select adescnatope descricao from operacoes where acodnatope = :codigo"));
-        q->ParamByName(QStringLiteral("codigo")).SetAsString(cfop);
-        q->Open();
-        if (!q->IsEmpty()) descricao = TxQ(*q, "descricao");
-    }
+    if (!cfop.trimmed().isEmpty()) TCFOPs::ObterDescricao(cfop, descricao);
     if (descricao.isEmpty())
         Limpar(I, "DESC_CFOP");
     else

@@ -13,12 +13,12 @@
 #include <dmUsuarios.h>
 #include <uAppCoreCampos.h>
 #include <uAppCoreLogger.h>
+#include <uFaturamentoPedido.h>
 #include <uLoteEstoque.h>
 #include <uQD_Proc.h>
 #include <uUtilidades.h>
 #include <uVarConst.h>
 
-#include <IBSQL.h>
 #include <Math.h>
 #include <SysUtils.h>
 #include <Variants.h>
@@ -479,19 +479,7 @@ void TBasePedidos::FaturarTransferencia(IConnectionSession& Sessao, int PedidoId
     const int modify = pedido->GetFieldValue(QStringLiteral("modify")).toInt();
     const QString status = pedido->GetFieldValue(QStringLiteral("status")).toString();
 
-    TIBSQL faturar;
-    faturar.SetDatabase(&Sessao.GetDatabase());
-    faturar.SetTransaction(&Sessao.GetTransaction());
-    faturar.SQL().SetText(QStringLiteral("update pedidos set \n  lfaturado = 'T',\n  status = 'B',\n  modify = "
-                                         "modify + 1\nwhere id = :id and modify = :old_modify and acodempresa = :acodempresa"));
-    faturar.ParamByName(QStringLiteral("id")).SetAsInteger(PedidoId);
-    faturar.ParamByName(QStringLiteral("acodempresa")).SetAsString(CodigoEmpresaAtual());
-    faturar.ParamByName(QStringLiteral("old_modify")).SetAsInteger(modify);
-    faturar.ExecQuery();
-    if (faturar.RowsAffected() == 0)
-        throw EOperacaoInvalida(QString::fromUtf8(
-            "Não foi possível faturar. Provavelmente o pedido foi modificado. Recarregue-o e tente novamente."));
-
+    FaturamentoPedido::FaturarSeNaoModificado(Sessao, PedidoId, modify, QStringLiteral("lfaturado = 'T', status = 'B'"));
     TPedidos_Items::Atender(Sessao, PedidoId, Itens);
     RegistrarHistorico(true, QString(), PedidoId, Historico, status, -1, Sessao.Contexto());
 }

@@ -3,9 +3,44 @@
 // has no opener here, and its action does nothing.
 #pragma once
 
+#include <initializer_list>
+
 class TMainFormController;
 
 void RegistrarTelas(TMainFormController& Hub);
+
+// One opener a screen: Tela is the class, or the action of an action-only
+// opener, as the hub's rows name it.
+struct TAberturaTela {
+    const char* Tela;
+    void (*Abrir)();
+};
+void RegistrarAberturas(TMainFormController& Hub, std::initializer_list<TAberturaTela> Telas);
+
+// The settings, the printers, the users and their groups, the notifications, the registration and
+// the about box, the deletion audit, the stations', users' and holidays' listings and the e-mail dialog.
+void RegistrarTelasConfiguracoes(TMainFormController& Hub);
+
+// The master data: customers and their groups, suppliers, sellers, companies, the accountant, places,
+// banks, categories, payment profiles, fixed receipts and payments, default discounts and discount
+// coupons, CFOPs, sectors and remote users, with their listings.
+void RegistrarTelasCadastros(TMainFormController& Hub);
+
+// The product registry and what it is filed under: groups and subgroups, units, brands, NCM, note
+// types, states, references; the labels, the images upload, the reservations list and the sector's
+// initial stock.
+void RegistrarTelasCadastrosProdutos(TMainFormController& Hub);
+
+// The stock: inventories and their items, the balance, movements and transfers, requisitions and
+// their history, occurrences, and the inventory reports.
+void RegistrarTelasEstoque(TMainFormController& Hub);
+
+// The receivables: their entry, the invoices, the console and the reports by seller, place, collection
+// and category.
+void RegistrarTelasReceber(TMainFormController& Hub);
+
+// The hub's order prompts (the number asked, the order's information) and the receipt printing.
+void RegistrarTelasPedidos(TMainFormController& Hub);
 
 // The purchase orders' screen and the orders' history report.
 void RegistrarTelasPedidosCompra(TMainFormController& Hub);

@@ -82,22 +82,34 @@ void TqrOndeIndoDinheiro::CriarComponentes() {
 }
 
 void TqrOndeIndoDinheiro::MontarConsulta() {
+    MontarConsultaPagar({QStringLiteral("data_pgto"), QStringLiteral("B"),
+                         QStringLiteral("cp.categoria_id, cp.fornecedor_id, cp.data_pgto"), false});
+}
+
+void TqrOndeIndoDinheiro::MontarConsultaPagar(const TConsultaPagar& C) {
     qryDados.Close();
     qryDados.Campos = QStringLiteral("cp.*, f.arazaosocial, ct.adescricao ");
     qryDados.Tabelas = QStringLiteral(
         "contaspagar cp left join categoria ct on (cp.categoria_id = ct.acodcategoria) inner join fornecedor f on "
         "(cp.fornecedor_id = f.acodfornecedor)");
     qryDados.Condicoes.Clear();
-    qryDados.Condicoes.Add(QStringLiteral("cp.data_pgto >= :dt_ini"));
-    if (!DataFin.isNull()) qryDados.Condicoes.Add(QStringLiteral("cp.data_pgto <= :dt_fin"));
+    qryDados.Condicoes.Add(QStringLiteral("cp.%1 >= :dt_ini").arg(C.ColunaData));
+    if (!DataFin.isNull()) qryDados.Condicoes.Add(QStringLiteral("cp.%1 <= :dt_fin").arg(C.ColunaData));
     if (!Fornecedor.isNull()) qryDados.Condicoes.Add(QStringLiteral("cp.fornecedor_id = :acodfornecedor"));
-    qryDados.Condicoes.Add(QStringLiteral("cp.status = 'B'"));
+    qryDados.Condicoes.Add(QStringLiteral("cp.status = '%1'").arg(C.Status));
     qryDados.Condicoes.Add(QStringLiteral("cp.acodempresa = :empresa"));
-    qryDados.Ordem = QStringLiteral("cp.categoria_id, cp.fornecedor_id, cp.data_pgto");
+    qryDados.Ordem = C.Ordem;
     qryDados.MontarSQL();
-    qryDados.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(StartOfTheDay(VarToDateTime(DataIni)));
-    if (!DataFin.isNull())
-        qryDados.ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(EndOfTheDay(VarToDateTime(DataFin)));
+    if (C.SoData) {
+        // A date column: the period's days bound as dates take the whole of the last one.
+        qryDados.ParamByName(QStringLiteral("dt_ini")).SetAsDate(DateOf(VarToDateTime(DataIni)));
+        if (!DataFin.isNull())
+            qryDados.ParamByName(QStringLiteral("dt_fin")).SetAsDate(DateOf(VarToDateTime(DataFin)));
+    } else {
+        qryDados.ParamByName(QStringLiteral("dt_ini")).SetAsDateTime(StartOfTheDay(VarToDateTime(DataIni)));
+        if (!DataFin.isNull())
+            qryDados.ParamByName(QStringLiteral("dt_fin")).SetAsDateTime(EndOfTheDay(VarToDateTime(DataFin)));
+    }
     if (!Fornecedor.isNull())
         qryDados.ParamByName(QStringLiteral("acodfornecedor")).SetAsInteger(Fornecedor.toInt());
     qryDados.ParamByName(QStringLiteral("empresa")).SetAsString(DadosEmpresaAtual().Codigo);

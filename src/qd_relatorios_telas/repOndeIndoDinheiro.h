@@ -24,6 +24,14 @@ protected:
     explicit TqrOndeIndoDinheiro(TSoPeriodo);
     void qrGenericoBeforePrint(bool& PrintReport) override;
     virtual void MontarConsulta();
+    // The statement of the company's payables of status Status whose
+    // ColunaData falls in the period (DataFin Null: no end), of Fornecedor
+    // when given, in the order Ordem; SoData: a date column, bound as dates.
+    struct TConsultaPagar {
+        QString ColunaData, Status, Ordem;
+        bool SoData = false;
+    };
+    void MontarConsultaPagar(const TConsultaPagar& Consulta);
 
 private:
     void CriarPeriodo();

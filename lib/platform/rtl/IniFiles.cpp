@@ -63,7 +63,67 @@ void GravarTexto(const QString& Arquivo, const QString& Texto) {
         throw EIniFileException(QStringLiteral("Unable to write to %1").arg(Arquivo));
 }
 
+int TextoParaInteiro(const QString& S, int Default) {
+    if (S.size() > 2 && S[0] == u'0' && (S[1] == u'x' || S[1] == u'X')) {
+        const QStringView hex = QStringView(S).mid(2);
+        const bool digitos = std::all_of(hex.begin(), hex.end(), [](QChar c) {
+            const char16_t u = c.toLower().unicode();
+            return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f');
+        });
+        bool ok = false;
+        const uint v = digitos ? hex.toUInt(&ok, 16) : 0;
+        return ok ? int(v) : Default;  // 0xFFFFFFFF is -1, as Delphi reads it
+    }
+    return StrToIntDef(S, Default);
+}
+
 }  // namespace IniFiles_impl
+
+template <class TArquivo>
+int TValoresIni<TArquivo>::ReadInteger(const QString& Section, const QString& Ident, int Default) const {
+    return IniFiles_impl::TextoParaInteiro(Arquivo().ReadString(Section, Ident, QString()), Default);
+}
+
+template <class TArquivo>
+void TValoresIni<TArquivo>::WriteInteger(const QString& Section, const QString& Ident, int Value) {
+    Arquivo().WriteString(Section, Ident, IntToStr(Value));
+}
+
+// Delphi reads a boolean as an integer: "True" is not one, so it gives Default.
+template <class TArquivo>
+bool TValoresIni<TArquivo>::ReadBool(const QString& Section, const QString& Ident, bool Default) const {
+    return ReadInteger(Section, Ident, Default ? 1 : 0) != 0;
+}
+
+template <class TArquivo>
+void TValoresIni<TArquivo>::WriteBool(const QString& Section, const QString& Ident, bool Value) {
+    Arquivo().WriteString(Section, Ident, Value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+template <class TArquivo>
+double TValoresIni<TArquivo>::ReadFloat(const QString& Section, const QString& Ident, double Default) const {
+    const QString s = Arquivo().ReadString(Section, Ident, QString());
+    return s.isEmpty() ? Default : StrToFloatDef(s, Default);
+}
+
+template <class TArquivo>
+void TValoresIni<TArquivo>::WriteFloat(const QString& Section, const QString& Ident, double Value) {
+    Arquivo().WriteString(Section, Ident, FloatToStr(Value));
+}
+
+template <class TArquivo>
+TDateTime TValoresIni<TArquivo>::ReadDateTime(const QString& Section, const QString& Ident, TDateTime Default) const {
+    const QString s = Arquivo().ReadString(Section, Ident, QString());
+    return s.isEmpty() ? Default : StrToDateTimeDef(s, Default);
+}
+
+template <class TArquivo>
+void TValoresIni<TArquivo>::WriteDateTime(const QString& Section, const QString& Ident, TDateTime Value) {
+    Arquivo().WriteString(Section, Ident, DateTimeToStr(Value));
+}
+
+template class TValoresIni<TIniFile>;
+template class TValoresIni<TMemIniFile>;
 
 TIniFile::TIniFile(const QString& FileName) : FFileName(FileName) {}
 
@@ -77,41 +137,6 @@ void TIniFile::WriteString(const QString& Section, const QString& Ident, const Q
     Refresh(true);
     PutValue(FLines, Section, Ident, Value);
     Save();
-}
-
-int TIniFile::ReadInteger(const QString& Section, const QString& Ident, int Default) const {
-    return TextToInteger(ReadString(Section, Ident, QString()), Default);
-}
-
-void TIniFile::WriteInteger(const QString& Section, const QString& Ident, int Value) {
-    WriteString(Section, Ident, IntToStr(Value));
-}
-
-// Delphi reads a boolean as an integer: "True" is not one, so it gives Default.
-bool TIniFile::ReadBool(const QString& Section, const QString& Ident, bool Default) const {
-    return ReadInteger(Section, Ident, Default ? 1 : 0) != 0;
-}
-
-void TIniFile::WriteBool(const QString& Section, const QString& Ident, bool Value) {
-    WriteString(Section, Ident, Value ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-double TIniFile::ReadFloat(const QString& Section, const QString& Ident, double Default) const {
-    const QString s = ReadString(Section, Ident, QString());
-    return s.isEmpty() ? Default : StrToFloatDef(s, Default);
-}
-
-void TIniFile::WriteFloat(const QString& Section, const QString& Ident, double Value) {
-    WriteString(Section, Ident, FloatToStr(Value));
-}
-
-TDateTime TIniFile::ReadDateTime(const QString& Section, const QString& Ident, TDateTime Default) const {
-    const QString s = ReadString(Section, Ident, QString());
-    return s.isEmpty() ? Default : StrToDateTimeDef(s, Default);
-}
-
-void TIniFile::WriteDateTime(const QString& Section, const QString& Ident, TDateTime Value) {
-    WriteString(Section, Ident, DateTimeToStr(Value));
 }
 
 bool TIniFile::SectionExists(const QString& Section) const {
@@ -267,19 +292,6 @@ bool TIniFile::RemoveSection(QList<Line>& Lines, const QString& Section) {
     return Lines.size() != antes;
 }
 
-int TIniFile::TextToInteger(const QString& S, int Default) {
-    if (S.size() > 2 && S[0] == u'0' && (S[1] == u'x' || S[1] == u'X')) {
-        const QStringView hex = QStringView(S).mid(2);
-        const bool digitos = std::all_of(hex.begin(), hex.end(), [](QChar c) {
-            const char16_t u = c.toLower().unicode();
-            return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f');
-        });
-        bool ok = false;
-        const uint v = digitos ? hex.toUInt(&ok, 16) : 0;
-        return ok ? int(v) : Default;  // 0xFFFFFFFF is -1, as Delphi reads it
-    }
-    return StrToIntDef(S, Default);
-}
 
 TMemIniFile::TMemIniFile(const QString& FileName) : FFileName(FileName) {
     QFile arquivo(FileName);
@@ -294,40 +306,6 @@ QString TMemIniFile::ReadString(const QString& Section, const QString& Ident, co
 
 void TMemIniFile::WriteString(const QString& Section, const QString& Ident, const QString& Value) {
     TIniFile::PutValue(FLines, Section, Ident, Value);
-}
-
-int TMemIniFile::ReadInteger(const QString& Section, const QString& Ident, int Default) const {
-    return TIniFile::TextToInteger(ReadString(Section, Ident, QString()), Default);
-}
-
-void TMemIniFile::WriteInteger(const QString& Section, const QString& Ident, int Value) {
-    WriteString(Section, Ident, IntToStr(Value));
-}
-
-bool TMemIniFile::ReadBool(const QString& Section, const QString& Ident, bool Default) const {
-    return ReadInteger(Section, Ident, Default ? 1 : 0) != 0;
-}
-
-void TMemIniFile::WriteBool(const QString& Section, const QString& Ident, bool Value) {
-    WriteString(Section, Ident, Value ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-double TMemIniFile::ReadFloat(const QString& Section, const QString& Ident, double Default) const {
-    const QString s = ReadString(Section, Ident, QString());
-    return s.isEmpty() ? Default : StrToFloatDef(s, Default);
-}
-
-void TMemIniFile::WriteFloat(const QString& Section, const QString& Ident, double Value) {
-    WriteString(Section, Ident, FloatToStr(Value));
-}
-
-TDateTime TMemIniFile::ReadDateTime(const QString& Section, const QString& Ident, TDateTime Default) const {
-    const QString s = ReadString(Section, Ident, QString());
-    return s.isEmpty() ? Default : StrToDateTimeDef(s, Default);
-}
-
-void TMemIniFile::WriteDateTime(const QString& Section, const QString& Ident, TDateTime Value) {
-    WriteString(Section, Ident, DateTimeToStr(Value));
 }
 
 bool TMemIniFile::SectionExists(const QString& Section) const { return TIniFile::HasSection(FLines, Section); }

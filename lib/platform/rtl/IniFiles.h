@@ -15,7 +15,26 @@
 // A write that could not reach the disk: "Unable to write to %s".
 QD_DECLARE_EXCEPTION(EIniFileException, Exception)
 
-class TIniFile {
+// The typed reads and writes, the same on a file and in memory, each on the
+// class's own ReadString and WriteString (Delphi's TCustomIniFile).
+template <class TArquivo>
+class TValoresIni {
+public:
+    int ReadInteger(const QString& Section, const QString& Ident, int Default) const;   // "0x" hex accepted
+    void WriteInteger(const QString& Section, const QString& Ident, int Value);
+    bool ReadBool(const QString& Section, const QString& Ident, bool Default) const;    // integer, non-zero true
+    void WriteBool(const QString& Section, const QString& Ident, bool Value);            // "1"/"0"
+    double ReadFloat(const QString& Section, const QString& Ident, double Default) const;   // decimal comma
+    void WriteFloat(const QString& Section, const QString& Ident, double Value);
+    TDateTime ReadDateTime(const QString& Section, const QString& Ident, TDateTime Default) const;
+    void WriteDateTime(const QString& Section, const QString& Ident, TDateTime Value);
+
+private:
+    const TArquivo& Arquivo() const { return static_cast<const TArquivo&>(*this); }
+    TArquivo& Arquivo() { return static_cast<TArquivo&>(*this); }
+};
+
+class TIniFile : public TValoresIni<TIniFile> {
 public:
     explicit TIniFile(const QString& FileName);
     QString FileName() const { return FFileName; }
@@ -39,14 +58,6 @@ public:
 
     QString ReadString(const QString& Section, const QString& Ident, const QString& Default) const;
     void WriteString(const QString& Section, const QString& Ident, const QString& Value);
-    int ReadInteger(const QString& Section, const QString& Ident, int Default) const;   // "0x" hex accepted
-    void WriteInteger(const QString& Section, const QString& Ident, int Value);
-    bool ReadBool(const QString& Section, const QString& Ident, bool Default) const;    // integer, non-zero true
-    void WriteBool(const QString& Section, const QString& Ident, bool Value);            // "1"/"0"
-    double ReadFloat(const QString& Section, const QString& Ident, double Default) const;   // decimal comma
-    void WriteFloat(const QString& Section, const QString& Ident, double Value);
-    TDateTime ReadDateTime(const QString& Section, const QString& Ident, TDateTime Default) const;
-    void WriteDateTime(const QString& Section, const QString& Ident, TDateTime Value);
 
     bool SectionExists(const QString& Section) const;
     bool ValueExists(const QString& Section, const QString& Ident) const;
@@ -79,7 +90,6 @@ private:
     static void ListSection(const QList<Line>& Lines, const QString& Section, TStrings& Strings, bool WithValues);
     static void ListSections(const QList<Line>& Lines, TStrings& Strings);
     static bool RemoveSection(QList<Line>& Lines, const QString& Section);
-    static int TextToInteger(const QString& S, int Default);
 
     QString FFileName;
     mutable QList<Line> FLines;
@@ -88,24 +98,18 @@ private:
     friend class TMemIniFile;   // same line model, held in memory
 };
 
+extern template class TValoresIni<TIniFile>;
+
 // The same reads and writes on an INI held in memory: nothing touches the
 // disk until UpdateFile. Loaded from FileName when it exists (cp1252), or from
 // text through SetStrings; GetStrings gives the lines back (comments kept).
-class TMemIniFile {
+class TMemIniFile : public TValoresIni<TMemIniFile> {
 public:
     explicit TMemIniFile(const QString& FileName = QString());
     QString FileName() const { return FFileName; }
 
     QString ReadString(const QString& Section, const QString& Ident, const QString& Default) const;
     void WriteString(const QString& Section, const QString& Ident, const QString& Value);
-    int ReadInteger(const QString& Section, const QString& Ident, int Default) const;
-    void WriteInteger(const QString& Section, const QString& Ident, int Value);
-    bool ReadBool(const QString& Section, const QString& Ident, bool Default) const;
-    void WriteBool(const QString& Section, const QString& Ident, bool Value);
-    double ReadFloat(const QString& Section, const QString& Ident, double Default) const;
-    void WriteFloat(const QString& Section, const QString& Ident, double Value);
-    TDateTime ReadDateTime(const QString& Section, const QString& Ident, TDateTime Default) const;
-    void WriteDateTime(const QString& Section, const QString& Ident, TDateTime Value);
 
     bool SectionExists(const QString& Section) const;
     bool ValueExists(const QString& Section, const QString& Ident) const;
@@ -131,4 +135,6 @@ private:
 // beside the other per-user values the screens keep, so that each user has
 // their own layouts and the program writes nothing where it was started; a
 // path is taken as it is.
+extern template class TValoresIni<TMemIniFile>;
+
 QString ArquivoLayoutColunas(const QString& Nome);

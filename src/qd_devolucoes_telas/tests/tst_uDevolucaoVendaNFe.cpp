@@ -8,6 +8,7 @@
 #include <dmNotas.h>
 #include <dmSequencias.h>
 #include <uApuracaoImpostos.h>
+#include <uEnvioNFe.h>
 #include <uDevolucaoVenda.h>
 #include <uGeradorSPED.h>
 
@@ -81,11 +82,14 @@ protected:
         d.Observacoes = Observacoes;
         d.Itens << uDevolucaoVenda::CalcularLinha(doc.Itens.first(), Qtde, doc);
         TGravacaoDevolucaoVenda g;
+        // As the return screen sends it: kept signed in a session of its own,
+        // committed, then sent and the answer stored apart.
         g.EnviarNFe = [](int NotaId) {
             IConnectionSessionPtr s = Connection->NovaSessao();
             s->StartTransaction();
-            TNotas(nullptr, s->Contexto()).EmitirNFe(NotaId);
+            const EnvioNFe::TNotaPreparada nota = EnvioNFe::Preparar(s->Contexto(), NotaId);
             s->Commit();
+            EnvioNFe::EnviarEGravar(nota);
         };
         return g.Gravar(d);
     }
@@ -383,8 +387,9 @@ TEST_F(DevolucaoVendaNFeTeste, TheReturnEntryReachesTheIcmsRegisterAndTheSped) {
     g.EnviarNFe = [](int NotaId) {
         IConnectionSessionPtr s = Connection->NovaSessao();
         s->StartTransaction();
-        TNotas(nullptr, s->Contexto()).EmitirNFe(NotaId);
+        const EnvioNFe::TNotaPreparada nota = EnvioNFe::Preparar(s->Contexto(), NotaId);
         s->Commit();
+        EnvioNFe::EnviarEGravar(nota);
     };
     const TResultadoDevolucao r = g.Gravar(d);
     ASSERT_FALSE(r.NFePendente) << r.MotivoPendencia.toStdString() << Estacao.Sefaz.Log().toStdString();

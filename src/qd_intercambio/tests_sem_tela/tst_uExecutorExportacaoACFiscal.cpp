@@ -450,4 +450,129 @@ TEST_F(TExecutorTest, ARunWritesTheFileAndNotesAdjustments) {
                                 "espaço."));
 }
 
+// Which notes of the period each direction takes: inbound by the day it
+// came in (not the day it was issued) and only entered ones; outbound by its
+// day and the statuses the layout knows (not one waiting for SEFAZ or still
+// to be sent); a service note only with the service notes.
+TEST_F(TExecutorTest, EachDirectionTakesTheNotesOfItsOwnDayAndStatus) {
+    Nota(60, "55", "E", "E", 601, "1", "2026-11-28");
+    Executar(QStringLiteral("update notas set dentsaid = '2026-12-02' where id = 60"));
+    Nota(61, "55", "E", "E", 602, "1", "2026-12-05");
+    Executar(QStringLiteral("update notas set dentsaid = '2027-01-03' where id = 61"));
+    Nota(62, "55", "E", "C", 603);
+    Nota(63, "55", "S", "E", 604);
+    Nota(64, "55", "S", "R", 605);
+    Nota(65, "55", "S", "V", 606);
+    Nota(66, "55", "S", "D", 607);
+    Nota(67, "55", "S", "E", 608);
+    Executar(QStringLiteral("update notas set base_iss = 10 where id = 67"));
+    Executar(QStringLiteral("update notas set base_iss = 0 where id <> 67"));
+    const auto numeros = [this] {
+        QStringList r;
+        auto c = Montar();
+        for (int i = 0; i < c->NotasFiscais.Count(); ++i) r << c->NotasFiscais.Itens(i).Numero.Valor();
+        return r;
+    };
+    const struct {
+        bool Saida;
+        bool ComServicos;
+        QStringList Numeros;
+    } casos[] = {
+        {false, true, {QStringLiteral("000000601")}},
+        {true, true, {QStringLiteral("000000604"), QStringLiteral("000000607"), QStringLiteral("000000608")}},
+        {true, false, {QStringLiteral("000000604"), QStringLiteral("000000607")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.Saida) + std::to_string(c.ComServicos));
+        NotasEletronicas(c.Saida);
+        Executor.Opcoes.ExportarNotasServico = c.ComServicos;
+        EXPECT_EQ(numeros(), c.Numeros);
+    }
+}
+
+// An item's CST taxation chooses the part of the note's ICMS summary it goes
+// to and the layout's class of its CST, which outbound is always 0.
+TEST(TExecutorExportacaoCST, TaxationChoosesTheSummaryPartAndTheClass) {
+    using P = TExecutorExportacao::TParteResumoICMS;
+    const struct {
+        const char* Tributacao;
+        P Parte;
+        const char* ClasseEntrada;
+    } casos[] = {
+        {"00", P::Tributada, "3"},       {"20", P::Tributada, "2"},     {"90", P::Tributada, "0"},
+        {"10", P::ComSubstituicao, "1"}, {"30", P::ComSubstituicao, "1"}, {"70", P::ComSubstituicao, "1"},
+        {"60", P::Outras, "0"},          {"40", P::Isenta, "0"},        {"41", P::Isenta, "0"},
+        {"50", P::SemAliquota, "0"},     {"51", P::SemAliquota, "0"},   {"", P::SemAliquota, ""},
+        {"99", P::SemAliquota, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Tributacao);
+        const QString t = QLatin1String(c.Tributacao);
+        EXPECT_EQ(TExecutorExportacao::ParteResumoICMS(t), c.Parte);
+        EXPECT_EQ(TExecutorExportacao::ClasseCSTICMS(t, false), QLatin1String(c.ClasseEntrada));
+        EXPECT_EQ(TExecutorExportacao::ClasseCSTICMS(t, true), QStringLiteral("0"));
+    }
+}
+
+// The IPI class: a company equated to industry is 1 whatever the CST.
+TEST(TExecutorExportacaoCST, IpiClass) {
+    for (const char* cst : {"00", "01", "50", "51"}) {
+        EXPECT_EQ(TExecutorExportacao::ClasseCSTIPI(false, QLatin1String(cst)), QStringLiteral("2")) << cst;
+        EXPECT_EQ(TExecutorExportacao::ClasseCSTIPI(true, QLatin1String(cst)), QStringLiteral("1")) << cst;
+    }
+    for (const char* cst : {"", "02", "49", "52", "99"}) {
+        EXPECT_EQ(TExecutorExportacao::ClasseCSTIPI(false, QLatin1String(cst)), QStringLiteral("3")) << cst;
+        EXPECT_EQ(TExecutorExportacao::ClasseCSTIPI(true, QLatin1String(cst)), QStringLiteral("1")) << cst;
+    }
+}
+
+// A PIS/COFINS CST without incidence and no nature from the NCM takes 306;
+// a nature the NCM gives is kept; a taxed CST keeps what it has, even none.
+TEST(TExecutorExportacaoCST, RevenueNatureOfAnUntaxedPisCofins) {
+    const struct {
+        const char* CST;
+        const char* Natureza;
+        const char* Esperada;
+    } casos[] = {
+        {"02", "", "306"}, {"06", "", "306"}, {"09", "", "306"}, {"04", "101", "101"},
+        {"01", "", ""},    {"50", "", ""},    {"", "", ""},      {"01", "999", "999"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TExecutorExportacao::NaturezaReceitaPisCofins(QLatin1String(c.CST), QLatin1String(c.Natureza)),
+                  QLatin1String(c.Esperada))
+            << c.CST << "/" << c.Natureza;
+}
+
+// A note's kind and number by its model: six digits for model 01, nine for
+// 1B and 55, none for another model; a document that is no number raises.
+TEST(TExecutorExportacaoNota, KindAndNumberByModel) {
+    const struct {
+        const char* Modelo;
+        const char* Especie;
+        const char* Numero;
+    } casos[] = {{"01", "NF1", "000042"}, {"1B", "NFA", "000000042"}, {"55", "NFE", "000000042"}, {"02", "NFE", ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Modelo);
+        EXPECT_EQ(TExecutorExportacao::EspecieNota(QLatin1String(c.Modelo)), QLatin1String(c.Especie));
+        EXPECT_EQ(TExecutorExportacao::NumeroNota(QLatin1String(c.Modelo), QStringLiteral(" 42")),
+                  QLatin1String(c.Numero));
+    }
+    EXPECT_THROW(TExecutorExportacao::NumeroNota(QStringLiteral("55"), QStringLiteral("12A")), EConvertError);
+}
+
+// On real or presumed profit a coupon item sends its PIS or COFINS rate for
+// the taxed and credit CSTs; 66 is a COFINS one only.
+TEST(TExecutorExportacaoCupom, PisCofinsRateByCst) {
+    for (const char* cst : {"03", "05", "50", "56", "60", "65", "67", "75"}) {
+        EXPECT_TRUE(TExecutorExportacao::CSTComAliquotaPisCofins(QLatin1String(cst), true)) << cst;
+        EXPECT_TRUE(TExecutorExportacao::CSTComAliquotaPisCofins(QLatin1String(cst), false)) << cst;
+    }
+    EXPECT_FALSE(TExecutorExportacao::CSTComAliquotaPisCofins(QStringLiteral("66"), true));
+    EXPECT_TRUE(TExecutorExportacao::CSTComAliquotaPisCofins(QStringLiteral("66"), false));
+    for (const char* cst : {"", "01", "02", "04", "06", "49", "70", "99"}) {
+        EXPECT_FALSE(TExecutorExportacao::CSTComAliquotaPisCofins(QLatin1String(cst), true)) << cst;
+        EXPECT_FALSE(TExecutorExportacao::CSTComAliquotaPisCofins(QLatin1String(cst), false)) << cst;
+    }
+}
+
 }  // namespace tst_uExecutorExportacaoACFiscal_impl

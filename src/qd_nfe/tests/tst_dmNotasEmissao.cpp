@@ -125,6 +125,16 @@ protected:
         return NaSessao(QStringLiteral("select %1 from notas where id = :id").arg(Nome),
                         {{QStringLiteral("id"), NotaID}});
     }
+    // Note Id emitted as the emission screens emit it: kept signed in the
+    // screen's transaction (its questions to Pergunta), committed, then sent
+    // and the answer stored in a session of its own; the test's session
+    // then sees what was stored.
+    void Emitir(int Id, const TPergunta& Pergunta = {}) {
+        const EnvioNFe::TNotaPreparada nota = EnvioNFe::Preparar(Sessao->Contexto(), Id, Pergunta);
+        Sessao->Commit();
+        const auto reler = qScopeGuard([this] { Sessao->StartTransaction(); });
+        EnvioNFe::EnviarEGravar(nota);
+    }
     TLogMemoriaNFe& CapturarLog() {
         FLog.reset();
         return FLog.emplace(Pasta.Arquivo(QStringLiteral("log")));
@@ -142,7 +152,7 @@ private:
 // the row, and what was sent is the signed, schema-valid document.
 TEST_F(TEmissaoTest, AuthorisedSaleIsStoredWithKeyBatchProtocolAndSignedXml) {
     NotaDeVenda(1234);
-    Notas.EmitirNFe(NotaID);
+    Emitir(NotaID);
 
     const QString chave = Coluna(QStringLiteral("chave_acesso"));
     ASSERT_EQ(chave.size(), 44) << Sefaz.Log().toStdString();
@@ -189,7 +199,7 @@ TEST_F(TEmissaoTest, SentBatchOfTheFixtureNotesMatchesItsGolden) {
         Parametro(QStringLiteral("gravar_xml_ws = 'T', pasta_xml_ws = :pasta, pasta_xml_ws_nfce = :pasta"),
                   {{QStringLiteral("pasta"), pasta}});
         NotaDeVenda(1234, c.Colunas);
-        Notas.EmitirNFe(NotaID);
+        Emitir(NotaID);
         const QStringList lotes = QDir(pasta).entryList({QStringLiteral("*-env-lot.xml")}, QDir::Files);
         ASSERT_EQ(lotes.size(), 1);
         QString enviado = QString::fromUtf8(QdTeste::LerArquivo(QDir(pasta).filePath(lotes[0])));
@@ -227,7 +237,7 @@ TEST_F(TEmissaoTest, StatusQueryOfAFreshStationUsesTheSchemasBesideTheProgram) {
 // standard.
 TEST_F(TEmissaoTest, EmittedNoteGivesASchemaValidProcNFe) {
     NotaDeVenda(1234);
-    Notas.EmitirNFe(NotaID);
+    Emitir(NotaID);
     const QString chave = Coluna(QStringLiteral("chave_acesso"));
     Sessao->Commit();
     Sessao->StartTransaction();
@@ -247,7 +257,7 @@ TEST_F(TEmissaoTest, MissingOrInvalidNoteIsRefusedBeforeTheSend) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Id);
         try {
-            Notas.EmitirNFe(c.Id);
+            Emitir(c.Id);
             ADD_FAILURE() << "emitted";
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), c.Mensagem);
@@ -268,7 +278,7 @@ TEST_F(TEmissaoTest, TextFoldedBelowItsMinimumIsRefusedBeforeTheSend) {
         Recomecar();
         NotaDeVenda(1236, {{QStringLiteral("abairro"), bairro}, {QStringLiteral("modelo"), QLatin1String(modelo)}});
         try {
-            Notas.EmitirNFe(NotaID);
+            Emitir(NotaID);
             ADD_FAILURE() << "emitted";
         } catch (const Exception& e) {
             EXPECT_TRUE(e.Message().startsWith(QStringLiteral("O campo xBairro (Bairro) fica com 1 caractere(s), "
@@ -304,27 +314,28 @@ TEST_F(TEmissaoTest, LongDescriptionAsksTheCallerOnceAndABatchTakesNoWithoutABox
         Executar(QStringLiteral("update produtos set adescricao_fiscal = :d where acodproduto = '0001'"),
                  {{QStringLiteral("d"), QString(501, u'X')}});
         int perguntas = 0;
-        Notas.OnPergunta = {};
+        TPergunta pergunta;
         if (c.Resposta)
-            Notas.OnPergunta = [&](const QString& Texto, const QString&, int) {
+            pergunta = [&](const QString& Texto, const QString&, int) {
                 ++perguntas;
                 EXPECT_TRUE(Texto.startsWith(QStringLiteral("Descrição maior que o máximo permitido")))
                     << Texto.toStdString();
                 return c.Resposta;
             };
         if (c.Resposta)
-            Notas.EmitirNFe(NotaID);
+            Emitir(NotaID, pergunta);
         else
-            EXPECT_THROW(Notas.EmitirNFe(NotaID), EAbort);
+            EXPECT_THROW(Emitir(NotaID, pergunta), EAbort);
         EXPECT_EQ(perguntas, c.Resposta ? 1 : 0);
         EXPECT_EQ(Coluna(QStringLiteral("astatus")), QLatin1String(c.Status));
         EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")), c.Envios);
     }
 }
 
-// Denied or rejected, the note keeps what the screen stored; a denial
-// carries what the screen needs to store it.
-TEST_F(TEmissaoTest, DeniedOrRejectedNoteIsLeftAsTheScreenStoredIt) {
+// Denied, the note is stored as such with everything the screen shows of
+// it; rejected, nothing of the send is left and the note is gone, for the
+// screen that holds it to send it again under its number.
+TEST_F(TEmissaoTest, DeniedOrRejectedNoteIsStoredOrGivenBackToTheScreen) {
     const struct {
         int nNF;
         bool Denegada;
@@ -335,7 +346,7 @@ TEST_F(TEmissaoTest, DeniedOrRejectedNoteIsLeftAsTheScreenStoredIt) {
         Recomecar();
         NotaDeVenda(c.nNF, {{QStringLiteral("astatus"), QStringLiteral("V")}});
         try {
-            Notas.EmitirNFe(NotaID);
+            Emitir(NotaID);
             ADD_FAILURE() << "emitted";
         } catch (const EnfeDenegadaException& e) {
             EXPECT_TRUE(c.Denegada);
@@ -346,20 +357,20 @@ TEST_F(TEmissaoTest, DeniedOrRejectedNoteIsLeftAsTheScreenStoredIt) {
             EXPECT_FALSE(e.Protocolo().isEmpty());
             EXPECT_TRUE(e.XmlProtocolo().contains(QStringLiteral("<cStat>%1</cStat>").arg(c.Codigo)));
             EXPECT_TRUE(e.Xml().contains(u"<Signature"));
-            // What the screen then does with it.
-            Notas.DenegarNota(e.NotaId(), e.NumeroLote(), e.NumeroRecibo(), e.ChaveAcesso(), e.Xml(), e.Protocolo(),
-                              e.XmlProtocolo());
             EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("D"));
             EXPECT_EQ(Coluna(QStringLiteral("chave_acesso")), e.ChaveAcesso());
+            EXPECT_EQ(Coluna(QStringLiteral("num_protocolo")), e.Protocolo());
             continue;
         } catch (const ENfeRejeitadaException& e) {
             EXPECT_FALSE(c.Denegada);
             EXPECT_EQ(e.Codigo(), c.Codigo);
         }
-        EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("V"));
-        EXPECT_EQ(Coluna(QStringLiteral("chave_acesso")), QString());
-        EXPECT_EQ(XmlNaSessao(NotaID), QString());
-        EXPECT_EQ(Coluna(QStringLiteral("num_lote")), QString());
+        // Gone with its lines and payments, so no key, text or batch is left of the send.
+        for (const char* onde : {"notas where id", "notas_items where nota_id", "notas_pgtos where nota_id"})
+            EXPECT_EQ(NaSessao(QStringLiteral("select count(*) from %1 = :id").arg(QLatin1String(onde)),
+                               {{QStringLiteral("id"), NotaID}}),
+                      QStringLiteral("0"))
+                << onde;
     }
 }
 
@@ -376,7 +387,7 @@ TEST_F(TEmissaoTest, EveryAuthorisationEndsWithStatusEAndTheNfceCarriesItsQrCode
         Recomecar();
         NotaDeVenda(c.nNF, {{QStringLiteral("modelo"), QLatin1String(c.Modelo)},
                             {QStringLiteral("astatus"), QStringLiteral("V")}});
-        Notas.EmitirNFe(NotaID);
+        Emitir(NotaID);
         EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("E"));
         EXPECT_EQ(sf::Campo(Coluna(QStringLiteral("coalesce(aut_xml_t, aut_xml)")), QStringLiteral("cStat")), QLatin1String(c.CStat));
         const QString nfe = XmlNaSessao(NotaID);

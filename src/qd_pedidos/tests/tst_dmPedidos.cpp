@@ -6,6 +6,9 @@
 #include <uAppCore.h>
 
 #include <SysUtils.h>
+#include <dmSequencias.h>
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -440,4 +443,59 @@ TEST_F(TPedidosTest, FaturarTransferenciaRefusesAnotherCompanysOrder) {
     EXPECT_EQ(NaSessao(QStringLiteral("select p.lfaturado || p.modify || '|' || cast(i.quant_atend as integer) from "
                                       "pedidos p join itemspedido i on i.pedido_id = p.id where p.id = 5")),
               QStringLiteral("F0|0"));
+}
+
+// Another station billing the same transfer order: this billing waits for its
+// save and, once it commits, is refused as an order changed since it was
+// read; held past the wait, the user reads which order. Either way the
+// order's lines are not served by this note.
+TEST_F(TPedidosTest, FaturarTransferenciaWaitsForAnotherStationThenRefuses) {
+    const int espera = EsperaRegistroOcupado;
+    const auto restaurar = qScopeGuard([espera] { EsperaRegistroOcupado = espera; });
+    NovoPedido(7, 7, "T", "S");
+    Executar(QStringLiteral("insert into itemspedido (pedido_id, item_id, produto_id, qtde, quant_atend, status, "
+                            "acodempresa) values (7, 1, '0001', 10, 0, 'E', '1')"));
+    TClientDataSet itens;
+    itens.FieldDefs().Add(QStringLiteral("nqtde"), ftFloat);
+    itens.FieldDefs().Add(QStringLiteral("acodproduto"), ftString, 20);
+    itens.CreateDataSet();
+    itens.Append();
+    itens.FieldByName(QStringLiteral("nqtde")).SetAsFloat(4);
+    itens.FieldByName(QStringLiteral("acodproduto")).SetAsString(QStringLiteral("0001"));
+    itens.Post();
+    const struct {
+        const char* Nome;
+        int Espera;
+        int LiberaEm;  // -1: held until the billing gives up (then rolled back)
+        const char* Mostrado;
+        const char* Depois;
+    } casos[] = {
+        {"the other commits", 5000, 300,
+         "Não foi possível faturar. Provavelmente o pedido foi modificado. Recarregue-o e tente novamente.", "T1|0"},
+        {"held past the wait", 300, -1, "Outra estação está faturando o pedido 7. Tente novamente.", "F0|0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Executar(QStringLiteral("update pedidos set lfaturado = 'F', modify = 0 where id = 7"));
+        EsperaRegistroOcupado = c.Espera;
+        QString mostrado;
+        {
+            QdTeste::TEstacaoOcupando outra(
+                QdFixtureBanco::Parametros(),
+                QStringLiteral("update pedidos set lfaturado = 'T', modify = modify + 1 where id = 7"));
+            if (c.LiberaEm >= 0) outra.LiberarEm(c.LiberaEm);
+            try {
+                TBasePedidos::FaturarTransferencia(*Sessao, 7, itens, QStringLiteral("NF 1"));
+            } catch (const Exception& e) {
+                mostrado = e.Message();
+            }
+            Sessao->Rollback();
+            Sessao->StartTransaction();
+            if (c.LiberaEm >= 0) outra.Esperar();
+        }
+        EXPECT_EQ(mostrado, QString::fromUtf8(c.Mostrado));
+        EXPECT_EQ(NaSessao(QStringLiteral("select p.lfaturado || p.modify || '|' || cast(i.quant_atend as integer) from "
+                                          "pedidos p join itemspedido i on i.pedido_id = p.id where p.id = 7")),
+                  QLatin1String(c.Depois));
+    }
 }
