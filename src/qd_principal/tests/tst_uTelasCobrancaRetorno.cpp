@@ -539,21 +539,17 @@ TEST_F(TRetornoCobrancaTest, ASicrediTitleTypedAsAPixRecordIsRefused) {
     EXPECT_EQ(Saldo(5), QStringLiteral("13885,31"));
 }
 
-// Every CNAB 400 return of the readers' corpus (fuzz/corpus/retorno_cnab) as
-// the demo company's, with a title for each payment it reports: read as the
-// bank wrote it, it settles them all. Its header's bank code (77 to 79)
-// edited to each other bank with a CNAB 400 reader, on a company that has an
-// agent of that bank with the same titles, the other bank's reader reads the
-// file's fields where its own layout has them: no branch, account or
-// agreement of the agent there, or a record it cannot read. Refused naming a
-// line, nothing settled or written.
-TEST_F(TRetornoCobrancaTest, ACnab400HeaderEditedToAnotherBankIsRefused) {
+// Every return of the readers' corpus (fuzz/corpus/retorno_cnab) as the demo
+// company's, with a title for each payment it reports: read as the bank wrote
+// it, it settles them all. Its header's bank code (CNAB 400: 77 to 79; 240: 1
+// to 3) edited to each other bank with a reader of the layout, on a company
+// that has an agent of that bank with the same titles: a 400 reader reads the
+// file's fields where its own layout has them, and finds no branch, account or
+// agreement of the agent there, or a record it cannot read; a 240 file's
+// other records still name the file's bank. Refused naming a line, nothing
+// settled or written.
+TEST_F(TRetornoCobrancaTest, AHeaderEditedToAnotherBankIsRefusedAtALine) {
     const QDir pasta(qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/fuzz/corpus/retorno_cnab"));
-    static const QRegularExpression nome(QStringLiteral("^([0-9]{3})_400_[0-9a-f]{8}$"));
-    QStringList bancos;
-    for (const QString& a : pasta.entryList(QDir::Files, QDir::Name))
-        if (const auto m = nome.match(a); m.hasMatch() && !bancos.contains(m.captured(1))) bancos << m.captured(1);
-    ASSERT_GE(bancos.size(), 10);
     const auto inserirAgente = [&](int Id, const QString& Banco, const QString& Agencia, const QString& Conta,
                                    const QString& Digito, const QString& Convenio) {
         Executar(QStringLiteral("insert into agentes_cobranca (id, nome, cod_banco, acodempresa, agencia, conta, "
@@ -589,77 +585,88 @@ TEST_F(TRetornoCobrancaTest, ACnab400HeaderEditedToAnotherBankIsRefused) {
     };
     // The demo's agents stand aside: each file meets only the agents made for it.
     Executar(QStringLiteral("update agentes_cobranca set cod_banco = '000'"));
-    int lidas = 0, agente = 7000;
-    for (const QString& arquivo : pasta.entryList(QDir::Files, QDir::Name)) {
-        const QRegularExpressionMatch m = nome.match(arquivo);
-        if (!m.hasMatch()) continue;
-        const QString banco = m.captured(1);
-        QFile f(pasta.filePath(arquivo));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        QByteArray bytes = f.readAll();
-        bytes.replace("11222333000181", Cnpj().toLatin1());   // the corpus' beneficiary
-        bytes.replace("00012345678909", Cnpj().toLatin1());
-        // What the file's own bank reads of it; the corpus' refusal seeds are no file to edit.
-        RegistrarLayoutsBoleto();
-        TKitBoleto kit;
-        kit.LeCedenteRetorno = true;
-        kit.NomeArqRetorno = arquivo;
-        try {
-            TMemoryStream stream(bytes);
-            kit.LerRetorno(&stream);
-        } catch (const Exception&) {
-            continue;
-        }
-        QStringList pagos;   // the own numbers a title of the company can have
-        for (int i = 0; i < kit.ListadeBoletos().Count(); ++i) {
-            TKitTitulo& t = kit.ListadeBoletos()[i];
-            bool numero = false;
-            const qlonglong nn = t.NossoNumero().trimmed().toLongLong(&numero);
-            const Currency pago = t.ValorPago != Currency() ? t.ValorPago : t.ValorRecebido;
-            if (numero && nn > 0 && nn <= 2147483647 && pago > Currency() && t.DataOcorrencia.Value() != 0 &&
-                !pagos.contains(QString::number(nn)) &&
-                t.OcorrenciaOriginal.Tipo == TKitTipoOcorrencia::RetornoLiquidado)
-                pagos << QString::number(nn);
-        }
-        const TKitCedente& c = kit.Cedente();
-        inserirAgente(++agente, banco, c.Agencia(), c.Conta(), c.ContaDigito,
-                      c.Convenio.trimmed().isEmpty() ? c.CodigoCedente : c.Convenio);
-        const int proprio = agente;
-        inserirTitulos(proprio, pagos);
-        {
-            SCOPED_TRACE(arquivo.toStdString() + " as written");
-            QStringList log;
-            int n = -1;
-            const QString erro = Erro([&] { n = Ler(Gravar(bytes, arquivo), &log); });
-            // A header that names no account, agreement or code (BRB's sample)
-            // names no agent either.
-            if (QString(c.Conta() + c.Convenio + c.CodigoCedente)
-                    .remove(QRegularExpression(QStringLiteral("[\\s0-]")))
-                    .isEmpty()) {
-                EXPECT_TRUE(erro.startsWith(QStringLiteral("Linha 1 do arquivo de retorno %1: ").arg(arquivo)))
-                    << erro.toStdString();
-                EXPECT_EQ(n, -1);
-            } else {
-                EXPECT_EQ(erro, QString()) << log.join(u'\n').toStdString();
-                EXPECT_EQ(n, pagos.size()) << log.join(u'\n').toStdString();
+    int agente = 7000;
+    for (const auto& [layout, posicao] : {std::pair{"400", 77}, std::pair{"240", 1}}) {
+        SCOPED_TRACE(layout);
+        const QRegularExpression nome(QStringLiteral("^([0-9]{3})_%1_[0-9a-f]{8}$").arg(QLatin1String(layout)));
+        QStringList bancos;
+        for (const QString& a : pasta.entryList(QDir::Files, QDir::Name))
+            if (const auto m = nome.match(a); m.hasMatch() && !bancos.contains(m.captured(1))) bancos << m.captured(1);
+        ASSERT_GE(bancos.size(), 10);
+        int lidas = 0;
+        for (const QString& arquivo : pasta.entryList(QDir::Files, QDir::Name)) {
+            const QRegularExpressionMatch m = nome.match(arquivo);
+            if (!m.hasMatch()) continue;
+            const QString banco = m.captured(1);
+            QFile f(pasta.filePath(arquivo));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            QByteArray bytes = f.readAll();
+            bytes.replace("11222333000181", Cnpj().toLatin1());   // the corpus' beneficiary
+            bytes.replace("11444777000161", Cnpj().toLatin1());
+            bytes.replace("00012345678909", Cnpj().toLatin1());
+            // What the file's own bank reads of it; the corpus' refusal seeds are no file to edit.
+            RegistrarLayoutsBoleto();
+            TKitBoleto kit;
+            kit.LeCedenteRetorno = true;
+            kit.NomeArqRetorno = arquivo;
+            try {
+                TMemoryStream stream(bytes);
+                kit.LerRetorno(&stream);
+            } catch (const Exception&) {
+                continue;
             }
-            ++lidas;
+            QStringList pagos;   // the own numbers a title of the company can have
+            for (int i = 0; i < kit.ListadeBoletos().Count(); ++i) {
+                TKitTitulo& t = kit.ListadeBoletos()[i];
+                bool numero = false;
+                const qlonglong nn = t.NossoNumero().trimmed().toLongLong(&numero);
+                const Currency pago = t.ValorPago != Currency() ? t.ValorPago : t.ValorRecebido;
+                if (numero && nn > 0 && nn <= 2147483647 && pago > Currency() && t.DataOcorrencia.Value() != 0 &&
+                    !pagos.contains(QString::number(nn)) &&
+                    t.OcorrenciaOriginal.Tipo == TKitTipoOcorrencia::RetornoLiquidado)
+                    pagos << QString::number(nn);
+            }
+            const TKitCedente& c = kit.Cedente();
+            inserirAgente(++agente, banco, c.Agencia(), c.Conta(), c.ContaDigito,
+                          c.Convenio.trimmed().isEmpty() ? c.CodigoCedente : c.Convenio);
+            const int proprio = agente;
+            inserirTitulos(proprio, pagos);
+            {
+                SCOPED_TRACE(arquivo.toStdString() + " as written");
+                QStringList log;
+                int n = -1;
+                const QString erro = Erro([&] { n = Ler(Gravar(bytes, arquivo), &log); });
+                // A header that names no account, agreement or code (BRB's sample)
+                // names no agent either.
+                if (QString(c.Conta() + c.Convenio + c.CodigoCedente)
+                        .remove(QRegularExpression(QStringLiteral("[\\s0-]")))
+                        .isEmpty()) {
+                    EXPECT_TRUE(erro.startsWith(QStringLiteral("Linha 1 do arquivo de retorno %1: ").arg(arquivo)))
+                        << erro.toStdString();
+                    EXPECT_EQ(n, -1);
+                } else {
+                    EXPECT_EQ(erro, QString()) << log.join(u'\n').toStdString();
+                    EXPECT_EQ(n, pagos.size()) << log.join(u'\n').toStdString();
+                }
+                ++lidas;
+            }
+            for (const QString& outro : bancos) {
+                if (outro == banco) continue;
+                SCOPED_TRACE(arquivo.toStdString() + " with the header of " + outro.toStdString());
+                inserirAgente(++agente, outro, QStringLiteral("4321"), QStringLiteral("98765"), QStringLiteral("4"),
+                              QStringLiteral("7654321"));
+                inserirTitulos(agente, pagos);
+                QByteArray editado = bytes;
+                editado.replace(posicao - 1, 3, outro.toLatin1());
+                const QString antes = Estado() + baixados();
+                const QString erro = Erro([&] { Ler(Gravar(editado, arquivo + u'_' + outro)); });
+                EXPECT_TRUE(erro.contains(QRegularExpression(QStringLiteral("\\b[Ll]inha [0-9]+\\b"))))
+                    << erro.toStdString();
+                EXPECT_EQ(Estado() + baixados(), antes);
+                retirar(agente);
+            }
+            retirar(proprio);
         }
-        for (const QString& outro : bancos) {
-            if (outro == banco) continue;
-            SCOPED_TRACE(arquivo.toStdString() + " with the header of " + outro.toStdString());
-            inserirAgente(++agente, outro, QStringLiteral("4321"), QStringLiteral("98765"), QStringLiteral("4"),
-                          QStringLiteral("7654321"));
-            inserirTitulos(agente, pagos);
-            QByteArray editado = bytes;
-            editado.replace(76, 3, outro.toLatin1());
-            const QString antes = Estado() + baixados();
-            const QString erro = Erro([&] { Ler(Gravar(editado, arquivo + u'_' + outro)); });
-            EXPECT_TRUE(erro.contains(QRegularExpression(QStringLiteral("\\b[Ll]inha [0-9]+\\b")))) << erro.toStdString();
-            EXPECT_EQ(Estado() + baixados(), antes);
-            retirar(agente);
-        }
-        retirar(proprio);
+        EXPECT_GE(lidas, 20);
     }
-    EXPECT_GE(lidas, 25);
 }
