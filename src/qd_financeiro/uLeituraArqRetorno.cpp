@@ -24,6 +24,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
+#include <limits>
 
 #include <optional>
 
@@ -109,14 +111,28 @@ QString TLeituraArqRetorno::CodigoBanco(const QByteArray& Arquivo) {
 }
 
 bool TLeituraArqRetorno::CedenteConfere(const TCedenteRetorno& Arquivo, const TCedenteRetorno& Agente) {
-    const auto confere = [](const QString& A, const QString& B) {
-        return SemZeros(A).isEmpty() || SemZeros(B).isEmpty() || SemZeros(A) == SemZeros(B);
+    // A field of zeros or blanks names nothing.
+    const auto nomeado = [](const QString& Campo) {
+        const QString d = SemZeros(Campo);
+        return !d.isEmpty() && d != u"0";
     };
-    if (!confere(Arquivo.Agencia, Agente.Agencia) || !confere(Arquivo.Convenio, Agente.Convenio)) return false;
-    // The account alone, or with its digit run in.
-    const QString conta = SemZeros(Arquivo.Conta);
-    if (conta.isEmpty() || SemZeros(Agente.Conta).isEmpty()) return true;
-    return conta == SemZeros(Agente.Conta) || conta == SemZeros(Agente.Conta + Agente.ContaDigito);
+    const auto iguais = [&](const QString& A, const QString& B) {
+        return nomeado(A) && nomeado(B) && SemZeros(A) == SemZeros(B);
+    };
+    if (nomeado(Arquivo.Agencia) && nomeado(Agente.Agencia) && !iguais(Arquivo.Agencia, Agente.Agencia)) return false;
+    if (nomeado(Arquivo.Convenio) && nomeado(Agente.Convenio) && !iguais(Arquivo.Convenio, Agente.Convenio))
+        return false;
+    // The file is the agent's only where it names the agent's account (alone,
+    // or with its digit run in) or agreement: another bank's reader, taken by
+    // an edited header, reads blanks or another field there.
+    const auto contaOuConvenio = [&](const QString& Campo) {
+        return iguais(Campo, Agente.Convenio) || iguais(Campo, Agente.Conta) ||
+               iguais(Campo, Agente.Conta + Agente.ContaDigito);
+    };
+    // Some banks name the beneficiary by a code only: the account and digit,
+    // or the agreement, as the agent keeps it for the slip.
+    return iguais(Arquivo.Convenio, Agente.Convenio) || iguais(Arquivo.Conta, Agente.Conta) ||
+           iguais(Arquivo.Conta, Agente.Conta + Agente.ContaDigito) || contaOuConvenio(Arquivo.Codigo);
 }
 
 int TLeituraArqRetorno::Ler(const QString& Arquivo, int Conta) {
@@ -177,7 +193,7 @@ int TLeituraArqRetorno::Ler(const QString& Arquivo, int Conta) {
         }
 
         const TKitCedente& c = kit.Cedente();
-        const TCedenteRetorno doArquivo{c.Agencia(), c.Conta(), c.ContaDigito, c.Convenio};
+        const TCedenteRetorno doArquivo{c.Agencia(), c.Conta(), c.ContaDigito, c.Convenio, c.CodigoCedente};
         const QString cnpj = Digitos(c.CNPJCPF());
         if (EmpresaAtual && !cnpj.isEmpty() && !Digitos(EmpresaAtual->GetCGC()).isEmpty() &&
             cnpj != Digitos(EmpresaAtual->GetCGC()))
@@ -211,10 +227,14 @@ int TLeituraArqRetorno::Ler(const QString& Arquivo, int Conta) {
             }
         if (agente == 0)
             throw uTypes::EValidationError(
-                QString::fromUtf8("O arquivo de retorno do banco %1 é de outra conta ou convênio (agência %2, conta "
-                                  "%3, convênio %4): nenhum agente de cobrança da empresa corresponde. Nenhum título "
-                                  "foi baixado.")
-                    .arg(banco, doArquivo.Agencia, doArquivo.Conta, doArquivo.Convenio));
+                QString::fromUtf8("Linha 1 do arquivo de retorno %1: os campos do beneficiário no header, lidos como "
+                                  "o banco %2 os grava (agência \"%3\", conta \"%4\", convênio \"%5\", código \"%6\"), não "
+                                  "são a conta nem o convênio de nenhum agente de cobrança da empresa desse banco. "
+                                  "O arquivo é de outra conta, de outro banco ou foi alterado. Nenhum título foi "
+                                  "baixado.")
+                    .arg(QFileInfo(Arquivo).fileName(), banco, doArquivo.Agencia.trimmed(),
+                         (doArquivo.Conta + doArquivo.ContaDigito).trimmed(), doArquivo.Convenio.trimmed(),
+                         doArquivo.Codigo.trimmed()));
 
         TContas contas(nullptr, ctx);
         if (!contas.FindByKey(Conta))
@@ -294,6 +314,16 @@ int TLeituraArqRetorno::Ler(const QString& Arquivo, int Conta) {
                 continue;
             }
             if (pago.ToDouble() <= Limiar) continue;
+            // The titles keep their own number as an integer: one of other
+            // characters or beyond it is no title's, and the engine would
+            // fail on it rather than find nothing.
+            bool cabe = false;
+            const qlonglong numero = nn.toLongLong(&cabe);
+            if (!cabe || numero < 0 || numero > std::numeric_limits<qint32>::max() ||
+                nn.contains(QRegularExpression(QStringLiteral("\\D")))) {
+                Log(QString::fromUtf8("Título não encontrado. Nosso número: %1").arg(nn));
+                continue;
+            }
             qTitulo->Close();
             qTitulo->ParamByName(QStringLiteral("empresa")).SetAsString(empresa);
             qTitulo->ParamByName(QStringLiteral("agente")).SetAsInteger(agente);

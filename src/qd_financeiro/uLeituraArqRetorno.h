@@ -26,6 +26,7 @@
 // layout does not carry it.
 struct TCedenteRetorno {
     QString Agencia, Conta, ContaDigito, Convenio;
+    QString Codigo;   // the file's beneficiary code, where its bank gives one apart from the account
 };
 
 class TLeituraArqRetorno {
@@ -43,10 +44,11 @@ public:
     // The three-digit bank code of a return's first line; empty when the line
     // is neither 240 nor 400 characters long.
     static QString CodigoBanco(const QByteArray& Arquivo);
-    // True when what the file names of its assignor agrees with an agent's
-    // branch, account and agreement (numbers compared without leading zeros;
-    // the file's account may carry its digit). What one side leaves empty is
-    // not compared.
+    // True when the file names the agent's account or agreement and no
+    // branch or agreement of another (numbers compared without leading zeros;
+    // the file's account may carry its digit). A branch or agreement one side
+    // leaves empty or zero is not compared; an account or agreement named by
+    // neither side matches nothing.
     static bool CedenteConfere(const TCedenteRetorno& Arquivo, const TCedenteRetorno& Agente);
 
     // Reads Arquivo and settles what it reports as paid, crediting the company

@@ -263,9 +263,15 @@ void TKitBancoBanestes::LerRetorno400(const QStringList& Linhas) {
         cedente.SetTipoInscricao(pessoaFisica ? pFisica : pJuridica);
         try {
             cedente.SetCNPJCPF(cnpjcpf);
-        } catch (...) {
+        } catch (const Exception&) {
             cedente.SetTipoInscricao(tipoAnterior);
-            throw;
+            const int posicao = pessoaFisica ? 7 : 4;
+            throw EKitBoleto(QStringLiteral("Linha 2, coluna %1 do arquivo de retorno: o campo CNPJ/CPF do "
+                                            "beneficiário (posições %1 a %2) traz \"%3\", que não é um %4 válido. "
+                                            "Verifique se o arquivo é um retorno do Banestes e se não foi alterado.")
+                                 .arg(posicao)
+                                 .arg(posicao + cnpjcpf.size() - 1)
+                                 .arg(cnpjcpf, pessoaFisica ? QStringLiteral("CPF") : QStringLiteral("CNPJ")));
         }
     }
     cedente.Nome = nome;

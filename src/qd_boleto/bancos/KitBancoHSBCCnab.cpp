@@ -221,6 +221,17 @@ void TKitBancoHSBC::LerRetorno400(const QStringList& Linhas) {
     cedente.ContaDigito = contaDigito;
     cedente.SetTipoInscricao(inscricao == 11 ? pFisica : pJuridica);
 
+    // A title of no wallet has no own number to read: the file is no HSBC
+    // return, or it was damaged.
+    if (!cnr)
+        for (qsizetype i = 1; i + 1 < Linhas.size(); ++i)
+            if (Linhas.at(i).startsWith(u'1') && Trim(Copy(Linhas.at(i), 108, 1)).isEmpty())
+                throw EKitBoleto(QStringLiteral("Linha %1, coluna 108 do arquivo de retorno %2: o campo Carteira "
+                                                "(posição 108) está em branco. Verifique se o arquivo é um retorno do "
+                                                "HSBC e se não foi alterado.")
+                                     .arg(i + 1)
+                                     .arg(boleto.NomeArqRetorno));
+
     boleto.ListadeBoletos().Clear();
     for (qsizetype i = 1; i + 1 < Linhas.size(); ++i) {
         const QString& linha = Linhas.at(i);

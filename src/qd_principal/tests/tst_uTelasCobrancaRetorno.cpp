@@ -7,7 +7,10 @@
 #include "HubDemo.h"
 #include "RetornosCnab.h"
 
+#include <Classes.h>
 #include <CustomEdit.h>
+#include <KitBoleto.h>
+#include <KitBoletoRegistro.h>
 #include <QdFotos.h>
 #include <dmEmpresas.h>
 #include <DateUtils.h>
@@ -20,6 +23,7 @@
 #include <Math.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -194,9 +198,11 @@ TEST_F(TRetornoCobrancaTest, AForeignOrFailingFileChangesNothing) {
         const char* Mensagem;
     } casos[] = {
         {"another agreement", [&] { return RetornoBB240(Cnpj(), QStringLiteral("7654321"), bb); }, nullptr,
-         "O arquivo de retorno do banco 001 é de outra conta ou convênio"},
+         "Linha 1 do arquivo de retorno retorno.ret: os campos do beneficiário no header, lidos como o banco 001 "
+         "os grava (agência \"3358\", conta \"0000000123456\", convênio \"7654321\""},
         {"the branch's account", [&] { return RetornoItau400(Cnpj(), QStringLiteral("678901"), {}); }, nullptr,
-         "O arquivo de retorno do banco 341 é de outra conta ou convênio"},
+         "Linha 1 do arquivo de retorno retorno.ret: os campos do beneficiário no header, lidos como o banco 341 "
+         "os grava"},
         {"another beneficiary", [&] { return RetornoBB240(QStringLiteral("11444777000161"), QStringLiteral("1234567"), bb); },
          nullptr, "O arquivo de retorno é de outro beneficiário (CNPJ/CPF 11444777000161)"},
         {"a bank without agent",
@@ -508,8 +514,8 @@ TEST_F(TRetornoCobrancaTest, ASicrediTitleTypedAsAPixRecordIsRefused) {
     QByteArray bom = f.readAll();
     ASSERT_EQ(bom.count("\r\n"), 4);
     bom.replace(31, 14, Cnpj().toLatin1());   // the beneficiary's CNPJ, header 32 to 45
-    Executar(QStringLiteral("insert into agentes_cobranca (id, nome, cod_banco, acodempresa, qtde_dig_nosso_numero) "
-                            "values (2899, 'SICREDI', '748', '1', 8)"));
+    Executar(QStringLiteral("insert into agentes_cobranca (id, nome, cod_banco, acodempresa, qtde_dig_nosso_numero, "
+                            "conta) values (2899, 'SICREDI', '748', '1', 8, '12345')"));
     for (const auto& [id, nn] : {std::pair{28711, "24200123"}, std::pair{28712, "24200124"}})
         Executar(QStringLiteral("insert into contasreceber (id, documento, desdobramento, tipo_doc, cliente_id, "
                                 "data_emissao, data_vencto, data_vencto_real, status, situacao, valor_nominal, "
@@ -531,4 +537,136 @@ TEST_F(TRetornoCobrancaTest, ASicrediTitleTypedAsAPixRecordIsRefused) {
     EXPECT_EQ(Linhas(QStringLiteral("select id, status, valor_pago from contasreceber where id in (28711, 28712) order by id")),
               QStringLiteral("28711:B:150,75;28712:B:1234,56"));
     EXPECT_EQ(Saldo(5), QStringLiteral("13885,31"));
+}
+
+// Every return of the readers' corpus (fuzz/corpus/retorno_cnab) as the demo
+// company's, with a title for each payment it reports: read as the bank wrote
+// it, it settles them all. Its header's bank code (CNAB 400: 77 to 79; 240: 1
+// to 3) edited to each other bank with a reader of the layout, on a company
+// that has an agent of that bank with the same titles: a 400 reader reads the
+// file's fields where its own layout has them, and finds no branch, account or
+// agreement of the agent there, or a record it cannot read; a 240 file's
+// other records still name the file's bank. Refused naming a line, nothing
+// settled or written.
+TEST_F(TRetornoCobrancaTest, AHeaderEditedToAnotherBankIsRefusedAtALine) {
+    const QDir pasta(qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/fuzz/corpus/retorno_cnab"));
+    const auto inserirAgente = [&](int Id, const QString& Banco, const QString& Agencia, const QString& Conta,
+                                   const QString& Digito, const QString& Convenio) {
+        Executar(QStringLiteral("insert into agentes_cobranca (id, nome, cod_banco, acodempresa, agencia, conta, "
+                                "dig_conta, convenio, qtde_dig_nosso_numero) values (:id, 'AGENTE ' || :banco, "
+                                ":banco, '1', :agencia, :conta, :dig, :convenio, 8)"),
+                 {{QStringLiteral("id"), Id},
+                  {QStringLiteral("banco"), Banco},
+                  {QStringLiteral("agencia"), Agencia.trimmed().left(10)},
+                  {QStringLiteral("conta"), Conta.trimmed().left(20)},
+                  {QStringLiteral("dig"), Digito.trimmed().left(2)},
+                  {QStringLiteral("convenio"), Convenio.trimmed().left(20)}});
+    };
+    // A title of the agent for each own number paid.
+    int titulo = 60000;
+    const auto inserirTitulos = [&](int Agente, const QStringList& Numeros) {
+        for (const QString& nn : Numeros)
+            Executar(QStringLiteral("insert into contasreceber (id, documento, desdobramento, tipo_doc, cliente_id, "
+                                    "data_emissao, data_vencto, data_vencto_real, status, situacao, valor_nominal, "
+                                    "valor_original, juros, multa, desconto, vr_abatimento, valor_pago, acodempresa, "
+                                    "agente_cobranca_id, nosso_numero) values (:id, :id, '1', 'B', 2, '2026-02-01', "
+                                    "'2026-03-02', '2026-03-02', 'A', 'E', 100, 100, 0, 0, 0, 0, 0, '1', :agente, "
+                                    ":nn)"),
+                     {{QStringLiteral("id"), ++titulo}, {QStringLiteral("agente"), Agente}, {QStringLiteral("nn"), nn}});
+    };
+    const auto baixados = [&] {
+        return Linhas(QStringLiteral("select count(*) from contasreceber where status = 'B'")) + u'#' +
+               Linhas(QStringLiteral("select coalesce(sum(valor_pago), 0) from contasreceber"));
+    };
+    // An agent of no bank any more: the next file finds only its own.
+    const auto retirar = [&](int Agente) {
+        Executar(QStringLiteral("update agentes_cobranca set cod_banco = '000' where id = :id"),
+                 {{QStringLiteral("id"), Agente}});
+    };
+    // The demo's agents stand aside: each file meets only the agents made for it.
+    Executar(QStringLiteral("update agentes_cobranca set cod_banco = '000'"));
+    int agente = 7000;
+    for (const auto& [layout, posicao] : {std::pair{"400", 77}, std::pair{"240", 1}}) {
+        SCOPED_TRACE(layout);
+        const QRegularExpression nome(QStringLiteral("^([0-9]{3})_%1_[0-9a-f]{8}$").arg(QLatin1String(layout)));
+        QStringList bancos;
+        for (const QString& a : pasta.entryList(QDir::Files, QDir::Name))
+            if (const auto m = nome.match(a); m.hasMatch() && !bancos.contains(m.captured(1))) bancos << m.captured(1);
+        ASSERT_GE(bancos.size(), 10);
+        int lidas = 0;
+        for (const QString& arquivo : pasta.entryList(QDir::Files, QDir::Name)) {
+            const QRegularExpressionMatch m = nome.match(arquivo);
+            if (!m.hasMatch()) continue;
+            const QString banco = m.captured(1);
+            QFile f(pasta.filePath(arquivo));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            QByteArray bytes = f.readAll();
+            bytes.replace("11222333000181", Cnpj().toLatin1());   // the corpus' beneficiary
+            bytes.replace("11444777000161", Cnpj().toLatin1());
+            bytes.replace("00012345678909", Cnpj().toLatin1());
+            // What the file's own bank reads of it; the corpus' refusal seeds are no file to edit.
+            RegistrarLayoutsBoleto();
+            TKitBoleto kit;
+            kit.LeCedenteRetorno = true;
+            kit.NomeArqRetorno = arquivo;
+            try {
+                TMemoryStream stream(bytes);
+                kit.LerRetorno(&stream);
+            } catch (const Exception&) {
+                continue;
+            }
+            QStringList pagos;   // the own numbers a title of the company can have
+            for (int i = 0; i < kit.ListadeBoletos().Count(); ++i) {
+                TKitTitulo& t = kit.ListadeBoletos()[i];
+                bool numero = false;
+                const qlonglong nn = t.NossoNumero().trimmed().toLongLong(&numero);
+                const Currency pago = t.ValorPago != Currency() ? t.ValorPago : t.ValorRecebido;
+                if (numero && nn > 0 && nn <= 2147483647 && pago > Currency() && t.DataOcorrencia.Value() != 0 &&
+                    !pagos.contains(QString::number(nn)) &&
+                    t.OcorrenciaOriginal.Tipo == TKitTipoOcorrencia::RetornoLiquidado)
+                    pagos << QString::number(nn);
+            }
+            const TKitCedente& c = kit.Cedente();
+            inserirAgente(++agente, banco, c.Agencia(), c.Conta(), c.ContaDigito,
+                          c.Convenio.trimmed().isEmpty() ? c.CodigoCedente : c.Convenio);
+            const int proprio = agente;
+            inserirTitulos(proprio, pagos);
+            {
+                SCOPED_TRACE(arquivo.toStdString() + " as written");
+                QStringList log;
+                int n = -1;
+                const QString erro = Erro([&] { n = Ler(Gravar(bytes, arquivo), &log); });
+                // A header that names no account, agreement or code (BRB's sample)
+                // names no agent either.
+                if (QString(c.Conta() + c.Convenio + c.CodigoCedente)
+                        .remove(QRegularExpression(QStringLiteral("[\\s0-]")))
+                        .isEmpty()) {
+                    EXPECT_TRUE(erro.startsWith(QStringLiteral("Linha 1 do arquivo de retorno %1: ").arg(arquivo)))
+                        << erro.toStdString();
+                    EXPECT_EQ(n, -1);
+                } else {
+                    EXPECT_EQ(erro, QString()) << log.join(u'\n').toStdString();
+                    EXPECT_EQ(n, pagos.size()) << log.join(u'\n').toStdString();
+                }
+                ++lidas;
+            }
+            for (const QString& outro : bancos) {
+                if (outro == banco) continue;
+                SCOPED_TRACE(arquivo.toStdString() + " with the header of " + outro.toStdString());
+                inserirAgente(++agente, outro, QStringLiteral("4321"), QStringLiteral("98765"), QStringLiteral("4"),
+                              QStringLiteral("7654321"));
+                inserirTitulos(agente, pagos);
+                QByteArray editado = bytes;
+                editado.replace(posicao - 1, 3, outro.toLatin1());
+                const QString antes = Estado() + baixados();
+                const QString erro = Erro([&] { Ler(Gravar(editado, arquivo + u'_' + outro)); });
+                EXPECT_TRUE(erro.contains(QRegularExpression(QStringLiteral("\\b[Ll]inha [0-9]+\\b"))))
+                    << erro.toStdString();
+                EXPECT_EQ(Estado() + baixados(), antes);
+                retirar(agente);
+            }
+            retirar(proprio);
+        }
+        EXPECT_GE(lidas, 20);
+    }
 }
