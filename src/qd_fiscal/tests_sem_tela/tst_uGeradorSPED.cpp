@@ -1389,7 +1389,8 @@ TEST_F(TDocumentosDoPeriodoTest, RegistroEE110DebitamECreditamOMesmo) {
 }
 
 // A month of documents booked late (status T) of each kind whose record
-// tells its own situation or only a summary's: a CF-e beside a regular one,
+// tells its own situation or only a summary's: two CF-e (one with lines,
+// one told by its totals) beside a regular one,
 // a coupon under its Z reduction, a model 02 note, and a transport document
 // of situation 01. A late CF-e's tax is paid apart, never in E110 nor the
 // register (C800 COD_SIT 01 with its C850 under profile A, left out of the
@@ -1405,6 +1406,11 @@ protected:
         Executar(QStringLiteral("update notas set numero_serie_ecf = '900003877', chave_acesso = "
                                 "'35261211222333000181590009000038770006021239' where id = 32"));
         Executar(QStringLiteral("update notas set vr_icms_normal = iif(id = 31, 5.40, 9) where id in (31, 32)"));
+        // A late one saved without lines, told by its own totals: 3,60 paid apart too.
+        Nota(33, "S", "59", "T", 603, "T", 20);
+        Executar(QStringLiteral("update notas set numero_serie_ecf = '900003877', base_icms_normal = 20, "
+                                "vr_icms_normal = 3.60, chave_acesso = "
+                                "'35261211222333000181590009000038770006031234' where id = 33"));
         Item(32, 1, "0002", 1, 50, "000", "5102", 18);
         ReducaoZ();
         Executar(QStringLiteral("update notas set astatus = 'T' where id = 14"));
@@ -1473,7 +1479,8 @@ protected:
     // the note whose lateness their summary cannot tell.
     void ConferirTotais(const QStringList& Linhas, const QStringList& Achadas, const QStringList& E110Verificado) {
         // Worked out by hand: 5,40 (the regular CF-e), 3,60 (the coupon) and
-        // 7,20 (the note), never the late CF-e's 9,00; 12,00 of the transport.
+        // 7,20 (the note), never the late CF-e's 9,00 and 3,60; 12,00 of the
+        // transport.
         ASSERT_EQ(Debitos(), QStringLiteral("16,20"));
         ASSERT_EQ(Creditos(), QStringLiteral("12,00"));
         const QStringList e110 = E110(Linhas);
@@ -1513,6 +1520,10 @@ TEST_F(TExtemporaneosTest, PerfilAOCFeTardioNoC800SemDebito) {
         return f.value(3) == u"01" && f.value(4) == u"602" && f.value(6) == u"50,00" && f.value(15) == u"9,00";
     })) << c800.join(u'\n').toStdString();
     EXPECT_TRUE(linhas.contains(QStringLiteral("|C850|000|5102|18,00|50,00|50,00|9,00||")));
+    EXPECT_TRUE(std::any_of(c800.begin(), c800.end(), [](const QString& l) {
+        return l.section(u'|', 3, 4) == QStringLiteral("01|603");
+    })) << c800.join(u'\n').toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|C850|000|5102|18,00|20,00|20,00|3,60||")));
     const QStringList c460 = Registros(linhas, QStringLiteral("C460"));
     ASSERT_EQ(c460.size(), 1);
     EXPECT_EQ(c460.first().section(u'|', 3, 4), QStringLiteral("01|000901"));
@@ -1526,7 +1537,7 @@ TEST_F(TExtemporaneosTest, PerfilBOCFeTardioForaDoResumoENomeado) {
     const QStringList achadas = Verificar(e110Verificado);
     ConferirTotais(linhas, achadas, e110Verificado);
     // Its number stays in the equipment's range of the day; its amounts out of the summary.
-    EXPECT_TRUE(linhas.contains(QStringLiteral("|C860|59|900003877|10122026|601|602|")))
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|C860|59|900003877|10122026|601|603|")))
         << linhas.join(u'\n').toStdString();
     EXPECT_EQ(Registros(linhas, QStringLiteral("C890")),
               (QStringList{QStringLiteral("|C890|000|5102|18,00|30,00|30,00|5,40||")}));
@@ -1534,6 +1545,8 @@ TEST_F(TExtemporaneosTest, PerfilBOCFeTardioForaDoResumoENomeado) {
         "C890: CF-e 602 (SAT 900003877): escrituração fora do período, e o resumo do equipamento SAT (C860) "
         "não distingue documento extemporâneo; seus valores ficam fora do C890 e da apuração, e seu ICMS é "
         "recolhido em separado.")))
+        << achadas.join(u'\n').toStdString();
+    EXPECT_TRUE(achadas.join(u'\n').contains(QStringLiteral("C890: CF-e 603 (SAT 900003877): escrituração fora")))
         << achadas.join(u'\n').toStdString();
 }
 
