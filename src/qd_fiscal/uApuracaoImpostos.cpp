@@ -27,12 +27,14 @@ QString Fiscais(const QString& Tributada, const QString& Base, const QString& Im
 // the cancelled (in time or late), which the register lists apart, nor the
 // denied nor those still waiting on SEFAZ.
 constexpr const char* StatusEscriturado = "n.astatus in ('E','T')";
-// An exit booked after its period (a note of the SPED file's C100 kinds,
-// status T) is declared in the file but its tax is not totalled in the
-// period: it is paid apart, with its additions (Guia Prático, chapter I,
-// section 7). A late entry gives its credit normally.
+// An exit booked after its period (a note of the SPED file's C100 kinds or
+// a CF-e, status T) is declared in the file but its tax is not totalled in
+// the period: it is paid apart, with its additions (Guia Prático, chapter I,
+// section 7). A late entry gives its credit normally. A late coupon or
+// consumer note is told under its day's summary, which E110 totals by the
+// summary's day with no exception, and so does the register.
 constexpr const char* StatusEscrituradoSaida =
-    "(n.astatus = 'E' or n.astatus = 'T' and n.modelo not in ('01','1B','04','55','65'))";
+    "(n.astatus = 'E' or n.astatus = 'T' and n.modelo not in ('01','1B','04','55','65','59'))";
 
 const QString& FiscaisICMS() {
     static const QString f = Fiscais(

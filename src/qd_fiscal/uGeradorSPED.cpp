@@ -475,6 +475,40 @@ void TGeradorArquivoSPED_0203::VerificarDocumentosFora() {
         fora(QString::fromUtf8("conhecimento(s) de transporte"), QStringLiteral("D100"), cte,
              caixa("Exportar Conhecimento de Transporte"));
 
+    // A coupon or a consumer note booked after its period is told under its
+    // day's summary (the Z reduction's C490, C300/C320, C350/C390), whose
+    // tax E110 totals by the summary's day: the Guia Prático leaves out of
+    // VL_TOT_DEBITOS only the documents of COD_SIT 01 or 07, and no summary
+    // carries one. So its tax is settled in this period, and the check says
+    // so, lest it be paid apart as well.
+    const auto tardio = [this](const QString& Documento, QDate Dia, const QString& Registro, const char* Motivo) {
+        Pendencia(Documento, Dia, Registro,
+                  QString::fromUtf8("%1: escrituração fora do período, mas %2; seu ICMS entra nos débitos deste "
+                                    "período.")
+                      .arg(Documento, QString::fromUtf8(Motivo)));
+    };
+    if (Ligado("sped.documentos.cupons")) {
+        IConsultaPtr t = Abrir(QStringLiteral("select n.documento, z.dt_mov ") + cupons +
+                               QStringLiteral(" and n.astatus = 'T' order by n.documento"));
+        t->Open();
+        for (t->First(); !t->Eof(); t->Next())
+            tardio(QString::fromUtf8("Cupom %1 (ECF)").arg(Texto(*t, "documento")), ToQDate(DataHora(*t, "dt_mov")),
+                   QStringLiteral("C490"),
+                   "a redução Z (C405/C490) totaliza o dia inteiro, sem distinguir documento extemporâneo");
+    }
+    {
+        IConsultaPtr t = Abrir(QStringLiteral("select %1 numero, n.dvenda from notas n where n.acodempresa = :empresa "
+                                              "and n.dvenda between :dt_ini and :dt_fin and %2 and n.astatus = 'T' "
+                                              "order by 1")
+                                   .arg(QLatin1String(NumeroConsumidor), QLatin1String(NotaConsumidor)));
+        t->Open();
+        const bool perfilA = FEmpresa.Perfil == u"A";
+        for (t->First(); !t->Eof(); t->Next())
+            tardio(QString::fromUtf8("Nota %1 (venda a consumidor)").arg(Texto(*t, "numero")),
+                   ToQDate(DataHora(*t, "dvenda")), perfilA ? QStringLiteral("C390") : QStringLiteral("C320"),
+                   perfilA ? "o registro C350 não tem situação do documento para dizê-lo extemporâneo"
+                           : "o resumo diário (C300/C320) não distingue documento extemporâneo");
+    }
     // A fiscal printer's coupon is told under its day's Z reduction and only
     // as a sale: one without the reduction, or without a sale CFOP, has no
     // place in C400 and must be mended first.
@@ -804,7 +838,7 @@ void TGeradorArquivoSPED_0203::PrepararDados() {
                      "insert into tbl_tmp_sped_cupons (id, cod_mod, cod_sit, num_doc, dt_doc, vr_doc, vr_pis, "
                      "vr_cofins, cpf_cnpj, nom_adq, rz_id) "
                      "select n.id, case n.modelo when '37' then '2D' else n.modelo end, "
-                     "case when n.astatus in ('E','T') then '00' else '02' end, n.documento, n.dvenda, "
+                     "case n.astatus when 'E' then '00' when 'T' then '01' else '02' end, n.documento, n.dvenda, "
                      "n.valor_contabil, n.vr_pis, n.vr_cofins, n.acgc, n.anomecliente, n.rz_id "
                      "from notas n inner join ecf_rz z on (n.rz_id = z.id) "
                      "where n.acodempresa = :empresa and z.dt_mov between :dt_ini and :dt_fin "
@@ -823,7 +857,7 @@ void TGeradorArquivoSPED_0203::PrepararDados() {
             "insert into tbl_tmp_sped_cfe (id, cod_sit, documento, modelo, chave_acesso, dt_emissao, vr_contabil, "
             "vr_pis, vr_cofins, cpf_cnpj, num_serie_sat, vr_desc, vr_merc, vr_outras_desp, vr_icms, vr_pis_st, "
             "vr_cofins_st) "
-            "select n.id, case when n.astatus in ('E','T') then '00' else '02' end, n.documento, n.modelo, "
+            "select n.id, case n.astatus when 'E' then '00' when 'T' then '01' else '02' end, n.documento, n.modelo, "
             "n.chave_acesso, "
             "n.dvenda, n.valor_contabil, 0, 0, n.acgc, n.numero_serie_ecf, n.nvalordesc, "
             "(coalesce(n.ntotal, 0) - coalesce(n.ntotdescit, 0)), n.outras_despesas, n.vr_icms_normal, 0, 0 "
@@ -1493,7 +1527,7 @@ QString SemAnalitico(const char* Registro) {
 // staging table that have no regular item line.
 QString TotaisSemItens(const char* Tabela) {
     return QStringLiteral(
-               "select n.id, n.cfop, n.valor_contabil, n.base_icms_normal, n.vr_icms_normal, n.base_isentas, "
+               "select n.id, c.cod_sit, n.cfop, n.valor_contabil, n.base_icms_normal, n.vr_icms_normal, n.base_isentas, "
                "n.base_nao_trib_icms, n.base_outras from notas n inner join %1 c on (c.id = n.id) "
                "where c.cod_sit in ('00', '01') and not exists (select 1 from notas_items ni "
                "where ni.nota_id = n.id and ni.astatus = 'E') order by n.id")
@@ -1651,7 +1685,7 @@ void TGeradorArquivoSPED_0203::GerarRegistroC400() {
     TFilhos grupos(Abrir(QStringLiteral("select n.rz_id, ni.cst, ni.cfop, ni.npercicms, %1 from notas_items ni "
                                         "inner join tbl_tmp_sped_cupons c on (c.id = ni.nota_id) "
                                         "inner join notas n on (n.id = ni.nota_id) "
-                                        "where c.cod_sit = '00' and ni.astatus = 'E' "
+                                        "where c.cod_sit in ('00','01') and ni.astatus = 'E' "
                                         "group by 1, 2, 3, 4 order by 1, 2, 3, 4")
                              .arg(SomasAnaliticas())),
                    "rz_id");
@@ -1762,7 +1796,7 @@ void TGeradorArquivoSPED_0203::GerarRegistroC800() {
     q->Open();
     TFilhos grupos(Abrir(QStringLiteral("select ni.nota_id, ni.cst, ni.cfop, ni.npercicms, %1 from notas_items ni "
                                         "inner join tbl_tmp_sped_cfe c on (c.id = ni.nota_id) "
-                                        "where c.cod_sit = '00' and ni.astatus = 'E' "
+                                        "where c.cod_sit in ('00','01') and ni.astatus = 'E' "
                                         "group by 1, 2, 3, 4 order by 1, 2, 3, 4")
                              .arg(SomasAnaliticas())),
                    "nota_id");
@@ -1770,7 +1804,11 @@ void TGeradorArquivoSPED_0203::GerarRegistroC800() {
     const bool contribuicoes = Ligado("sped.documentos.cfe_efd_informada");
     for (q->First(); !q->Eof(); q->Next()) {
         IConsulta& c = *q;
-        const bool regular = Texto(c, "cod_sit") == u"00";
+        // A receipt booked after its period (COD_SIT 01) is told whole with
+        // its analytic records, but E110 leaves its tax out, as it does a
+        // late note's: the tax is paid apart.
+        const bool extemporaneo = Texto(c, "cod_sit") == u"01";
+        const bool regular = Texto(c, "cod_sit") == u"00" || extemporaneo;
         // CHV_CFE is required of every receipt, cancelled ones too.
         const QString chaveCFe = Texto(c, "chave_acesso").trimmed();
         if (chaveCFe.isEmpty() || !ChaveAcessoValida(chaveCFe))
@@ -1804,14 +1842,16 @@ void TGeradorArquivoSPED_0203::GerarRegistroC800() {
                           QString::fromUtf8("Item sem CST do ICMS ou com CFOP \"%1\" inválido (CST \"%2\").")
                               .arg(Texto(g, "cfop").trimmed(), T(g, "cst", 3)));
             Escrever(QStringLiteral("C850"), Analitico(g, false));
-            FTotalDebitos += Centavos(Dinheiro(g, "vr_icms"));
+            if (!extemporaneo)
+                FTotalDebitos += Centavos(Dinheiro(g, "vr_icms"));
         });
         // A receipt saved without lines is told by its own totals.
         totais.ParaCada(Inteiro(c, "id"), [&](IConsulta& t) {
             for (const TGrupoAnalitico& g : GruposDaNota(t)) {
                 analitico = true;
                 Escrever(QStringLiteral("C850"), g.Campos());
-                FTotalDebitos += g.ICMS;
+                if (!extemporaneo)
+                    FTotalDebitos += g.ICMS;
             }
         });
         if (!analitico)
@@ -1866,7 +1906,8 @@ void TGeradorArquivoSPED_0203::GerarRegistroC860() {
         bool recusado = false;
         for (semItens->First(); !semItens->Eof(); semItens->Next()) {
             IConsulta& t = *semItens;
-            if (Texto(t, "num_serie_sat").trimmed() != sat || ToQDate(DataHora(t, "dia")) != dia)
+            if (Texto(t, "num_serie_sat").trimmed() != sat || ToQDate(DataHora(t, "dia")) != dia ||
+                Texto(t, "cod_sit") != u"00")
                 continue;
             const QList<TGrupoAnalitico> grupos = GruposDaNota(t);
             if (grupos.isEmpty()) {
@@ -1876,6 +1917,27 @@ void TGeradorArquivoSPED_0203::GerarRegistroC860() {
             }
             for (const TGrupoAnalitico& x : grupos)
                 Acumular(analiticos, x);
+        }
+        // The day's summary has no situation of its own to tell a receipt
+        // booked after its period: its number stays in the range, as a
+        // cancelled one's does, its amounts and tax stay out of C890 and of
+        // E110 (the tax is paid apart, as that of a late C800), and the check
+        // names it.
+        IConsultaPtr tardios = Abrir(QStringLiteral(
+                                         "select documento from tbl_tmp_sped_cfe where cod_sit = '01' "
+                                         "and coalesce(trim(num_serie_sat), '') = :sat "
+                                         "and cast(dt_emissao as date) = :dia order by documento"),
+                                     false);
+        tardios->ParamByName(QStringLiteral("sat")).SetAsString(sat);
+        tardios->ParamByName(QStringLiteral("dia")).SetAsDateTime(DataHora(r, "dia"));
+        tardios->Open();
+        for (tardios->First(); !tardios->Eof(); tardios->Next()) {
+            const QString cfe = QString::fromUtf8("CF-e %1 (SAT %2)").arg(Texto(*tardios, "documento"), sat);
+            Pendencia(cfe, dia, QStringLiteral("C890"),
+                      QString::fromUtf8("%1: escrituração fora do período, e o resumo do equipamento SAT (C860) "
+                                        "não distingue documento extemporâneo; seus valores ficam fora do C890 e da "
+                                        "apuração, e seu ICMS é recolhido em separado.")
+                          .arg(cfe));
         }
         // A day of cancelled receipts only still needs its summary's analytic record.
         if (analiticos.isEmpty() && !recusado)
@@ -1914,7 +1976,8 @@ void TGeradorArquivoSPED_0203::GerarBlocoD() {
             Escrever(QStringLiteral("D100"),
                      {T(c, "tipo", 1), T(c, "e_emitente", 1), T(c, "cod_part", 60), T(c, "modelo", 2),
                       T(c, "cod_sit", 2), T(c, "serie", 4), T(c, "sub_serie", 3), T(c, "documento", 9),
-                      T(c, "chave_acesso", 44), D(c, "dt_emissao"), regular ? D(c, "dt_prest_servico") : QString(),
+                      T(c, "chave_acesso", 44), D(c, "dt_emissao"),
+                      regular || T(c, "cod_sit", 2) == u"01" ? D(c, "dt_prest_servico") : QString(),
                       T(c, "tipo_cte", 1), T(c, "chave_acesso_ref", 44), V(c, "vr_total"), V(c, "vr_desc"),
                       T(c, "frete", 1), V(c, "vr_servico"), V(c, "vr_bc_icms"), V(c, "vr_icms"), V(c, "vr_nao_trib"),
                       T(c, "cod_inf", 6), T(c, "cod_cta", 60), T(c, "cod_munic_orig", 7), T(c, "cod_munic_dest", 7)});

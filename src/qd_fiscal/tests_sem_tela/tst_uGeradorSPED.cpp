@@ -539,9 +539,11 @@ const QList<TCasoRegistros>& Casos() {
              }
              r.Executar(QStringLiteral("update notas set numero_serie_ecf = '900003877' where modelo = '59'"));
          },
+         // The range holds all three; the summary the regular one alone (the
+         // late 802's tax is paid apart, and the check names it).
          {QStringLiteral("|C860|59|900003877|10122026|801|803|"),
-          QStringLiteral("|C890|000|5102|18,00|60,00|60,00|10,80||"),
-          QStringLiteral("|E110|10,80|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|10,80|0,00|10,80|0,00|0,00|"),
+          QStringLiteral("|C890|000|5102|18,00|30,00|30,00|5,40||"),
+          QStringLiteral("|E110|5,40|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|5,40|0,00|5,40|0,00|0,00|"),
           QStringLiteral("|9900|C860|1|"), QStringLiteral("|9900|C890|1|")},
          {QStringLiteral("C800"), QStringLiteral("C850"), QStringLiteral("C100")}},
         {"Inventario",
@@ -1384,6 +1386,168 @@ TEST_F(TDocumentosDoPeriodoTest, RegistroEE110DebitamECreditamOMesmo) {
                                                 SPED::Valor(VarToCurr(l.value(3))));
     EXPECT_EQ(r, (QStringList{QStringLiteral("E/1102=100,00/12,00"), QStringLiteral("E/1353=150,00/12,00"),
                               QStringLiteral("S/5102=130,00/23,40")}));
+}
+
+// A month of documents booked late (status T) of each kind whose record
+// tells its own situation or only a summary's: two CF-e (one with lines,
+// one told by its totals) beside a regular one,
+// a coupon under its Z reduction, a model 02 note, and a transport document
+// of situation 01. A late CF-e's tax is paid apart, never in E110 nor the
+// register (C800 COD_SIT 01 with its C850 under profile A, left out of the
+// day's C890 and named under B); the coupon and the note are totalled by
+// their summary's day, as E110 sums C490 and C320/C390, and the check says
+// so; the transport document credits normally.
+class TExtemporaneosTest : public TPendenciasTest {
+protected:
+    TExtemporaneosTest() {
+        CFe();
+        Item(31, 1, "0001", 1, 30, "000", "5102", 18);
+        Nota(32, "S", "59", "T", 602, "T", 50);
+        Executar(QStringLiteral("update notas set numero_serie_ecf = '900003877', chave_acesso = "
+                                "'35261211222333000181590009000038770006021239' where id = 32"));
+        Executar(QStringLiteral("update notas set vr_icms_normal = iif(id = 31, 5.40, 9) where id in (31, 32)"));
+        // A late one saved without lines, told by its own totals: 3,60 paid apart too.
+        Nota(33, "S", "59", "T", 603, "T", 20);
+        Executar(QStringLiteral("update notas set numero_serie_ecf = '900003877', base_icms_normal = 20, "
+                                "vr_icms_normal = 3.60, chave_acesso = "
+                                "'35261211222333000181590009000038770006031234' where id = 33"));
+        Item(32, 1, "0002", 1, 50, "000", "5102", 18);
+        ReducaoZ();
+        Executar(QStringLiteral("update notas set astatus = 'T' where id = 14"));
+        Item(14, 1, "0001", 1, 20, "000", "5102", 18);
+        Nota(51, "S", "02", "T", 701, "T", 40);
+        Item(51, 1, "0001", 2, 20, "000", "5102", 18);
+        Executar(QStringLiteral(
+            "insert into conhecimento_transp (id, acodempresa, documento, transportadora_id, cfop, frete, modelo, "
+            "serie, tipo, situacao, chave_acesso, cst, dt_emissao, dt_prest_servico, vr_base_calculo, "
+            "aliquota_icms, vr_icms, vr_total) values (1, '1', '7790', 7, '1353', 1, '57', '1', '0', '01', "
+            "'35261204252011000110570010000077901000077903', '90', '2026-12-05', '2026-12-06', 100, 12, 12, 150)"));
+    }
+    fb::ParamValues Dezembro() const {
+        return {{QStringLiteral("empresa"), QStringLiteral("1")},
+                {QStringLiteral("i"), QDateTime(QDate(2026, 12, 1), QTime(0, 0))},
+                {QStringLiteral("f"), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))}};
+    }
+    // The month's tax read off the documents: the exits' lines, but those of
+    // a late CF-e or note of the C100 kinds; the credit of the transport
+    // documents that stand, late or not.
+    QString Debitos() {
+        return SPED::Valor(VarToCurr(
+            Consultar(QStringLiteral("select cast(coalesce(sum(ni.vr_icms), 0) as numeric(15,2)) from notas n join "
+                                     "notas_items ni on (ni.nota_id = n.id) where n.acodempresa = :empresa and "
+                                     "n.tipo = 'S' and n.dvenda between :i and :f and ni.astatus = 'E' and "
+                                     "(n.astatus = 'E' or n.astatus = 'T' and n.modelo in ('02','37'))"),
+                      Dezembro())
+                .value(0)
+                .value(0)));
+    }
+    QString Creditos() {
+        return SPED::Valor(VarToCurr(
+            Consultar(QStringLiteral("select cast(coalesce(sum(c.vr_icms), 0) as numeric(15,2)) from "
+                                     "conhecimento_transp c where c.acodempresa = :empresa and c.dt_prest_servico "
+                                     "between :i and :f and c.situacao in ('00','01')"),
+                      Dezembro())
+                .value(0)
+                .value(0)));
+    }
+    // The ICMS register's tax of a block ("S" or "E").
+    QString Registro(const char* Tipo) {
+        const QList<fb::Row> r = Consultar(
+            QStringLiteral("select cast(coalesce(sum(vr_imposto), 0) as numeric(15,2)) from (") +
+                SqlApuracao(TImpostoApuracao::ICMS).replace(QStringLiteral("order by 1, 8, 2, 9"), QString()) +
+                QStringLiteral(") where cancelada = 0 and tipo = :tipo"),
+            {{QStringLiteral("empresa"), QStringLiteral("1")},
+             {QStringLiteral("dt_ini"), QDateTime(QDate(2026, 12, 1), QTime(0, 0))},
+             {QStringLiteral("dt_fin"), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))},
+             {QStringLiteral("tipo"), QString::fromLatin1(Tipo)}});
+        return SPED::Valor(VarToCurr(r.value(0).value(0)));
+    }
+    static QStringList E110(const QStringList& Linhas) {
+        return Registros(Linhas, QStringLiteral("E110")).value(0).split(u'|');
+    }
+    // The check's findings on the month, and the E110 it worked out.
+    QStringList Verificar(QStringList& E110Verificado) {
+        auto g = TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(203);
+        QStringList achadas;
+        for (const SPED::TPendencia& x : g->Verificar(EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31), Parametros))
+            achadas << x.Registro + QStringLiteral(": ") + x.Descricao;
+        E110Verificado = E110(g->Linhas());
+        return achadas;
+    }
+    // Both profiles: E110, the check's E110 and the register debit and
+    // credit what the documents give, and the check names the coupon and
+    // the note whose lateness their summary cannot tell.
+    void ConferirTotais(const QStringList& Linhas, const QStringList& Achadas, const QStringList& E110Verificado) {
+        // Worked out by hand: 5,40 (the regular CF-e), 3,60 (the coupon) and
+        // 7,20 (the note), never the late CF-e's 9,00 and 3,60; 12,00 of the
+        // transport.
+        ASSERT_EQ(Debitos(), QStringLiteral("16,20"));
+        ASSERT_EQ(Creditos(), QStringLiteral("12,00"));
+        const QStringList e110 = E110(Linhas);
+        ASSERT_EQ(e110.size(), 17) << Linhas.join(u'\n').toStdString();
+        EXPECT_EQ(e110.value(2), Debitos()) << Linhas.join(u'\n').toStdString();
+        EXPECT_EQ(e110.value(6), Creditos());
+        EXPECT_EQ(E110Verificado, e110);
+        EXPECT_EQ(Registro("S"), Debitos());
+        EXPECT_EQ(Registro("E"), Creditos());
+        EXPECT_TRUE(Achadas.contains(QString::fromUtf8(
+            "C490: Cupom 901 (ECF): escrituração fora do período, mas a redução Z (C405/C490) totaliza o dia inteiro, "
+            "sem distinguir documento extemporâneo; seu ICMS entra nos débitos deste período.")))
+            << Achadas.join(u'\n').toStdString();
+        EXPECT_TRUE(std::any_of(Achadas.begin(), Achadas.end(), [](const QString& a) {
+            return a.contains(QString::fromUtf8("Nota 701 (venda a consumidor): escrituração fora do período"));
+        })) << Achadas.join(u'\n').toStdString();
+        // The transport document keeps its situation and service day, and its analytic record.
+        EXPECT_TRUE(std::any_of(Linhas.begin(), Linhas.end(), [](const QString& l) {
+            const QStringList f = l.split(u'|');
+            return f.value(1) == u"D100" && f.value(6) == u"01" && f.value(9) == u"7790" && f.value(12) == u"06122026";
+        })) << Linhas.join(u'\n').toStdString();
+        EXPECT_TRUE(Linhas.contains(QStringLiteral("|D190|090|1353|12,00|150,00|100,00|12,00|0,00||")))
+            << Linhas.join(u'\n').toStdString();
+    }
+};
+
+TEST_F(TExtemporaneosTest, PerfilAOCFeTardioNoC800SemDebito) {
+    const QStringList linhas = Gerar();
+    QStringList e110Verificado;
+    const QStringList achadas = Verificar(e110Verificado);
+    ConferirTotais(linhas, achadas, e110Verificado);
+    // The late CF-e is told as such, whole, with its analytic record; the
+    // coupon as late under its reduction.
+    const QStringList c800 = Registros(linhas, QStringLiteral("C800"));
+    EXPECT_TRUE(std::any_of(c800.begin(), c800.end(), [](const QString& l) {
+        const QStringList f = l.split(u'|');
+        return f.value(3) == u"01" && f.value(4) == u"602" && f.value(6) == u"50,00" && f.value(15) == u"9,00";
+    })) << c800.join(u'\n').toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|C850|000|5102|18,00|50,00|50,00|9,00||")));
+    EXPECT_TRUE(std::any_of(c800.begin(), c800.end(), [](const QString& l) {
+        return l.section(u'|', 3, 4) == QStringLiteral("01|603");
+    })) << c800.join(u'\n').toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|C850|000|5102|18,00|20,00|20,00|3,60||")));
+    const QStringList c460 = Registros(linhas, QStringLiteral("C460"));
+    ASSERT_EQ(c460.size(), 1);
+    EXPECT_EQ(c460.first().section(u'|', 3, 4), QStringLiteral("01|000901"));
+    EXPECT_FALSE(achadas.join(u'\n').contains(QStringLiteral("CF-e 602")));
+}
+
+TEST_F(TExtemporaneosTest, PerfilBOCFeTardioForaDoResumoENomeado) {
+    Parametros.SetString(QStringLiteral("sped.perfil"), QStringLiteral("B"));
+    const QStringList linhas = Gerar();
+    QStringList e110Verificado;
+    const QStringList achadas = Verificar(e110Verificado);
+    ConferirTotais(linhas, achadas, e110Verificado);
+    // Its number stays in the equipment's range of the day; its amounts out of the summary.
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|C860|59|900003877|10122026|601|603|")))
+        << linhas.join(u'\n').toStdString();
+    EXPECT_EQ(Registros(linhas, QStringLiteral("C890")),
+              (QStringList{QStringLiteral("|C890|000|5102|18,00|30,00|30,00|5,40||")}));
+    EXPECT_TRUE(achadas.contains(QString::fromUtf8(
+        "C890: CF-e 602 (SAT 900003877): escrituração fora do período, e o resumo do equipamento SAT (C860) "
+        "não distingue documento extemporâneo; seus valores ficam fora do C890 e da apuração, e seu ICMS é "
+        "recolhido em separado.")))
+        << achadas.join(u'\n').toStdString();
+    EXPECT_TRUE(achadas.join(u'\n').contains(QStringLiteral("C890: CF-e 603 (SAT 900003877): escrituração fora")))
+        << achadas.join(u'\n').toStdString();
 }
 
 }  // namespace tst_uGeradorSPED_impl

@@ -72,14 +72,14 @@ const char* const SemLinhas =
     "notas n where n.acodempresa = :empresa and n.astatus in ('E','T')) and not exists (select 1 from notas n join "
     "notas_items ni on (ni.nota_id = n.id) where n.rz_id = z.id and n.astatus in ('E','T') and ni.astatus = 'E') "
     "union all select 'S', replace(n.cfop, '.', ''), n.valor_contabil, n.vr_icms_normal from notas n where "
-    "n.acodempresa = :empresa and n.tipo = 'S' and n.modelo = '59' and n.astatus in ('E','T') and n.dvenda between "
+    "n.acodempresa = :empresa and n.tipo = 'S' and n.modelo = '59' and n.astatus = 'E' and n.dvenda between "
     ":i and :f and coalesce(n.cfop, '') <> '' and not exists (select 1 from notas_items ni where ni.nota_id = n.id "
     "and ni.astatus = 'E')";
 
-// A note of the SPED file's C100 kinds going out booked after its period
-// (status T): its tax is paid apart, never totalled in the month.
+// A note of the SPED file's C100 kinds or a CF-e going out booked after
+// its period (status T): its tax is paid apart, never totalled in the month.
 const char* const SaidaExtemporanea =
-    "(n.tipo = 'S' and n.astatus = 'T' and n.modelo in ('01','1B','04','55','65'))";
+    "(n.tipo = 'S' and n.astatus = 'T' and n.modelo in ('01','1B','04','55','65','59'))";
 
 class TMesesFixosTest : public TRelatoriosDemoTest {
 protected:

@@ -32,13 +32,13 @@ QString Notas(const char* Cfop, const char* Modelos, const char* Mais = "") {
 // One of a register's sums over the items of the company's regular notes,
 // whatever their CFOP, registered or not, but with one (%1 the summed
 // expression, %2 the block's notes); never an exit of the SPED file's C100
-// kinds booked late, whose tax is paid apart.
+// kinds or a CF-e booked late, whose tax is paid apart.
 QString Registro(const char* Soma, const char* Bloco) {
     return QStringLiteral(
                "select cast(coalesce(sum(%1), 0) as double precision) from notas n join notas_items ni on "
                "(ni.nota_id = n.id) where n.acodempresa = '1' and n.astatus in ('E','T') and ni.astatus = 'E' and "
                "ni.cfop is not null and ni.cfop <> '' and not (n.tipo = 'S' and n.astatus = 'T' and n.modelo in "
-               "('01','1B','04','55','65')) and %2")
+               "('01','1B','04','55','65','59')) and %2")
         .arg(QLatin1String(Soma), QLatin1String(Bloco));
 }
 
@@ -56,8 +56,8 @@ QString ComReducoes(const QString& Linhas, const char* Soma, const char* CFe) {
                "('F1','I1','N1')) and z.id in (select n.rz_id from notas n where n.acodempresa = '1' and n.astatus "
                "in ('E','T')) and not exists (select 1 from notas n join notas_items ni on (ni.nota_id = n.id) where "
                "n.rz_id = z.id and n.astatus in ('E','T') and ni.astatus = 'E')) + (select coalesce(sum(%3), 0) "
-               "from notas n where n.acodempresa = '1' and n.tipo = 'S' and n.modelo = '59' and n.astatus in "
-               "('E','T') and n.dvenda between :i and :f and coalesce(n.cfop, '') <> '' and not exists (select 1 "
+               "from notas n where n.acodempresa = '1' and n.tipo = 'S' and n.modelo = '59' and n.astatus = "
+               "'E' and n.dvenda between :i and :f and coalesce(n.cfop, '') <> '' and not exists (select 1 "
                "from notas_items ni where ni.nota_id = n.id and ni.astatus = 'E')) as double precision) from "
                "rdb$database")
         .arg(Linhas, QLatin1String(Soma), QLatin1String(CFe));
