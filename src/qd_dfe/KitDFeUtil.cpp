@@ -567,6 +567,22 @@ int FusoMinutosDoSistema(TDateTime Momento) {
     return local.offsetFromUtc() / 60;
 }
 
+QString MomentoNaUF(int cUF, TDateTime MomentoDaEstacao) {
+    Word ano, mes, dia, hora, minuto, segundo, ms;
+    DecodeDate(MomentoDaEstacao, ano, mes, dia);
+    DecodeTime(MomentoDaEstacao, hora, minuto, segundo, ms);
+    const QDate data(ano, mes, dia);
+    const QTime horario(hora, minuto, segundo);
+    QDateTime local = KitDFeUtil_impl::NoFusoDaEstacao(data, horario);
+    // A wall time the station's clock skipped (a DST gap) is the hour after.
+    if (!local.isValid()) local = KitDFeUtil_impl::NoFusoDaEstacao(data, horario.addSecs(3600));
+    const QDateTime utc = local.toUTC();
+    int minutos = KitDFeUtil_impl::MinutosDaUF(cUF, utc.date());
+    // The state's own day decides its offset (summer time began and ended at midnight there).
+    minutos = KitDFeUtil_impl::MinutosDaUF(cUF, utc.addSecs(minutos * 60).date());
+    return utc.addSecs(minutos * 60).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + TextoFuso(minutos);
+}
+
 QString TextoFuso(int Minutos) {
     const int m = qAbs(Minutos);
     return QString::asprintf("%c%02d:%02d", Minutos < 0 ? '-' : '+', m / 60, m % 60);

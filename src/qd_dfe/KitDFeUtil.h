@@ -86,6 +86,11 @@ void DefinirFusoHorarioDFe(const QByteArray& IanaId);
 int FusoMinutosDoSistema(TDateTime Momento);
 // "-03:00" for -180, "+00:00" for 0.
 QString TextoFuso(int Minutos);
+// YYYY-MM-DDThh:mm:ss±hh:mm: the station's moment as it is in the state of
+// cUF, with that state's offset, whatever the station's own zone is. Every
+// moment of a document is written so: the one moment read the same way by
+// SEFAZ, the DANFE and the recipient, the issue beside the protocol.
+QString MomentoNaUF(int cUF, TDateTime MomentoDaEstacao);
 
 // ---- Checks of coded fields --------------------------------------------------------
 

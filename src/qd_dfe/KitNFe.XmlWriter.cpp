@@ -133,8 +133,8 @@ QString TNFeXmlWriter::DataHoraComFuso(TDateTime Valor) const {
             fuso = TextoFuso(FusoMinutosDaUF(FNFe.ide.cUF, Valor));
             break;
         case tzSistema:
-            fuso = TextoFuso(FusoMinutosDoSistema(Valor));
-            break;
+            // The station's zone says which moment it is, the issuer's state how it is written.
+            return MomentoNaUF(FNFe.ide.cUF, Valor);
     }
     return momento.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + fuso;
 }

@@ -59,8 +59,9 @@ public:
     // Overwrites the model's Id, cNF and cDV with those of the composed key.
     void GerarDocumentoXml() override;
 
-    // YYYY-MM-DDThh:mm:ss±hh:mm, the offset taken from TimeZoneConf (by state
-    // of cUF in tzPCN mode).
+    // YYYY-MM-DDThh:mm:ss±hh:mm: in tzSistema mode the station's moment as it
+    // is in the state of cUF (MomentoNaUF); in tzPCN the wall time with that
+    // state's offset, in tzManual with the offset given.
     QString DataHoraComFuso(TDateTime Valor) const;
 
     // ---- Frame and identification

@@ -2,6 +2,8 @@
 
 #include <dmConfigEmpresa.h>
 
+#include <StdCtrls.h>
+
 #include <QAbstractItemView>
 #include <QFont>
 #include <QPlainTextEdit>
@@ -14,6 +16,13 @@ bool ControleUsaEnter(const QWidget* Controle, const QWidget* Form) {
         if (qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
             qobject_cast<const QAbstractItemView*>(w))
             return true;
+    return false;
+}
+
+// An enabled, shown default button the dialog keys would press.
+bool TemBotaoPadrao(const QWidget& Form) {
+    for (const TButton* b : Form.findChildren<TButton*>())
+        if (b->Default() && b->isEnabled() && b->isVisibleTo(&Form)) return true;
     return false;
 }
 
@@ -35,6 +44,11 @@ void TfrmDlgGeneric::FormKeyDown(Word& Key, TShiftState Shift) {
     if (!KeyPreview() || Key != VK_RETURN || !TabEnter()) return;
     QWidget* ativo = ActiveControl();
     if (ControleUsaEnter(ativo, this)) return;
+    // Enter on a button presses it; after the last field it presses the
+    // default button, as it does with the setting off: a dialog is answered
+    // from its keyboard without a second Enter on the button.
+    if (qobject_cast<QPushButton*>(ativo)) return;
+    if (qobject_cast<QPushButton*>(ProximoControle(ativo, true, true)) && TemBotaoPadrao(*this)) return;
     SelectNext(ativo, true, true);
     Key = 0;
 }

@@ -10,6 +10,8 @@ bool TabEnterLigado();
 // Memos and grids keep Enter for themselves; a grid's cell editor lives inside
 // the view, so the parents of Controle up to Form count too.
 bool ControleUsaEnter(const QWidget* Controle, const QWidget* Form);
+// The form holds an enabled, shown button marked default.
+bool TemBotaoPadrao(const QWidget& Form);
 
 class TfrmDlgGeneric : public TForm {
     Q_OBJECT

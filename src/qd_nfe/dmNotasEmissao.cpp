@@ -147,7 +147,12 @@ void TNotas::AssinarNFe(int NotaID, TNFeAssinada& Assinada) {
     const INFeControladorPtr controlador =
         Assinada.Modelo == u"65" ? Config->CriarControladorNFCe() : Config->CriarControladorNFe();
     const auto assinador = std::dynamic_pointer_cast<INFeControladorArvore>(controlador);
-    if (!assinador) throw EInvalidOperation(QStringLiteral("NF-e signing: the controller cannot sign a note's tree"));
+    if (!assinador) {
+        // The clerk reads the message; the developer's detail goes to the log.
+        GetLogger()->Error(QStringLiteral("NF-e signing: the controller cannot sign a note's tree"));
+        throw EInvalidOperation(QString::fromUtf8(
+            "Não foi possível assinar a NF-e: o serviço de NF-e configurado nesta estação não assina notas."));
+    }
     Assinada.Chave = SomenteNumeros(documento.NFe().infNFe.Id);
     Assinada.Ambiente = documento.NFe().ide.tpAmb == taProducao ? 1 : 2;
     Assinada.Xml = assinador->AssinarNFeParaEnvio(Assinada.Chave, documento.EscritorXml().Documento());

@@ -90,7 +90,8 @@ TKitXmlElement Evento(TMensagemSefaz& M, const QString& TpEvento, const QString&
     M.Campo(inf, u"tpAmb", QString::number(Ambiente));
     M.CnpjOuCpf(inf, CnpjCpf);
     M.Campo(inf, u"chNFe", Chave);
-    M.Campo(inf, u"dhEvento", DataHoraAtualComFuso());
+    // The key begins with the issuer's state: the event's moment is written as it is there.
+    M.Campo(inf, u"dhEvento", MomentoNaUF(Chave.left(2).toInt(), Now()));
     M.Campo(inf, u"tpEvento", TpEvento);
     M.Campo(inf, u"nSeqEvento", NSeqEvento);
     M.Campo(inf, u"verEvento", QStringLiteral("1.00"));
@@ -602,8 +603,8 @@ std::unique_ptr<TKitXmlDocument> TControladorDFe400::EnviarEPEC(int NumLote, con
     m.Campo(det, u"verAplic", QStringLiteral("1.0"));
     // The NF-e's emission moment is moved back 0.02 day, as it always was.
     m.Campo(det, u"dhEmi",
-            FModeloNFCe ? DataHoraAtualComFuso()
-                        : FormatarDataHoraComFuso(TDateTime(Dados.GetFloat(QStringLiteral("dt_emissao"))) - 0.02));
+            MomentoNaUF(ObterCodigoUF(FUFEmitente).toInt(),
+                        FModeloNFCe ? Now() : TDateTime(Dados.GetFloat(QStringLiteral("dt_emissao"))) - 0.02));
     m.Campo(det, u"tpNF", Dados.GetString(QStringLiteral("tp_nf")));
     m.Campo(det, u"IE", Dados.GetString(QStringLiteral("ie")));
     const bool temDest = !FModeloNFCe || Dados.Contains(QStringLiteral("dest_uf")) ||

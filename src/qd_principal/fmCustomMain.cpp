@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
+#include <QFont>
 #include <QFontMetrics>
 #include <QFileInfo>
 #include <QFrame>
@@ -228,7 +229,7 @@ TItemAcao::TItemAcao(TAction& Acao, QObject* Owner, const QString& Nome) : QActi
     Ligar(&Acao, &QAction::changed, this, &TItemAcao::Sincronizar);
     Ligar(this, &QAction::triggered, this, [this] {
         FAcao->Execute();
-        Sincronizar();  // a checkable entry toggled itself: the hub's mark decides
+        Sincronizar();  // opening a new screen clears the hub's mark
     });
 }
 
@@ -250,8 +251,12 @@ void TItemAcao::Sincronizar() {
                              : FAcao->Caption() + QLatin1Char('\t') + atalho.toString(QKeySequence::NativeText));
     setToolTip(FAcao->Hint());
     setStatusTip(FAcao->Hint());
-    setCheckable(FAcao->isCheckable());
-    setChecked(FAcao->isChecked());
+    // A command is never drawn as a switch: the hub's mark (a screen new on
+    // this station, not opened here yet) shows as a bold entry.
+    setCheckable(false);
+    QFont fonte = font();
+    fonte.setBold(FAcao->isCheckable() && FAcao->isChecked());
+    setFont(fonte);
     setEnabled(FAcao->isEnabled() && !FDesligado);
     setVisible(FAcao->isVisible() && !FOculto);
 }

@@ -29,14 +29,17 @@ constexpr int VerMajor = QD_VER_MAJOR;
 constexpr int VerMinor = QD_VER_MINOR;
 constexpr int VerBuild = QD_VER_BUILD;
 
+// What the user reads is Portuguese, as every message of the program.
 const char* const Usage =
-    "usage: qd-dbtool create <path> --schema <dir> [--demo <dir>] [--user U] [--password-stdin] [--cached-writes]\n"
-    "       qd-dbtool check <path> --schema <dir> [--user U] [--password-stdin]\n"
-    "  <path>            a local file (embedded engine) or server:path\n"
-    "  --user            the login that will own the database (default QUINDORA)\n"
-    "  --password-stdin  read the password from the first line of standard input\n"
-    "  --cached-writes   leave writes to the system's cache (a copy for tests, never a shop's database)\n"
-    "  QD_DB_PASSWORD    the password, when not read from standard input\n";
+    "uso: qd-dbtool create <banco> --schema <pasta> [--demo <pasta>] [--user U] [--password-stdin] [--cached-writes]\n"
+    "     qd-dbtool check <banco> --schema <pasta> [--user U] [--password-stdin]\n"
+    "  create            cria o banco com os scripts da pasta do esquema (e os dados de demonstração)\n"
+    "  check             diz se o banco foi criado com o esquema como ele está agora (saída 0) ou não (3)\n"
+    "  <banco>           um arquivo local (motor embutido) ou servidor:caminho\n"
+    "  --user            o usuário que será dono do banco (padrão QUINDORA)\n"
+    "  --password-stdin  lê a senha na primeira linha da entrada padrão\n"
+    "  --cached-writes   deixa as gravações ao cache do sistema (cópia para testes, nunca o banco de uma loja)\n"
+    "  QD_DB_PASSWORD    a senha, quando não é lida da entrada padrão\n";
 
 void Print(FILE* Stream, const QString& Text) { std::fputs((Text + u'\n').toLocal8Bit().constData(), Stream); }
 
@@ -58,7 +61,7 @@ QString SchemaChecksum(const QStringList& Folders) {
         for (const QString& name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
             QFile file(dir.filePath(name));
             if (!file.open(QIODevice::ReadOnly))
-                throw Exception(QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()));
+                throw Exception(QStringLiteral("não foi possível ler %1: %2").arg(file.fileName(), file.errorString()));
             lines += name.toUtf8() + ' ' +
                      QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex() + '\n';
         }
@@ -101,11 +104,12 @@ int CheckSchema(const fb::ConnectParams& Params, const QStringList& Folders) {
     const QString expected = SchemaChecksum(Folders);
     const QString stamped = StampedSchema(*fb::Attachment::Open(Params));
     if (stamped == expected) {
-        Print(stdout, QStringLiteral("qd-dbtool: %1 was made from this schema").arg(Params.database));
+        Print(stdout, QStringLiteral("qd-dbtool: %1 foi criado com este esquema").arg(Params.database));
         return 0;
     }
-    Print(stdout, QStringLiteral("qd-dbtool: %1 was made from another schema (%2; this one is %3)")
-                      .arg(Params.database, stamped.isEmpty() ? QStringLiteral("no checksum") : stamped, expected));
+    Print(stdout, QStringLiteral("qd-dbtool: %1 foi criado com outro esquema (%2; o deste é %3)")
+                      .arg(Params.database, stamped.isEmpty() ? QStringLiteral("sem soma de verificação") : stamped,
+                           expected));
     return 3;
 }
 
@@ -139,12 +143,12 @@ int main(int argc, char** argv) {
             continue;
         }
         if (opt == QLatin1String("--password")) {
-            Print(stderr, QStringLiteral("qd-dbtool: a password on the command line is visible to other users; set "
-                                         "QD_DB_PASSWORD or use --password-stdin"));
+            Print(stderr, QString::fromUtf8("qd-dbtool: uma senha na linha de comando fica visível aos outros usuários; "
+                                                    "defina QD_DB_PASSWORD ou use --password-stdin"));
             return 2;
         }
         if (i + 1 >= args.size()) {
-            Print(stderr, QStringLiteral("qd-dbtool: %1 needs a value").arg(opt));
+            Print(stderr, QStringLiteral("qd-dbtool: %1 precisa de um valor").arg(opt));
             std::fputs(Usage, stderr);
             return 2;
         }
@@ -156,7 +160,7 @@ int main(int argc, char** argv) {
         else if (opt == QLatin1String("--user"))
             params.user = value;
         else {
-            Print(stderr, QStringLiteral("qd-dbtool: unknown option %1").arg(opt));
+            Print(stderr, QString::fromUtf8("qd-dbtool: opção desconhecida %1").arg(opt));
             std::fputs(Usage, stderr);
             return 2;
         }
@@ -169,7 +173,9 @@ int main(int argc, char** argv) {
         try {
             return CheckSchema(params, folders);
         } catch (const Exception& e) {
-            Print(stderr, QStringLiteral("qd-dbtool: %1").arg(e.Message()));
+            // The engine's own text, in English, follows as the detail.
+            Print(stderr, QString::fromUtf8("qd-dbtool: não foi possível conferir %1. Detalhe do Firebird: %2")
+                              .arg(params.database, e.Message()));
             return 1;
         }
     }
@@ -185,7 +191,7 @@ int main(int argc, char** argv) {
             StampVersion(*att, schema);
         } catch (const Exception& e) {
             att->Drop();
-            throw Exception(QStringLiteral("stamping the version into TABPARAM: %1").arg(e.Message()));
+            throw Exception(QString::fromUtf8("gravando a versão em TABPARAM: %1").arg(e.Message()));
         }
         att.reset();
         if (!cachedWrites) {
@@ -195,10 +201,11 @@ int main(int argc, char** argv) {
             reopened.reset();
         }
     } catch (const Exception& e) {
-        Print(stderr, QStringLiteral("qd-dbtool: %1").arg(e.Message()));
+        Print(stderr, QString::fromUtf8("qd-dbtool: não foi possível criar %1. Detalhe: %2")
+                          .arg(params.database, e.Message()));
         return 1;
     }
-    Print(stdout, QStringLiteral("qd-dbtool: created %1 (version %2.%3.%4)")
+    Print(stdout, QString::fromUtf8("qd-dbtool: %1 criado (versão %2.%3.%4)")
                       .arg(params.database)
                       .arg(VerMajor)
                       .arg(VerMinor)

@@ -4,6 +4,7 @@
 #include <NfeCorePacotes.h>
 #include <NfeCoreXml.h>
 #include <System.h>
+#include <uEsquemasNFe.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -51,9 +52,8 @@ QString Reclamacoes(const QList<TErroEsquema>& Erros) {
     for (const TErroEsquema& e : Erros) {
         QString onde = e.Linha > 0 ? QStringLiteral("linha %1").arg(e.Linha) : QStringLiteral("assinatura");
         if (!e.Campo.isEmpty()) onde += QStringLiteral(", campo ") + e.Campo;
-        // The field already says which element: libxml2's own "Element '{namespace}name': " would repeat it.
-        static const QRegularExpression elemento(QStringLiteral("^Element '[^']*': "));
-        linhas << QStringLiteral("  ") + onde + QStringLiteral(": ") + QString(e.Mensagem).remove(elemento);
+        // libxml2's own English goes to the program's user in Portuguese.
+        linhas << QStringLiteral("  ") + onde + QStringLiteral(": ") + MensagemDeEsquemaNFe(e);
     }
     return linhas.join(QLatin1Char('\n'));
 }

@@ -10,6 +10,7 @@
 #include <System.h>
 
 #include <QAbstractEventDispatcher>
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -102,7 +103,27 @@ private:
     QPointer<QWidget> FProximo;
 };
 
+// A screen inside a window (an MDI child in the main window) sees its keys
+// before the window's shortcuts: the window's action with this key, when the
+// key is pressed inside such a screen; the window gets it only when the
+// screen leaves it (its actions, its key handler, the focused control).
+QAction* AtalhoDaJanela(const QWidget& W, const QKeyEvent& E) {
+    TForm* f = FormDe(const_cast<QWidget*>(&W));
+    if (!f || f->isWindow()) return nullptr;
+    const QKeySequence tecla(QKeyCombination(E.modifiers() & ~Qt::KeypadModifier, Qt::Key(E.key())));
+    for (QAction* a : f->window()->actions())
+        if (a->shortcutContext() != Qt::WidgetShortcut && a->shortcuts().contains(tecla)) return a;
+    return nullptr;
+}
+
 bool TKeyDispatcher::eventFilter(QObject* Alvo, QEvent* Evento) {
+    if (Evento->type() == QEvent::ShortcutOverride) {
+        auto* w = qobject_cast<QWidget*>(Alvo);
+        if (!w || !AtalhoDaJanela(*w, *static_cast<QKeyEvent*>(Evento))) return false;
+        // The key comes as a key press, to the screen first.
+        Evento->accept();
+        return true;
+    }
     if (Evento->type() != QEvent::KeyPress && Evento->type() != QEvent::KeyRelease) return false;
     auto* e = static_cast<QKeyEvent*>(Evento);
     for (const TEmCurso& c : FEmCurso)
@@ -124,7 +145,12 @@ bool TKeyDispatcher::eventFilter(QObject* Alvo, QEvent* Evento) {
     if (!FEmCurso.isEmpty() && FEmCurso.last().Form == f) return false;
 
     QPointer<QWidget> alvo(w);
-    const bool aceito = Despachar(w, f, e);
+    QPointer<QAction> daJanela = Evento->type() == QEvent::KeyPress ? AtalhoDaJanela(*w, *e) : nullptr;
+    bool aceito = Despachar(w, f, e);
+    if (!aceito && daJanela) {
+        if (daJanela->isEnabled()) Guard([&] { daJanela->trigger(); });
+        aceito = true;
+    }
     e->setAccepted(aceito);
     if (!aceito && alvo && !alvo->isWindow()) {
         FSubindo = Evento;
@@ -436,19 +462,24 @@ void TForm::SetActiveControl(QWidget* Controle) {
     if (Controle) Controle->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm::SelectNext(QWidget* Atual, bool GoForward, bool CheckTabStop) {
-    QWidget* inicio = Atual && isAncestorOf(Atual) ? Atual : this;
-    QWidget* w = inicio;
+QWidget* TForm::ProximoControle(QWidget* Atual, bool GoForward, bool CheckTabStop) const {
+    const QWidget* inicio = Atual && isAncestorOf(Atual) ? Atual : this;
+    const QWidget* w = inicio;
     for (;;) {
         w = GoForward ? w->nextInFocusChain() : w->previousInFocusChain();
-        if (!w || w == inicio) return;
+        if (!w || w == inicio) return nullptr;
         if (w == this || !isAncestorOf(w) || w->focusProxy()) continue;
         if (!w->isEnabled() || !w->isVisibleTo(this)) continue;
         if (CheckTabStop ? !(w->focusPolicy() & Qt::TabFocus) : w->focusPolicy() == Qt::NoFocus) continue;
-        FUltimoFoco = w;
-        w->setFocus(GoForward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        return;
+        return const_cast<QWidget*>(w);
     }
+}
+
+void TForm::SelectNext(QWidget* Atual, bool GoForward, bool CheckTabStop) {
+    QWidget* w = ProximoControle(Atual, GoForward, CheckTabStop);
+    if (!w) return;
+    FUltimoFoco = w;
+    w->setFocus(GoForward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void TForm::FormKeyDown(Word& Key, TShiftState Shift) {

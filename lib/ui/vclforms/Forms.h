@@ -136,6 +136,8 @@ public:
     // order, staying inside the form; CheckTabStop skips controls that take no
     // Tab focus. The Enter-as-Tab rules call it.
     void SelectNext(QWidget* Atual, bool GoForward = true, bool CheckTabStop = true);
+    // The control SelectNext would move to, or null when there is none.
+    QWidget* ProximoControle(QWidget* Atual, bool GoForward = true, bool CheckTabStop = true) const;
 
     // Called by the key dispatcher (guarded) when KeyPreview is on; Key = 0
     // (or a null character) consumes the key.

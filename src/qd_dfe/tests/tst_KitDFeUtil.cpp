@@ -6,6 +6,7 @@
 #include <QDomDocument>
 #include <QScopeGuard>
 
+#include <string>
 #include <vector>
 
 namespace tst_KitDFeUtil_impl {
@@ -451,5 +452,43 @@ TEST(KitDFeUtilFuso, StationZoneIsTheSystemsUnlessSet) {
         SCOPED_TRACE(c.Zona);
         DefinirFusoHorarioDFe(c.Zona);
         EXPECT_EQ(FusoMinutosDoSistema(c.Momento), c.Minutos);
+    }
+}
+
+// A moment of a document is written as it is in the issuer's state, with the
+// state's offset, whatever zone the station's clock runs in: 12:14 on a
+// station in UTC is 09:14 in São Paulo. Each expected text is worked out by
+// hand from the station's offset and the state's.
+TEST(KitDFeUtilFuso, AMomentIsWrittenAsItIsInTheIssuersState) {
+    const auto restaura = qScopeGuard([] { DefinirFusoHorarioDFe({}); });
+    const TDateTime dezembro = EncodeDate(2026, 12, 10) + EncodeTime(12, 14, 0, 0).Value();
+    struct {
+        const char* Estacao;
+        int cUF;
+        TDateTime Momento;
+        const char* Texto;
+    } const casos[] = {
+        {"UTC", 35, dezembro, "2026-12-10T09:14:00-03:00"},
+        {"UTC", 13, dezembro, "2026-12-10T08:14:00-04:00"},
+        {"UTC", 12, dezembro, "2026-12-10T07:14:00-05:00"},
+        {"America/Manaus", 35, dezembro, "2026-12-10T13:14:00-03:00"},
+        {"America/Manaus", 13, dezembro, "2026-12-10T12:14:00-04:00"},
+        {"America/Sao_Paulo", 35, dezembro, "2026-12-10T12:14:00-03:00"},
+        {"America/Rio_Branco", 35, dezembro, "2026-12-10T14:14:00-03:00"},
+        // The station's evening is the next day in the state, and the other way round.
+        {"Asia/Tokyo", 13, dezembro, "2026-12-09T23:14:00-04:00"},
+        {"America/Manaus", 35, EncodeDate(2026, 12, 10) + EncodeTime(23, 30, 0, 0).Value(),
+         "2026-12-11T00:30:00-03:00"},
+        // Summer time of 2018/2019 in São Paulo (-02:00), none in Manaus.
+        {"UTC", 35, EncodeDate(2018, 12, 10) + EncodeTime(12, 14, 0, 0).Value(), "2018-12-10T10:14:00-02:00"},
+        {"America/Sao_Paulo", 35, EncodeDate(2018, 12, 10) + EncodeTime(12, 14, 0, 0).Value(),
+         "2018-12-10T12:14:00-02:00"},
+        {"America/Sao_Paulo", 13, EncodeDate(2018, 12, 10) + EncodeTime(12, 14, 0, 0).Value(),
+         "2018-12-10T10:14:00-04:00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.Estacao) + " " + std::to_string(c.cUF) + " " + c.Texto);
+        DefinirFusoHorarioDFe(c.Estacao);
+        EXPECT_EQ(MomentoNaUF(c.cUF, c.Momento), QString::fromLatin1(c.Texto));
     }
 }

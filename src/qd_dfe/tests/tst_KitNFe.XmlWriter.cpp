@@ -641,14 +641,19 @@ TEST(TNFeXmlWriter, DataHoraComFusoByDetectionMode) {
         {"Carnaval2015", {tzPCN, {}}, 53, InstanteNota(2015, 2, 21), "2015-02-21T00:00:00-02:00"},
         {"DepoisDoCarnaval2015", {tzPCN, {}}, 53, InstanteNota(2015, 2, 22), "2015-02-22T00:00:00-03:00"},
         {"Codigo91ComoDF", {tzPCN, {}}, 91, InstanteNota(2017, 1, 10), "2017-01-10T00:00:00-02:00"},
-        // The test main runs in America/Sao_Paulo.
-        {"Sistema", {tzSistema, {}}, 12, InstanteNota(2026, 1, 2, 3, 4, 5), "2026-01-02T03:04:05-03:00"},
-        {"SistemaNoVerao2017", {tzSistema, {}}, 12, InstanteNota(2017, 12, 1), "2017-12-01T00:00:00-02:00"},
+        // The test main runs in America/Sao_Paulo; the moment is written as it
+        // is in Acre (-05:00): 03:04:05 at -03:00 is 06:04:05 UTC, 01:04:05 there.
+        {"Sistema", {tzSistema, {}}, 12, InstanteNota(2026, 1, 2, 3, 4, 5), "2026-01-02T01:04:05-05:00"},
+        {"SistemaNaUFDaEstacao", {tzSistema, {}}, 35, InstanteNota(2026, 1, 2, 3, 4, 5), "2026-01-02T03:04:05-03:00"},
+        // Midnight at -02:00 is 02:00 UTC, the evening before in Acre.
+        {"SistemaNoVerao2017", {tzSistema, {}}, 12, InstanteNota(2017, 12, 1), "2017-11-30T21:00:00-05:00"},
+        {"SistemaNoVerao2017NaUFDaEstacao", {tzSistema, {}}, 35, InstanteNota(2017, 12, 1), "2017-12-01T00:00:00-02:00"},
+        // 00:30 of 04/11/2018 never happened in São Paulo: the hour after the gap, 01:30 at -02:00.
         {"SistemaNaHoraQueNaoExiste",
          {tzSistema, {}},
-         12,
+         35,
          InstanteNota(2018, 11, 4, 0, 30),
-         "2018-11-04T00:30:00-02:00"},
+         "2018-11-04T01:30:00-02:00"},
         {"DataZeroVazia", {tzManual, QStringLiteral("-03:00")}, 35, TDateTime(), ""},
     };
     for (const auto& c : casos) {

@@ -9,7 +9,9 @@
 #include <uNFe_Util.h>
 
 #include <KitXmlBase.h>
+#include <KitDFeUtil.h>
 #include <QDir>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QString>
 
@@ -150,6 +152,39 @@ TEST_F(TPedidosSefazTest, SentRequestsMatchTheirGoldens) {
         QString texto = Mascarado(enviado);
         if (c.Ajuste) texto = c.Ajuste(texto);
         EXPECT_TRUE(QdTeste::ConfereGolden(QLatin1String(c.Golden), (texto + u'\n').toUtf8()));
+    }
+}
+
+// The correction letter's moment is the issuer's (the key's state, São
+// Paulo), whatever zone the station's clock runs in: 14:20 on the station is
+// 11:20 in São Paulo when the station runs in UTC, 15:20 when in Manaus.
+TEST_F(TPedidosSefazTest, AnEventsMomentIsTheIssuersStatesWhateverTheStationsZone) {
+    IniciarCompleto();
+    const auto restaura = qScopeGuard([] { DefinirFusoHorarioDFe({}); });
+    QdTeste::Relogio().Definir(EncodeDate(2026, 12, 14) + EncodeTime(14, 20, 0, 0).Value());
+    const struct {
+        const char* Estacao;
+        const char* Momento;
+    } casos[] = {
+        {"UTC", "2026-12-14T11:20:00-03:00"},
+        {"America/Manaus", "2026-12-14T15:20:00-03:00"},
+        {"America/Sao_Paulo", "2026-12-14T14:20:00-03:00"},
+    };
+    int nota = 5;  // each letter on another note: SEFAZ refuses an event twice
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Estacao);
+        DefinirFusoHorarioDFe(c.Estacao);
+        QDir(PastaXml()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(PastaXml()));
+        TcceRetornoEnvio retorno;
+        QString envio;
+        Controlador->EnviarCartaCorrecao(sf::Chave(nota++), QStringLiteral("11222333000181"), QStringLiteral("2"),
+                                         QStringLiteral("Endereço de entrega corrigido"), 3, retorno, envio);
+        const QString enviado = ArquivoXml(QStringLiteral("-env-evt-cc.xml"));
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("<dhEvento>([^<]*)</dhEvento>")).match(enviado);
+        ASSERT_TRUE(m.hasMatch());
+        EXPECT_EQ(m.captured(1), QString::fromLatin1(c.Momento));
     }
 }
 

@@ -102,3 +102,22 @@ TEST_F(TAreaMDIDemoTest, AFormOpenedOnANarrowWindowComesBackInsideWhenItWidens) 
     EXPECT_FALSE(Janela->MDIClient()->horizontalScrollBar()->isVisible());
     FotografarWidget(*Janela, QStringLiteral("fmCustomMain_1366x768_produtos_apos_alargar"));
 }
+
+// A new screen's entry (the hub marks it until it is opened once on the
+// station) is a command, not a switch: drawn bold, never with a check mark,
+// and plain once opened.
+TEST_F(TAreaMDIDemoTest, ANewScreensMenuEntryIsBoldAndNeverChecked) {
+    Mostrar(1366, 768);
+    QAction* entrada = nullptr;
+    for (QAction* a : Janela->findChildren<QAction*>())
+        if (a->text() == QString::fromUtf8("Consulta Avançada de Recebimentos Eletrônicos") && a->parent() != MainFormController)
+            entrada = a;
+    ASSERT_TRUE(entrada);
+    EXPECT_FALSE(entrada->isCheckable());
+    EXPECT_TRUE(entrada->font().bold());
+    entrada->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(entrada->isCheckable());
+    EXPECT_FALSE(entrada->isChecked());
+    EXPECT_FALSE(entrada->font().bold());
+}

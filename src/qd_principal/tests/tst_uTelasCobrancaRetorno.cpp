@@ -156,6 +156,48 @@ TEST_F(TRetornoCobrancaTest, EachLayoutSettlesItsThreeTitlesOnce) {
     }
 }
 
+// The return file the demo ships (db/demo/retorno-bb-cnab240.ret, for a
+// newcomer to try the reading): the layout's counts and total hold, decoded
+// field by field here, and it settles the demo agent's three open boletos,
+// the company account moving by what the bank credits (paid less its fee):
+// 512,50 + 320,00 + 281,00 - 3 × 3,50 = 1.103,00.
+TEST_F(TRetornoCobrancaTest, TheDemosReturnFileSettlesTheDemosBancoDoBrasilBoletos) {
+    const QString arquivo = qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/db/demo/retorno-bb-cnab240.ret");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+    const QStringList linhas = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 10);
+    qint64 soma = 0;
+    int titulos = 0, noLote = 0;
+    for (const QString& l : linhas) {
+        ASSERT_EQ(l.size(), 240);
+        if (l.mid(3, 4) == u"0001") ++noLote;
+        if (l.mid(7, 1) == u"3" && l.mid(13, 1) == u"T") {
+            ++titulos;
+            soma += l.mid(81, 15).toLongLong();
+        }
+    }
+    const QString lote = linhas.at(8), fim = linhas.at(9);
+    EXPECT_EQ(lote.mid(7, 1), QStringLiteral("5"));
+    EXPECT_EQ(lote.mid(17, 6).toInt(), noLote);
+    EXPECT_EQ(lote.mid(23, 6).toInt(), titulos);
+    EXPECT_EQ(lote.mid(29, 17).toLongLong(), soma);
+    EXPECT_EQ(fim.mid(7, 1), QStringLiteral("9"));
+    EXPECT_EQ(fim.mid(17, 6).toInt(), 1);
+    EXPECT_EQ(fim.mid(23, 6).toInt(), linhas.size());
+    EXPECT_EQ(linhas.at(0).mid(18, 14), Cnpj());
+
+    const qint64 antes = Linhas(QStringLiteral("select cast(saldo * 100 as bigint) from contas where id = 5")).toLongLong();
+    QStringList log;
+    EXPECT_EQ(Ler(arquivo, &log), 3);
+    EXPECT_EQ(log.filter(QStringLiteral("Título baixado com sucesso")).size(), 3) << log.join(u'\n').toStdString();
+    EXPECT_EQ(Linhas(QStringLiteral("select id, status, valor_pago, conta_id from contasreceber where id between "
+                                    "28701 and 28703 order by id")),
+              QStringLiteral("28701:B:512,5:5;28702:B:320:5;28703:B:281:5"));
+    EXPECT_EQ(Linhas(QStringLiteral("select cast(saldo * 100 as bigint) from contas where id = 5")).toLongLong(),
+              antes + 110300);
+}
+
 // An occurrence the bank's layout does not know and an own number of no
 // title are listed; only the known payment is applied.
 TEST_F(TRetornoCobrancaTest, UnknownOccurrenceIsListedNotApplied) {

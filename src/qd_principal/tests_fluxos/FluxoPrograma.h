@@ -87,6 +87,23 @@ protected:
             return F.ModalResult() == mrNone ? int(mrCancel) : int(F.ModalResult());
         });
         if (!FDm->ExibirLogon()) return false;
+        return MostrarJanela();
+    }
+    // The logon by the keyboard alone: the code, Enter, the password, Enter.
+    bool EntrarPorTeclas(const QString& Codigo, const QString& Senha) {
+        QdTeste::TModalRoteirizado modal;
+        modal.Esperar([&](TForm& F) {
+            for (const QString& texto : {Codigo, Senha}) {
+                QTest::keyClicks(QApplication::focusWidget(), texto);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            return F.ModalResult() == mrNone ? int(mrCancel) : int(F.ModalResult());
+        });
+        if (!FDm->ExibirLogon()) return false;
+        return MostrarJanela();
+    }
+    // The main window the program shows for the user logged on.
+    bool MostrarJanela() {
         Janela.reset(TForm::Create<TfrmMainVeltrano>(*MainFormController));
         frmMainVeltrano = Janela.get();
         Janela->AtualizarUsuarioLogado();

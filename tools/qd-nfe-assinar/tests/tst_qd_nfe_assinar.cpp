@@ -152,7 +152,7 @@ TEST_F(TAssinarNotaTest, RefusesInPortugueseNamingTheFileAndTheField) {
                                                                                "<cMunFG>355030</cMunFG>"}})); },
          Senha.toUtf8(), 1,
          "^qd-nfe-assinar: .*/alterada\\.xml: A nota assinada não passa nos esquemas oficiais da pasta .*:\n"
-         "  linha 2, campo NFe/infNFe/ide/cMunFG: .*'355030'"},
+         "  linha 2, campo NFe/infNFe/ide/cMunFG: o valor '355030' não está no formato que o leiaute exige"},
         {"password on the command line", [] { return Argumentos(NotaDeExemplo(), {"--senha", Senha}); }, QByteArray(),
          2, "^qd-nfe-assinar: a senha do certificado não vai na linha de comando"},
     };

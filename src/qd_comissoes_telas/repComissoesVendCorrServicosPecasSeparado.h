@@ -1,6 +1,6 @@
-// Unit repComissoesVendCorrServicosMercadoriasSeparado: commissions on the lines of
+// Unit repComissoesVendCorrServicosPecasSeparado: commissions on the lines of
 // sales orders, goods and services apart, per seller or broker over a
-// period. The service-order twin (repComissoesServicosMercadoriasSintetico) shares
+// period. The service-order twin (repComissoesServicosPecasSintetico) shares
 // the layout and adds the chart of the first 20 participants.
 #pragma once
 
@@ -13,10 +13,10 @@
 class TQRChart;
 class TQRMemo;
 
-class TqrComissoesVendCorrServicosMercadoriasSeparado : public TqrGenHeader {
+class TqrComissoesVendCorrServicosPecasSeparado : public TqrGenHeader {
 public:
-    TqrComissoesVendCorrServicosMercadoriasSeparado();
-    ~TqrComissoesVendCorrServicosMercadoriasSeparado() override;
+    TqrComissoesVendCorrServicosPecasSeparado();
+    ~TqrComissoesVendCorrServicosPecasSeparado() override;
 
     // Parametros: the dialog's six values (status, participant kind, code or
     // Null, order, participant's %, product's %). Needs the query right on
@@ -31,7 +31,7 @@ public:
     TQRLabel* qrmFiltros{};
 
 protected:
-    explicit TqrComissoesVendCorrServicosMercadoriasSeparado(TOrigemComissoesMercadoriasServicos Origem);
+    explicit TqrComissoesVendCorrServicosPecasSeparado(TOrigemComissoesMercadoriasServicos Origem);
     static void Executar(TOrigemComissoesMercadoriasServicos Origem, IPeriodoPtr Periodo, const QVariant& Parametros);
     void qrGenericoBeforePrint(bool& PrintReport) override;
 

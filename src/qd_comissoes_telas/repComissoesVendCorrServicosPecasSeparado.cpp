@@ -1,6 +1,6 @@
-#include "repComissoesVendCorrServicosMercadoriasSeparado.h"
+#include "repComissoesVendCorrServicosPecasSeparado.h"
 
-#include "repComissoesServicosMercadoriasSintetico.h"
+#include "repComissoesServicosPecasSintetico.h"
 
 #include <QRCtrls.h>
 #include <Math.h>
@@ -12,7 +12,7 @@
 
 #include <QColor>
 
-namespace repComissoesVendCorrServicosMercadoriasSeparado_impl {
+namespace repComissoesVendCorrServicosPecasSeparado_impl {
 
 const char* const Campos[] = {"VR_MERCADORIAS", "VR_COMISSAO_MERCADORIAS", "VR_SERVICOS", "VR_COMISSAO_SERVICOS",
                               "VR_TOTAL"};
@@ -28,23 +28,23 @@ int Inteiro(const QVariant& Parametros, int Indice) {
     return v.isNull() || !v.isValid() ? -1 : v.toInt();
 }
 
-}  // namespace repComissoesVendCorrServicosMercadoriasSeparado_impl
+}  // namespace repComissoesVendCorrServicosPecasSeparado_impl
 
-using namespace repComissoesVendCorrServicosMercadoriasSeparado_impl;
+using namespace repComissoesVendCorrServicosPecasSeparado_impl;
 
-TqrComissoesVendCorrServicosMercadoriasSeparado::TqrComissoesVendCorrServicosMercadoriasSeparado()
-    : TqrComissoesVendCorrServicosMercadoriasSeparado(cspPedidos) {}
+TqrComissoesVendCorrServicosPecasSeparado::TqrComissoesVendCorrServicosPecasSeparado()
+    : TqrComissoesVendCorrServicosPecasSeparado(cspPedidos) {}
 
-TqrComissoesVendCorrServicosMercadoriasSeparado::TqrComissoesVendCorrServicosMercadoriasSeparado(
+TqrComissoesVendCorrServicosPecasSeparado::TqrComissoesVendCorrServicosPecasSeparado(
     TOrigemComissoesMercadoriasServicos Origem)
     : FOrigem(Origem) {
     UsarTransacaoRO(qryDados);
     CriarComponentes();
 }
 
-TqrComissoesVendCorrServicosMercadoriasSeparado::~TqrComissoesVendCorrServicosMercadoriasSeparado() = default;
+TqrComissoesVendCorrServicosPecasSeparado::~TqrComissoesVendCorrServicosPecasSeparado() = default;
 
-void TqrComissoesVendCorrServicosMercadoriasSeparado::CriarComponentes() {
+void TqrComissoesVendCorrServicosPecasSeparado::CriarComponentes() {
     SetTitulo(QString::fromUtf8("Comissões por Peças e Serviços"));
     TQRBand* titulo = QRBand1->ChildBand();
     titulo->Height = 18;
@@ -125,18 +125,18 @@ void TqrComissoesVendCorrServicosMercadoriasSeparado::CriarComponentes() {
     qrcGrafico->Enabled = FOrigem == cspOrdensServico;
 }
 
-void TqrComissoesVendCorrServicosMercadoriasSeparado::qrGenericoBeforePrint(bool& PrintReport) {
+void TqrComissoesVendCorrServicosPecasSeparado::qrGenericoBeforePrint(bool& PrintReport) {
     FMercadorias = FComissaoMercadorias = FServicos = FComissaoServicos = 0;
     FBarras = 0;
     QRChart1->Chart.ClearValues();
     TqrGenHeader::qrGenericoBeforePrint(PrintReport);
 }
 
-void TqrComissoesVendCorrServicosMercadoriasSeparado::Executar(IPeriodoPtr Periodo, const QVariant& Parametros) {
+void TqrComissoesVendCorrServicosPecasSeparado::Executar(IPeriodoPtr Periodo, const QVariant& Parametros) {
     Executar(cspPedidos, std::move(Periodo), Parametros);
 }
 
-void TqrComissoesVendCorrServicosMercadoriasSeparado::Executar(TOrigemComissoesMercadoriasServicos Origem, IPeriodoPtr Periodo,
+void TqrComissoesVendCorrServicosPecasSeparado::Executar(TOrigemComissoesMercadoriasServicos Origem, IPeriodoPtr Periodo,
                                                          const QVariant& Parametros) {
     // The report lists what the action's right shows, whoever calls it.
     ExigirDireito(DireitoComissoesMercadoriasServicos(Origem), &TPermissoes::PodeConsultar);
@@ -151,9 +151,9 @@ void TqrComissoesVendCorrServicosMercadoriasSeparado::Executar(TOrigemComissoesM
     p.DataIni = VarToDateTime(Periodo->GetDataInicial());
     p.DataFin = VarToDateTime(Periodo->GetDataFinal());
     const TConsultaComissoesMercadoriasServicos c = MontarComissoesMercadoriasServicos(Origem, p, DadosEmpresaAtual().Codigo);
-    std::unique_ptr<TqrComissoesVendCorrServicosMercadoriasSeparado> rel(
-        Origem == cspPedidos ? new TqrComissoesVendCorrServicosMercadoriasSeparado()
-                             : static_cast<TqrComissoesVendCorrServicosMercadoriasSeparado*>(new TqrComissoesServicosMercadoriasSintetico()));
+    std::unique_ptr<TqrComissoesVendCorrServicosPecasSeparado> rel(
+        Origem == cspPedidos ? new TqrComissoesVendCorrServicosPecasSeparado()
+                             : static_cast<TqrComissoesVendCorrServicosPecasSeparado*>(new TqrComissoesServicosPecasSintetico()));
     rel->FConsulta = c;
     rel->qrlParticipante->Caption = c.Participante;
     rel->qrmFiltros->Caption = c.Filtros;

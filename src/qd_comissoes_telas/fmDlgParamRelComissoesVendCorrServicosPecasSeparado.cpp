@@ -1,7 +1,7 @@
-#include "fmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado.h"
+#include "fmDlgParamRelComissoesVendCorrServicosPecasSeparado.h"
 
 #include "fmDlgPesquisaMecanico.h"
-#include "repComissoesServicosMercadoriasSintetico.h"
+#include "repComissoesServicosPecasSintetico.h"
 
 #include <CustomEdit.h>
 #include <uAppCoreValores.h>
@@ -28,7 +28,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace fmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado_impl {
+namespace fmDlgParamRelComissoesVendCorrServicosPecasSeparado_impl {
 
 QButtonGroup* Grupo(QGroupBox& Caixa, std::initializer_list<const char*> Itens, int Escolhido) {
     auto* grupo = new QButtonGroup(&Caixa);
@@ -45,35 +45,35 @@ QButtonGroup* Grupo(QGroupBox& Caixa, std::initializer_list<const char*> Itens, 
     return grupo;
 }
 
-}  // namespace fmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado_impl
+}  // namespace fmDlgParamRelComissoesVendCorrServicosPecasSeparado_impl
 
-using namespace fmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado_impl;
+using namespace fmDlgParamRelComissoesVendCorrServicosPecasSeparado_impl;
 
-TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado(
+TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado(
     QWidget* Owner)
-    : TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado(cspPedidos, Owner) {}
+    : TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado(cspPedidos, Owner) {}
 
-TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado(
+TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado(
     TOrigemComissoesMercadoriasServicos Origem, QWidget* Owner)
     : TfrmDlgOkCancelHelpApp(Owner), FOrigem(Origem) {
     CriarComponentes();
 }
 
-std::function<bool(int&, QString&)>& TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::PesquisaMecanico() {
+std::function<bool(int&, QString&)>& TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::PesquisaMecanico() {
     // The mechanics' search by default; a test puts a scripted one in its place.
     static std::function<bool(int&, QString&)> pesquisa = &TfrmDlgPesquisaMecanico::Pesquisar;
     return pesquisa;
 }
 
-void TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::CriarComponentes() {
+void TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::CriarComponentes() {
     const bool servico = FOrigem == cspOrdensServico;
-    setObjectName(servico ? QStringLiteral("frmDlgParamRelComissoesServicosMercadoriasSintetico")
-                          : QStringLiteral("frmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado"));
+    setObjectName(servico ? QStringLiteral("frmDlgParamRelComissoesServicosPecasSintetico")
+                          : QStringLiteral("frmDlgParamRelComissoesVendCorrServicosPecasSeparado"));
     SetCaption(servico ? QString::fromUtf8("Relatório de Comissões por Serviços e Peças")
                        : QString::fromUtf8("Relaório de comissões por serviços e peças"));
     btnOk->SetModalResult(mrNone);
     Ligar(btnOk, &QPushButton::clicked, this,
-          &TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::btnOkClick);
+          &TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::btnOkClick);
     QVBoxLayout* corpo = CorpoComPeriodo(*Corpo(), fmePeriodo1);
 
     rgpTipoParticipante = new QGroupBox(QStringLiteral("Tipo de Participante..."), Corpo());
@@ -123,37 +123,37 @@ void TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::CriarComponent
     Ligar(FTipos, &QButtonGroup::idClicked, this,
           [this] { rgpTipoParticipanteClick(); });
     Ligar(spdFindParticipante, &QToolButton::clicked, this,
-          &TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::spdFindParticipanteClick);
+          &TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::spdFindParticipanteClick);
     Ligar(edtCodParticipante, &TztEdit::Exit, this,
-          &TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::edtCodParticipanteExit);
+          &TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::edtCodParticipanteExit);
     SetClientSize(560, 420);
 }
 
-void TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::Exibir() {
-    TFormPtr<TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado> d(
-        TForm::Create<TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado>());
+void TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::Exibir() {
+    TFormPtr<TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado> d(
+        TForm::Create<TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado>());
     d->ShowModal();
 }
 
-QString TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::NomeTipo() const {
+QString TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::NomeTipo() const {
     const int tipo = FTipos->checkedId();
     if (FOrigem == cspPedidos) return tipo == 0 ? QStringLiteral("Vendedor") : QStringLiteral("Corretor");
     return tipo == 0 ? QStringLiteral("Recepcionista")
                      : tipo == 1 ? QString::fromUtf8("Técnico (Vistoria)") : QString::fromUtf8("Mecânico");
 }
 
-bool TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::Mecanico() const {
+bool TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::Mecanico() const {
     return FOrigem == cspOrdensServico && FTipos->checkedId() > 0;
 }
 
-void TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::rgpTipoParticipanteClick() {
+void TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::rgpTipoParticipanteClick() {
     lblTipoParticipante->setText(NomeTipo());
     if (FOrigem == cspOrdensServico) chkPercParticipante->setText(QString::fromUtf8("% Comissão do ") + NomeTipo());
     edtCodParticipante->SetText(QString());
     edtNomeParticipante->SetText(QString());
 }
 
-void TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::FormKeyDown(Word& Key, TShiftState Shift) {
+void TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::FormKeyDown(Word& Key, TShiftState Shift) {
     if (Key == VK_F3 && Shift == TShiftState() && ActiveControl() == edtCodParticipante) {
         Key = 0;
         spdFindParticipanteClick();
@@ -162,7 +162,7 @@ void TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::FormKeyDown(Wo
     TfrmDlgOkCancelHelpApp::FormKeyDown(Key, Shift);
 }
 
-void TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::spdFindParticipanteClick() {
+void TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::spdFindParticipanteClick() {
     int codigo = 0;
     QString nome;
     bool achou = false;
@@ -187,7 +187,7 @@ void TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::spdFindPartici
     edtNomeParticipante->SetText(nome);
 }
 
-void TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::edtCodParticipanteExit() {
+void TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::edtCodParticipanteExit() {
     const int codigo = int(edtCodParticipante->AsInteger());
     if (codigo == 0) {
         edtNomeParticipante->SetText(QString());
@@ -222,13 +222,13 @@ void TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::edtCodParticip
     edtNomeParticipante->SetText(QString());
 }
 
-QVariant TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::ObterParametros() const {
+QVariant TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::ObterParametros() const {
     const qint64 codigo = edtCodParticipante->AsInteger();
     return QVariantList{FStatus->checkedId(), FTipos->checkedId(), codigo > 0 ? QVariant(int(codigo)) : QVariant(),
                         FOrdem->checkedId(), chkPercParticipante->isChecked(), chkPercProduto->isChecked()};
 }
 
-void TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::btnOkClick() {
+void TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::btnOkClick() {
     const QVariant ini = fmePeriodo1->GetDataInicial(), fim = fmePeriodo1->GetDataFinal();
     if (!ini.isNull() && !fim.isNull() && VarToDateTime(fim) < VarToDateTime(ini)) {
         MessageBox(QStringLiteral("A data inicial não pode ser maior do que a final!"), Caption(),
@@ -241,7 +241,7 @@ void TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::btnOkClick() {
     auto periodo = std::make_shared<TPeriodo>(QVariant::fromValue(StartOfTheDay(inicio)),
                                               QVariant::fromValue(EndOfTheDay(final_)));
     if (FOrigem == cspPedidos)
-        TqrComissoesVendCorrServicosMercadoriasSeparado::Executar(periodo, ObterParametros());
+        TqrComissoesVendCorrServicosPecasSeparado::Executar(periodo, ObterParametros());
     else
-        TqrComissoesServicosMercadoriasSintetico::Executar(periodo, ObterParametros());
+        TqrComissoesServicosPecasSintetico::Executar(periodo, ObterParametros());
 }
