@@ -396,7 +396,10 @@ QString TextoDoValor(const QVariant& Valor, const QString& Mascara, const TField
     if (Valor.typeId() == qMetaTypeId<Currency>()) {
         const Currency v = Valor.value<Currency>();
         if (!Mascara.isEmpty()) return Format(Mascara, {v});
-        return exibicao.isEmpty() ? CurrToStrF(v, ffNumber, FormatSettings.CurrencyDecimals) : FormatCurr(exibicao, v);
+        if (!exibicao.isEmpty()) return FormatCurr(exibicao, v);
+        // As the column shows its money: "R$ 1.234,50".
+        const bool dinheiro = Campo && (Campo->Currency() || Campo->DataType() == ftCurrency);
+        return CurrToStrF(v, dinheiro ? ffCurrency : ffNumber, FormatSettings.CurrencyDecimals);
     }
     if (Valor.typeId() == QMetaType::Double) {
         const double v = Valor.toDouble();
