@@ -94,8 +94,10 @@ void TColumn::SetRodapeSoma(const QString& Formato) {
     SetRodape(r);
 }
 
-void TColumn::SetRodapeCampo(TDataSet& Totais, const QString& Campo, const QString& Formato) {
+void TColumn::SetRodapeCampo(TDataSet& Totais, const QString& Campo, const QString& Formato,
+                             const QString& SemTotais) {
     TRodapeColuna r;
+    r.Texto = SemTotais;
     r.Tipo = trCampo;
     r.Totais = &Totais;
     r.CampoTotais = Campo;

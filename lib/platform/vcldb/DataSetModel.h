@@ -59,7 +59,7 @@ enum TTipoRodape { trNenhum, trTexto, trContagem, trSoma, trCampo };
 
 struct TRodapeColuna {
     TTipoRodape Tipo = trNenhum;
-    QString Texto;  // trTexto
+    QString Texto;  // trTexto; trCampo: shown while the totals are not open
     QString Formato;
     QPointer<TDataSet> Totais;  // trCampo: not owned
     QString CampoTotais;
@@ -96,7 +96,8 @@ public:
     void SetRodapeTexto(const QString& Texto);
     void SetRodapeContagem(const QString& Formato = QStringLiteral("%d"));
     void SetRodapeSoma(const QString& Formato = {});
-    void SetRodapeCampo(TDataSet& Totais, const QString& Campo, const QString& Formato = {});
+    void SetRodapeCampo(TDataSet& Totais, const QString& Campo, const QString& Formato = {},
+                        const QString& SemTotais = {});
 
 private:
     friend class TColumns;

@@ -902,6 +902,12 @@ void TDBGrid::LoadColumnsFromFile(const QString& FileName) {
     for (const TColunaSalva& c : result) DBGrids_impl::Restaurar(Columns().Add(), c);
 }
 
+void AgruparColunas(TColumns& Colunas, const QString& Faixa, std::initializer_list<const char*> Campos) {
+    const TColumnsUpdate umaVez(Colunas);
+    for (const char* campo : Campos)
+        if (const int i = Colunas.IndexOf(QLatin1String(campo)); i >= 0) Colunas[i].SetFaixa(Faixa);
+}
+
 void OrdenarPelaColuna(TDBGrid& Grade, TColumn& Coluna) {
     auto* cds = qobject_cast<TClientDataSet*>(Grade.DataSource() ? Grade.DataSource()->DataSet() : nullptr);
     if (!cds || !cds->Active()) return;
@@ -1101,18 +1107,23 @@ void TDBGrid::PintarRodape(QPainter& P) {
         if (!c.Coluna || c.Coluna->Rodape().Tipo == trNenhum) continue;
         const auto achado = FValoresRodape.constFind(c.Coluna);
         if (achado == FValoresRodape.constEnd()) continue;
-        Qt::Alignment alinhamento = Qt::AlignRight;
-        if (c.Coluna->Alignment())
-            alinhamento = *c.Coluna->Alignment();
-        else if (const TDataSet* ds = DataSet())
-            if (const TField* f = ds->FindField(c.Coluna->FieldName())) alinhamento = f->Alignment();
-        if (c.Coluna->Rodape().Tipo == trTexto || c.Coluna->Rodape().Tipo == trContagem)
-            alinhamento = alinhamento & Qt::AlignRight ? Qt::AlignRight : Qt::AlignLeft;
+        const Qt::Alignment alinhamento = AlinhamentoRodape(*c.Coluna);
         P.setPen(palette().color(QPalette::WindowText));
         const QRect texto = ret.adjusted(4, 0, -4, 0);
-        P.drawText(texto, int(alinhamento & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter,
+        P.drawText(texto, int(alinhamento) | Qt::AlignVCenter,
                    P.fontMetrics().elidedText(achado->second, Qt::ElideLeft, texto.width()));
     }
+}
+
+Qt::Alignment TDBGrid::AlinhamentoRodape(const TColumn& Coluna) const {
+    Qt::Alignment a = Qt::AlignRight;
+    if (Coluna.Alignment())
+        a = *Coluna.Alignment();
+    else if (const TDataSet* ds = DataSet())
+        if (const TField* f = ds->FindField(Coluna.FieldName())) a = f->Alignment();
+    if (Coluna.Rodape().Tipo == trTexto || Coluna.Rodape().Tipo == trContagem)
+        a = a & Qt::AlignRight ? Qt::AlignRight : Qt::AlignLeft;
+    return a & Qt::AlignHorizontal_Mask;
 }
 
 void TDBGrid::RecalcularRodape() {
@@ -1155,13 +1166,19 @@ void TDBGrid::CalcularRodape() {
                 valor = r.Texto;
                 break;
             case trContagem:
-                if (!aberto) break;
+                if (!aberto) {
+                    valor = 0;
+                    break;
+                }
                 if (!lidas && ds->MoreRows()) ds->FetchAll();
                 lidas = true;
                 valor = ds->GridRowCount();
                 break;
             case trSoma: {
-                if (!aberto) break;
+                if (!aberto) {
+                    valor = QVariant::fromValue(Currency());
+                    break;
+                }
                 TField* f = ds->FindField(c.FieldName());
                 if (!f) break;
                 campo = f;
@@ -1203,23 +1220,27 @@ void TDBGrid::CalcularRodape() {
                                 << connect(totais, &TDataSet::recordChanged, this, seguir)
                                 << connect(totais, &TDataSet::dataSetScrolled, this, seguir)
                                 << connect(totais, &TDataSet::stateChanged, this, seguir);
-                if (!totais->Active() || totais->IsEmpty()) break;
+                if (!totais->Active() || totais->IsEmpty()) {
+                    if (!r.Texto.isEmpty()) valor = r.Texto;
+                    break;
+                }
                 const TField& f = totais->FieldByName(r.CampoTotais);
                 campo = &f;
-                if (f.IsNull())
-                    break;
-                else if (DBGrids_impl::CampoMoeda(f.DataType()))
-                    valor = QVariant::fromValue(f.AsCurrency());
+                // A sum over no rows comes back null: nothing to add is zero.
+                const bool nulo = f.IsNull();
+                if (DBGrids_impl::CampoMoeda(f.DataType()))
+                    valor = nulo ? QVariant::fromValue(Currency()) : QVariant::fromValue(f.AsCurrency());
                 else if (DBGrids_impl::CampoInteiro(f.DataType()))
-                    valor = f.AsLargeInt();
+                    valor = nulo ? qint64(0) : f.AsLargeInt();
                 else if (DBGrids_impl::CampoFracao(f.DataType()))
-                    valor = f.AsFloat();
-                else
+                    valor = nulo ? 0.0 : f.AsFloat();
+                else if (!nulo)
                     valor = f.AsString();
                 break;
             }
         }
-        FValoresRodape.insert(&c, {valor, DBGrids_impl::TextoDoValor(valor, r.Formato, campo)});
+        const bool semTotais = r.Tipo == trCampo && valor.typeId() == QMetaType::QString;
+        FValoresRodape.insert(&c, {valor, semTotais ? r.Texto : DBGrids_impl::TextoDoValor(valor, r.Formato, campo)});
     }
 }
 

@@ -15,6 +15,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class TDBGrid;
@@ -148,9 +149,13 @@ public:
     // The footer of Coluna over the rows shown now (every row of the result,
     // as filtered): recomputed first when the rows changed since. Sums of
     // money fields are Currency, of other fractions double, of integers
-    // qint64; a count is an int. Empty without a footer or rows to read.
+    // qint64; a count is an int. Before the rows open a sum is a Currency
+    // zero and a count 0 ("0,00" under the values, as before a search).
     QVariant ValorRodape(const TColumn& Coluna);
     QString TextoRodape(const TColumn& Coluna);
+    // How the footer's text sits in its cell: as the column's values, a
+    // text or a count left or right.
+    Qt::Alignment AlinhamentoRodape(const TColumn& Coluna) const;
     // Where the footer cell of Coluna is painted; empty when not shown.
     QRect RetanguloRodape(const TColumn& Coluna) const;
     // The footers are read again (soon, or at the next question).
@@ -220,6 +225,9 @@ private:
     QHash<const TColumn*, std::pair<QVariant, QString>> FValoresRodape;
     QList<QMetaObject::Connection> FLigacoesTotais;
 };
+
+// The columns of Campos (those the list holds) in the group Faixa.
+void AgruparColunas(TColumns& Colunas, const QString& Faixa, std::initializer_list<const char*> Campos);
 
 // A click on a column title of a grid over a client dataset: the other sort
 // marks go and the rows are sorted by that column on the index "idx_<field>",

@@ -56,7 +56,7 @@ TEST_F(TItensIncosistentesTest, TheRowsAreShownAsGivenWithTheirCount) {
     const QJsonObject dados = TresProdutos();
     Modal.Esperar([](TForm& Form) {
         auto& d = dynamic_cast<T&>(Form);
-        EXPECT_EQ(d.lblRodape->text(), QStringLiteral("Qtd Reg: 3"));
+        EXPECT_EQ(d.dbgResultados->TextoRodape(d.dbgResultados->Columns()[0]), QStringLiteral("Qtd Reg: 3"));
         EXPECT_EQ(Coluna(d, "ACODPRODUTO"), QStringList({"0020", "0010", "0030"}));
         EXPECT_EQ(Coluna(d, "ADESCRICAO")[2], QString::fromUtf8("CHAVE DE FENDA ÁGIL"));
         EXPECT_EQ(Coluna(d, "QUANT_NF"), QStringList({"8", "100", "0"}));
