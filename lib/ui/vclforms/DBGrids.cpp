@@ -1186,7 +1186,9 @@ void TDBGrid::CalcularRodape() {
                 lidas = true;
                 const int linhas = ds->GridRowCount();
                 const TFieldType tipo = f->DataType();
-                if (DBGrids_impl::CampoMoeda(tipo)) {
+                // Fractions too add up in Currency: money kept in a double
+                // column sums exactly, quantities keep their four decimals.
+                if (DBGrids_impl::CampoMoeda(tipo) || DBGrids_impl::CampoFracao(tipo)) {
                     Currency soma;
                     for (int l = 0; l < linhas; ++l)
                         ds->ReadGridRow(l, [&] {
@@ -1198,13 +1200,6 @@ void TDBGrid::CalcularRodape() {
                     for (int l = 0; l < linhas; ++l)
                         ds->ReadGridRow(l, [&] {
                             if (!f->IsNull()) soma += f->AsLargeInt();
-                        });
-                    valor = soma;
-                } else {
-                    double soma = 0;
-                    for (int l = 0; l < linhas; ++l)
-                        ds->ReadGridRow(l, [&] {
-                            if (!f->IsNull()) soma += f->AsFloat();
                         });
                     valor = soma;
                 }

@@ -148,8 +148,8 @@ public:
     bool TemRodape() const;
     // The footer of Coluna over the rows shown now (every row of the result,
     // as filtered): recomputed first when the rows changed since. Sums of
-    // money fields are Currency, of other fractions double, of integers
-    // qint64; a count is an int. Before the rows open a sum is a Currency
+    // money and other fractions are Currency, of integers qint64; a count
+    // is an int. Before the rows open a sum is a Currency
     // zero and a count 0 ("0,00" under the values, as before a search).
     QVariant ValorRodape(const TColumn& Coluna);
     QString TextoRodape(const TColumn& Coluna);

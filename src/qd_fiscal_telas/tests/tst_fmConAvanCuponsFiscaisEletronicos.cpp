@@ -10,6 +10,7 @@
 #include <dmEmpresas.h>
 #include <fmConAvanCuponsFiscaisEletronicos.h>
 #include <fmCustomVisNotas.h>
+#include <ztDBCtrls.h>
 
 #include <QCheckBox>
 #include <QComboBox>
