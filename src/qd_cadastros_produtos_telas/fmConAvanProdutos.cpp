@@ -17,7 +17,6 @@
 #include <repAuditoria.h>
 #include <uAppCore.h>
 #include <uAppCoreExcecoes.h>
-#include <uFaixasGrade.h>
 #include <ztCtrls.h>
 #include <ztDBCtrls.h>
 
@@ -182,18 +181,11 @@ void TfrmConAvanProdutos::CriarFiltros() {
 void TfrmConAvanProdutos::CriarColunas() {
     TColumns& colunas = dbgResultados->Columns();
     colunas.Clear();
-    std::vector<TFaixaGrade> faixas;
     for (const TColunaProduto& c : ColunasProdutos) {
-        colunas.Add(QLatin1String(c.Campo), QString::fromUtf8(c.Titulo)).SetWidth(c.Largura);
-        if (!c.Faixa) continue;
-        const QString faixa = QString::fromUtf8(c.Faixa);
-        if (faixas.empty() || faixas.back().Titulo != faixa) faixas.emplace_back(faixa, QStringList());
-        faixas.back().Campos << QLatin1String(c.Campo);
+        TColumn& coluna = colunas.Add(QLatin1String(c.Campo), QString::fromUtf8(c.Titulo));
+        coluna.SetWidth(c.Largura);
+        if (c.Faixa) coluna.SetFaixa(QString::fromUtf8(c.Faixa));
     }
-    // By field, so the bands follow a kept layout's order and hidden columns.
-    pnlFaixas = CriarFaixasGrade(tbsResultados, *dbgResultados, faixas);
-    pnlFaixas->setObjectName(QStringLiteral("pnlFaixas"));
-    EmpilharGrade(*tbsResultados, *dbgResultados, pnlFaixas, nullptr);
     popColunas = new QMenu(this);
     popColunas->setObjectName(QStringLiteral("popColunas"));
     // A right click on the titles offers the columns; on the rows, the grid's menu.
@@ -206,9 +198,13 @@ void TfrmConAvanProdutos::CriarColunas() {
 
 void TfrmConAvanProdutos::AplicarTitulos() {
     TColumns& colunas = dbgResultados->Columns();
+    const TColumnsUpdate umaVez(colunas);
+    // The bands go by field too, wherever a kept layout put the columns.
     for (int i = 0; i < colunas.Count(); ++i)
-        if (const TColunaProduto* c = DefinicaoColuna(colunas[i].FieldName()))
+        if (const TColunaProduto* c = DefinicaoColuna(colunas[i].FieldName())) {
             colunas[i].Title().SetCaption(QString::fromUtf8(c->Titulo));
+            colunas[i].SetFaixa(c->Faixa ? QString::fromUtf8(c->Faixa) : QString());
+        }
 }
 
 void TfrmConAvanProdutos::CarregarColunas() {

@@ -17,7 +17,6 @@
 #include <memory>
 
 class QSettings;
-class TFaixasGrade;
 class TfmeCustomFiltrosProduto;
 
 class TfrmConAvanProdutos : public TfrmCustomConAvan {
@@ -51,7 +50,6 @@ public:
 
     TfmeCustomFiltrosProduto* fmeFiltrosProduto{};
     QMenu* popColunas{};
-    TFaixasGrade* pnlFaixas{};  // the bands over groups of columns
     QMenu* mnuAcoesTodos{};
     TAction* actAbrirCadastro{};
     TAction* actAbrirRelAuditoria{};

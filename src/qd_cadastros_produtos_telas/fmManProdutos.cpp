@@ -52,8 +52,8 @@ namespace fmManProdutos_impl {
 
 const QColor CinzaSomenteLeitura = QColor::fromRgb(0xDF, 0xDF, 0xDF);  // the old grid's 14671839
 
-// The grid's columns in order: field, header group (short, over the title:
-// the old grid's groups were too wide for these columns), title (empty: the
+// The grid's columns in order: field, header group (a band over the
+// neighbouring columns of the group; empty: none), title (empty: the
 // field's label), read-only, check box.
 const struct {
     const char* Campo;
@@ -62,16 +62,16 @@ const struct {
     bool SoLeitura;
     bool Marca;
 } ColunasMan[] = {
-    {"ID", "Produto", "", true, false},
-    {"ACODPRODUTO", "Produto", "", true, false},
-    {"ACODBARRAS", "Produto", "", true, false},
-    {"AREFERENCIA", "Produto", "", true, false},
-    {"ADESCRICAO", "Produto", "", true, false},
-    {"AUNIDADE", "Produto", "", false, false},
-    {"DESCR_UNIDADE", "Unidade", "", true, false},
-    {"NQTDEATACADO", "Preços", "", false, false},
-    {"NCOMISVEND", "Preços", "", false, false},
-    {"NOUTROS", "Preços", "", false, false},
+    {"ID", "Identificação do Produto", "", true, false},
+    {"ACODPRODUTO", "Identificação do Produto", "", true, false},
+    {"ACODBARRAS", "Identificação do Produto", "", true, false},
+    {"AREFERENCIA", "Identificação do Produto", "", true, false},
+    {"ADESCRICAO", "Identificação do Produto", "", true, false},
+    {"AUNIDADE", "Identificação do Produto", "", false, false},
+    {"DESCR_UNIDADE", "Identificação do Produto", "", true, false},
+    {"NQTDEATACADO", "Parâmetros para determinação de preços", "", false, false},
+    {"NCOMISVEND", "Parâmetros para determinação de preços", "", false, false},
+    {"NOUTROS", "Parâmetros para determinação de preços", "", false, false},
     {"ALOCALIZACAO", "", "", false, false},
     {"CEST", "Fiscal", "", false, false},
     {"NICMSVENDA", "Fiscal", "", false, false},
@@ -86,10 +86,10 @@ const struct {
     {"NESTOQUEMIN", "Estoque", "", false, false},
     {"NESTOQUEMAX", "Estoque", "", false, false},
     {"NPONTORESSUP", "Estoque", "", false, false},
-    {"CLASS_FISCAL", "NCM", "", false, false},
-    {"DESCR_NCM", "NCM", "Descrição", true, false},
-    {"COD_ANP", "ANP", "", false, false},
-    {"DESCR_ANP", "ANP", "", true, false},
+    {"CLASS_FISCAL", "NCM (Nomenclatura Comum do Mercosul)", "", false, false},
+    {"DESCR_NCM", "NCM (Nomenclatura Comum do Mercosul)", "Descrição", true, false},
+    {"COD_ANP", "ANP (Agência Nacional do Petróleo)", "", false, false},
+    {"DESCR_ANP", "ANP (Agência Nacional do Petróleo)", "", true, false},
     {"ACLASSE", "Grupo", "", false, false},
     {"DESCR_CLASSE", "Grupo", "", true, false},
     {"ASUBCLASSE", "Sub-Grupo", "", false, false},
@@ -101,12 +101,12 @@ const struct {
     {"MARCA_ID", "Marca", "", false, false},
     {"DESCR_MARCA", "Marca", "", true, false},
     {"MARCA", "", "", false, false},
-    {"LPESAVEL", "Marcação", "", false, true},
-    {"LINATIVO", "Marcação", "", false, true},
-    {"LBALANCO", "Marcação", "", false, true},
-    {"LSAINALISTADEPRECOS", "Marcação", "", false, true},
-    {"VENDA_FRAC", "Marcação", "", false, true},
-    {"AEMBALAGEM", "Marcação", "", false, false},
+    {"LPESAVEL", "Marcação (Verdadeiro/Falso)", "", false, true},
+    {"LINATIVO", "Marcação (Verdadeiro/Falso)", "", false, true},
+    {"LBALANCO", "Marcação (Verdadeiro/Falso)", "", false, true},
+    {"LSAINALISTADEPRECOS", "Marcação (Verdadeiro/Falso)", "", false, true},
+    {"VENDA_FRAC", "Marcação (Verdadeiro/Falso)", "", false, true},
+    {"AEMBALAGEM", "Marcação (Verdadeiro/Falso)", "", false, false},
     {"PRODUCT_ID", "Servidor WMS", "Product Id", true, false},
 };
 
@@ -379,7 +379,8 @@ void TfrmManProdutos::ConfigurarColunas() {
     for (const auto& c : ColunasMan) {
         TField* campo = cdsDados().FindField(QLatin1String(c.Campo));
         const QString rotulo = *c.Titulo ? QString::fromUtf8(c.Titulo) : campo ? campo->DisplayLabel() : QString();
-        TColumn& coluna = colunas.Add(QLatin1String(c.Campo), QString::fromUtf8(c.Grupo) + u'\n' + rotulo);
+        TColumn& coluna = colunas.Add(QLatin1String(c.Campo), rotulo);
+        coluna.SetFaixa(QString::fromUtf8(c.Grupo));
         coluna.SetReadOnly(c.SoLeitura);
         int largura = 90;
         if (c.Marca) {

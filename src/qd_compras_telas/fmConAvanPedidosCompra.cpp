@@ -363,18 +363,27 @@ void TfrmConAvanPedidosCompra::CriarAcoes() {
                                     {"VR_PEDIDO", "Vr Pedido", 90},
                                     {"DESC_STATUS", "Status", 95},
                                     {"DESC_STATUS_ATEND", "Status Atend.", 140},
-                                    {"ACODFORNECEDOR", "Cód. Forn.", 75},
-                                    {"NOME_FORN", "Fornecedor Nome", 220},
+                                    {"ACODFORNECEDOR", "Cód", 75},
+                                    {"NOME_FORN", "Nome", 220},
                                     {"UF_FORN", "UF", 30},
                                     {"CPF_CNPJ_FORN", "CPF/CNPJ", 130},
                                     {"FORMA_PGTO", "Forma Pgto", 110},
                                     {"PRAZO_PGTO", "Prazo", 90},
-                                    {"COD_TRANSP", "Cód. Transp.", 85},
+                                    {"COD_TRANSP", "Cód", 85},
                                     {"NOME_TRANSP", "Transportadora", 200},
                                     {"DESC_TIPO_FRETE", "Tipo Frete", 150},
                                     {"PRAZO_ENTREGA", "Prazo Entrega", 85},
                                     {"DATA_ENTREGA", "Data Entrega", 85},
                                     {"VR_FRETE", "Vr Frete", 80}});
+    TColumns& colunas = dbgResultados->Columns();
+    AgruparColunas(colunas, QStringLiteral("Pedido"), {"NUMERO", "DATAEMISSAO", "VR_PEDIDO"});
+    AgruparColunas(colunas, QStringLiteral("Fornecedor"), {"ACODFORNECEDOR", "NOME_FORN", "UF_FORN", "CPF_CNPJ_FORN"});
+    AgruparColunas(colunas, QStringLiteral("Pagamento"), {"FORMA_PGTO", "PRAZO_PGTO"});
+    AgruparColunas(colunas, QStringLiteral("Entrega"),
+                   {"COD_TRANSP", "NOME_TRANSP", "DESC_TIPO_FRETE", "PRAZO_ENTREGA", "DATA_ENTREGA", "VR_FRETE"});
+    // The orders' value and freight summed over the rows shown.
+    for (const char* campo : {"VR_PEDIDO", "VR_FRETE"})
+        colunas[colunas.IndexOf(QLatin1String(campo))].SetRodapeSoma(QStringLiteral("%12n"));
     dbgResultados->OnGetCellStyle = [this](int, TColumn&, TCellStyle& Estilo) {
         const QString status = Model().GetDados().FieldByName(QStringLiteral("status")).AsString();
         if (status == u'G')

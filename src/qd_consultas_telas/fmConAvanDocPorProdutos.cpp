@@ -28,7 +28,6 @@
 #include <dmNotasItensDI.h>
 #include <frPeriodo.h>
 #include <uAppCore.h>
-#include <uFaixasGrade.h>
 #include <uUFsComNome.h>
 #include <uVarConst.h>
 #include <ztCtrls.h>
@@ -396,16 +395,16 @@ void TfrmConAvanDocPorProdutos::CriarResultados() {
     const bool saida = Saida();
     TColumns& colunas = dbgResultados->Columns();
     colunas.Clear();
-    std::vector<TFaixaGrade> grupos(std::size(TitulosGrupos));
-    for (size_t g = 0; g < grupos.size(); ++g) grupos[g].Titulo = Tx(TitulosGrupos[g]);
+    std::vector<QString> grupos(std::size(TitulosGrupos));
+    for (size_t g = 1; g < grupos.size(); ++g) grupos[g] = Tx(TitulosGrupos[g]);
     if (!saida) {
-        grupos[grFornecedor].Titulo = Tx("Fornecedor da últ. compra");
-        grupos[grParticipante].Titulo = QStringLiteral("Emitente");
+        grupos[grFornecedor] = Tx("Fornecedor da últ. compra");
+        grupos[grParticipante] = QStringLiteral("Emitente");
     }
     for (const TColunaDoc& c : ColunasDoc) {
         if (saida ? !c.Saida : !c.Entrada) continue;
-        colunas.Add(QLatin1String(c.Campo), Tx(!saida && c.TituloEntrada ? c.TituloEntrada : c.Titulo));
-        grupos[c.Grupo].Campos << QLatin1String(c.Campo);
+        colunas.Add(QLatin1String(c.Campo), Tx(!saida && c.TituloEntrada ? c.TituloEntrada : c.Titulo))
+            .SetFaixa(grupos[c.Grupo]);
     }
     for (const char* c : ColunasOcultas) colunas[colunas.IndexOf(QLatin1String(c))].SetVisible(false);
     // Long texts get a width of their own: the field's would be thousands of characters.
@@ -420,16 +419,10 @@ void TfrmConAvanDocPorProdutos::CriarResultados() {
             largura = 170;
         colunas[i].SetWidth(largura);
     }
-    QStringList rodape{QStringLiteral("COD_PROD"), QStringLiteral("REFERENCIA_PROD")};
-    for (const char* c : ColunasSomadas) rodape << QLatin1String(c);
-    pnlRodape = CriarRodapeGrade(tbsResultados, *dbgResultados, rodape);
-    pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
-    std::vector<TFaixaGrade> faixas;
-    for (size_t g = 1; g < grupos.size(); ++g)
-        if (!grupos[g].Campos.isEmpty()) faixas.push_back(grupos[g]);
-    pnlFaixas = CriarFaixasGrade(tbsResultados, *dbgResultados, faixas);
+    colunas[colunas.IndexOf(QStringLiteral("COD_PROD"))].SetRodapeTexto(QStringLiteral("Qtde:"));
+    colunas[colunas.IndexOf(QStringLiteral("REFERENCIA_PROD"))].SetRodapeContagem();
+    for (const char* c : ColunasSomadas) colunas[colunas.IndexOf(QLatin1String(c))].SetRodapeSoma(QStringLiteral("%.2n"));
     dbgResultados->SetTitleLines(2);
-    EmpilharGrade(*tbsResultados, *dbgResultados, pnlFaixas, pnlRodape);
     const int primeiraCinza = colunas.IndexOf(QStringLiteral("NOTA_ID"));
     dbgResultados->OnGetCellStyle = [this, primeiraCinza](int, TColumn& Coluna, TCellStyle& Estilo) {
         TColumns& cols = dbgResultados->Columns();
@@ -685,25 +678,7 @@ void TfrmConAvanDocPorProdutos::Pesquisar() {
     MostrarTotais();
 }
 
-void TfrmConAvanDocPorProdutos::MostrarTotais() {
-    TClientDataSet& d = Model().GetDados();
-    std::vector<Currency> somas(std::size(ColunasSomadas));
-    int linhas = 0;
-    if (d.Active()) {
-        d.DisableControls();
-        for (d.First(); !d.Eof(); d.Next()) {
-            ++linhas;
-            for (size_t i = 0; i < somas.size(); ++i)
-                somas[i] += d.FieldByName(QLatin1String(ColunasSomadas[i])).AsCurrency();
-        }
-        d.First();
-        d.EnableControls();
-    }
-    pnlRodape->SetTexto(pnlRodape->IndexOf(QStringLiteral("COD_PROD")), QStringLiteral("Qtde:"));
-    pnlRodape->SetTexto(pnlRodape->IndexOf(QStringLiteral("REFERENCIA_PROD")), QString::number(linhas));
-    for (size_t i = 0; i < somas.size(); ++i)
-        pnlRodape->SetTexto(pnlRodape->IndexOf(QLatin1String(ColunasSomadas[i])), FormatCurr(QStringLiteral(",0.00"), somas[i]));
-}
+void TfrmConAvanDocPorProdutos::MostrarTotais() { dbgResultados->RecalcularRodape(); }
 
 void TfrmConAvanDocPorProdutos::edtCodParticipanteExit() {
     if (edtCodParticipante->Text().trimmed().isEmpty()) return;

@@ -17,7 +17,6 @@ class QComboBox;
 class QGridLayout;
 class QListWidget;
 class QToolButton;
-class TFaixasGrade;
 class TfmePeriodo;
 class TztEdit;
 
@@ -46,7 +45,6 @@ public:
     void chkUFClick();
     // The footer under the grid: the row count and the sums of the money columns.
     void MostrarTotais();
-    TFaixasGrade* Rodape() const { return pnlRodape; }
 
     QComboBox* cboTipoData{};
     TfmePeriodo* fmePeriodo{};
@@ -131,8 +129,6 @@ private:
     void PesquisarPedido();
     bool TemLinhas() const;
     std::unique_ptr<TConAvanDocPorPodutosModel> FModel;
-    TFaixasGrade* pnlFaixas{};
-    TFaixasGrade* pnlRodape{};
 };
 
 class TfrmConAvanDocSaidaPorProdutos : public TfrmConAvanDocPorProdutos {

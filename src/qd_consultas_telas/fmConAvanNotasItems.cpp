@@ -21,7 +21,6 @@
 #include <dmConfigEmpresa.h>
 #include <dmConsulta.h>
 #include <frPeriodo.h>
-#include <uFaixasGrade.h>
 #include <ztCtrls.h>
 #include <ztDBCtrls.h>
 
@@ -191,24 +190,17 @@ void TfrmConAvanNotasItems::CriarFiltros() {
 void TfrmConAvanNotasItems::CriarResultados() {
     TColumns& colunas = dbgResultados->Columns();
     colunas.Clear();
-    std::vector<TFaixaGrade> grupos(std::size(GruposItens));
-    for (size_t g = 0; g < grupos.size(); ++g) grupos[g].Titulo = Tx(GruposItens[g]);
-    QStringList totais;
+    // The first group stands for none; the totalled columns show the sum of the result.
     for (const auto& c : ColunasItens) {
-        colunas.Add(QLatin1String(c.Campo), Tx(c.Titulo));
-        grupos[c.Grupo].Campos << QLatin1String(c.Campo);
-        if (c.Total) totais << QLatin1String(c.Campo);
+        TColumn& coluna = colunas.Add(QLatin1String(c.Campo), Tx(c.Titulo));
+        coluna.SetFaixa(c.Grupo == 0 ? QString() : Tx(GruposItens[c.Grupo]));
+        if (c.Total) coluna.SetRodapeSoma(QStringLiteral("%.2n"));
     }
     // Long texts get a width of their own, not their field's.
     const std::pair<const char*, int> larguras[] = {{"NOME_PARTICIPANTE", 200}, {"DESC_PRODUTO", 250},
                                                     {"SITUACAO", 90}, {"AREFERENCIA", 90}};
     for (const auto& [campo, largura] : larguras) colunas[colunas.IndexOf(QLatin1String(campo))].SetWidth(largura);
-    pnlRodape = CriarRodapeGrade(tbsResultados, *dbgResultados, totais);
-    pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
-    grupos.erase(grupos.begin());
-    auto* faixas = CriarFaixasGrade(tbsResultados, *dbgResultados, grupos);
     dbgResultados->SetTitleLines(2);
-    EmpilharGrade(*tbsResultados, *dbgResultados, faixas, pnlRodape);
 
     actAbrirPropItemNota = new TAction(&ActionList1, QStringLiteral("actAbrirPropItemNota"));
     actAbrirPropItemNota->SetCaption(QStringLiteral("Propriedades do Item"));
@@ -295,23 +287,7 @@ void TfrmConAvanNotasItems::Pesquisar() {
     MostrarTotais();
 }
 
-void TfrmConAvanNotasItems::MostrarTotais() {
-    TClientDataSet& d = Model().GetDataSet();
-    std::vector<Currency> somas;
-    QStringList campos;
-    for (const auto& c : ColunasItens)
-        if (c.Total) campos << QLatin1String(c.Campo);
-    somas.resize(campos.size());
-    if (d.Active()) {
-        d.DisableControls();
-        for (d.First(); !d.Eof(); d.Next())
-            for (int i = 0; i < campos.size(); ++i) somas[i] += d.FieldByName(campos[i]).AsCurrency();
-        d.First();
-        d.EnableControls();
-    }
-    for (int i = 0; i < campos.size(); ++i)
-        pnlRodape->SetTexto(pnlRodape->IndexOf(campos[i]), FormatCurr(QStringLiteral(",0.00"), somas[i]));
-}
+void TfrmConAvanNotasItems::MostrarTotais() { dbgResultados->RecalcularRodape(); }
 
 void TfrmConAvanNotasItems::edtCodParticipanteExit() {
     edtNomeParticipante->SetText(

@@ -11,7 +11,6 @@ class QCheckBox;
 class QComboBox;
 class QToolButton;
 class TConAvanNotasItemsModel;
-class TFaixasGrade;
 class TfmePeriodo;
 class TztEdit;
 
@@ -22,7 +21,6 @@ public:
     ~TfrmConAvanNotasItems() override;
 
     TConAvanNotasItemsModel& Model() { return *FModel; }
-    TFaixasGrade* Rodape() const { return pnlRodape; }
 
     void Pesquisar() override;
     void cboModeloChange();
@@ -66,5 +64,4 @@ private:
     void CriarResultados();
     void MostrarTotais();
     TConAvanNotasItemsModel* FModel{};
-    TFaixasGrade* pnlRodape{};
 };

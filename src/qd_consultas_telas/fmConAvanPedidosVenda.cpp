@@ -260,6 +260,27 @@ void TfrmConAvanPedidosVenda::CriarAcoes() {
                                     {"CAIXA_ID_ENTREGA", "Caixa", 33},
                                     {"ORVANTI_TRANSACAO_ID", "Transação Id", 88},
                                     {"ORVANTI_TRANSACAO_CANC_ID", "Cancelamento Id", 91}});
+    TColumns& colunas = dbgResultados->Columns();
+    AgruparColunas(colunas, QStringLiteral("Pedido"),
+                   {"NUMERO", "DESC_TIPO_PEDIDO", "DATAEMISSAO", "DATACONCLUSAO", "VR_PEDIDO", "DESC_STATUS",
+                    "DESC_FATURADO", "DESC_FATURADO_SERVICOS"});
+    AgruparColunas(colunas, QStringLiteral("Cliente"),
+                   {"CLIENTE_ID", "NOME_CLI", "CEP_CLI", "ENDERECO_CLI", "NUMERO_CLI", "BAIRRO_CLI", "CIDADE_CLI",
+                    "UF_CLI", "CPF_CNPJ_CLI"});
+    AgruparColunas(colunas, QStringLiteral("Pagamento"), {"FORMA_PGTO", "PRAZO_PGTO"});
+    AgruparColunas(colunas, QStringLiteral("Vendedor"), {"VENDEDOR_ID", "NOME_VEND"});
+    AgruparColunas(colunas, QStringLiteral("Corretor"), {"CORRETOR_ID", "NOME_CORR"});
+    AgruparColunas(colunas, QStringLiteral("Entrega"),
+                   {"DESC_IND_PRESS", "COD_TRANSP", "NOME_TRANSP", "DESC_TIPO_FRETE", "DESC_TIPO_ENTREGA", "VR_FRETE",
+                    "NUMERO_ENTREGA", "COD_ENTREGADOR", "NOME_ENTREGADOR", "DESCR_STATUS_ENTREGA",
+                    "DH_CRIACAO_ENTREGA", "DH_SAIDA_ENTREGA", "DH_CONCLUSAO_ENTREGA", "TEMPO_DECOR_ENT",
+                    "CAIXA_ID_ENTREGA"});
+    AgruparColunas(colunas, QStringLiteral("Orvanti"), {"ORVANTI_TRANSACAO_ID", "ORVANTI_TRANSACAO_CANC_ID"});
+    // The order's value and freight summed over the rows shown.
+    for (const char* campo : {"VR_PEDIDO", "VR_FRETE"})
+        colunas[colunas.IndexOf(QLatin1String(campo))].SetRodapeSoma(QStringLiteral("%12n"));
+    colunas[colunas.IndexOf(QStringLiteral("VR_PEDIDO"))].Title().SetAlignment(Qt::AlignRight);
+    colunas[colunas.IndexOf(QStringLiteral("TEMPO_DECOR_ENT"))].SetAlignment(Qt::AlignRight);
 }
 
 void TfrmConAvanPedidosVenda::FormCreate() {

@@ -172,12 +172,12 @@ void TfrmConAvanProdutosSemSaida::CriarAcoes() {
                                     {"AREFERENCIA", "Referência", 90},
                                     {"ACODBARRAS", "Cód Barras", 110},
                                     {"DESC_MARCA", "Marca", 100},
-                                    {"DT_ULT_VENDA", "Últ. venda", 80},
-                                    {"DIAS_ULT_VENDA", "Dias venda", 70},
-                                    {"DT_ULT_COMPRA", "Últ. compra", 80},
-                                    {"DIAS_ULT_COMPRA", "Dias compra", 75},
-                                    {"DT_ULT_PEDIDO", "Últ. pedido", 80},
-                                    {"DIAS_ULT_PEDIDO", "Dias pedido", 75},
+                                    {"DT_ULT_VENDA", "Data", 80},
+                                    {"DIAS_ULT_VENDA", "Qtde Dias", 70},
+                                    {"DT_ULT_COMPRA", "Data", 80},
+                                    {"DIAS_ULT_COMPRA", "Qtde Dias", 75},
+                                    {"DT_ULT_PEDIDO", "Data", 80},
+                                    {"DIAS_ULT_PEDIDO", "Qtde Dias", 75},
                                     {"DESC_BALANCO", "Em Balanço", 70},
                                     {"DESC_INATIVO", "Inativo", 55},
                                     {"AUNIDADE", "Un.", 35},
@@ -192,6 +192,18 @@ void TfrmConAvanProdutosSemSaida::CriarAcoes() {
                                     {"NOME_FABR", "Fabricante", 160},
                                     {"NPONTORESSUP", "Ponto Ressup", 80}});
     TColumns& colunas = dbgResultados->Columns();
+    AgruparColunas(colunas, QString::fromUtf8("Identificação do produto"),
+                   {"ACODPRODUTO", "ADESCRICAO", "AREFERENCIA", "ACODBARRAS", "DESC_MARCA"});
+    AgruparColunas(colunas, QString::fromUtf8("Última venda"), {"DT_ULT_VENDA", "DIAS_ULT_VENDA"});
+    AgruparColunas(colunas, QString::fromUtf8("Última compra"), {"DT_ULT_COMPRA", "DIAS_ULT_COMPRA"});
+    AgruparColunas(colunas, QString::fromUtf8("Último pedido"), {"DT_ULT_PEDIDO", "DIAS_ULT_PEDIDO"});
+    AgruparColunas(colunas, QString::fromUtf8("Outras informações"),
+                   {"DESC_BALANCO", "DESC_INATIVO", "DESC_GRUPO", "DESC_SUBGRUPO", "NOME_FABR"});
+    AgruparColunas(colunas, QStringLiteral("Estoque"),
+                   {"AUNIDADE", "NESTOQUEMIN", "NESTOQUEMAX", "QTDE_DISP", "ALOCALIZACAO", "NPONTORESSUP"});
+    AgruparColunas(colunas, QStringLiteral("Custo da Mercadoria"), {"PR_CUSTO", "VR_TOTAL"});
+    // The cost of the whole result's stock.
+    colunas[colunas.IndexOf(QStringLiteral("VR_TOTAL"))].SetRodapeSoma(QStringLiteral("%.2n"));
     for (int i = 0; i < colunas.Count(); ++i)
         colunas[i].SetReadOnly(colunas[i].FieldName() != u"NESTOQUEMIN");
     dbgResultados->SetReadOnly(false);

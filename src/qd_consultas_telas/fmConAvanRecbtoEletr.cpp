@@ -20,7 +20,6 @@
 #include <System.h>
 #include <frPeriodo.h>
 #include <uAppCore.h>
-#include <uFaixasGrade.h>
 #include <ztCtrls.h>
 #include <ztDBCtrls.h>
 
@@ -324,28 +323,25 @@ TfrmConAvanRecebEletr::TfrmConAvanRecebEletr(QWidget* Owner) : TfrmCustomConAvan
 
 TfrmConAvanRecebEletr::~TfrmConAvanRecebEletr() { DSDados.SetDataSet(nullptr); }
 
+namespace fmConAvanRecbtoEletr_totais {
+const char* const CamposTotais[] = {"VR_VENDA", "VR_LIQ", "VR_TX_ADM", "VR_TX_ANTECIP", "VR_RECEBIDO", "VR_EM_ABERTO"};
+}
+using fmConAvanRecbtoEletr_totais::CamposTotais;
+
 void TfrmConAvanRecebEletr::CriarResultados() {
     TColumns& colunas = dbgResultados->Columns();
     colunas.Clear();
-    std::vector<TFaixaGrade> grupos(std::size(GruposRecbto));
-    for (size_t g = 0; g < grupos.size(); ++g) grupos[g].Titulo = Tx(GruposRecbto[g]);
-    for (const auto& c : ColunasRecbto) {
-        colunas.Add(QLatin1String(c.Campo), Tx(c.Titulo));
-        grupos[c.Grupo].Campos << QLatin1String(c.Campo);
-    }
+    // The first group stands for none: no band over its columns.
+    for (const auto& c : ColunasRecbto)
+        colunas.Add(QLatin1String(c.Campo), Tx(c.Titulo)).SetFaixa(c.Grupo == 0 ? QString() : Tx(GruposRecbto[c.Grupo]));
     // Long texts get a width of their own, not their field's.
     const std::pair<const char*, int> larguras[] = {{"NOME_CLIENTE", 180}, {"NOME_ADM", 180},   {"CHAVE_ACESSO", 340},
                                                     {"NOME_POS", 110},     {"SERIAL_POS", 110}, {"BANDEIRA", 110},
                                                     {"NSU", 110},          {"NUM_AUT", 90}};
     for (const auto& [campo, largura] : larguras) colunas[colunas.IndexOf(QLatin1String(campo))].SetWidth(largura);
-    pnlRodape = CriarRodapeGrade(tbsResultados, *dbgResultados,
-                                 {QStringLiteral("VR_VENDA"), QStringLiteral("VR_TX_ADM"), QStringLiteral("VR_TX_ANTECIP"),
-                                  QStringLiteral("VR_LIQ"), QStringLiteral("VR_RECEBIDO"), QStringLiteral("VR_EM_ABERTO")});
-    pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
-    grupos.erase(grupos.begin());
-    auto* faixas = CriarFaixasGrade(tbsResultados, *dbgResultados, grupos);
+    // The model's totals of the search, under their columns.
+    for (const char* campo : CamposTotais) colunas[colunas.IndexOf(QLatin1String(campo))].SetRodapeTexto(QString());
     dbgResultados->SetTitleLines(2);
-    EmpilharGrade(*tbsResultados, *dbgResultados, faixas, pnlRodape);
 }
 
 void TfrmConAvanRecebEletr::CriarAcoes() {
@@ -415,5 +411,8 @@ void TfrmConAvanRecebEletr::MostrarTotais() {
         {"VR_VENDA", m.GetTotalVenda()},           {"VR_TX_ADM", m.GetTotalTaxaAdm()},
         {"VR_TX_ANTECIP", m.GetTotalTaxaAntecipacao()}, {"VR_LIQ", m.GetTotalLiquido()},
         {"VR_RECEBIDO", m.GetTotalRecebido()},     {"VR_EM_ABERTO", m.GetTotalEmAberto()}};
-    for (const auto& [campo, texto] : totais) pnlRodape->SetTexto(pnlRodape->IndexOf(QLatin1String(campo)), texto);
+    TColumns& colunas = dbgResultados->Columns();
+    const TColumnsUpdate umaVez(colunas);
+    for (const auto& [campo, texto] : totais)
+        if (const int i = colunas.IndexOf(QLatin1String(campo)); i >= 0) colunas[i].SetRodapeTexto(texto);
 }

@@ -14,7 +14,6 @@
 class QCheckBox;
 class QComboBox;
 class QToolButton;
-class TFaixasGrade;
 class TfmePeriodo;
 class TztEdit;
 
@@ -79,7 +78,6 @@ public:
 
     TConAvanRecbtoEletrModel& Model() { return *FModel; }
     TfmeFiltrosRecbtoEletr* Filtros() const { return fmeFiltros; }
-    TFaixasGrade* Rodape() const { return pnlRodape; }
     void Pesquisar() override;
 
     TAction* actPropriedadesRecebtoEletr{};
@@ -97,5 +95,4 @@ private:
     void MostrarTotais();
     TConAvanRecbtoEletrModel* FModel{};
     TfmeFiltrosRecbtoEletr* fmeFiltros{};
-    TFaixasGrade* pnlRodape{};
 };

@@ -203,6 +203,24 @@ void TfrmConAvanServicos::CriarAcoes() {
                                     {"COR_VEIC", "Cor", 200},
                                     {"DESCR_TIPO_VEIC", "Tipo", 200},
                                     {"DESCR_TIPO_COMBUSTIVEL", "Combustível", 135}});
+    TColumns& colunas = dbgResultados->Columns();
+    AgruparColunas(colunas, QString::fromUtf8("Serviço"),
+                   {"NUMERO", "DESC_TIPO", "DATAEMISSAO", "DATA_ACEITE", "DATA_ENTREGA", "PRAZO_ENTREGA",
+                    "DATACONCLUSAO", "VR_PEDIDO", "DESC_STATUS", "DESC_FATURADO", "DESC_FATURADO_SERVICOS",
+                    "DESCR_SITUACAO"});
+    AgruparColunas(colunas, QStringLiteral("Cliente"),
+                   {"CLIENTE_ID", "NOME_CLI", "CEP_CLI", "ENDERECO_CLI", "NUMERO_CLI", "BAIRRO_CLI", "CIDADE_CLI",
+                    "UF_CLI", "CPF_CNPJ_CLI"});
+    AgruparColunas(colunas, QStringLiteral("Pagamento"), {"FORMA_PGTO", "PRAZO_PGTO"});
+    AgruparColunas(colunas, QStringLiteral("Recepcionista"), {"COD_RECEPCIONISTA", "NOME_RECEPCIONISTA"});
+    AgruparColunas(colunas, QString::fromUtf8("Técnico (Vistoria)"), {"COD_TECNICO", "NOME_TECNICO"});
+    AgruparColunas(colunas, QString::fromUtf8("Veículo"),
+                   {"PLACA", "MODELO_VEIC", "DESCRICAO_VEIC", "ANO_VEIC", "COR_VEIC", "DESCR_TIPO_VEIC",
+                    "DESCR_TIPO_COMBUSTIVEL"});
+    // The services' value summed over the rows shown.
+    TColumn& valor = colunas[colunas.IndexOf(QStringLiteral("VR_PEDIDO"))];
+    valor.SetRodapeSoma(QStringLiteral("%12n"));
+    valor.Title().SetAlignment(Qt::AlignRight);
 }
 
 void TfrmConAvanServicos::FormCreate() {

@@ -20,7 +20,6 @@
 #include <uAppCore.h>
 #include <ztCtrls.h>
 #include <ztDBCtrls.h>
-#include <uFaixasGrade.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -243,43 +242,26 @@ void TfrmConAvanVendasPorHoraNoPeriodo::CriarResultado() {
     TColumns& grade = dbgResultados->Columns();
     grade.Clear();
     grade.Add(QStringLiteral("HORA"), QStringLiteral("Hora")).SetWidth(50);
-    std::vector<TFaixaGrade> dias;
+    // Each pair summed over the whole result under its column.
     const auto par = [&](const QString& Sufixo, const QString& Titulo) {
         const QString qtde = QStringLiteral("QTDE_") + Sufixo, valor = QStringLiteral("VALOR_") + Sufixo;
-        grade.Add(qtde, QStringLiteral("Qtde")).SetWidth(62);
-        grade.Add(valor, QStringLiteral("Valor")).SetWidth(90);
-        dias.emplace_back(Titulo, QStringList{qtde, valor});
-        FSomadas << qtde << valor;
+        for (const auto& [campo, titulo, largura] :
+             {std::tuple{qtde, QStringLiteral("Qtde"), 62}, std::tuple{valor, QStringLiteral("Valor"), 90}}) {
+            TColumn& c = grade.Add(campo, titulo);
+            c.SetWidth(largura);
+            c.SetFaixa(Titulo);
+            c.SetRodapeSoma(QStringLiteral("%.2n"));
+        }
     };
     for (int d = 0; d < 7; ++d) par(TConAvanVendasPorHoraModel::Sufixos[d], Tx(TitulosDias[d]));
     par(QStringLiteral("MEDIA"), Tx("Média"));
     par(QStringLiteral("TOTAL"), QStringLiteral("Total"));
-    pnlFaixas = CriarFaixasGrade(nullptr, *dbgResultados, dias);
-    pnlFaixas->setObjectName(QStringLiteral("pnlFaixas"));
-    pnlRodape = CriarRodapeGrade(nullptr, *dbgResultados, FSomadas);
-    pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
-    divisor->insertWidget(0, PilhaDaGrade(*dbgResultados, pnlFaixas, pnlRodape));
+    divisor->insertWidget(0, dbgResultados);
     divisor->setStretchFactor(0, 1);
     divisor->setStretchFactor(1, 1);
 }
 
-void TfrmConAvanVendasPorHoraNoPeriodo::MostrarTotais() {
-    // Counts and values alike, summed in Currency: the values are money and
-    // the counts whole, so nothing is lost on either.
-    TClientDataSet& d = Model().GetDados();
-    const QStringList& campos = FSomadas;
-    std::vector<Currency> somas(campos.size());
-    if (d.Active()) {
-        const TBookmark marca = d.GetBookmark();
-        d.DisableControls();
-        for (d.First(); !d.Eof(); d.Next())
-            for (int i = 0; i < campos.size(); ++i) somas[i] += d.FieldByName(campos[i]).AsCurrency();
-        if (d.BookmarkValid(marca)) d.GotoBookmark(marca);
-        d.EnableControls();
-    }
-    for (int i = 0; i < campos.size(); ++i)
-        pnlRodape->SetTexto(pnlRodape->IndexOf(campos[i]), FormatCurr(QStringLiteral(",0.00"), somas[i]));
-}
+void TfrmConAvanVendasPorHoraNoPeriodo::MostrarTotais() { dbgResultados->RecalcularRodape(); }
 
 void TfrmConAvanVendasPorHoraNoPeriodo::FormCreate() {
     TfrmCustomConAvan::FormCreate();

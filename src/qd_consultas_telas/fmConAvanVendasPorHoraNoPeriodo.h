@@ -17,7 +17,6 @@ class QMenu;
 class QToolButton;
 class TChart;
 class TConAvanVendasPorHoraModel;
-class TFaixasGrade;
 class TfmePeriodo;
 class TztEdit;
 
@@ -68,8 +67,6 @@ public:
     QButtonGroup* grpDias{};
     TChart* chtHorariosPicoSemana{};  // the value per hour
     TChart* chtQtdePicoSemana{};      // the documents per hour
-    TFaixasGrade* pnlFaixas{};        // the weekday bands over the grid
-    TFaixasGrade* pnlRodape{};        // the result's totals under the grid
 
 protected:
     void FormCreate() override;
@@ -85,5 +82,4 @@ private:
 
     TConAvanVendasPorHoraModel* FModel{};
     QListWidget* FListaMarcada{};
-    QStringList FSomadas;  // the columns the footer totals
 };

@@ -179,7 +179,7 @@ void TfmePlanResultados2::CriarGrade() {
         if (m % 3 == 0) partes("trim", m / 3);
     }
     partes("total", 0);
-    pnlGrupos = AgruparColunasMetas(*Splitter1, *DBGrid1);
+    AgruparColunasMetas(*DBGrid1);
     DBGrid1->OnGetCellStyle = [this](int, TColumn& C, TCellStyle& S) { DBGrid1GetCellStyle(C, S); };
     // The traffic light as a sign: "?" no goal, "!" not reached, a star reached.
     QStringList semaforos;

@@ -22,7 +22,6 @@ class QSplitter;
 class QTabWidget;
 class TChart;
 class TColumn;
-class TFaixasGrade;
 class TDBGrid;
 struct TCellStyle;
 
@@ -67,7 +66,6 @@ public:
     TClientDataSet ClientDataSet1;
     TDataSource DataSource1;
     TDBGrid* DBGrid1{};
-    TFaixasGrade* pnlGrupos{};  // the month, quarter and year bands over the grid
     QSplitter* Splitter1{};
     QTabWidget* PageControl1{};
     TChart* chrDesempenhoEquipe{};

@@ -136,7 +136,7 @@ void TfmePlanResultados3::CriarComponentes() {
     grupo("total", 0);
     colunas.Add(QStringLiteral("total.perc_total"), QString()).SetWidth(80);
     colunas.Add(QStringLiteral("media"), QString()).SetWidth(95);
-    pnlGrupos = AgruparColunasMetas(*Splitter1, *dbgResultados);
+    AgruparColunasMetas(*dbgResultados);
     dbgResultados->OnGetCellStyle = [this](int, TColumn& C, TCellStyle& S) { GetCellStyle(C, S); };
 
     // A third each, the quarters' chart a little narrower.

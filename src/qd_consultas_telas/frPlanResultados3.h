@@ -19,7 +19,6 @@ class QSplitter;
 class QTabWidget;
 class TChart;
 class TColumn;
-class TFaixasGrade;
 class TDBGrid;
 struct TCellStyle;
 
@@ -44,7 +43,6 @@ public:
     TClientDataSet ClientDataSet1;
     TDataSource DataSource1;
     TDBGrid* dbgResultados{};
-    TFaixasGrade* pnlGrupos{};  // the month, quarter and year bands over the grid
     QSplitter* Splitter1{};
     QTabWidget* PageControl1{};
     TChart* chrDesempenhoEquipe{};

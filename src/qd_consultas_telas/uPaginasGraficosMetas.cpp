@@ -6,7 +6,6 @@
 #include <DBGrids.h>
 #include <DB.h>
 #include <TeEngine.h>
-#include <uFaixasGrade.h>
 
 #include <QHBoxLayout>
 #include <QSplitter>
@@ -51,9 +50,9 @@ QString TituloGrupoMeta(const char* Grupo, int N) {
     return QStringLiteral("Total");
 }
 
-TFaixasGrade* AgruparColunasMetas(QSplitter& Divisor, TDBGrid& Grade) {
-    std::vector<TFaixaGrade> grupos;
+void AgruparColunasMetas(TDBGrid& Grade) {
     TColumns& colunas = Grade.Columns();
+    const TColumnsUpdate umaVez(colunas);
     for (int i = 0; i < colunas.Count(); ++i) {
         TColumn& c = colunas[i];
         const QString campo = c.FieldName();
@@ -62,15 +61,10 @@ TFaixasGrade* AgruparColunasMetas(QSplitter& Divisor, TDBGrid& Grade) {
         const QString titulo = grupo == u"total" ? TituloGrupoMeta("total", 0)
                                : grupo.startsWith(u"trim_") ? TituloGrupoMeta("trim", grupo.mid(5).toInt())
                                                             : TituloGrupoMeta("m", grupo.mid(2).toInt());
-        if (grupos.empty() || grupos.back().Titulo != titulo) grupos.emplace_back(titulo, QStringList());
-        grupos.back().Campos << campo;
+        c.SetFaixa(titulo);
         // The field's label names the group too ("jan Vr Planejado"), for exports and charts.
         if (TField* f = Grade.DataSet() ? Grade.DataSet()->FindField(campo) : nullptr)
             c.Title().SetCaption(f->DisplayLabel().mid(titulo.size() + 1));
     }
-    TFaixasGrade* faixas = CriarFaixasGrade(nullptr, Grade, grupos);
-    faixas->setObjectName(QStringLiteral("pnlGrupos"));
     Grade.SetTitleLines(2);
-    Divisor.insertWidget(0, PilhaDaGrade(Grade, faixas, nullptr));
-    return faixas;
 }

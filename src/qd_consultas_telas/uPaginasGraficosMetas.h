@@ -13,7 +13,6 @@ class QSplitter;
 class QTabWidget;
 class TChart;
 class TDBGrid;
-class TFaixasGrade;
 
 // "jan" … "dez": the month groups of the goal grids.
 extern const char* const MesesMetas[12];
@@ -23,9 +22,8 @@ QString TituloGrupoMeta(const char* Grupo, int N);
 
 // Each group's columns ("m_01.planejado" …) under a band with the group's
 // title, each titled by its part alone; the share of the total and the
-// average stand alone. The grid, first pane of Divisor, is stacked there
-// with its bands.
-TFaixasGrade* AgruparColunasMetas(QSplitter& Divisor, TDBGrid& Grade);
+// average stand alone.
+void AgruparColunasMetas(TDBGrid& Grade);
 
 struct TGraficoMeta {
     TChart*& Grafico;

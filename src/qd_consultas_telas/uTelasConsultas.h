@@ -2,7 +2,6 @@
 // status list of an order and a drop-down list of fixed choices.
 #pragma once
 
-#include <uFaixasGrade.h>
 #include <uFiltrosCompras.h>
 
 #include <QStringList>

@@ -306,6 +306,17 @@ void TfrmConAvanClientes::CriarResultados() {
                                     {"DESC_INATIVO", "Inativo", 55},
                                     {"TIPO_CADASTRO", "Tipo de cadastro", 120},
                                     {"OBSERVACOES", "Observações", 240}});
+    TColumns& colunas = dbgResultados->Columns();
+    const QString identificacao = QString::fromUtf8("Indentificação"), fiscal = QStringLiteral("Fiscal");
+    AgruparColunas(colunas, identificacao, {"CODIGO", "NOME", "APELIDO", "DATA_NASC", "DATA_CAD", "DESC_SEXO"});
+    AgruparColunas(colunas, QStringLiteral("Estatistica"), {"DATA_ULT_CPA", "VR_ULT_CPA"});
+    AgruparColunas(colunas, fiscal, {"TIPO_PESSOA", "CPF_CNPJ", "DESC_IND_IE", "IE_RG", "CONTRIBUINTE_IPI", "REG_TRIB"});
+    AgruparColunas(colunas, QString::fromUtf8("Endereço"),
+                   {"CEP", "ENDERECO", "NUMERO", "BAIRRO", "CIDADE", "COD_MUNICIPIO", "UF"});
+    AgruparColunas(colunas, QStringLiteral("Contato"), {"FONE", "CELULAR", "WHATSAPP", "EMAIL", "EMAIL_NFE"});
+    AgruparColunas(colunas, QStringLiteral("Vendedor"), {"COD_VENDEDOR", "NOME_VENDEDOR"});
+    AgruparColunas(colunas, QStringLiteral("Corretor"), {"COD_CORRETOR", "NOME_CORRETOR"});
+    AgruparColunas(colunas, QStringLiteral("Conta"), {"DESC_CONTA_BLOQUEADA", "MOTIVO_BLOQUEIO_CONTA"});
     // An account the customer may not use stands out in pale pink.
     dbgResultados->OnGetCellStyle = [this](int, TColumn&, TCellStyle& Estilo) {
         TDataSet& d = Model().GetDados();

@@ -5,7 +5,6 @@
 #include "uGradeFiltros.h"
 
 #include <dmCFOPs.h>
-#include <uFaixasGrade.h>
 
 #include <Classes.h>
 #include <CustomEdit.h>
@@ -261,29 +260,16 @@ void TfrmConAvanCuponsFiscaisEletronicos::CriarResultados() {
         if (const QColor cor = CorDaLinha(); cor.isValid()) Estilo.Background = cor;
     };
 
-    std::vector<TFaixaGrade> grupos;
-    for (const auto& g : GruposCFe) {
-        TFaixaGrade faixa;
-        faixa.Titulo = QString::fromUtf8(g.Titulo);
+    for (const auto& g : GruposCFe)
         for (const char* campo : g.Campos)
-            if (campo) faixa.Campos << QLatin1String(campo);
-        grupos.push_back(faixa);
-    }
-    QStringList somados;
-    for (const char* t : Totais) somados << QLatin1String(t).mid(4);  // "sum_valor_contabil": valor_contabil
-    pnlRodape = CriarRodapeGrade(tbsResultados, *dbgResultados, somados);
-    pnlFaixas = CriarFaixasGrade(tbsResultados, *dbgResultados, grupos);
+            if (const int i = campo ? colunas.IndexOf(QLatin1String(campo)) : -1; i >= 0)
+                colunas[i].SetFaixa(QString::fromUtf8(g.Titulo));
+    // Under each summed column the total of the whole search, from its own
+    // query ("sum_valor_contabil" under valor_contabil).
+    for (const char* t : Totais)
+        if (const int i = colunas.IndexOf(QLatin1String(t).mid(4)); i >= 0)
+            colunas[i].SetRodapeCampo(qryTotais, QLatin1String(t), QStringLiteral("%.2n"));
     dbgResultados->SetTitleLines(2);
-    // Headers, grid and footer touch, so the strips read as the grid's own.
-    auto* resultados = qobject_cast<QBoxLayout*>(tbsResultados->layout());
-    const int posicao = resultados->indexOf(dbgResultados);
-    resultados->removeWidget(dbgResultados);
-    auto* grade = new QVBoxLayout;
-    grade->setSpacing(0);
-    grade->addWidget(pnlFaixas);
-    grade->addWidget(dbgResultados, 1);
-    grade->addWidget(pnlRodape);
-    resultados->insertLayout(posicao, grade, 1);
 
     actAbrirCadastro = new TAction(&ActionList1, QStringLiteral("actAbrirCadastro"));
     actAbrirCadastro->SetCaption(QStringLiteral("Abrir Cadastro"));
@@ -452,11 +438,7 @@ void TfrmConAvanCuponsFiscaisEletronicos::AjustarCampos() {
 }
 
 void TfrmConAvanCuponsFiscaisEletronicos::MostrarTotais() {
-    for (const char* t : Totais)
-        pnlRodape->SetTexto(pnlRodape->IndexOf(QLatin1String(t).mid(4)),
-                            qryTotais.Active() ? FormatCurr(QStringLiteral(",0.00"),
-                                                            qryTotais.FieldByName(QLatin1String(t)).AsCurrency())
-                                               : QString());
+    dbgResultados->RecalcularRodape();
 }
 
 QColor TfrmConAvanCuponsFiscaisEletronicos::CorDaLinha() const {

@@ -17,7 +17,6 @@ class QToolButton;
 class TfmePeriodo;
 class TztEdit;
 
-class TFaixasGrade;
 
 class TfrmConAvanCuponsFiscaisEletronicos : public TfrmCustomConAvan {
     Q_OBJECT
@@ -83,8 +82,6 @@ public:
     QToolButton* spdMunicipio{};
     QListWidget* clbStatus{};
     QComboBox* cboOrdem{};
-    TFaixasGrade* pnlFaixas{};  // the group headers over the columns
-    TFaixasGrade* pnlRodape{};  // the totals of the last search, under their columns
 
     TztIBQuery qryTotais;
     TAction* actAbrirCadastro{};

@@ -26,7 +26,6 @@
 #include <dmUsuarios.h>
 #include <frPeriodo.h>
 #include <uAppCore.h>
-#include <uFaixasGrade.h>
 #include <uTelasCompras.h>
 #include <uVarConst.h>
 #include <uVisNotasFormsFactory.h>
@@ -302,28 +301,13 @@ void TfrmConAvanNotas::CriarFiltros() {
 void TfrmConAvanNotas::CriarResultados() {
     TColumns& colunas = dbgResultados->Columns();
     colunas.Clear();
-    std::vector<TFaixaGrade> grupos(std::size(TitulosGrupos));
-    for (size_t g = 0; g < grupos.size(); ++g) grupos[g].Titulo = QString::fromUtf8(TitulosGrupos[g]);
-    // The inbound screen shows the model's code apart, beside its description.
-    grupos[gcIdentificacao].Campos << QStringLiteral("MODELO");
     for (const auto& c : ColunasNotas) {
-        colunas.Add(QLatin1String(c.Campo), QString::fromUtf8(c.Titulo));
-        grupos[c.Grupo].Campos << QLatin1String(c.Campo);
+        TColumn& coluna = colunas.Add(QLatin1String(c.Campo), QString::fromUtf8(c.Titulo));
+        coluna.SetFaixa(QString::fromUtf8(TitulosGrupos[c.Grupo]));
+        // The totals of the last search, under their columns (empty before one).
+        if (c.Grupo == gcTotalizadores) coluna.SetRodapeTexto(QString());
     }
-    pnlRodape = CriarRodapeGrade(tbsResultados, *dbgResultados, grupos[gcTotalizadores].Campos);
-    grupos.erase(grupos.begin());  // gcNenhum: no header
-    pnlFaixas = CriarFaixasGrade(tbsResultados, *dbgResultados, grupos);
     dbgResultados->SetTitleLines(2);
-    // Headers, grid and footer touch, so the strips read as the grid's own.
-    auto* resultados = qobject_cast<QBoxLayout*>(tbsResultados->layout());
-    const int posicao = resultados->indexOf(dbgResultados);
-    resultados->removeWidget(dbgResultados);
-    auto* grade = new QVBoxLayout;
-    grade->setSpacing(0);
-    grade->addWidget(pnlFaixas);
-    grade->addWidget(dbgResultados, 1);
-    grade->addWidget(pnlRodape);
-    resultados->insertLayout(posicao, grade, 1);
     dbgResultados->OnGetCellStyle = [this](int, TColumn&, TCellStyle& Estilo) {
         TDataSet& d = Model().cdsDados;
         const QString s = d.FieldByName(QStringLiteral("ASTATUS")).AsString();
@@ -581,9 +565,11 @@ void TfrmConAvanNotas::MostrarTotais() {
     };
     const bool aberto = m.cdsDados.Active();
     // "%.2n" of the old footer, kept in Currency.
+    TColumns& colunas = dbgResultados->Columns();
+    const TColumnsUpdate umaVez(colunas);
     for (const auto& t : totais)
-        pnlRodape->SetTexto(pnlRodape->IndexOf(QLatin1String(t.Campo)),
-                            aberto ? FormatCurr(QStringLiteral(",0.00"), t.Soma) : QString());
+        if (const int i = colunas.IndexOf(QLatin1String(t.Campo)); i >= 0)
+            colunas[i].SetRodapeTexto(aberto ? FormatCurr(QStringLiteral(",0.00"), t.Soma) : QString());
 }
 
 // Inbound.
@@ -608,8 +594,10 @@ TfrmConAvanNotasEnt::TfrmConAvanNotasEnt(QWidget* Owner) : TfrmConAvanNotas(TCon
     colunas.Delete(colunas.IndexOf(QStringLiteral("ID")));
     const int modelo = colunas.IndexOf(QStringLiteral("DESC_MODELO"));
     colunas.Delete(modelo);
-    colunas.Insert(modelo, QStringLiteral("DESC_MODELO"), QStringLiteral("Descrição Modelo"));
-    colunas.Insert(modelo, QStringLiteral("MODELO"), QStringLiteral("Cód. Modelo"));
+    colunas.Insert(modelo, QStringLiteral("DESC_MODELO"), QStringLiteral("Descrição Modelo"))
+        .SetFaixa(QString::fromUtf8(TitulosGrupos[gcIdentificacao]));
+    colunas.Insert(modelo, QStringLiteral("MODELO"), QStringLiteral("Cód. Modelo"))
+        .SetFaixa(QString::fromUtf8(TitulosGrupos[gcIdentificacao]));
     colunas.Add(QStringLiteral("DESC_AG_MARC_PRECO"), QStringLiteral("Ag. Marcação de Preço"));
 }
 

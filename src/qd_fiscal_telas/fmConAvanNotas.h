@@ -19,7 +19,6 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QToolButton;
-class TFaixasGrade;
 class TfmePeriodo;
 class TztEdit;
 
@@ -82,8 +81,6 @@ public:
     QComboBox* cboOrdem{};
     QListWidget* ckbStatus{};
     QListWidget* ckbModelo{};
-    TFaixasGrade* pnlFaixas{};  // the group headers over the columns
-    TFaixasGrade* pnlRodape{};  // the totals of the last search, under their columns
 
     // The row actions in the grid menu's order; the two submenus are actions with a menu.
     TAction* actAbrirCadastro{};

@@ -208,11 +208,6 @@ void TfrmConNotasFiscais::CriarComponentes() {
     auto* rotuloQtde = findChild<QLabel*>(QStringLiteral("lblQtdeRegistros"));
     if (rotuloQtde) rotuloQtde->setText(QStringLiteral("Quant. Reg:"));
     edtQtdeRegistros->SetDataSource(nullptr);
-    lblTotais = new QLabel(dbgResultados->parentWidget());
-    lblTotais->setObjectName(QStringLiteral("lblTotais"));
-    lblTotais->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblTotais->setWordWrap(true);
-    dbgResultados->parentWidget()->layout()->addWidget(lblTotais);
     dbgResultados->setToolTip(QStringLiteral("Dê um duplo-clique na nota para acessar o cadastro"));
 
     cdsDados.AfterOpen = [this](TDataSet&) { cdsDadosAfterOpen(); };
@@ -360,7 +355,6 @@ void TfrmConNotasFiscais::FormCreate() {
     edtDataFin->SetAsDateTime(Date());
     FDataPorPeriodo = false;
     TfrmConGenerica::FormCreate();
-    lblTotais->setText(QString());
     // A user who may not see every participant's notes always searches one.
     if (UsuarioLogado && !UsuarioLogado->Permissoes().PodeAcessar(QStringLiteral("CNF_TODOS_CLI"))) {
         chkCodigo->setChecked(true);
@@ -441,7 +435,7 @@ void TfrmConNotasFiscais::btnPesquisarClick() {
     cdsDados.Close();
     qrySum.Close();
     edtQtdeRegistros->SetText(QString());
-    lblTotais->setText(QString());
+    dbgResultados->RecalcularRodape();
     ExecutarConsulta();
     // The count and totals read every matching note: the user sees the first packet before they are run.
     if (dbgResultados->isVisible()) dbgResultados->viewport()->repaint();
@@ -457,26 +451,13 @@ void TfrmConNotasFiscais::AbrirTotais(const QString& Condicao, bool PedidoObriga
     qrySum.MontarSQL();
     qrySum.Open();
     edtQtdeRegistros->SetText(qrySum.FieldByName(QStringLiteral("QTD")).AsString());
-    QStringList partes;
-    for (const auto& s : Somas) {
-        partes << QStringLiteral("%1: %2").arg(Coluna(s.Campo), TextoTotal(QLatin1String(s.Campo)));
-    }
-    lblTotais->setText(partes.join(QStringLiteral("   ")));
-}
-
-QString TfrmConNotasFiscais::Coluna(const char* Campo) const {
-    for (const auto& t : Titulos)
-        if (qstrcmp(t.Campo, Campo) == 0) return QString::fromUtf8(t.Titulo);
-    return QString::fromLatin1(Campo);
+    dbgResultados->RecalcularRodape();
 }
 
 QString TfrmConNotasFiscais::TextoTotal(const QString& Campo) const {
-    if (!qrySum.Active()) return QStringLiteral("0,00");
-    for (const auto& s : Somas)
-        if (Campo.compare(QLatin1String(s.Campo), Qt::CaseInsensitive) == 0)
-            return FormatCurr(QStringLiteral("###,###,###,##0.00"),
-                              qrySum.FieldByName(QLatin1String(s.Soma)).AsCurrency());
-    return QString();
+    TColumns& colunas = dbgResultados->Columns();
+    const int i = colunas.IndexOf(Campo);
+    return i < 0 ? QString() : dbgResultados->TextoRodape(colunas[i]);
 }
 
 void TfrmConNotasFiscais::cdsDadosAfterOpen() {
@@ -495,6 +476,11 @@ void TfrmConNotasFiscais::cdsDadosAfterOpen() {
         TFields& campos = cdsDados.Fields();
         for (int i = 0; i < campos.Count(); ++i)
             if (campos[i].Visible()) dbgResultados->Columns().Add(campos[i].FieldName(), campos[i].DisplayLabel());
+        // Under each summed column its total over the whole search, "0,00" before one.
+        TColumns& colunas = dbgResultados->Columns();
+        for (const auto& s : Somas)
+            if (const int c = colunas.IndexOf(QLatin1String(s.Campo)); c >= 0)
+                colunas[c].SetRodapeCampo(qrySum, QLatin1String(s.Soma), QStringLiteral("%.2n"), QStringLiteral("0,00"));
         const QString arquivo = ArquivoLayoutColunas(ArquivoColunas);
         if (QFile::exists(arquivo)) dbgResultados->LoadColumnsFromFile(arquivo);
     }

@@ -98,7 +98,6 @@ public:
     QCheckBox* chkAgMarcPreco{};
     QComboBox* cboAgMarcPreco{};
     QComboBox* cboNumeroSerieMFe{};
-    QLabel* lblTotais{};
 
     TztIBQuery qrySum;
 
@@ -141,7 +140,6 @@ private:
     // The current row's column, trimmed ("" without a row).
     QString Linha(const char* Campo) const;
     bool HaLinha() const;
-    QString Coluna(const char* Campo) const;
     void ImprimirDANFE(bool Visualizar);
     bool FDataPorPeriodo = false;  // a preset is changing the dates
     bool FCamposAtivos = false;

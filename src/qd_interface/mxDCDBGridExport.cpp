@@ -150,6 +150,27 @@ std::vector<TmxDCDBGridExport::TColunaExportada> TmxDCDBGridExport::Colunas() co
     return r;
 }
 
+QStringList TmxDCDBGridExport::LinhaFaixas(const std::vector<TColunaExportada>& Cols) const {
+    if (!FDBGrid->TemFaixas()) return {};
+    QStringList r;
+    if (Options & xoRowNumbers) r << QString();
+    QString anterior;
+    for (const auto& c : Cols) {
+        const QString faixa = c.Coluna ? c.Coluna->Faixa() : QString();
+        r << (faixa == anterior ? QString() : faixa);
+        anterior = faixa;
+    }
+    return r;
+}
+
+QStringList TmxDCDBGridExport::LinhaRodape(const std::vector<TColunaExportada>& Cols) const {
+    if (!FDBGrid->TemRodape()) return {};
+    QStringList r;
+    if (Options & xoRowNumbers) r << QString();
+    for (const auto& c : Cols) r << (c.Coluna ? FDBGrid->TextoRodape(*c.Coluna).trimmed() : QString());
+    return r;
+}
+
 int TmxDCDBGridExport::ColumnCount() const { return Ready() ? int(Colunas().size()) : 0; }
 
 int TmxDCDBGridExport::LarguraCampo(const TField& Campo) const {
@@ -254,12 +275,14 @@ QString TmxDCDBGridExport::TextoDelimitado(QChar Separador, bool Aspas) {
         r += linha.join(Separador) + sLineBreak;
     };
     if (Options & xoShowHeader) {
+        if (const QStringList faixas = LinhaFaixas(cols); !faixas.isEmpty()) Escrever(faixas, false);
         QStringList titulos;
         if (Options & xoRowNumbers) titulos << QString();
         for (const auto& c : cols) titulos << c.Titulo;
         Escrever(titulos, false);
     }
     PercorrerLinhas([&](int, const QStringList& Valores) { Escrever(Valores, true); }, cols);
+    if (const QStringList rodape = LinhaRodape(cols); !rodape.isEmpty()) Escrever(rodape, false);
     return r;
 }
 
@@ -305,6 +328,7 @@ QString TmxDCDBGridExport::TextoFixo() {
     }
     PercorrerLinhas([&](int, const QStringList& Valores) { r += Linha(Valores); }, cols);
     if (Options & xoFooterLine) r += regua;
+    if (const QStringList rodape = LinhaRodape(cols); !rodape.isEmpty()) r += Linha(rodape);
     return r;
 }
 
@@ -334,6 +358,16 @@ QString TmxDCDBGridExport::TextoHTML() {
             r += QStringLiteral("</tr>\r\n");
         },
         cols);
+    if (const QStringList rodape = LinhaRodape(cols); !rodape.isEmpty()) {
+        r += QStringLiteral("<tr>");
+        for (qsizetype i = 0; i < rodape.size(); ++i) {
+            const int coluna = int(i) - ((Options & xoRowNumbers) ? 1 : 0);
+            const int a = coluna < 0 ? 2 : (Options & xoUseAlignments) ? cols[size_t(coluna)].Alinhamento : 1;
+            r += QStringLiteral("<th align=\"%1\">").arg(QLatin1String(Alinhamentos[a])) + Escapar(rodape[i]) +
+                 QStringLiteral("</th>");
+        }
+        r += QStringLiteral("</tr>\r\n");
+    }
     r += QStringLiteral("</table>\r\n</body>\r\n</html>\r\n");
     return r;
 }
@@ -349,6 +383,7 @@ TmxDCDBGridExport::TTabela TmxDCDBGridExport::Tabela() {
         t.ComTitulos = true;
     }
     PercorrerLinhas([&](int, const QStringList& Valores) { t.Linhas << Valores; }, t.Colunas);
+    if (const QStringList rodape = LinhaRodape(t.Colunas); !rodape.isEmpty()) t.Linhas << rodape;
     return t;
 }
 
@@ -477,9 +512,11 @@ void TmxDCDBGridExport::GravarExcel(const QString& Arquivo) {
             QStringList titulos;
             if (extra) titulos << QString();
             for (const auto& c : cols) titulos << c.Titulo;
+            if (const QStringList faixas = LinhaFaixas(cols); !faixas.isEmpty()) Escrever(faixas);
             Escrever(titulos);
         }
         PercorrerLinhas([&](int, const QStringList& Valores) { Escrever(Valores); }, cols);
+        if (const QStringList rodape = LinhaRodape(cols); !rodape.isEmpty()) Escrever(rodape);
     } catch (...) {
         workbook_close(livro);
         throw;

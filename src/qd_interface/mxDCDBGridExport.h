@@ -130,6 +130,10 @@ private:
         int Alinhamento;  // 1 left, 2 right, 3 centre
     };
     std::vector<TColunaExportada> Colunas() const;
+    // The grid's band captions over the columns (each on the first column
+    // of its run) and its footer line; empty when the grid has none.
+    QStringList LinhaFaixas(const std::vector<TColunaExportada>& Cols) const;
+    QStringList LinhaRodape(const std::vector<TColunaExportada>& Cols) const;
     // Runs Linha for every row from the first, on the bookmark and with the
     // controls held, coming back to where the dataset was.
     void PercorrerLinhas(const std::function<void(int Numero, const QStringList& Valores)>& Linha,

@@ -21,7 +21,6 @@
 #include <uAppCore.h>
 #include <uAppCoreExcecoes.h>
 #include <uCamposEstoque.h>
-#include <uFaixasGrade.h>
 #include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
@@ -270,11 +269,10 @@ QWidget* TfrmLanCFe::PaginaPagamentos() {
     };
     auto* l = new QVBoxLayout(p);
     l->setSpacing(0);
-    l->addWidget(CriarFaixasGrade(p, *dbgPagamentos,
-                                  {{QStringLiteral("Forma de pagamento (CF-e)"), 0, 3},
-                                   {QStringLiteral("Forma de pagamento (Quindora)"), 3, 11}}));
+    for (int i = 0; i < dbgPagamentos->Columns().Count() && i < 14; ++i)
+        dbgPagamentos->Columns()[i].SetFaixa(i < 3 ? QStringLiteral("Forma de pagamento (CF-e)")
+                                                   : QStringLiteral("Forma de pagamento (Quindora)"));
     l->addWidget(dbgPagamentos);
-    // Set after the bands exist, so they follow the widths.
     const int larguras[] = {50, 150, 80, 50, 150, 60, 100, 100, 100, 100, 50, 120, 80, 120};
     for (int i = 0; i < int(std::size(larguras)); ++i) dbgPagamentos->Columns()[i].SetWidth(larguras[i]);
     return p;

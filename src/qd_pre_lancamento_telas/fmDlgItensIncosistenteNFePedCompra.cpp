@@ -1,6 +1,5 @@
 #include "fmDlgItensIncosistenteNFePedCompra.h"
 
-#include <uFaixasGrade.h>
 
 #include <DBGrids.h>
 #include <Forms.h>
@@ -93,27 +92,15 @@ void TfrmDlgItensIncosistenteNFePedCompra::CriarComponentes() {
         Estilo.Foreground = palette().color(QPalette::WindowText);
     };
 
-    QWidget* faixas = CriarFaixasGrade(Corpo(), *dbgResultados,
-                                       {{QString::fromUtf8("Informações do Produto"), 0, 4},
-                                        {QStringLiteral("Ped. Compra"), 4, 2},
-                                        {QStringLiteral("NF-e"), 6, 2}});
-    auto* rodape = new QWidget(Corpo());
-    auto* linhaRodape = new QHBoxLayout(rodape);
-    linhaRodape->setContentsMargins(0, 0, 0, 0);
-    lblRodape = new QLabel(rodape);
-    lblRodape->setObjectName(QStringLiteral("lblRodape"));
-    lblRodape->setFrameShape(QFrame::StyledPanel);
-    linhaRodape->addWidget(lblRodape);
-    linhaRodape->addStretch(1);
-    // The footer sits under the code column.
-    const auto ajustar = [this] {
-        lblRodape->setFixedWidth(dbgResultados->horizontalHeader()->sectionSize(0) + dbgResultados->frameWidth());
-    };
-    Ligar(dbgResultados->horizontalHeader(), &QHeaderView::sectionResized, this, ajustar);
-    Ligar(dbgResultados->horizontalHeader(), &QHeaderView::geometriesChanged, this, ajustar);
-    vertical->addWidget(faixas);
+    const struct {
+        const char* Titulo;
+        int Primeira, Quantas;
+    } grupos[] = {{"Informações do Produto", 0, 4}, {"Ped. Compra", 4, 2}, {"NF-e", 6, 2}};
+    for (const auto& g : grupos)
+        for (int i = g.Primeira; i < g.Primeira + g.Quantas && i < dbgResultados->Columns().Count(); ++i)
+            dbgResultados->Columns()[i].SetFaixa(QString::fromUtf8(g.Titulo));
+    dbgResultados->Columns()[0].SetRodapeContagem(QStringLiteral("Qtd Reg: %d"));
     vertical->addWidget(dbgResultados, 1);
-    vertical->addWidget(rodape);
 
     auto* pergunta = new QLabel(QStringLiteral("Deseja continuar mesmo assim?"), Corpo());
     pergunta->setObjectName(QStringLiteral("lblPergunta"));
@@ -155,7 +142,6 @@ int TfrmDlgItensIncosistenteNFePedCompra::Carregar(const QJsonObject& Dados) {
         cdsDados.Post();
         ++quantos;
     }
-    lblRodape->setText(QStringLiteral("Qtd Reg: %1").arg(quantos));
     cdsDados.First();
     return quantos;
 }

@@ -31,7 +31,6 @@ public:
     TClientDataSet cdsDados;
     TDataSource dsDados;
     TDBGrid* dbgResultados{};
-    QLabel* lblRodape{};  // the footer under the code column: "Qtd Reg: %d"
 
     // Appends the rows of Produtos; their count.
     int Carregar(const QJsonObject& Dados);

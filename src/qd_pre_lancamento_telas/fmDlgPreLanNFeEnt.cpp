@@ -1,7 +1,6 @@
 #include "fmDlgPreLanNFeEnt.h"
 
 #include "fmDlgCadProdutosPorCompra.h"
-#include <uFaixasGrade.h>
 
 #include <CustomEdit.h>
 #include <DBGrids.h>
@@ -466,8 +465,8 @@ void TfrmDlgPreLanNFeEnt::CriarGradeItens() {
         Estilo.Foreground = tipo == u'2' || tipo == u'3' ? QColor(Qt::red) : palette().color(QPalette::WindowText);
     };
     // The first five columns are ours, the rest the supplier's.
-    tsProdutos->layout()->addWidget(
-        CriarFaixasGrade(tsProdutos, *dbgItems, {{QString::fromUtf8("Identificação do produto (Quindora)"), 0, 5}}));
+    for (int i = 0; i < 5 && i < dbgItems->Columns().Count(); ++i)
+        dbgItems->Columns()[i].SetFaixa(QString::fromUtf8("Identificação do produto (Quindora)"));
     tsProdutos->layout()->addWidget(dbgItems);
 
     popItems = new QMenu(dbgItems);

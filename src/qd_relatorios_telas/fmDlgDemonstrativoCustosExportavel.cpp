@@ -9,7 +9,6 @@
 #include <dmConnection.h>
 #include <fmDlgStatus.h>
 #include <uDemonstrativosEstoque.h>
-#include <uFaixasGrade.h>
 #include <ztButton.h>
 
 #include <QLabel>
@@ -89,22 +88,19 @@ void TfrmDlgDemonstrativoCustosExportavel::CriarComponentes() {
     for (const TColunaExportavel& c : ColunasExportavel)
         dbgDados->Columns().Add(QLatin1String(c.Campo), QString::fromUtf8(c.Titulo)).SetWidth(c.Largura);
 
-    std::vector<TFaixaGrade> faixas, rodape{{QStringLiteral("TOTAL"), 0, 1}};
+    // Each group's three columns under its band; under it the footer's
+    // caption beside the sum of its value over the statement.
+    TColumns& colunas = dbgDados->Columns();
+    colunas[0].SetRodapeTexto(QStringLiteral("TOTAL"));
     for (const TGrupoExportavel& g : GruposExportavel) {
-        faixas.emplace_back(QString::fromUtf8(g.Titulo), g.Primeira, 3);
-        rodape.emplace_back(QLatin1String(g.Rodape), g.Primeira + 1, 1);
-        rodape.emplace_back(QStringLiteral("0,00"), g.Primeira + 2, 1);
+        for (int i = g.Primeira; i < g.Primeira + 3; ++i) colunas[i].SetFaixa(QString::fromUtf8(g.Titulo));
+        colunas[g.Primeira + 1].SetRodapeTexto(QLatin1String(g.Rodape));
+        colunas[g.Primeira + 2].SetRodapeSoma();
     }
-    pnlFaixas = new TFaixasGrade(Corpo(), *dbgDados, std::move(faixas));
-    pnlFaixas->setObjectName(QStringLiteral("pnlFaixas"));
-    pnlRodape = new TFaixasGrade(Corpo(), *dbgDados, std::move(rodape), Qt::AlignRight);
-    pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
     auto* layout = new QVBoxLayout(Corpo());
     layout->setContentsMargins(8, 8, 8, 4);
     layout->setSpacing(0);
-    layout->addWidget(pnlFaixas);
     layout->addWidget(dbgDados, 1);
-    layout->addWidget(pnlRodape);
 
     mxDCDBGridExport1.SetDBGrid(dbgDados);
     mxDCDBGridExport1.ExportType = xtExcel;
@@ -128,16 +124,8 @@ void TfrmDlgDemonstrativoCustosExportavel::Carregar(TDateTime DataIni, TDateTime
 void TfrmDlgDemonstrativoCustosExportavel::cdsDadosAfterOpen() {
     for (const char* campo : {"A_VALOR", "B_VALOR", "C_VALOR", "T_VALOR", "NPRECOCUSTO"})
         if (TField* f = cdsDados.FindField(QLatin1String(campo))) f->SetDisplayFormat(QLatin1String(MascaraValorExportavel));
-    // The totals of the whole statement; the grid opens on its first row.
-    Currency somas[4]{};
-    cdsDados.DisableControls();
-    for (cdsDados.First(); !cdsDados.Eof(); cdsDados.Next())
-        for (int i = 0; i < 4; ++i)
-            somas[i] += cdsDados.FieldByName(QLatin1String(GruposExportavel[i].Valor)).AsCurrency();
-    cdsDados.First();
-    cdsDados.EnableControls();
-    for (int i = 0; i < 4; ++i)
-        pnlRodape->SetTexto(2 + 2 * i, FormatCurr(QLatin1String(MascaraValorExportavel), somas[i]));
+    // The footer sums the values in the mask just given.
+    dbgDados->RecalcularRodape();
 }
 
 void TfrmDlgDemonstrativoCustosExportavel::btnOkClick() { mxDCDBGridExport1.Execute(); }

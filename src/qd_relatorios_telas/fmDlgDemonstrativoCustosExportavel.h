@@ -14,7 +14,6 @@
 #include <uAppCoreValores.h>
 
 class TDBGrid;
-class TFaixasGrade;
 
 class TfrmDlgDemonstrativoCustosExportavel : public TfrmDlgOkCancelHelpApp {
     Q_OBJECT
@@ -32,8 +31,6 @@ public:
     void btnOkClick();
 
     TDBGrid* dbgDados{};
-    TFaixasGrade* pnlFaixas{};
-    TFaixasGrade* pnlRodape{};
 
     TIBQuery qryDados;
     TDataSetProvider dspDados;

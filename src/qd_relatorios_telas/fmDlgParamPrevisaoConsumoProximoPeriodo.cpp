@@ -22,7 +22,6 @@
 #include <uAppCoreExcecoes.h>
 #include <uCalendarioPeriodo.h>
 #include <uDemonstrativosEstoque.h>
-#include <uFaixasGrade.h>
 #include <uGradeConsulta.h>
 #include <ztButton.h>
 #include <ztDialogs.h>
@@ -251,14 +250,11 @@ void TfrmDlgParamPrevisaoConsumoProximoPeriodo::CriarComponentes() {
     for (const auto& c : ColunasPrevisao)
         dbgResultados->Columns().Add(QLatin1String(c.Campo), QString::fromUtf8(c.Titulo)).SetWidth(c.Largura);
     dbgResultados->OnTitleClick = [this](TColumn& C) { dbgResultadosTitleClick(C); };
-    pnlRodape = new TFaixasGrade(tbsResultados, *dbgResultados,
-                                 {TFaixaGrade(QStringLiteral("Qtde Reg.:"), 0, 1), TFaixaGrade(QStringLiteral("0"), 1, 1)},
-                                 Qt::AlignLeft);
-    pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
+    dbgResultados->Columns()[0].SetRodapeTexto(QStringLiteral("Qtde Reg.:"));
+    dbgResultados->Columns()[1].SetRodapeContagem();
     auto* resultados = new QVBoxLayout(tbsResultados);
     resultados->setSpacing(0);
     resultados->addWidget(dbgResultados, 1);
-    resultados->addWidget(pnlRodape);
     popResultados = new QMenu(this);
     popResultados->setObjectName(QStringLiteral("popResultados"));
     mnuAuditoria = popResultados->addAction(QStringLiteral("Auditoria"));
@@ -357,7 +353,6 @@ void TfrmDlgParamPrevisaoConsumoProximoPeriodo::cdsDadosAfterOpen() {
         f->SetDisplayLabel(QString::fromUtf8(c.Titulo));
         if (c.Formato) f->SetDisplayFormat(QLatin1String(c.Formato));
     }
-    pnlRodape->SetTexto(1, QString::number(cdsDados.RecordCount()));
 }
 
 int TfrmDlgParamPrevisaoConsumoProximoPeriodo::GetDias() const {

@@ -23,7 +23,6 @@ class QTabWidget;
 class QToolButton;
 class TColumn;
 class TDBGrid;
-class TFaixasGrade;
 class TztButton;
 class TztEdit;
 
@@ -106,7 +105,6 @@ public:
     QComboBox* cboMarca{};
     TztEdit* edtMargemSeguranca{};
     TDBGrid* dbgResultados{};
-    TFaixasGrade* pnlRodape{};
     QMenu* popResultados{};
     QAction* mnuAuditoria{};
     QAction* mnuEstatisticas{};

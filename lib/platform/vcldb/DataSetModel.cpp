@@ -63,6 +63,48 @@ void TColumn::SetValueUnchecked(const QString& Value) {
     Changed(false);
 }
 
+void TColumn::SetFaixa(const QString& Value) {
+    FFaixa = Value;
+    Changed(false);
+}
+
+void TColumn::SetRodape(const TRodapeColuna& Value) {
+    FRodape = Value;
+    Changed(false);
+}
+
+void TColumn::SetRodapeTexto(const QString& Texto) {
+    TRodapeColuna r;
+    r.Tipo = trTexto;
+    r.Texto = Texto;
+    SetRodape(r);
+}
+
+void TColumn::SetRodapeContagem(const QString& Formato) {
+    TRodapeColuna r;
+    r.Tipo = trContagem;
+    r.Formato = Formato;
+    SetRodape(r);
+}
+
+void TColumn::SetRodapeSoma(const QString& Formato) {
+    TRodapeColuna r;
+    r.Tipo = trSoma;
+    r.Formato = Formato;
+    SetRodape(r);
+}
+
+void TColumn::SetRodapeCampo(TDataSet& Totais, const QString& Campo, const QString& Formato,
+                             const QString& SemTotais) {
+    TRodapeColuna r;
+    r.Texto = SemTotais;
+    r.Tipo = trCampo;
+    r.Totais = &Totais;
+    r.CampoTotais = Campo;
+    r.Formato = Formato;
+    SetRodape(r);
+}
+
 TColumn& TColumns::operator[](int Index) const {
     if (Index < 0 || Index >= Count()) DataSetModel_impl::ListIndexError(Index);
     return *FItems[size_t(Index)];

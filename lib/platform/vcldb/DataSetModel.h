@@ -50,6 +50,21 @@ private:
     Qt::Alignment FAlignment = Qt::AlignLeft;
 };
 
+// What a column shows under its rows: nothing, a fixed text, the count of
+// the rows shown, the sum of its own field over them, or a field of the
+// current row of a totals query. Formato is a Format mask ("%12n", "%.2n",
+// "Qtde Reg.: %d"); empty, a sum shows as the field shows its values and a
+// count as a number.
+enum TTipoRodape { trNenhum, trTexto, trContagem, trSoma, trCampo };
+
+struct TRodapeColuna {
+    TTipoRodape Tipo = trNenhum;
+    QString Texto;  // trTexto; trCampo: shown while the totals are not open
+    QString Formato;
+    QPointer<TDataSet> Totais;  // trCampo: not owned
+    QString CampoTotais;
+};
+
 class TColumn {
 public:
     QString FieldName() const { return FFieldName; }
@@ -72,10 +87,23 @@ public:
     void SetValueChecked(const QString& Value);
     QString ValueUnchecked() const { return FValueUnchecked; }
     void SetValueUnchecked(const QString& Value);
+    // The caption of the group the column belongs to: neighbouring columns
+    // with the same one share a band over their titles.
+    QString Faixa() const { return FFaixa; }
+    void SetFaixa(const QString& Value);
+    const TRodapeColuna& Rodape() const { return FRodape; }
+    void SetRodape(const TRodapeColuna& Value);
+    void SetRodapeTexto(const QString& Texto);
+    void SetRodapeContagem(const QString& Formato = QStringLiteral("%d"));
+    void SetRodapeSoma(const QString& Formato = {});
+    void SetRodapeCampo(TDataSet& Totais, const QString& Campo, const QString& Formato = {},
+                        const QString& SemTotais = {});
 
 private:
     friend class TColumns;
     void Changed(bool Layout);
+    QString FFaixa;
+    TRodapeColuna FRodape;
     TColumns* FOwner = nullptr;
     QString FFieldName;
     TColumnTitle FTitle;

@@ -8,6 +8,7 @@
 #include <SysUtils.h>
 
 #include <QApplication>
+#include <Math.h>
 #include <QComboBox>
 #include <QDir>
 #include <QDrag>
@@ -23,6 +24,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
@@ -320,11 +322,14 @@ struct TColunaSalva {
     bool ReadOnly = false;
     QStringList PickList;
     QString ValueChecked, ValueUnchecked;
+    QString Faixa;
+    TRodapeColuna Rodape;
 };
 
 TColunaSalva Copiar(const TColumn& C) {
     return {C.FieldName(), C.Title().Caption(), C.Title().Alignment(), C.Alignment(),    C.Width(),
-            C.Visible(),   C.ReadOnly(),        C.PickList(),          C.ValueChecked(), C.ValueUnchecked()};
+            C.Visible(),   C.ReadOnly(),        C.PickList(),          C.ValueChecked(), C.ValueUnchecked(),
+            C.Faixa(),     C.Rodape()};
 }
 
 void Restaurar(TColumn& C, const TColunaSalva& S) {
@@ -338,6 +343,79 @@ void Restaurar(TColumn& C, const TColunaSalva& S) {
     C.SetPickList(S.PickList);
     C.SetValueChecked(S.ValueChecked);
     C.SetValueUnchecked(S.ValueUnchecked);
+    C.SetFaixa(S.Faixa);
+    C.SetRodape(S.Rodape);
+}
+
+// The strip over the titles or under the rows; the grid paints it.
+class TFaixaDaGrade : public QWidget {
+public:
+    TFaixaDaGrade(TDBGrid* Grade, bool Rodape) : QWidget(Grade), FGrade(Grade), FEhRodape(Rodape) {
+        setObjectName(Rodape ? QStringLiteral("pnlRodape") : QStringLiteral("pnlFaixas"));
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (FEhRodape)
+            FGrade->PintarRodape(p);
+        else
+            FGrade->PintarFaixas(p);
+    }
+
+private:
+    TDBGrid* FGrade;
+    bool FEhRodape;
+};
+
+// The conversion letter of the first argument of a Format mask ("%12n": n).
+QChar Conversao(const QString& Mascara) {
+    for (qsizetype i = 0; i + 1 < Mascara.size(); ++i) {
+        if (Mascara[i] != u'%') continue;
+        if (Mascara[i + 1] == u'%') {
+            ++i;
+            continue;
+        }
+        for (qsizetype k = i + 1; k < Mascara.size(); ++k)
+            if (Mascara[k].isLetter()) return Mascara[k].toLower();
+    }
+    return {};
+}
+
+bool CampoMoeda(TFieldType Tipo) { return Tipo == ftCurrency || Tipo == ftBCD || Tipo == ftFMTBcd; }
+bool CampoFracao(TFieldType Tipo) { return Tipo == ftFloat; }
+bool CampoInteiro(TFieldType Tipo) {
+    return Tipo == ftSmallint || Tipo == ftInteger || Tipo == ftWord || Tipo == ftAutoInc || Tipo == ftLargeint;
+}
+
+// A footer's value as its mask asks, or as the field shows its values.
+QString TextoDoValor(const QVariant& Valor, const QString& Mascara, const TField* Campo) {
+    if (!Valor.isValid()) return {};
+    const QString exibicao = Campo ? Campo->DisplayFormat() : QString();
+    if (Valor.typeId() == qMetaTypeId<Currency>()) {
+        const Currency v = Valor.value<Currency>();
+        if (!Mascara.isEmpty()) return Format(Mascara, {v});
+        if (!exibicao.isEmpty()) return FormatCurr(exibicao, v);
+        // As the column shows its money: "R$ 1.234,50".
+        const bool dinheiro = Campo && (Campo->Currency() || Campo->DataType() == ftCurrency);
+        return CurrToStrF(v, dinheiro ? ffCurrency : ffNumber, FormatSettings.CurrencyDecimals);
+    }
+    if (Valor.typeId() == QMetaType::Double) {
+        const double v = Valor.toDouble();
+        if (!Mascara.isEmpty()) return Format(Mascara, {v});
+        return exibicao.isEmpty() ? FloatToStrF(v, ffNumber, 15, 2) : FormatFloat(exibicao, v);
+    }
+    if (Valor.typeId() == QMetaType::LongLong || Valor.typeId() == QMetaType::Int) {
+        const qint64 v = Valor.toLongLong();
+        if (Mascara.isEmpty()) return exibicao.isEmpty() ? IntToStr(v) : FormatFloat(exibicao, double(v));
+        // "%d" takes the integer; "%n" and the other number masks a double.
+        const QChar c = Conversao(Mascara);
+        if (c == u'd' || c == u'u' || c == u'x') return Format(Mascara, {v});
+        return Format(Mascara, {double(v)});
+    }
+    const QString texto = Valor.toString();
+    return Mascara.isEmpty() ? texto : Format(Mascara, {texto});
 }
 
 QString Secao(int Index) { return QStringLiteral("Coluna%1").arg(Index + 1); }
@@ -415,10 +493,30 @@ TDBGrid::TDBGrid(QWidget* Parent, const QString& Nome) : QTableView(Parent) {
     Ligar(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& Index) {
         if (TColumn* c = ColumnOf(Index.column()); c && OnCellClick) OnCellClick(*c);
     });
+    FFaixas = new DBGrids_impl::TFaixaDaGrade(this, false);
+    FRodape = new DBGrids_impl::TFaixaDaGrade(this, true);
+    const auto redesenhar = [this] {
+        if (FFaixas->isVisible()) FFaixas->update();
+        if (FRodape->isVisible()) FRodape->update();
+    };
+    Ligar(horizontalHeader(), &QHeaderView::sectionResized, this, redesenhar);
+    Ligar(horizontalHeader(), &QHeaderView::sectionMoved, this, redesenhar);
+    Ligar(horizontalHeader(), &QHeaderView::geometriesChanged, this, redesenhar);
+    Ligar(horizontalScrollBar(), &QScrollBar::valueChanged, this, redesenhar);
+    // The rows read again, added, removed or changed: the footers follow.
+    Ligar(&FModel, &QAbstractItemModel::modelReset, this, [this] { RecalcularRodape(); });
+    Ligar(&FModel, &QAbstractItemModel::rowsInserted, this, [this] { RecalcularRodape(); });
+    Ligar(&FModel, &QAbstractItemModel::rowsRemoved, this, [this] { RecalcularRodape(); });
+    Ligar(&FModel, &QAbstractItemModel::dataChanged, this, [this] { RecalcularRodape(); });
+    Ligar(this, &TDBGrid::LayoutApplied, this, [this] {
+        AjustarFaixas();
+        RecalcularRodape();  // a footer declared or a column shown since
+    });
     ApplyLayout();
 }
 
 TDBGrid::~TDBGrid() {
+    for (const QMetaObject::Connection& c : FLigacoesTotais) disconnect(c);
     FModel.OnError = nullptr;
     FModel.OnGetCellStyle = nullptr;
     setModel(nullptr);
@@ -804,6 +902,12 @@ void TDBGrid::LoadColumnsFromFile(const QString& FileName) {
     for (const TColunaSalva& c : result) DBGrids_impl::Restaurar(Columns().Add(), c);
 }
 
+void AgruparColunas(TColumns& Colunas, const QString& Faixa, std::initializer_list<const char*> Campos) {
+    const TColumnsUpdate umaVez(Colunas);
+    for (const char* campo : Campos)
+        if (const int i = Colunas.IndexOf(QLatin1String(campo)); i >= 0) Colunas[i].SetFaixa(Faixa);
+}
+
 void OrdenarPelaColuna(TDBGrid& Grade, TColumn& Coluna) {
     auto* cds = qobject_cast<TClientDataSet*>(Grade.DataSource() ? Grade.DataSource()->DataSet() : nullptr);
     if (!cds || !cds->Active()) return;
@@ -863,4 +967,284 @@ void TDBGrid::IniciarArrasto() {
     arrasto->setMimeData(dados);
     Guard([&] { ExecutarArrasto(*arrasto); });
     arrasto->deleteLater();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Column groups and footers
+
+bool TDBGrid::TemFaixas() const {
+    TDBGrid& g = const_cast<TDBGrid&>(*this);
+    for (int i = 0; i < g.Columns().Count(); ++i)
+        if (g.Columns()[i].Visible() && !g.Columns()[i].Faixa().isEmpty()) return true;
+    return false;
+}
+
+bool TDBGrid::TemRodape() const {
+    TDBGrid& g = const_cast<TDBGrid&>(*this);
+    for (int i = 0; i < g.Columns().Count(); ++i)
+        if (g.Columns()[i].Visible() && g.Columns()[i].Rodape().Tipo != trNenhum) return true;
+    return false;
+}
+
+int TDBGrid::AlturaFaixa() const { return fontMetrics().height() + 6; }
+
+std::vector<TDBGrid::TTrechoFaixa> TDBGrid::TrechosFaixas() const {
+    std::vector<TTrechoFaixa> r;
+    if (!TemFaixas()) return r;
+    const QHeaderView* cab = horizontalHeader();
+    const int altura = AlturaFaixa();
+    bool aberto = false;
+    for (int v = 0; v < cab->count(); ++v) {
+        const int secao = cab->logicalIndex(v);
+        if (cab->isSectionHidden(secao)) continue;
+        const TColumn* c = ColumnOf(secao);
+        const QString titulo = c ? c->Faixa() : QString();
+        const QRect ret(cab->x() + cab->sectionViewportPosition(secao), 0, cab->sectionSize(secao), altura);
+        // Neighbours of one group share a band; a column without one has its own empty band.
+        if (aberto && !titulo.isEmpty() && r.back().Titulo == titulo)
+            r.back().Retangulo.setRight(ret.right());
+        else
+            r.push_back({titulo, ret});
+        aberto = true;
+    }
+    return r;
+}
+
+std::vector<TDBGrid::TCelulaRodape> TDBGrid::CelulasRodape() const {
+    std::vector<TCelulaRodape> r;
+    const QHeaderView* cab = horizontalHeader();
+    const int altura = AlturaFaixa();
+    for (int v = 0; v < cab->count(); ++v) {
+        const int secao = cab->logicalIndex(v);
+        if (cab->isSectionHidden(secao)) continue;
+        const QRect ret(cab->x() + cab->sectionViewportPosition(secao), height() - altura, cab->sectionSize(secao),
+                        altura);
+        r.push_back({ColumnOf(secao), ret});
+    }
+    return r;
+}
+
+QRect TDBGrid::RetanguloRodape(const TColumn& Coluna) const {
+    if (!TemRodape()) return {};
+    for (const TCelulaRodape& c : CelulasRodape())
+        if (c.Coluna == &Coluna) return c.Retangulo;
+    return {};
+}
+
+void TDBGrid::AjustarFaixas() {
+    if (!FFaixas) return;
+    const int altura = AlturaFaixa();
+    const int faixas = TemFaixas() ? altura : 0;
+    const int rodape = TemRodape() ? altura : 0;
+    const int moldura = frameWidth();
+    // The strips take the grid's own edges: the frame, titles, rows and
+    // scroll bars stay between them, laid out by the view as ever.
+    const QMargins margens(moldura, moldura + faixas, moldura, moldura + rodape);
+    if (contentsMargins() != margens) setContentsMargins(margens);
+    FFaixas->setGeometry(0, 0, width(), faixas);
+    FFaixas->setVisible(faixas > 0);
+    FRodape->setGeometry(0, height() - rodape, width(), rodape);
+    FRodape->setVisible(rodape > 0);
+    FFaixas->update();
+    FRodape->update();
+}
+
+void TDBGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    AjustarFaixas();
+}
+
+bool TDBGrid::event(QEvent* Event) {
+    const bool r = QTableView::event(Event);
+    switch (Event->type()) {
+        // The frame sets the edges again after these: the strips take theirs back.
+        case QEvent::Polish:
+        case QEvent::StyleChange:
+        case QEvent::FontChange:
+        case QEvent::Resize:
+        case QEvent::Show:
+            AjustarFaixas();
+            break;
+        default:
+            break;
+    }
+    return r;
+}
+
+void TDBGrid::PintarFaixas(QPainter& P) {
+    const QHeaderView* cab = horizontalHeader();
+    const QRect area(cab->x(), 0, cab->width(), FFaixas->height());
+    QStyleOptionHeader vazio;
+    vazio.initFrom(this);
+    vazio.rect = FFaixas->rect();
+    style()->drawControl(QStyle::CE_HeaderEmptyArea, &vazio, &P, this);
+    P.setClipRect(area);
+    for (const TTrechoFaixa& t : TrechosFaixas()) {
+        QStyleOptionHeader op;
+        op.initFrom(this);
+        op.state |= QStyle::State_Raised | QStyle::State_Horizontal;
+        op.orientation = Qt::Horizontal;
+        op.rect = t.Retangulo;
+        op.position = QStyleOptionHeader::Middle;
+        style()->drawControl(QStyle::CE_HeaderSection, &op, &P, this);
+        // A band scrolled halfway out keeps its caption in the part in view.
+        const QRect texto = t.Retangulo.intersected(area).adjusted(4, 0, -4, 0);
+        style()->drawItemText(&P, texto, Qt::AlignCenter, palette(), isEnabled(),
+                              P.fontMetrics().elidedText(t.Titulo, Qt::ElideRight, texto.width()), QPalette::ButtonText);
+    }
+}
+
+void TDBGrid::PintarRodape(QPainter& P) {
+    if (FRodapeSujo) RecalcularRodape();
+    const QHeaderView* cab = horizontalHeader();
+    P.fillRect(FRodape->rect(), palette().color(QPalette::Window));
+    P.setClipRect(QRect(cab->x(), 0, cab->width(), FRodape->height()));
+    const QPoint origem = FRodape->pos();
+    for (const TCelulaRodape& c : CelulasRodape()) {
+        const QRect ret = c.Retangulo.translated(-origem);
+        P.setPen(palette().color(QPalette::Mid));
+        P.drawRect(ret.adjusted(0, 0, -1, -1));
+        if (!c.Coluna || c.Coluna->Rodape().Tipo == trNenhum) continue;
+        const auto achado = FValoresRodape.constFind(c.Coluna);
+        if (achado == FValoresRodape.constEnd()) continue;
+        const Qt::Alignment alinhamento = AlinhamentoRodape(*c.Coluna);
+        P.setPen(palette().color(QPalette::WindowText));
+        const QRect texto = ret.adjusted(4, 0, -4, 0);
+        P.drawText(texto, int(alinhamento) | Qt::AlignVCenter,
+                   P.fontMetrics().elidedText(achado->second, Qt::ElideLeft, texto.width()));
+    }
+}
+
+Qt::Alignment TDBGrid::AlinhamentoRodape(const TColumn& Coluna) const {
+    Qt::Alignment a = Qt::AlignRight;
+    if (Coluna.Alignment())
+        a = *Coluna.Alignment();
+    else if (const TDataSet* ds = DataSet())
+        if (const TField* f = ds->FindField(Coluna.FieldName())) a = f->Alignment();
+    if (Coluna.Rodape().Tipo == trTexto || Coluna.Rodape().Tipo == trContagem)
+        a = a & Qt::AlignRight ? Qt::AlignRight : Qt::AlignLeft;
+    return a & Qt::AlignHorizontal_Mask;
+}
+
+void TDBGrid::RecalcularRodape() {
+    if (FCalculando) return;
+    FRodapeSujo = true;
+    if (FRecalculoPedido || !TemRodape()) return;
+    FRecalculoPedido = true;
+    // Once after a burst of changes (a load appends row after row).
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FRecalculoPedido = false;
+            if (!FRodapeSujo) return;
+            Guard([&] { CalcularRodape(); });
+            if (FRodape->isVisible()) FRodape->update();
+        },
+        Qt::QueuedConnection);
+}
+
+void TDBGrid::CalcularRodape() {
+    ++FCalculando;
+    const auto fim = qScopeGuard([this] { --FCalculando; });
+    FRodapeSujo = false;
+    FValoresRodape.clear();
+    for (const QMetaObject::Connection& c : FLigacoesTotais) disconnect(c);
+    FLigacoesTotais.clear();
+    TDataSet* ds = DataSet();
+    const bool aberto = ds && ds->Active();
+    // The totals come from every row of the result, not just the packets read.
+    bool lidas = false;
+    for (int i = 0; i < Columns().Count(); ++i) {
+        const TColumn& c = Columns()[i];
+        const TRodapeColuna& r = c.Rodape();
+        QVariant valor;
+        const TField* campo = nullptr;
+        switch (r.Tipo) {
+            case trNenhum:
+                continue;
+            case trTexto:
+                valor = r.Texto;
+                break;
+            case trContagem:
+                if (!aberto) {
+                    valor = 0;
+                    break;
+                }
+                if (!lidas && ds->MoreRows()) ds->FetchAll();
+                lidas = true;
+                valor = ds->GridRowCount();
+                break;
+            case trSoma: {
+                if (!aberto) {
+                    valor = QVariant::fromValue(Currency());
+                    break;
+                }
+                TField* f = ds->FindField(c.FieldName());
+                if (!f) break;
+                campo = f;
+                if (!lidas && ds->MoreRows()) ds->FetchAll();
+                lidas = true;
+                const int linhas = ds->GridRowCount();
+                const TFieldType tipo = f->DataType();
+                // Fractions too add up in Currency: money kept in a double
+                // column sums exactly, quantities keep their four decimals.
+                if (DBGrids_impl::CampoMoeda(tipo) || DBGrids_impl::CampoFracao(tipo)) {
+                    Currency soma;
+                    for (int l = 0; l < linhas; ++l)
+                        ds->ReadGridRow(l, [&] {
+                            if (!f->IsNull()) soma += f->AsCurrency();
+                        });
+                    valor = QVariant::fromValue(soma);
+                } else if (DBGrids_impl::CampoInteiro(tipo)) {
+                    qint64 soma = 0;
+                    for (int l = 0; l < linhas; ++l)
+                        ds->ReadGridRow(l, [&] {
+                            if (!f->IsNull()) soma += f->AsLargeInt();
+                        });
+                    valor = soma;
+                }
+                break;
+            }
+            case trCampo: {
+                TDataSet* totais = r.Totais.data();
+                if (!totais) break;
+                // The totals query read again or moved: the footer follows.
+                const auto seguir = [this] { RecalcularRodape(); };
+                FLigacoesTotais << connect(totais, &TDataSet::dataSetChanged, this, seguir)
+                                << connect(totais, &TDataSet::rowsReset, this, seguir)
+                                << connect(totais, &TDataSet::recordChanged, this, seguir)
+                                << connect(totais, &TDataSet::dataSetScrolled, this, seguir)
+                                << connect(totais, &TDataSet::stateChanged, this, seguir);
+                if (!totais->Active() || totais->IsEmpty()) {
+                    if (!r.Texto.isEmpty()) valor = r.Texto;
+                    break;
+                }
+                const TField& f = totais->FieldByName(r.CampoTotais);
+                campo = &f;
+                // A sum over no rows comes back null: nothing to add is zero.
+                const bool nulo = f.IsNull();
+                if (DBGrids_impl::CampoMoeda(f.DataType()))
+                    valor = nulo ? QVariant::fromValue(Currency()) : QVariant::fromValue(f.AsCurrency());
+                else if (DBGrids_impl::CampoInteiro(f.DataType()))
+                    valor = nulo ? qint64(0) : f.AsLargeInt();
+                else if (DBGrids_impl::CampoFracao(f.DataType()))
+                    valor = nulo ? 0.0 : f.AsFloat();
+                else if (!nulo)
+                    valor = f.AsString();
+                break;
+            }
+        }
+        const bool semTotais = r.Tipo == trCampo && valor.typeId() == QMetaType::QString;
+        FValoresRodape.insert(&c, {valor, semTotais ? r.Texto : DBGrids_impl::TextoDoValor(valor, r.Formato, campo)});
+    }
+}
+
+QVariant TDBGrid::ValorRodape(const TColumn& Coluna) {
+    if (FRodapeSujo) CalcularRodape();
+    return FValoresRodape.value(&Coluna).first;
+}
+
+QString TDBGrid::TextoRodape(const TColumn& Coluna) {
+    if (FRodapeSujo) CalcularRodape();
+    return FValoresRodape.value(&Coluna).second;
 }

@@ -9,15 +9,20 @@
 #include <DataSetModel.h>
 #include <IniFiles.h>
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QTableView>
 
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 class TDBGrid;
+class QPainter;
 namespace DBGrids_impl {
 class TGridDelegate;
+class TFaixaDaGrade;
 }
 
 enum TDBGridOption {
@@ -129,6 +134,33 @@ public:
     // column.
     bool LayingOut() const { return FLayingOut > 0; }
 
+    // The column groups (TColumn::Faixa) in a strip over the titles, and the
+    // footers (TColumn::Rodape) in a strip under the rows: each band spans
+    // the neighbouring shown columns of one group as they stand (widths,
+    // order, scrolling), each footer cell sits under its column. A strip
+    // shows only while some column asks for it.
+    struct TTrechoFaixa {
+        QString Titulo;
+        QRect Retangulo;  // in the grid's coordinates
+    };
+    std::vector<TTrechoFaixa> TrechosFaixas() const;
+    bool TemFaixas() const;
+    bool TemRodape() const;
+    // The footer of Coluna over the rows shown now (every row of the result,
+    // as filtered): recomputed first when the rows changed since. Sums of
+    // money and other fractions are Currency, of integers qint64; a count
+    // is an int. Before the rows open a sum is a Currency
+    // zero and a count 0 ("0,00" under the values, as before a search).
+    QVariant ValorRodape(const TColumn& Coluna);
+    QString TextoRodape(const TColumn& Coluna);
+    // How the footer's text sits in its cell: as the column's values, a
+    // text or a count left or right.
+    Qt::Alignment AlinhamentoRodape(const TColumn& Coluna) const;
+    // Where the footer cell of Coluna is painted; empty when not shown.
+    QRect RetanguloRodape(const TColumn& Coluna) const;
+    // The footers are read again (soon, or at the next question).
+    void RecalcularRodape();
+
 signals:
     void SelectedRowsChanged();
     void LayoutApplied();
@@ -142,11 +174,24 @@ protected:
     void mouseMoveEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void startDrag(Qt::DropActions SupportedActions) override;
+    void updateGeometries() override;
+    bool event(QEvent* Event) override;
     // Runs the drag until it is dropped or abandoned; tests replace it.
     virtual Qt::DropAction ExecutarArrasto(QDrag& Drag);
 
 private:
+    friend class DBGrids_impl::TFaixaDaGrade;
     void PintarLinhas(const QRegion& Regiao);
+    void AjustarFaixas();
+    void PintarFaixas(QPainter& P);
+    void PintarRodape(QPainter& P);
+    void CalcularRodape();
+    struct TCelulaRodape {
+        const TColumn* Coluna;
+        QRect Retangulo;
+    };
+    std::vector<TCelulaRodape> CelulasRodape() const;
+    int AlturaFaixa() const;
     void IniciarArrasto();
     friend class TBookmarkList;
     friend class DBGrids_impl::TGridDelegate;  // whether a cell is being edited
@@ -172,7 +217,17 @@ private:
     bool FArrastoArmado = false;
     bool FPinturaDireta = true;
     QPoint FInicioArrasto;
+    DBGrids_impl::TFaixaDaGrade* FFaixas = nullptr;
+    DBGrids_impl::TFaixaDaGrade* FRodape = nullptr;
+    bool FRodapeSujo = true;
+    bool FRecalculoPedido = false;
+    int FCalculando = 0;
+    QHash<const TColumn*, std::pair<QVariant, QString>> FValoresRodape;
+    QList<QMetaObject::Connection> FLigacoesTotais;
 };
+
+// The columns of Campos (those the list holds) in the group Faixa.
+void AgruparColunas(TColumns& Colunas, const QString& Faixa, std::initializer_list<const char*> Campos);
 
 // A click on a column title of a grid over a client dataset: the other sort
 // marks go and the rows are sorted by that column on the index "idx_<field>",

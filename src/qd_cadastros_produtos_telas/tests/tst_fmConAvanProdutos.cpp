@@ -33,7 +33,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <uFaixasGrade.h>
 
 #include <gtest/gtest.h>
 
@@ -170,7 +169,6 @@ TEST_F(TConAvanProdutosTelaTest, ColumnLayoutComesBackWithOurTitles) {
     EXPECT_EQ(c[0].Title().Caption(), QStringLiteral("Descrição"));
     EXPECT_EQ(c[1].Title().Caption(), QStringLiteral("Código"));
     // The bands go by field, wherever the layout put the columns.
-    const TFaixasGrade& faixas = *f.pnlFaixas;
     const struct {
         const char* Campo;
         const char* Faixa;  // UTF-8; null: a column alone
@@ -179,9 +177,9 @@ TEST_F(TConAvanProdutosTelaTest, ColumnLayoutComesBackWithOurTitles) {
                   {"MARCA", nullptr}, {"ALOCALIZACAO", nullptr}};
     for (const auto& g : grupos) {
         SCOPED_TRACE(g.Campo);
-        const int i = faixas.IndexOf(QLatin1String(g.Campo));
-        if (g.Faixa) EXPECT_EQ(faixas.Texto(i), QString::fromUtf8(g.Faixa));
-        else EXPECT_EQ(i, -1);
+        const int i = c.IndexOf(QLatin1String(g.Campo));
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(c[i].Faixa(), g.Faixa ? QString::fromUtf8(g.Faixa) : QString());
     }
     // The column menu follows the grid: unchecked for the hidden description; checking it shows the column.
     QList<QAction*> itens = f.popColunas->actions();

@@ -352,6 +352,38 @@ TEST_F(ManProdutosTela, TitleClicksSortUpDownUp) {
 }
 
 // The screen as the user sees it, both tabs.
+// The columns under the groups the screen names, left to right, with the
+// location and the brand's text alone; a view keeps each shown column under
+// its group.
+TEST_F(ManProdutosTela, ColumnsStandUnderTheirGroups) {
+    auto tela = Abrir();
+    tela->resize(1340, 680);
+    tela->btnPesquisarClick();
+    ASSERT_FALSE(tela->cdsDados().IsEmpty());
+    TDBGrid& grade = *tela->dbgResultados;
+    const auto faixas = [&] {
+        QStringList r;
+        for (const TDBGrid::TTrechoFaixa& t : grade.TrechosFaixas()) r << t.Titulo;
+        return r.join(u'|');
+    };
+    const QString todas = QString::fromUtf8(
+        "Identificação do Produto|Parâmetros para determinação de preços||Fiscal|Estoque|"
+        "NCM (Nomenclatura Comum do Mercosul)|ANP (Agência Nacional do Petróleo)|Grupo|Sub-Grupo|Fornecedor|"
+        "Fabricante|Marca||Marcação (Verdadeiro/Falso)");
+    EXPECT_EQ(faixas(), todas + (grade.Columns()[grade.Columns().IndexOf(QStringLiteral("PRODUCT_ID"))].Visible()
+                                     ? QStringLiteral("|Servidor WMS")
+                                     : QString()));
+    TColumns& c = grade.Columns();
+    EXPECT_EQ(c[c.IndexOf(QStringLiteral("DESCR_NCM"))].Title().Caption(), QString::fromUtf8("Descrição"));
+    EXPECT_EQ(c[c.IndexOf(QStringLiteral("DESCR_UNIDADE"))].Faixa(), QString::fromUtf8("Identificação do Produto"));
+    // "Configurar para edição dos campos fiscais": the product's six, then the fiscal ones.
+    tela->cboPersonalizacao->setCurrentIndex(3);
+    EXPECT_EQ(faixas(), QString::fromUtf8("Identificação do Produto|Fiscal"));
+    FotografarWidget(*tela, QStringLiteral("fmManProdutos_grupos"));
+    tela->cboPersonalizacao->setCurrentIndex(0);
+    FotografarWidget(*tela, QStringLiteral("fmManProdutos_grupos_todas"));
+}
+
 TEST_F(ManProdutosTela, Pictures) {
     auto tela = Abrir();
     tela->resize(1340, 680);

@@ -1,6 +1,7 @@
 #include "../../qd_compras/tests/BancoPedido123.h"
 
 #include <DBGrids.h>
+#include <Math.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
 #include <dmConAvanPedidosCompraModel.h>
@@ -208,6 +209,34 @@ TEST_F(ConAvanPedidosCompraTela, ATickedListWithoutItemsIsRefusedBeforeAnyQuery)
     EXPECT_EQ(Numeros(Tela->Model().GetDados()), QStringLiteral("201,202"));
     EXPECT_EQ(Tela->PageControl1->currentWidget(), Tela->tbsResultados);
     FotografarWidget(*Tela, QStringLiteral("fmConAvanPedidosCompra_resultados"));
+}
+
+// The columns under the console's groups; under the value and the freight
+// the sums of the orders shown, those of a plain query over the same orders.
+TEST_F(ConAvanPedidosCompraTela, GroupsOverTheColumnsAndSumsUnderThem) {
+    Tela->btnPesquisarClick();
+    TDBGrid& grade = *Tela->dbgResultados;
+    QStringList faixas;
+    for (const TDBGrid::TTrechoFaixa& t : grade.TrechosFaixas()) faixas << t.Titulo;
+    const bool id = grade.Columns()[grade.Columns().IndexOf(QStringLiteral("ID"))].Visible();
+    EXPECT_EQ(faixas.join(u'|'), QString(id ? QStringLiteral("|") : QString()) +
+                                     QStringLiteral("Pedido|||Fornecedor|Pagamento|Entrega"));
+    const QString numeros = Numeros(Tela->Model().GetDados());
+    ASSERT_FALSE(numeros.isEmpty());
+    const auto somas = Consultar(QStringLiteral("select cast(coalesce(sum(valorpedido), 0) * 100 as bigint), "
+                                                "cast(coalesce(sum(vr_frete), 0) * 100 as bigint) from pedidos "
+                                                "where acodempresa = '1' and tipo = 'C' and numero in (%1)")
+                                     .arg(numeros))
+                           .value(0);
+    const char* const campos[] = {"VR_PEDIDO", "VR_FRETE"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(campos[i]);
+        const Currency esperado = Currency::FromUnits(somas.value(i).toLongLong() * (Currency::Scale / 100));
+        TColumn& c = grade.Columns()[grade.Columns().IndexOf(QLatin1String(campos[i]))];
+        EXPECT_EQ(grade.ValorRodape(c).value<Currency>(), esperado);
+        EXPECT_EQ(grade.TextoRodape(c).trimmed(), FormatCurr(QStringLiteral(",0.00"), esperado));
+    }
+    FotografarWidget(*Tela, QStringLiteral("fmConAvanPedidosCompra_grupos"));
 }
 
 TEST_F(ConAvanPedidosCompraTest, ListChoicesAreKeptPerStation) {

@@ -14,7 +14,7 @@
 #include <System.h>
 #include <dmConAvanDocPorProdutosModel.h>
 #include <frPeriodo.h>
-#include <uFaixasGrade.h>
+#include <DBGrids.h>
 #include <uFiltrosCompras.h>
 #include <ztCtrls.h>
 #include <ztDBCtrls.h>
@@ -265,10 +265,13 @@ TEST_F(ConAvanDocPorProdutosTest, ProdutoRepetidoNoDocumentoEUmaLinhaComASoma) {
     EXPECT_EQ(d.FieldByName(QStringLiteral("ACGC")).DisplayText(), QStringLiteral("12.345.678/0001-95"));
     EXPECT_EQ(d.FieldByName(QStringLiteral("DESC_MODELO")).AsString().trimmed(), QString::fromUtf8("55. NF Eletrônica"));
     EXPECT_EQ(d.FieldByName(QStringLiteral("DESC_TIPO_PED")).AsString(), QStringLiteral("DAV"));
-    TFaixasGrade& rodape = *tela->Rodape();
-    EXPECT_EQ(rodape.Texto(rodape.IndexOf(QStringLiteral("REFERENCIA_PROD"))), QStringLiteral("2"));
-    EXPECT_EQ(rodape.Texto(rodape.IndexOf(QStringLiteral("VR_BRUTO_PROD"))), QStringLiteral("560,00"));
-    EXPECT_EQ(rodape.Texto(rodape.IndexOf(QStringLiteral("VR_CUSTO_PROD"))), QStringLiteral("270,00"));
+    TDBGrid& grade = *tela->dbgResultados;
+    const auto rodape = [&](const char* Campo) {
+        return grade.TextoRodape(grade.Columns()[grade.Columns().IndexOf(QLatin1String(Campo))]);
+    };
+    EXPECT_EQ(rodape("REFERENCIA_PROD"), QStringLiteral("2"));
+    EXPECT_EQ(rodape("VR_BRUTO_PROD"), QStringLiteral("560,00"));
+    EXPECT_EQ(rodape("VR_CUSTO_PROD"), QStringLiteral("270,00"));
 }
 
 // The purchase NF-e by entry date; its purchase order's number finds it, the

@@ -14,7 +14,7 @@
 #include <System.h>
 #include <dmConAvanNotasItemsModel.h>
 #include <frPeriodo.h>
-#include <uFaixasGrade.h>
+#include <DBGrids.h>
 #include <uFiltrosCompras.h>
 #include <ztCtrls.h>
 #include <ztDBCtrls.h>
@@ -158,9 +158,12 @@ TEST_F(ConAvanNotasItemsTest, LinhasComSituacaoEValoresTotalizados) {
     EXPECT_EQ(Coluna(d, "EMISSAO_PROPRIA"), QStringLiteral("Sim,Sim,Sim,Sim"));
     EXPECT_EQ(d.FieldByName(QStringLiteral("VR_TOTAL")).DisplayText(), QStringLiteral("250,00"));
     EXPECT_EQ(d.FieldByName(QStringLiteral("DVENDA")).DisplayText(), QStringLiteral("21/10/2026"));
-    TFaixasGrade& rodape = *tela->Rodape();
-    EXPECT_EQ(rodape.Texto(rodape.IndexOf(QStringLiteral("VR_TOTAL"))), QStringLiteral("585,00"));
-    EXPECT_EQ(rodape.Texto(rodape.IndexOf(QStringLiteral("VR_ICMS"))), QStringLiteral("100,80"));
+    TDBGrid& grade = *tela->dbgResultados;
+    const auto rodape = [&](const char* Campo) {
+        return grade.TextoRodape(grade.Columns()[grade.Columns().IndexOf(QLatin1String(Campo))]);
+    };
+    EXPECT_EQ(rodape("VR_TOTAL"), QStringLiteral("585,00"));
+    EXPECT_EQ(rodape("VR_ICMS"), QStringLiteral("100,80"));
 
     Neutra(*tela);
     tela->cboTipoData->setCurrentIndex(1);

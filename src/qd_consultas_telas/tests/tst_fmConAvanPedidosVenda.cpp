@@ -9,6 +9,7 @@
 #include <CustomEdit.h>
 #include <DBGrids.h>
 #include <DateUtils.h>
+#include <Math.h>
 #include <PlanilhasLidas.h>
 #include <QdFotos.h>
 #include <QuickRpt.h>
@@ -339,6 +340,47 @@ TEST_F(ConAvanPedidosVendaTest, ResultadoOrdenadoExportadoEListado) {
     for (const char* t : {"PEDIDOS DO VENDEDOR 1", "Ag. Envio Transp", "Baixando no Cx.", "1.200,00", "Em Conferencia"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("Ag. Análise"))) << "another salesperson's order";
+}
+
+// The result's columns under the console's groups; under the order's value
+// and its freight the sums of the rows shown (one per delivery of an order),
+// those of a plain query over the same rows, for each company; "0,00"
+// before a search.
+TEST_F(ConAvanPedidosVendaTest, GruposDeColunasESomasDoRodape) {
+    const QString plano = QStringLiteral(
+        "select cast(coalesce(sum(p.valorpedido), 0) * 100 as bigint), "
+        "cast(coalesce(sum(p.vr_frete), 0) * 100 as bigint), count(*) from pedidos p "
+        "left join entregas e on (p.id = e.pedido_id) where p.acodempresa = '%1' and p.tipo in ('P', 'V') "
+        "and p.status in ('A', 'P', 'B', 'C') and p.dataemissao >= '2026-01-01' and p.dataemissao < '2027-01-01'");
+    for (const char* empresa : {"1", "2"}) {
+        SCOPED_TRACE(empresa);
+        DefinirEmpresa(empresa);
+        auto tela = Abrir();
+        TDBGrid& grade = *tela->dbgResultados;
+        TColumns& colunas = grade.Columns();
+        TColumn& pedido = colunas[colunas.IndexOf(QStringLiteral("VR_PEDIDO"))];
+        TColumn& frete = colunas[colunas.IndexOf(QStringLiteral("VR_FRETE"))];
+        EXPECT_EQ(grade.TextoRodape(pedido).trimmed(), QStringLiteral("0,00"));
+        tela->fmePeriodo1->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 1, 1)));
+        tela->fmePeriodo1->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 31)));
+        tela->btnPesquisarClick();
+        QStringList faixas;
+        for (const TDBGrid::TTrechoFaixa& t : grade.TrechosFaixas()) faixas << t.Titulo;
+        // "#" (the administrator's) alone, then the groups; no Orvanti without its integration.
+        EXPECT_EQ(faixas.join(u'|'), QStringLiteral("|Pedido|Cliente|Pagamento|Vendedor|Corretor|Entrega"));
+        const auto linhas = Consultar(plano.arg(QLatin1String(empresa)));
+        ASSERT_EQ(linhas.size(), 1);
+        ASSERT_EQ(linhas[0].value(2).toInt(), tela->Model().GetDados().RecordCount());
+        const Currency valor = Currency::FromUnits(linhas[0].value(0).toLongLong() * (Currency::Scale / 100));
+        const Currency fretes = Currency::FromUnits(linhas[0].value(1).toLongLong() * (Currency::Scale / 100));
+        EXPECT_GT(valor, Currency());
+        EXPECT_EQ(grade.ValorRodape(pedido).value<Currency>(), valor);
+        EXPECT_EQ(grade.TextoRodape(pedido).trimmed(), FormatCurr(QStringLiteral(",0.00"), valor));
+        EXPECT_EQ(grade.TextoRodape(frete).trimmed(), FormatCurr(QStringLiteral(",0.00"), fretes));
+        EXPECT_EQ(grade.AlinhamentoRodape(pedido), Qt::AlignRight);
+        EXPECT_EQ(pedido.Title().Alignment(), Qt::AlignRight);
+        FotografarWidget(*tela, QStringLiteral("fmConAvanPedidosVenda_grupos_empresa%1").arg(QLatin1String(empresa)));
+    }
 }
 
 }  // namespace tst_fmConAvanPedidosVenda_impl

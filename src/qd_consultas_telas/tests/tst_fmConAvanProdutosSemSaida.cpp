@@ -7,6 +7,7 @@
 #include <fmConAvanProdutosSemSaida.h>
 
 #include <DBGrids.h>
+#include <Math.h>
 #include <DateUtils.h>
 #include <QdFotos.h>
 #include <SysUtils.h>
@@ -124,6 +125,30 @@ TEST_F(ConAvanProdutosSemSaidaTest, ListaOQueNaoSaiDesdeOLimite) {
                                                    "and acodproduto = 100009 and setor_id = 1"))
                                   .toDouble());
     FotografarWidget(*tela, QStringLiteral("fmConAvanProdutosSemSaida_resultados"));
+
+    // The groups over the columns, and under the cost the stock's value of
+    // the products shown: a plain sum over their sector stock.
+    TDBGrid& grade = *tela->dbgResultados;
+    QStringList faixas;
+    for (const TDBGrid::TTrechoFaixa& t : grade.TrechosFaixas()) faixas << t.Titulo;
+    EXPECT_EQ(faixas.join(u'|'), QString::fromUtf8("Identificação do produto|Última venda|Última compra|Último pedido|"
+                                                   "Outras informações|Estoque|Custo da Mercadoria|Outras informações|"
+                                                   "Estoque"));
+    const QString mostrados = Coluna(d, "ACODPRODUTO");
+    ASSERT_FALSE(mostrados.isEmpty());
+    const Currency valor = Currency::FromUnits(
+        Plano(QStringLiteral("select cast(coalesce(sum(iif(pe.nestoqatual > 0, coalesce(nullif(p.nprecocontabil, 0), "
+                             "p.nprecocusto) * pe.nestoqatual, 0)), 0) * 100 as bigint) from produtos p "
+                             "join produtos_estoque pe on (pe.acodproduto = p.acodproduto and pe.acodempresa = "
+                             "p.acodempresa and pe.setor_id = 1) where p.acodempresa = '1' and p.acodproduto in (%1)")
+                  .arg(mostrados))
+            .toLongLong() *
+        (Currency::Scale / 100));
+    TColumn& total = grade.Columns()[grade.Columns().IndexOf(QStringLiteral("VR_TOTAL"))];
+    EXPECT_GT(valor, Currency());
+    EXPECT_EQ(grade.ValorRodape(total).value<Currency>(), valor);
+    EXPECT_EQ(grade.TextoRodape(total), FormatCurr(QStringLiteral(",0.00"), valor));
+    FotografarWidget(*tela, QStringLiteral("fmConAvanProdutosSemSaida_grupos"));
 }
 
 // Zeroed and copied minimums stay unsaved until "Salvar", then only the
@@ -176,8 +201,12 @@ TEST_F(ConAvanProdutosSemSaidaTest, ExportadoEListado) {
     EXPECT_EQ(ordenadas, esperadas.join(u','));
     if (!QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) {
         const QList<QStringList> celulas = Exportar(*tela, QStringLiteral("sem_saida.xlsx"));
-        ASSERT_EQ(celulas.size(), 4);
-        EXPECT_TRUE(celulas[0].contains(QString::fromUtf8("Descrição")));
+        // The groups' line, the titles, the three products, the footer's total.
+        ASSERT_EQ(celulas.size(), 6);
+        EXPECT_TRUE(celulas[0].contains(QString::fromUtf8("Custo da Mercadoria")));
+        EXPECT_TRUE(celulas[1].contains(QString::fromUtf8("Descrição")));
+        TColumn& total = colunas[colunas.IndexOf(QStringLiteral("VR_TOTAL"))];
+        EXPECT_TRUE(celulas[5].contains(tela->dbgResultados->TextoRodape(total).trimmed()));
     }
     for (int i = 0; i < colunas.Count(); ++i)
         colunas[i].SetVisible(QStringList{"ACODPRODUTO", "ADESCRICAO", "DT_ULT_VENDA"}.contains(colunas[i].FieldName()));

@@ -13,7 +13,7 @@
 #include <System.h>
 #include <dmConAvanRecbtoEletrModel.h>
 #include <frPeriodo.h>
-#include <uFaixasGrade.h>
+#include <DBGrids.h>
 #include <uFiltrosCompras.h>
 #include <ztCtrls.h>
 #include <ztDBCtrls.h>
@@ -162,8 +162,8 @@ TEST_F(ConAvanRecbtoEletrTest, ValoresDoRecebimentoETotais) {
     EXPECT_EQ(m.GetTotalLiquido(), QStringLiteral("676,40"));
     EXPECT_EQ(m.GetTotalRecebido(), QStringLiteral("179,20"));
     EXPECT_EQ(m.GetTotalEmAberto(), QStringLiteral("497,20"));
-    TFaixasGrade& rodape = *tela->Rodape();
-    EXPECT_EQ(rodape.Texto(rodape.IndexOf(QStringLiteral("VR_EM_ABERTO"))), QStringLiteral("497,20"));
+    TColumns& cols = tela->dbgResultados->Columns();
+    EXPECT_EQ(tela->dbgResultados->TextoRodape(cols[cols.IndexOf(QStringLiteral("VR_EM_ABERTO"))]), QStringLiteral("497,20"));
     TColumns& ordem = tela->dbgResultados->Columns();
     tela->dbgResultadosTitleClick(ordem[ordem.IndexOf(QStringLiteral("VR_LIQ"))]);
     EXPECT_EQ(Coluna(d, "ID"), QStringLiteral("32702,32703,32701")) << "by net value";
@@ -186,7 +186,7 @@ TEST_F(ConAvanRecbtoEletrTest, ValoresDoRecebimentoETotais) {
     // With no rows the footers read "0,00".
     tela->Filtros()->edtProcura->SetText(QStringLiteral("NADA"));
     tela->btnPesquisarClick();
-    EXPECT_EQ(rodape.Texto(rodape.IndexOf(QStringLiteral("VR_VENDA"))), QStringLiteral("0,00"));
+    EXPECT_EQ(tela->dbgResultados->TextoRodape(cols[cols.IndexOf(QStringLiteral("VR_VENDA"))]), QStringLiteral("0,00"));
 }
 
 // A receipt is one row whatever the payment rows of its note, and the other

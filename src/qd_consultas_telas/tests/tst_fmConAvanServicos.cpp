@@ -8,6 +8,7 @@
 
 #include <CustomEdit.h>
 #include <DBGrids.h>
+#include <Math.h>
 #include <DateUtils.h>
 #include <QdFotos.h>
 #include <System.h>
@@ -224,6 +225,37 @@ TEST_F(ConAvanServicosTest, ResultadoComVeiculoExportadoEListado) {
     EXPECT_EQ(tela->cboTipo->currentIndex(), 2);
     EXPECT_EQ(tela->cboFaturado->currentIndex(), 1);
     EXPECT_EQ(MarcasComoTexto(*tela->ckbStatus), QStringLiteral("01001"));
+}
+
+// The workshop's columns under the console's groups; under the value the
+// sum of the orders shown, that of a plain query over the same orders, for
+// each company.
+TEST_F(ConAvanServicosTest, GruposDeColunasESomaDoRodape) {
+    const QString plano = QStringLiteral(
+        "select cast(coalesce(sum(p.valorpedido), 0) * 100 as bigint), count(*) from pedidos p "
+        "where p.acodempresa = '%1' and p.tipo in ('R', 'X') "
+        "and p.dataemissao >= '2026-01-01' and p.dataemissao < '2027-01-01'");
+    for (const char* empresa : {"1", "2"}) {
+        SCOPED_TRACE(empresa);
+        DefinirEmpresa(empresa);
+        auto tela = Abrir();
+        Neutra(*tela);
+        tela->btnPesquisarClick();
+        TDBGrid& grade = *tela->dbgResultados;
+        QStringList faixas;
+        for (const TDBGrid::TTrechoFaixa& t : grade.TrechosFaixas()) faixas << t.Titulo;
+        EXPECT_EQ(faixas.join(u'|'),
+                  QString::fromUtf8("|Serviço|Cliente|Pagamento|Recepcionista|Técnico (Vistoria)|Veículo"));
+        const auto linhas = Consultar(plano.arg(QLatin1String(empresa)));
+        ASSERT_EQ(linhas.size(), 1);
+        ASSERT_EQ(linhas[0].value(1).toInt(), tela->Model().GetDados().RecordCount());
+        const Currency valor = Currency::FromUnits(linhas[0].value(0).toLongLong() * (Currency::Scale / 100));
+        TColumns& colunas = grade.Columns();
+        TColumn& coluna = colunas[colunas.IndexOf(QStringLiteral("VR_PEDIDO"))];
+        EXPECT_EQ(grade.ValorRodape(coluna).value<Currency>(), valor);
+        EXPECT_EQ(grade.TextoRodape(coluna).trimmed(), FormatCurr(QStringLiteral(",0.00"), valor));
+        FotografarWidget(*tela, QStringLiteral("fmConAvanServicos_grupos_empresa%1").arg(QLatin1String(empresa)));
+    }
 }
 
 }  // namespace tst_fmConAvanServicos_impl

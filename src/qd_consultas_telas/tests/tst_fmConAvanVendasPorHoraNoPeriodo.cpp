@@ -6,7 +6,7 @@
 #include "BancoConsultas.h"
 
 #include <fmConAvanVendasPorHoraNoPeriodo.h>
-#include <uFaixasGrade.h>
+#include <DBGrids.h>
 #include <Math.h>
 
 #include <Chart.h>
@@ -198,20 +198,26 @@ TEST_F(ConAvanVendasPorHoraTest, DiasSomamOTotalEOGraficoEhATabela) {
     }
     EXPECT_EQ(d.RecNo(), 1) << "the chart reads apart from the grid's row";
     // Each weekday's pair under its band; the footer sums the whole result.
-    const TFaixasGrade& faixas = *tela->pnlFaixas;
-    EXPECT_EQ(faixas.Texto(faixas.IndexOf(QStringLiteral("QTDE_SAB"))), QString::fromUtf8("Sáb"));
-    EXPECT_EQ(faixas.IndexOf(QStringLiteral("QTDE_SAB")), faixas.IndexOf(QStringLiteral("VALOR_SAB")));
-    EXPECT_EQ(faixas.Texto(faixas.IndexOf(QStringLiteral("VALOR_MEDIA"))), QString::fromUtf8("Média"));
-    EXPECT_EQ(faixas.IndexOf(QStringLiteral("HORA")), -1);
+    TDBGrid& grade = *tela->dbgResultados;
+    const auto coluna = [&](const char* Campo) -> TColumn& {
+        return grade.Columns()[grade.Columns().IndexOf(QLatin1String(Campo))];
+    };
+    const auto rodape = [&](const char* Campo) { return grade.TextoRodape(coluna(Campo)); };
+    QStringList faixas;
+    for (const TDBGrid::TTrechoFaixa& t : grade.TrechosFaixas()) faixas << t.Titulo;
+    EXPECT_EQ(faixas.join(u'|'), QString::fromUtf8("|Dom|Seg|Ter|Qua|Qui|Sex|Sáb|Média|Total"));
+    EXPECT_EQ(coluna("QTDE_SAB").Faixa(), QString::fromUtf8("Sáb"));
+    EXPECT_EQ(coluna("VALOR_SAB").Faixa(), QString::fromUtf8("Sáb"));
+    EXPECT_EQ(coluna("VALOR_MEDIA").Faixa(), QString::fromUtf8("Média"));
+    EXPECT_EQ(coluna("HORA").Faixa(), QString());
     EXPECT_EQ(tela->dbgResultados->Columns()[2].Title().Caption(), QStringLiteral("Valor"));
     for (const char* campo : {"QTDE_SEG", "VALOR_SEG", "QTDE_TOTAL", "VALOR_TOTAL", "VALOR_MEDIA"}) {
         SCOPED_TRACE(campo);
         Currency soma;
         for (d.First(); !d.Eof(); d.Next()) soma += d.FieldByName(QLatin1String(campo)).AsCurrency();
-        const TFaixasGrade& rodape = *tela->pnlRodape;
-        EXPECT_EQ(rodape.Texto(rodape.IndexOf(QLatin1String(campo))), FormatCurr(QStringLiteral(",0.00"), soma));
+        EXPECT_EQ(rodape(campo), FormatCurr(QStringLiteral(",0.00"), soma));
     }
-    EXPECT_EQ(tela->pnlRodape->Texto(tela->pnlRodape->IndexOf(QStringLiteral("QTDE_TOTAL"))).right(3),
+    EXPECT_EQ(rodape("QTDE_TOTAL").right(3),
               QStringLiteral(",00"));
     d.First();
     tela->spdDiaClick(QStringLiteral("SEG"));
@@ -242,9 +248,12 @@ TEST_F(ConAvanVendasPorHoraTest, RodapeSomaAsVendasDoPeriodoTambemSemTipo) {
         ASSERT_GT(notas, 0) << "the demo's December holds sales of each company";
         if (QLatin1String(empresa) == QLatin1String("1")) EXPECT_EQ(linhas[0].value(2).toInt(), 1) << "16701 counts";
         const Currency valor = Currency::FromUnits(linhas[0].value(1).toLongLong() * (Currency::Scale / 100));
-        const TFaixasGrade& rodape = *tela->pnlRodape;
-        EXPECT_EQ(rodape.Texto(rodape.IndexOf(QStringLiteral("VALOR_TOTAL"))), FormatCurr(QStringLiteral(",0.00"), valor));
-        EXPECT_EQ(rodape.Texto(rodape.IndexOf(QStringLiteral("QTDE_TOTAL"))),
+        TDBGrid& grade = *tela->dbgResultados;
+        const auto rodape = [&](const char* Campo) {
+            return grade.TextoRodape(grade.Columns()[grade.Columns().IndexOf(QLatin1String(Campo))]);
+        };
+        EXPECT_EQ(rodape("VALOR_TOTAL"), FormatCurr(QStringLiteral(",0.00"), valor));
+        EXPECT_EQ(rodape("QTDE_TOTAL"),
                   FormatCurr(QStringLiteral(",0.00"), Currency::FromInt64(notas)));
     }
 }
@@ -320,9 +329,11 @@ TEST_F(ConAvanVendasPorHoraTest, ExportadoEListado) {
     const QString primeira = d.FieldByName(QStringLiteral("HORA")).AsString();
     if (!QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) {
         const QList<QStringList> celulas = Exportar(*tela, QStringLiteral("vendas_por_hora.xlsx"));
-        ASSERT_GE(celulas.size(), 2);
-        EXPECT_EQ(celulas[0].count(QStringLiteral("Qtde")), 9) << celulas[0].join(u'|').toStdString();
-        EXPECT_TRUE(celulas[1].contains(primeira)) << celulas[1].join(u'|').toStdString();
+        // The weekdays' bands first, then the titles and the rows.
+        ASSERT_GE(celulas.size(), 3);
+        EXPECT_TRUE(celulas[0].contains(QString::fromUtf8("Sáb"))) << celulas[0].join(u'|').toStdString();
+        EXPECT_EQ(celulas[1].count(QStringLiteral("Qtde")), 9) << celulas[1].join(u'|').toStdString();
+        EXPECT_TRUE(celulas[2].contains(primeira)) << celulas[2].join(u'|').toStdString();
     }
     std::unique_ptr<TQuickRep> listagem = tela->CriarListagem(QStringLiteral("VENDAS POR HORA DE OUTUBRO"));
     const QString texto = TextoDoPdf(*listagem, QStringLiteral("vendas_por_hora"));

@@ -16,7 +16,7 @@
 #include <QdFotos.h>
 #include <TeEngine.h>
 #include <dmConfig.h>
-#include <uFaixasGrade.h>
+#include <DBGrids.h>
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -29,6 +29,23 @@
 namespace tst_fmConVolVendasVendedores_impl {
 
 using TT = TfrmConVolVendasVendedores;
+
+// The captions of the bands the grid paints, left to right (none for the
+// columns that stand alone).
+QStringList Faixas(TDBGrid& Grade) {
+    QStringList r;
+    for (const TDBGrid::TTrechoFaixa& t : Grade.TrechosFaixas())
+        if (!t.Titulo.isEmpty()) r << t.Titulo;
+    return r;
+}
+
+// The groups the grid's columns belong to, shown or not, once each.
+QStringList Grupos(TDBGrid& Grade) {
+    QStringList r;
+    for (int i = 0; i < Grade.Columns().Count(); ++i)
+        if (const QString g = Grade.Columns()[i].Faixa(); !g.isEmpty() && !r.contains(g)) r << g;
+    return r;
+}
 
 class ConVolVendasVendedoresTest : public TBancoConsultas {
 protected:
@@ -142,25 +159,19 @@ TEST_F(ConVolVendasVendedoresTest, MetasEVendasDoAnoComoAsConsultasSimples) {
                   {"total.media_diaria_realizada", "Total", "Vr Realizada/Dia"},
                   {"total.perc_total", nullptr, ""},
                   {"media", nullptr, ""}};
-    const TFaixasGrade& faixas = *f.pnlGrupos;
     for (const auto& g : grupos) {
         SCOPED_TRACE(g.Campo);
-        const int faixa = faixas.IndexOf(QLatin1String(g.Campo));
-        if (!g.Faixa) {
-            EXPECT_EQ(faixa, -1);
-            continue;
-        }
-        ASSERT_GE(faixa, 0);
-        EXPECT_EQ(faixas.Texto(faixa), QString::fromUtf8(g.Faixa));
-        EXPECT_EQ(colunas[colunas.IndexOf(QLatin1String(g.Campo))].Title().Caption(), QLatin1String(g.Titulo));
+        const int i = colunas.IndexOf(QLatin1String(g.Campo));
+        if (i < 0 && !g.Faixa) continue;
+        ASSERT_GE(i, 0);
+        const TColumn& c = colunas[i];
+        EXPECT_EQ(c.Faixa(), g.Faixa ? QString::fromUtf8(g.Faixa) : QString());
+        if (g.Faixa) EXPECT_EQ(c.Title().Caption(), QLatin1String(g.Titulo));
     }
-    EXPECT_EQ(faixas.Count(), 17);
+    EXPECT_EQ(Grupos(*f.DBGrid1).size(), 17);
     // Collapsed, a month keeps its band over what was sold alone.
     f.SetSumario(true);
-    int rotulosJaneiro = 0;
-    for (const auto& [faixa, rotulo] : faixas.Rotulos())
-        if (faixas.Texto(faixa) == u"jan") ++rotulosJaneiro;
-    EXPECT_EQ(rotulosJaneiro, 1);
+    EXPECT_EQ(Faixas(*f.DBGrid1).count(QStringLiteral("jan")), 1);
     EXPECT_FALSE(colunas[colunas.IndexOf(QStringLiteral("m_01.planejado"))].Visible());
     EXPECT_TRUE(colunas[colunas.IndexOf(QStringLiteral("m_01.realizado"))].Visible());
     f.SetSumario(false);
@@ -253,10 +264,11 @@ TEST_F(ConVolVendasVendedoresTest, VendedorSemMetaSoNaSegundaTela) {
     EXPECT_EQ(d.FieldByName(QStringLiteral("participante")).AsString(), QStringLiteral("TOTAL"));
     EXPECT_NEAR(d.FieldByName(QStringLiteral("total.perc_total")).AsFloat(), 100, 1e-6);
     EXPECT_EQ(d.FieldByName(QStringLiteral("participante")).DisplayLabel(), QStringLiteral("Vendedor"));
-    const TFaixasGrade& faixas = *tela->fmePlanResultados->pnlGrupos;
-    EXPECT_EQ(faixas.Count(), 17);
-    EXPECT_EQ(faixas.Texto(faixas.IndexOf(QStringLiteral("trim_04.valor_medio"))), QString::fromUtf8("4º Trim"));
-    EXPECT_EQ(faixas.IndexOf(QStringLiteral("media")), -1);
+    TDBGrid& grade = *tela->fmePlanResultados->dbgResultados;
+    EXPECT_EQ(Grupos(grade).size(), 17);
+    TColumns& cols = grade.Columns();
+    EXPECT_EQ(cols[cols.IndexOf(QStringLiteral("trim_04.valor_medio"))].Faixa(), QString::fromUtf8("4º Trim"));
+    if (const int media = cols.IndexOf(QStringLiteral("media")); media >= 0) EXPECT_EQ(cols[media].Faixa(), QString());
     FotografarWidget(*tela, QStringLiteral("fmConVolVendasVendedores2_resultados"));
 }
 

@@ -68,7 +68,8 @@ protected:
     }
     // The footer's text under a column.
     static QString Total(TfrmConAvanNotas& T, const char* Campo) {
-        return T.pnlRodape->Texto(T.pnlRodape->IndexOf(QLatin1String(Campo)));
+        TColumns& c = T.dbgResultados->Columns();
+        return T.dbgResultados->TextoRodape(c[c.IndexOf(QLatin1String(Campo))]);
     }
     // The ids found, in result order.
     static QString Ids(TModel& M) {
@@ -419,7 +420,7 @@ TEST_F(TConAvanNotasModelTest, GroupHeadersStandOverTheirColumns) {
              for (const char* f : {"ID", "SERIE", "VALOR_IPI", "ACIDADE", "AOBSERVACAO"})
                  C[C.IndexOf(QLatin1String(f))].SetVisible(false);
              C.Delete(C.IndexOf(QStringLiteral("VALOR_FRETE")));
-             C.Add(QStringLiteral("VALOR_FRETE"), QStringLiteral("Vr Frete"));
+             C.Add(QStringLiteral("VALOR_FRETE"), QStringLiteral("Vr Frete")).SetFaixa(QStringLiteral("Totalizadores"));
          },
          QStringLiteral("Identificação do Documento: DOCUMENTO,ESPECIE,DESC_MODELO | Participante: COD_PART,"
                         "NOME_PART,ACGC,AUF | Totalizadores: VALOR_CONTABIL,VALOR_DESCONTO,BASE_ICMS_NORMAL,"
@@ -434,7 +435,7 @@ TEST_F(TConAvanNotasModelTest, GroupHeadersStandOverTheirColumns) {
         t.fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 13)));
         t.btnPesquisarClick();
         c.Mudar(t.dbgResultados->Columns());
-        EXPECT_EQ(Cobertura(t, *t.dbgResultados, *t.pnlFaixas), c.Faixas);
+        EXPECT_EQ(Cobertura(t, *t.dbgResultados), c.Faixas);
     }
     TfrmConAvanNotasSai& t = *Abrir<TfrmConAvanNotasSai>();
     t.btnPesquisarClick();
@@ -471,11 +472,13 @@ TEST_F(TConAvanNotasModelTest, FooterShowsTheLastSearchTotalsUnderTheirColumns) 
                                               ? valor
                                               : grade.horizontalHeader()->sectionPosition(valor));
     ASSERT_GT(grade.horizontalScrollBar()->value(), 0);
-    EXPECT_EQ(Cobertura(t, *t.dbgResultados, *t.pnlRodape),
+    EXPECT_EQ(CoberturaRodape(t, *t.dbgResultados),
               QStringLiteral("400,00: VALOR_CONTABIL | 1,50: VALOR_IPI | 1.234,56: VALOR_FRETE | 2,25: VALOR_DESCONTO | "
                              "400,00: BASE_ICMS_NORMAL | 72,00: VR_ICMS_NORMAL | 0,10: BASE_ISENTAS | "
                              "0,20: BASE_OUTRAS | 0,30: BASE_ICMS_SUBST | 0,40: VR_ICMS_SUBST"));
-    for (const auto& [faixa, rotulo] : t.pnlRodape->Rotulos()) EXPECT_TRUE(rotulo->alignment() & Qt::AlignRight);
+    for (const char* f : {"VALOR_CONTABIL", "VALOR_FRETE", "VR_ICMS_SUBST"})
+        EXPECT_EQ(grade.AlinhamentoRodape(grade.Columns()[grade.Columns().IndexOf(QLatin1String(f))]),
+                  Qt::AlignRight);
     FotografarWidget(t, QStringLiteral("fmConAvanNotasSai_rodape"));
     // A search the database refuses (a series longer than its column, as a pasted text may be) closes the
     // result and blanks the footer.

@@ -316,6 +316,19 @@ TEST_F(TConAvanClientesTest, TheScreenCountsTheSecondSearchAloneAndShowsTheRows)
     EXPECT_EQ(t.edtNomeVendedor->Text(), QStringLiteral("Vendedor não cadastrado"));
 }
 
+// The columns under the groups the console names, the sex back under the
+// identification after the person's type, the lone columns under none.
+TEST_F(TConAvanClientesTest, ColumnsStandUnderTheirGroups) {
+    TfrmConAvanClientes& t = Tela();
+    t.btnPesquisarClick();
+    QStringList faixas;
+    for (const TDBGrid::TTrechoFaixa& f : t.dbgResultados->TrechosFaixas()) faixas << f.Titulo;
+    EXPECT_EQ(faixas.join(u'|'),
+              QString::fromUtf8("Indentificação|Estatistica|Fiscal|Indentificação|Fiscal||Endereço|Contato|Vendedor|"
+                                "Corretor||Conta|||"));
+    FotografarWidget(t, QStringLiteral("fmConAvanClientes_grupos"));
+}
+
 // More matches than a packet: the grid paints the first rows before the
 // count reads every match at the database, and the count then shown is a
 // plain count of the same filter's customers, while the rest of the rows are

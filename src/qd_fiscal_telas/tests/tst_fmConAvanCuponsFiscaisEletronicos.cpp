@@ -10,7 +10,7 @@
 #include <dmEmpresas.h>
 #include <fmConAvanCuponsFiscaisEletronicos.h>
 #include <fmCustomVisNotas.h>
-#include <uFaixasGrade.h>
+#include <ztDBCtrls.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,7 +62,8 @@ protected:
     }
     // The footer's sum under the column of Campo.
     static QString Total(TTela& T, const char* Campo) {
-        return T.pnlRodape->Texto(T.pnlRodape->IndexOf(QLatin1String(Campo)));
+        TColumns& c = T.dbgResultados->Columns();
+        return T.dbgResultados->TextoRodape(c[c.IndexOf(QLatin1String(Campo))]);
     }
     static bool Posicionar(TTela& T, int Id) {
         return T.cdsDados.Locate(QStringLiteral("id"), Id, {});
@@ -96,9 +97,14 @@ TEST_F(TConAvanCFeTest, DefaultsListTodaysRegularReceipts) {
     EXPECT_EQ(Total(t, "valor_contabil"), QStringLiteral("180,80"));
     EXPECT_EQ(Total(t, "valor_desconto"), QStringLiteral("5,00"));
     // The footer's cells and the group headers over the columns.
-    EXPECT_EQ(t.pnlRodape->Count(), 10);
     QStringList grupos;
-    for (int i = 0; i < t.pnlFaixas->Count(); ++i) grupos << t.pnlFaixas->Texto(i);
+    int rodapes = 0;
+    for (int i = 0; i < t.dbgResultados->Columns().Count(); ++i) {
+        const TColumn& c = t.dbgResultados->Columns()[i];
+        if (c.Rodape().Tipo != trNenhum) ++rodapes;
+        if (!c.Faixa().isEmpty() && !grupos.contains(c.Faixa())) grupos << c.Faixa();
+    }
+    EXPECT_EQ(rodapes, 10);
     EXPECT_EQ(grupos.join(u'|'), QString::fromUtf8("Identificação do Documento|Participante|Totalizadores|Pedido/OS|"
                                                    "Informações de Cancelamento (Modelo 65)|Intermediador|Observações"));
     ASSERT_TRUE(Posicionar(t, 11));

@@ -165,7 +165,47 @@ end)"));
     EXPECT_EQ(t.edtQtdeRegistros->Text(), plana.value(0).toString());
     EXPECT_EQ(t.TextoTotal(QStringLiteral("VALOR_CONTABIL")),
               FormatCurr(QStringLiteral("###,###,###,##0.00"), VarToCurr(plana.value(1))));
-    EXPECT_TRUE(t.lblTotais->text().contains(t.TextoTotal(QStringLiteral("VALOR_CONTABIL"))));
+    // Painted under its own column, below the rows.
+    TDBGrid& grade = *t.dbgResultados;
+    const TColumn& valor = grade.Columns()[grade.Columns().IndexOf(QStringLiteral("VALOR_CONTABIL"))];
+    int mostrada = -1;
+    for (int v = 0; v < grade.Model().columnCount(); ++v)
+        if (grade.ColumnOf(v) == &valor) mostrada = v;
+    ASSERT_GE(mostrada, 0);
+    EXPECT_EQ(grade.RetanguloRodape(valor).width(), grade.columnWidth(mostrada));
+    EXPECT_GE(grade.RetanguloRodape(valor).top(), grade.viewport()->geometry().bottom());
+}
+
+// The ten sums each under its own column: those of a plain query over the
+// notes the search shows (today's regular outbound notes of the company),
+// the other company's note and the cancelled one left out.
+TEST_F(TConNotasTest, TenTotalsUnderTheirColumnsAreThePlainSums) {
+    Executar(QStringLiteral("update notas set valor_frete = id * 1.10, valor_ipi = id * 0.25, nvalordesc = id, "
+                            "ntotdescit = 0.05, base_icms_normal = id * 10, vr_icms_normal = id * 1.8, "
+                            "base_icms_subst = id * 3, vr_icms_subst = id * 0.33, base_iss = id * 7, vr_iss = id * 0.35"));
+    TTela& t = Abrir();
+    t.btnPesquisarClick();
+    const fb::Row somas =
+        Consultar(QStringLiteral(
+                      "select sum(valor_contabil), sum(valor_frete), sum(nvalordesc + ntotdescit), sum(base_icms_normal), "
+                      "sum(vr_icms_normal), sum(valor_ipi), sum(base_icms_subst), sum(vr_icms_subst), sum(base_iss), "
+                      "sum(vr_iss) from notas where acodempresa = '1' and tipo = 'S' and astatus in ('E', 'T') and "
+                      "dvenda between '2026-12-13' and '2026-12-13 23:59:59'"))
+            .value(0);
+    const char* const colunas[] = {"VALOR_CONTABIL", "VALOR_FRETE",   "VALOR_DESCONTO", "BASE_ICMS_NORMAL",
+                                   "VR_ICMS_NORMAL", "VALOR_IPI",     "BASE_ICMS_SUBST", "VR_ICMS_SUBST",
+                                   "BASE_ISS",       "VR_ISS"};
+    TDBGrid& grade = *t.dbgResultados;
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(colunas[i]);
+        const TColumn& c = grade.Columns()[grade.Columns().IndexOf(QLatin1String(colunas[i]))];
+        EXPECT_EQ(grade.TextoRodape(c), FormatCurr(QStringLiteral("###,###,###,##0.00"), VarToCurr(somas.value(i))));
+        EXPECT_EQ(grade.ValorRodape(c).value<Currency>(), VarToCurr(somas.value(i)));
+        EXPECT_EQ(grade.AlinhamentoRodape(c), Qt::AlignRight);
+    }
+    EXPECT_EQ(grade.TextoRodape(grade.Columns()[grade.Columns().IndexOf(QStringLiteral("VR_ISS"))]),
+              QStringLiteral("1,75")) << "notes 1 and 4 at 0,35 a unit of id";
+    FotografarWidget(t, QStringLiteral("fmConNotasFiscais_totais"));
 }
 
 // A refused search leaves no footer of the search before it.
@@ -176,7 +216,7 @@ TEST_F(TConNotasTest, FailedSearchClearsTheLastTotals) {
     t.qry_Pesquisa.BeforeOpen = [](TDataSet&) { throw Exception(QStringLiteral("falha de rede")); };
     EXPECT_ANY_THROW(t.btnPesquisarClick());
     EXPECT_EQ(t.edtQtdeRegistros->Text(), QString());
-    EXPECT_EQ(t.lblTotais->text(), QString());
+    EXPECT_EQ(t.TextoTotal(QStringLiteral("VALOR_CONTABIL")), QStringLiteral("0,00"));
 }
 
 TEST_F(TConNotasTest, StartDateAfterEndDateWarnsAndSearchesNothing) {

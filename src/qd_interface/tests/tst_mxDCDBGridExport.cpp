@@ -4,6 +4,7 @@
 #include <DBGrids.h>
 #include <Forms.h>
 #include <QdTelas.h>
+#include <PlanilhasLidas.h>
 #include <QdTesting.h>
 #include <Servicos.h>
 #include <SysUtils.h>
@@ -119,6 +120,41 @@ TEST_F(GridExport, EachTextFormatWritesTheVisibleColumnsInBrazilianForm) {
         EXPECT_EQ(Exportador.Texto(c.Tipo), QString::fromUtf8(c.Esperado));
     }
     EXPECT_EQ(Dados.FieldByName(QStringLiteral("CODIGO")).AsInteger(), 2) << "back on the user's row";
+}
+
+// The grid's bands go over the titles and its footers under the rows, in
+// the delimited text and in the workbook, each under its own column.
+TEST_F(GridExport, BandsAndFootersTravelWithTheRows) {
+    Grade.Columns()[0].SetFaixa(QStringLiteral("Produto"));
+    Grade.Columns()[1].SetFaixa(QStringLiteral("Produto"));
+    Grade.Columns()[2].SetFaixa(QStringLiteral("Venda"));
+    Grade.Columns()[1].SetRodapeContagem(QStringLiteral("Qtde Reg.: %d"));
+    Grade.Columns()[2].SetRodapeSoma();
+    Grade.Columns()[4].SetRodapeTexto(QStringLiteral("Totais"));
+    // 1.234,50 + 0,99
+    const QStringList faixas{QStringLiteral("Produto"), QString(), QStringLiteral("Venda"), QString(), QString()};
+    const QStringList rodape{QString(), QStringLiteral("Qtde Reg.: 2"), QStringLiteral("R$ 1.235,49"), QString(),
+                             QStringLiteral("Totais")};
+    const QList<QStringList> csv = QdTeste::CelulasCsv(Exportador.Texto(xtCSV));
+    ASSERT_EQ(csv.size(), 5);
+    EXPECT_EQ(csv.first(), faixas);
+    EXPECT_EQ(csv[1].first(), QStringLiteral("Código"));
+    EXPECT_EQ(csv.last(), rodape);
+
+    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    if (unzip.isEmpty()) GTEST_SKIP() << "unzip is not installed";
+    QdTeste::TPastaTemporaria pasta;
+    const QString nome = pasta.Arquivo(QStringLiteral("consulta.xlsx"));
+    TArquivosRoteirizados arquivos(nome);
+    Exportador.ExportType = xtExcel;
+    ASSERT_TRUE(Exportador.Export());
+    QList<QStringList> xlsx = QdTeste::CelulasXlsx(nome);
+    ASSERT_EQ(xlsx.size(), 5);
+    // The workbook leaves empty cells out: a row ends at its last text.
+    QStringList primeira = xlsx.first();
+    while (primeira.size() < faixas.size()) primeira << QString();
+    EXPECT_EQ(primeira, faixas);
+    EXPECT_EQ(xlsx.last(), rodape);
 }
 
 // Text a spreadsheet would run as a formula (an OFX memo "=HYPERLINK(...)")

@@ -1,34 +1,61 @@
-// What the labels of a grid strip stand over or under, read off a laid-out
-// window, for the tests of the screens that use the strips.
+// What a grid's bands stand over and its footer cells under, read off a
+// laid-out window, for the tests of the screens that group their columns.
 #pragma once
-
-#include <uFaixasGrade.h>
 
 #include <DBGrids.h>
 
 #include <QCoreApplication>
 #include <QHeaderView>
-#include <QLabel>
 #include <QStringList>
 
-// "text: A,C | text: D": the columns lying wholly under each label, left to
-// right; a label that ends elsewhere than its last column is flagged.
-inline QString Cobertura(QWidget& Janela, TDBGrid& Grade, TFaixasGrade& Faixas) {
+namespace CoberturaFaixas_impl {
+// The fields of the columns lying wholly between Esquerda and Direita (in
+// Janela), flagged when the last one ends elsewhere.
+inline QStringList Campos(QWidget& Janela, TDBGrid& Grade, int Esquerda, int Direita) {
+    QHeaderView* cab = Grade.horizontalHeader();
+    QStringList campos;
+    int fim = Esquerda;
+    for (int s = 0; s < cab->count(); ++s) {
+        if (cab->isSectionHidden(s)) continue;
+        const int x = cab->viewport()->mapTo(&Janela, QPoint(cab->sectionViewportPosition(s), 0)).x();
+        if (x < Esquerda || x + cab->sectionSize(s) > Direita) continue;
+        campos << Grade.ColumnOf(s)->FieldName();
+        fim = x + cab->sectionSize(s);
+    }
+    if (campos.isEmpty() || fim != Direita) campos << QStringLiteral("(desalinhado)");
+    return campos;
+}
+}  // namespace CoberturaFaixas_impl
+
+// "caption: A,C | caption: D": the columns under each band that has a
+// caption, left to right.
+inline QString Cobertura(QWidget& Janela, TDBGrid& Grade) {
+    QCoreApplication::processEvents();
+    QStringList partes;
+    for (const TDBGrid::TTrechoFaixa& t : Grade.TrechosFaixas()) {
+        if (t.Titulo.isEmpty()) continue;
+        const int esquerda = Grade.mapTo(&Janela, t.Retangulo.topLeft()).x();
+        partes << t.Titulo + QStringLiteral(": ") +
+                      CoberturaFaixas_impl::Campos(Janela, Grade, esquerda, esquerda + t.Retangulo.width())
+                          .join(u',');
+    }
+    return partes.join(QStringLiteral(" | "));
+}
+
+// "text: B | text: E": each footer cell shown, left to right, with the
+// column it stands under.
+inline QString CoberturaRodape(QWidget& Janela, TDBGrid& Grade) {
     QCoreApplication::processEvents();
     QHeaderView* cab = Grade.horizontalHeader();
     QStringList partes;
-    for (const auto& [faixa, rotulo] : Faixas.Rotulos()) {
-        const int esquerda = rotulo->mapTo(&Janela, QPoint(0, 0)).x(), direita = esquerda + rotulo->width();
-        QStringList campos;
-        int fim = esquerda;
-        for (int s = 0; s < cab->count(); ++s) {
-            const int x = cab->viewport()->mapTo(&Janela, QPoint(cab->sectionViewportPosition(s), 0)).x();
-            if (x < esquerda || x + cab->sectionSize(s) > direita) continue;
-            campos << Grade.ColumnOf(s)->FieldName();
-            fim = x + cab->sectionSize(s);
-        }
-        if (campos.isEmpty() || fim != direita) campos << QStringLiteral("(desalinhado)");
-        partes << rotulo->text() + QStringLiteral(": ") + campos.join(u',');
+    for (int v = 0; v < cab->count(); ++v) {
+        const int s = cab->logicalIndex(v);
+        TColumn* c = Grade.ColumnOf(s);
+        if (cab->isSectionHidden(s) || !c || c->Rodape().Tipo == trNenhum) continue;
+        const QRect r = Grade.RetanguloRodape(*c);
+        const int esquerda = Grade.mapTo(&Janela, r.topLeft()).x();
+        partes << Grade.TextoRodape(*c) + QStringLiteral(": ") +
+                      CoberturaFaixas_impl::Campos(Janela, Grade, esquerda, esquerda + r.width()).join(u',');
     }
     return partes.join(QStringLiteral(" | "));
 }

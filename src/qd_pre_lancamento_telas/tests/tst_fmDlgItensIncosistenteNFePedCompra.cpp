@@ -56,7 +56,12 @@ TEST_F(TItensIncosistentesTest, TheRowsAreShownAsGivenWithTheirCount) {
     const QJsonObject dados = TresProdutos();
     Modal.Esperar([](TForm& Form) {
         auto& d = dynamic_cast<T&>(Form);
-        EXPECT_EQ(d.lblRodape->text(), QStringLiteral("Qtd Reg: 3"));
+        EXPECT_EQ(d.dbgResultados->TextoRodape(d.dbgResultados->Columns()[0]), QStringLiteral("Qtd Reg: 3"));
+        // The count under the product code; the product's, the order's and the note's columns under their bands.
+        EXPECT_EQ(d.dbgResultados->Columns()[0].FieldName(), QStringLiteral("ACODPRODUTO"));
+        QStringList faixas;
+        for (const TDBGrid::TTrechoFaixa& t : d.dbgResultados->TrechosFaixas()) faixas << t.Titulo;
+        EXPECT_EQ(faixas.join(u'|'), QString::fromUtf8("Informações do Produto|Ped. Compra|NF-e"));
         EXPECT_EQ(Coluna(d, "ACODPRODUTO"), QStringList({"0020", "0010", "0030"}));
         EXPECT_EQ(Coluna(d, "ADESCRICAO")[2], QString::fromUtf8("CHAVE DE FENDA ÁGIL"));
         EXPECT_EQ(Coluna(d, "QUANT_NF"), QStringList({"8", "100", "0"}));

@@ -9,7 +9,7 @@
 #include <fmDlgDemonstrativoCustosExportavel.h>
 #include <fmDlgParamPrevisaoConsumoProximoPeriodo.h>
 #include <fmDlgParamRelDemonstEstoquePorSetor.h>
-#include <uFaixasGrade.h>
+#include <DBGrids.h>
 #include <fmDlgParamRelDemonstrativo.h>
 
 #include <QCheckBox>
@@ -82,7 +82,9 @@ TEST_F(TDemonstrativosDemoTest, CustosExportavelPelaAcao) {
         auto& g = dynamic_cast<TfrmDlgDemonstrativoCustosExportavel&>(f);
         for (const QStringList& l : QdTeste::CelulasCsv(g.mxDCDBGridExport1.Texto(xtTAB), u'\t'))
             if (l.value(0) == QLatin1String("296001")) trena = l;
-        for (int i = 0; i < g.pnlRodape->Count(); ++i) rodape << g.pnlRodape->Texto(i);
+        TColumns& c = g.dbgDados->Columns();
+        for (int i = 0; i < c.Count(); ++i)
+            if (c[i].Rodape().Tipo != trNenhum) rodape << g.dbgDados->TextoRodape(c[i]);
         FotografarWidget(f, QStringLiteral("hub_demonstrativo_exportavel_grade"));
         return int(mrCancel);
     });

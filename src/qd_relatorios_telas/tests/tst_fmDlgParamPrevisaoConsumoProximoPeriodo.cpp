@@ -11,7 +11,7 @@
 #include <QdFotos.h>
 #include <QdTelas.h>
 #include <fmDlgParamPrevisaoConsumoProximoPeriodo.h>
-#include <uFaixasGrade.h>
+#include <DBGrids.h>
 #include <uPrevisaoConsumo.h>
 #include <ztButton.h>
 
@@ -148,8 +148,8 @@ TEST_F(TPrevisaoTest, QuarterSuggestsWhatToBuyForTheNextOne) {
     EXPECT_EQ(f->btnAjuda->Caption(), QStringLiteral("<< Voltar"));
     EXPECT_EQ(Linhas(*f), (QStringList{"P3|9|5|0,1|5,5|", "P2|12|40|0,13|0|",
                                        "P1|90|45|1|60|LINHA 1  LINHA 2\r\nLINHA 3"}));
-    EXPECT_EQ(f->pnlRodape->Texto(0), QStringLiteral("Qtde Reg.:"));
-    EXPECT_EQ(f->pnlRodape->Texto(1), QStringLiteral("3"));
+    EXPECT_EQ(f->dbgResultados->TextoRodape(f->dbgResultados->Columns()[0]), QStringLiteral("Qtde Reg.:"));
+    EXPECT_EQ(f->dbgResultados->TextoRodape(f->dbgResultados->Columns()[1]), QStringLiteral("3"));
     FotografarWidget(*f, QStringLiteral("previsao_consumo_resultados"));
     f->btnAjuda->click();
     EXPECT_EQ(f->pgcPrincipal->currentWidget(), f->tbsFiltros);
@@ -332,7 +332,9 @@ TEST_F(TPrevisaoTest, ExportedGridReadsBack) {
     f->mxDCDBGridExport1.FileName = xlsx;
     f->btnOk->click();
     const QList<QStringList> celulas = QdTeste::CelulasXlsx(xlsx);
-    ASSERT_EQ(celulas.size(), 4);
+    ASSERT_EQ(celulas.size(), 5);
+    // Under the rows, the grid's footer: the count of the three products.
+    EXPECT_EQ(celulas[4], (QStringList{QStringLiteral("Qtde Reg.:"), QStringLiteral("3")}));
     EXPECT_EQ(celulas[0].mid(0, 4), (QStringList{"Codigo", QString::fromUtf8("Referência"), "Cod. Barras", QString::fromUtf8("Descrição")}));
     EXPECT_EQ(celulas[3].value(0), QStringLiteral("P1"));
     EXPECT_EQ(celulas[3].value(3), QStringLiteral("TRENA 5M"));

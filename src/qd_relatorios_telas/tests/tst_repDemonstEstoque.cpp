@@ -15,7 +15,7 @@
 #include <QdTesting.h>
 #include <fmDlgDemonstrativoCustosExportavel.h>
 #include <fmDlgParamRelDemonstEstoquePorSetor.h>
-#include <uFaixasGrade.h>
+#include <DBGrids.h>
 #include <fmDlgParamRelDemonstrativo.h>
 #include <frPeriodo.h>
 #include <repDemonstEstoque.h>
@@ -383,17 +383,42 @@ TEST_F(TDemonstrativoTest, DialogsRefuseBadInputAndKeepIt) {
 // ---------------------------------------------------------------------------------------------------------------
 // The exportable cost statement: the printed statement's rows in a grid.
 
-// The grid's cells as the exporter reads them, the titles first.
-QList<QStringList> GradeExportavel(TfrmDlgDemonstrativoCustosExportavel& F) {
+// An export's lines without the bands' line over the titles and the
+// footer's under the rows.
+QList<QStringList> SemFaixasNemRodape(QList<QStringList> L) {
+    if (L.size() >= 2) {
+        L.removeFirst();
+        L.removeLast();
+    }
+    return L;
+}
+
+// The grid's cells as the exporter reads them, the bands and titles first, the footer last.
+QList<QStringList> ExportadoInteiro(TfrmDlgDemonstrativoCustosExportavel& F) {
     QList<QStringList> l;
     for (const QString& linha : F.mxDCDBGridExport1.Texto(xtTAB).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
         l << linha.split(u'\t');
     return l;
 }
 
-QStringList RodapeExportavel(const TfrmDlgDemonstrativoCustosExportavel& F) {
+// The titles and the rows, as the exporter reads them.
+QList<QStringList> GradeExportavel(TfrmDlgDemonstrativoCustosExportavel& F) {
+    return SemFaixasNemRodape(ExportadoInteiro(F));
+}
+
+// The footer's cells that hold a text, left to right, as the grid shows them.
+QStringList RodapeExportavel(TfrmDlgDemonstrativoCustosExportavel& F) {
     QStringList l;
-    for (int i = 0; i < F.pnlRodape->Count(); ++i) l << F.pnlRodape->Texto(i);
+    TColumns& c = F.dbgDados->Columns();
+    for (int i = 0; i < c.Count(); ++i)
+        if (c[i].Rodape().Tipo != trNenhum) l << F.dbgDados->TextoRodape(c[i]);
+    return l;
+}
+
+QStringList ComTexto(const QStringList& Celulas) {
+    QStringList l;
+    for (const QString& c : Celulas)
+        if (!c.isEmpty()) l << c;
     return l;
 }
 
@@ -427,9 +452,13 @@ TEST_F(TDemonstrativoTest, ExportableStatementIsThePrintedOneExportedIntact) {
     modal.Esperar([&](TForm& F) {
         auto& f = dynamic_cast<TfrmDlgDemonstrativoCustosExportavel&>(F);
         EXPECT_EQ(f.Caption(), QStringLiteral("Demonstrativo do Estoque - Custo"));
-        grade = GradeExportavel(f);
+        const QList<QStringList> inteiro = ExportadoInteiro(f);
+        grade = SemFaixasNemRodape(inteiro);
         rodape = RodapeExportavel(f);
-        EXPECT_EQ(f.pnlFaixas->Texto(2), QString::fromUtf8("Saída (C)"));
+        // The export's footer line is the one under the grid.
+        EXPECT_EQ(ComTexto(inteiro.value(inteiro.size() - 1)), rodape);
+        EXPECT_EQ(ComTexto(inteiro.value(0)), (QStringList{QString::fromUtf8("Estoque Anterior (A)"), "Entrada (B)",
+                                                          QString::fromUtf8("Saída (C)"), "Estoque Atual (A+B-C)"}));
         FotografarWidget(f, QStringLiteral("dlg_demonstrativo_custos_exportavel"));
         return int(mrCancel);
     });
@@ -470,10 +499,10 @@ TEST_F(TDemonstrativoTest, ExportableStatementIsThePrintedOneExportedIntact) {
     ExportarGrade(*f, modal, "Documento Excel", xlsx);
     ExportarGrade(*f, modal, "CSV (Comma delimited)", csv);
     EXPECT_EQ(modal.Executados(), 3);
-    EXPECT_EQ(QdTeste::CelulasXlsx(xlsx), grade);
+    EXPECT_EQ(SemFaixasNemRodape(QdTeste::CelulasXlsx(xlsx)), grade);
     const QByteArray bytes = QdTeste::LerArquivo(csv);
     EXPECT_TRUE(bytes.contains(QString::fromUtf8("\"ARCO DE SERRA 12\"\"; AÇO\"").toUtf8())) << bytes.toStdString();
-    EXPECT_EQ(QdTeste::CelulasCsv(QString::fromUtf8(bytes)), grade);
+    EXPECT_EQ(SemFaixasNemRodape(QdTeste::CelulasCsv(QString::fromUtf8(bytes))), grade);
 }
 
 // The dialog hands its filters to the grid and stays; a period with no row

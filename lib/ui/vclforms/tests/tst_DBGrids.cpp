@@ -592,4 +592,153 @@ TEST_F(TDBGridTest, InsertAndDownPastTheLastRowOpenANewRow) {
     EXPECT_EQ(Produtos.RecordCount(), 1);
 }
 
+// The bands and footers read against the cells the view lays out.
+class TDBGridFaixasTest : public TDBGridTest {
+protected:
+    TDBGridFaixasTest() {
+        Codigo = &Grade.Columns().Add(QStringLiteral("CODIGO"), QStringLiteral("Código"));
+        Codigo->SetWidth(60);
+        Codigo->SetFaixa(QStringLiteral("Produto"));
+        Grade.Columns().Add(QStringLiteral("NOME"), QStringLiteral("Nome")).SetWidth(150);
+        Grade.Columns()[1].SetFaixa(QStringLiteral("Produto"));
+        Preco = &Grade.Columns().Add(QStringLiteral("PRECO"), QStringLiteral("Preço"));
+        Preco->SetWidth(80);
+        Preco->SetFaixa(QStringLiteral("Venda"));
+        Grade.Columns().Add(QStringLiteral("ATIVO"), QStringLiteral("Ativo")).SetWidth(40);
+    }
+    // The bands as painted: caption and horizontal extent in the grid.
+    QString Faixas() {
+        QStringList r;
+        for (const TDBGrid::TTrechoFaixa& t : Grade.TrechosFaixas())
+            r << QStringLiteral("%1:%2-%3").arg(t.Titulo).arg(t.Retangulo.left()).arg(t.Retangulo.right());
+        return r.join(u'|');
+    }
+    // A band worked out from the cells the view shows in its first row (each
+    // cell with the grid line on its right).
+    QString Trecho(const QString& Titulo, int Primeira, int Ultima) {
+        const int x = Grade.viewport()->x();
+        const QRect a = Grade.visualRect(Grade.Model().index(0, Primeira));
+        const QRect b = Grade.visualRect(Grade.Model().index(0, Ultima));
+        return QStringLiteral("%1:%2-%3").arg(Titulo).arg(x + a.left()).arg(x + b.right() + 1);
+    }
+    TColumn* Codigo;
+    TColumn* Preco;
+};
+
+TEST_F(TDBGridFaixasTest, BandsSpanTheirGroupsOverResizedHiddenMovedAndScrolledColumns) {
+    Ativar();
+    const QString inteira = Trecho(QStringLiteral("Produto"), 0, 1) + u'|' + Trecho(QStringLiteral("Venda"), 2, 2) +
+                            u'|' + Trecho(QString(), 3, 3);
+    EXPECT_EQ(Faixas(), inteira);
+    // The strip lies over the titles, the titles over the rows.
+    ASSERT_TRUE(Grade.findChild<QWidget*>(QStringLiteral("pnlFaixas"))->isVisible());
+    EXPECT_LE(Grade.findChild<QWidget*>(QStringLiteral("pnlFaixas"))->geometry().bottom(),
+              Grade.horizontalHeader()->geometry().top());
+    EXPECT_FALSE(Grade.findChild<QWidget*>(QStringLiteral("pnlRodape"))->isVisible());
+
+    // The user widens a column by its title.
+    Grade.horizontalHeader()->resizeSection(1, 230);
+    EXPECT_EQ(Grade.Columns()[1].Width(), 230);
+    EXPECT_EQ(Faixas(), Trecho(QStringLiteral("Produto"), 0, 1) + u'|' + Trecho(QStringLiteral("Venda"), 2, 2) + u'|' +
+                            Trecho(QString(), 3, 3));
+
+    Grade.Columns()[1].SetVisible(false);
+    EXPECT_EQ(Faixas(), Trecho(QStringLiteral("Produto"), 0, 0) + u'|' + Trecho(QStringLiteral("Venda"), 1, 1) + u'|' +
+                            Trecho(QString(), 2, 2));
+    Grade.Columns()[1].SetVisible(true);
+
+    // A layout saved with the price between code and name: the group splits
+    // around it, and the columns keep the groups the screen gave them.
+    QdTeste::TPastaTemporaria pasta;
+    const QString arquivo = pasta.Arquivo(QStringLiteral("Produtos.col"));
+    {
+        TDBGrid outra{nullptr, QStringLiteral("dbgOutra")};
+        outra.Columns().Add(QStringLiteral("CODIGO"));
+        outra.Columns().Add(QStringLiteral("PRECO"));
+        outra.Columns().Add(QStringLiteral("NOME"));
+        outra.Columns().Add(QStringLiteral("ATIVO"));
+        outra.SaveColumnsToFile(arquivo);
+    }
+    Grade.LoadColumnsFromFile(arquivo);
+    ASSERT_EQ(Grade.Columns()[1].FieldName(), QStringLiteral("PRECO"));
+    EXPECT_EQ(Faixas(), Trecho(QStringLiteral("Produto"), 0, 0) + u'|' + Trecho(QStringLiteral("Venda"), 1, 1) + u'|' +
+                            Trecho(QStringLiteral("Produto"), 2, 2) + u'|' + Trecho(QString(), 3, 3));
+
+    // Narrow and scrolled to the right: the bands move with the cells.
+    Grade.resize(180, 200);
+    QApplication::processEvents();
+    Grade.horizontalScrollBar()->setValue(Grade.horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_GT(Grade.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(Faixas(), Trecho(QStringLiteral("Produto"), 0, 0) + u'|' + Trecho(QStringLiteral("Venda"), 1, 1) + u'|' +
+                            Trecho(QStringLiteral("Produto"), 2, 2) + u'|' + Trecho(QString(), 3, 3));
+}
+
+TEST_F(TDBGridFaixasTest, FooterSumIsCurrencyOfTheRowsShownThroughFiltersAndEdits) {
+    Grade.Columns()[1].SetRodapeContagem(QStringLiteral("Qtde Reg.: %d"));
+    Preco->SetRodapeSoma(QStringLiteral("%.2n"));
+    Codigo->SetRodapeSoma();
+    Grade.Columns()[3].SetRodapeTexto(QStringLiteral("Total"));
+    Ativar();
+    const auto moeda = [this] {
+        const QVariant v = Grade.ValorRodape(*Preco);
+        EXPECT_EQ(v.typeId(), qMetaTypeId<Currency>());
+        return v.value<Currency>();
+    };
+    // 12,50 + 0,35 + 1,10
+    EXPECT_EQ(moeda(), StrToCurr(QStringLiteral("13,95")));
+    EXPECT_EQ(Grade.TextoRodape(*Preco), QStringLiteral("13,95"));
+    EXPECT_EQ(Grade.TextoRodape(Grade.Columns()[1]), QStringLiteral("Qtde Reg.: 3"));
+    EXPECT_EQ(Grade.TextoRodape(*Codigo), QStringLiteral("44"));
+    EXPECT_EQ(Grade.TextoRodape(Grade.Columns()[3]), QStringLiteral("Total"));
+
+    Produtos.OnFilterRecord = [](TDataSet& D, bool& Aceitar) {
+        Aceitar = D.FieldByName(QStringLiteral("ATIVO")).AsString() == QStringLiteral("T");
+    };
+    Produtos.SetFiltered(true);
+    EXPECT_EQ(moeda(), StrToCurr(QStringLiteral("13,60")));
+    EXPECT_EQ(Grade.TextoRodape(Grade.Columns()[1]), QStringLiteral("Qtde Reg.: 2"));
+    EXPECT_EQ(Grade.TextoRodape(*Codigo), QStringLiteral("37"));
+
+    ASSERT_TRUE(Produtos.Locate(QStringLiteral("NOME"), QStringLiteral("PORCA")));
+    Produtos.Edit();
+    Produtos.FieldByName(QStringLiteral("PRECO")).SetAsString(QStringLiteral("2,25"));
+    Produtos.Post();
+    EXPECT_EQ(moeda(), StrToCurr(QStringLiteral("14,75")));
+    Inserir(3, "BUCHA", "0,01", "T");
+    Inserir(4, "PINO", "9,99", "F");  // filtered out
+    EXPECT_EQ(moeda(), StrToCurr(QStringLiteral("14,76")));
+    EXPECT_EQ(Grade.TextoRodape(Grade.Columns()[1]), QStringLiteral("Qtde Reg.: 3"));
+    Produtos.SetFiltered(false);
+    EXPECT_EQ(moeda(), StrToCurr(QStringLiteral("25,10")));
+    EXPECT_EQ(Grade.TextoRodape(*Preco), QStringLiteral("25,10"));
+
+    // Painted under its own column, below the rows.
+    QApplication::processEvents();
+    const QRect celula = Grade.RetanguloRodape(*Preco);
+    const QRect preco = Grade.visualRect(Grade.Model().index(0, 2));
+    EXPECT_EQ(celula.left(), Grade.viewport()->x() + preco.left());
+    EXPECT_EQ(celula.right(), Grade.viewport()->x() + preco.right() + 1);
+    EXPECT_GE(celula.top(), Grade.viewport()->geometry().bottom());
+    EXPECT_TRUE(Grade.findChild<QWidget*>(QStringLiteral("pnlRodape"))->isVisible());
+}
+
+TEST_F(TDBGridFaixasTest, FooterOfATotalsQueryFollowsItsRow) {
+    TClientDataSet totais;
+    totais.FieldDefs().Add(QStringLiteral("TOTAL"), ftBCD, 2);
+    totais.CreateDataSet();
+    totais.Append();
+    totais.FieldByName(QStringLiteral("TOTAL")).SetAsString(QStringLiteral("1234,5"));
+    totais.Post();
+    Preco->SetRodapeCampo(totais, QStringLiteral("TOTAL"), QStringLiteral("%12n"));
+    Ativar();
+    EXPECT_EQ(Grade.TextoRodape(*Preco), QStringLiteral("    1.234,50"));
+    totais.Edit();
+    totais.FieldByName(QStringLiteral("TOTAL")).SetAsString(QStringLiteral("7"));
+    totais.Post();
+    EXPECT_EQ(Grade.TextoRodape(*Preco), QStringLiteral("        7,00"));
+    totais.Close();
+    EXPECT_EQ(Grade.TextoRodape(*Preco), QString());
+}
+
 }  // namespace tst_DBGrids_impl
