@@ -7,6 +7,7 @@
 
 #include <QdFotos.h>
 #include <QdTelas.h>
+#include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
 #include <QCheckBox>
