@@ -45,6 +45,7 @@
 #include <ztDialogs.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -414,6 +415,13 @@ void TfrmCadClientes::CriarComponentes() {
         c.Add(QStringLiteral("DESCRICAO"), QString::fromUtf8("Descrição")).SetWidth(220);
         c.Add(QStringLiteral("LINATIVO"), QStringLiteral("Inativo")).SetWidth(60);
     }
+    // Forms no longer in use stand out in red.
+    grdFormasPgto->OnGetCellStyle = [this](int, TColumn&, TCellStyle& Estilo) {
+        const TDataSet* d = grdFormasPgto->DataSet();
+        if (!d || !d->Active() || d->IsEmpty()) return;
+        Estilo.Foreground =
+            d->FieldByName(QStringLiteral("linativo")).AsString() == u"Sim" ? QColor(Qt::red) : QColor(Qt::black);
+    };
     gc.Por(QStringLiteral("Formas de Pgto aprovadas:"), grdFormasPgto, 0, 0, 3);
     gc.Layout()->setRowStretch(1, 1);
     auto* btnFormasAVista = new QToolButton;

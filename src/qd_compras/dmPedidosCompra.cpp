@@ -394,8 +394,12 @@ void TPedidosCompra::LigarItens() {
         cdsSolicitacoes.First();
         while (!cdsSolicitacoes.IsEmpty()) cdsSolicitacoes.Delete();
     };
+    // The links shown are the current line's: the filter is read again for it
+    // (setting it on while it is on keeps the last line's rows).
     itens.AfterScroll = [this](TDataSet&) {
-        if (cdsSolicitacoes.Active()) cdsSolicitacoes.SetFiltered(true);
+        if (!cdsSolicitacoes.Active()) return;
+        cdsSolicitacoes.SetFiltered(false);
+        cdsSolicitacoes.SetFiltered(true);
     };
     for (const char* c : {"valorunit"}) itens.FieldByName(QLatin1String(c)).SetDisplayFormat(QStringLiteral(",0.00##"));
     for (const char* c : {"qtde", "quant_atend", "nunid_trans"})

@@ -312,6 +312,17 @@ void TfrmCadCotacao::CriarComponentes() {
     for (const char* c : {"GANHADOR", "ARAZAOSOCIAL", "AFANTASIA"})
         for (int i = 0; i < dbgFornecedores->Columns().Count(); ++i)
             if (dbgFornecedores->Columns()[i].FieldName() == QLatin1String(c)) dbgFornecedores->Columns()[i].SetReadOnly(true);
+    AgruparColunas(dbgItens->Columns(), Tx("Identificadores Internos"), {"ROW_ID", "COTACAO_ID", "NUM_ITEM"});
+    AgruparColunas(dbgItens->Columns(), Tx("Identificação do Produto"),
+                   {"ACODPRODUTO", "AREFERENCIA", "ACODBARRAS", "ADESCRICAO", "AUNIDADE", "DESC_MARCA"});
+    AgruparColunas(dbgItens->Columns(), Tx("Informações do Estoque"),
+                   {"NESTOQUEMIN", "NESTOQUEMAX", "NESTOQATUAL", "NESTOQATUAL_DISP_VENDAS"});
+    AgruparColunas(dbgItens->Columns(), Tx("Última compra"),
+                   {"COD_ULT_FORN", "NOME_ULT_FORN", "DATA_ULT_COMPRA", "PRECO_ULT_COMPRA"});
+    AgruparColunas(dbgFornecedores->Columns(), Tx("Informações do Fornecedor"),
+                   {"COD_FORNECEDOR", "ARAZAOSOCIAL", "AFANTASIA"});
+    AgruparColunas(dbgFornecedores->Columns(), Tx("Preços e quantidades do item"),
+                   {"VR_UNIT", "QTDE_DISPONIVEL", "OBSERVACAO"});
 
     Ligar(edtCodigo, &TztCustomEdit::Exit, this, [this] { CarregarPorCodigo(); });
     Ligar(spdFind, &QToolButton::clicked, this, [this] { PesquisarCotacao(); });

@@ -7,6 +7,7 @@
 #include "uCoresSolicitacoes.h"
 
 #include <CustomEdit.h>
+#include <DBGrids.h>
 #include <Guard.h>
 #include <MessageHook.h>
 #include <Servicos.h>
@@ -342,8 +343,9 @@ void TfrmCadSolicitacoesCompras::CriarPaginaHistorico(QWidget* Pagina) {
                         {{"DH_CRIACAO", "Data/Hora Criação"},
                          {"OBSERVACOES", "Observações"},
                          {"DESC_STATUS", "Status"},
-                         {"USUARIO_ID", "Usuário - Código"},
-                         {"NOME_USUARIO", "Usuário - Nome"}});
+                         {"USUARIO_ID", "Código"},
+                         {"NOME_USUARIO", "Nome"}});
+    AgruparColunas(grdHist->Columns(), Tx("Usuário"), {"USUARIO_ID", "NOME_USUARIO"});
     g->addWidget(grdHist, 2, 0, 1, 4);
     mmoHist = new TDBMemo(Pagina, QStringLiteral("mmoHist"));
     mmoHist->SetDataSource(&DSHist);
@@ -374,8 +376,9 @@ void TfrmCadSolicitacoesCompras::CriarPaginaAnexos(QWidget* Pagina) {
                           {{"DH_CRIACAO", "Data/Hora Criação"},
                            {"DESCRICAO", "Descrição"},
                            {"NOME_ARQUIVO", "Nome do arquivo"},
-                           {"USUARIO_ID", "Usuário - Código"},
-                           {"NOME_USUARIO", "Usuário - Nome"}});
+                           {"USUARIO_ID", "Código"},
+                           {"NOME_USUARIO", "Nome"}});
+    AgruparColunas(grdAnexos->Columns(), Tx("Usuário"), {"USUARIO_ID", "NOME_USUARIO"});
     g->addWidget(grdAnexos, 2, 0, 1, 4);
     g->setColumnStretch(0, 1);
     g->setColumnStretch(1, 1);

@@ -381,10 +381,10 @@ void TfrmConAvanSolicitacoesCompras::CriarResultados() {
                                     {"NESTOQUEMIN", "Mínimo", 60},
                                     {"NESTOQUEMAX", "Máximo", 60},
                                     {"NPONTORESSUP", "Ponto Res.", 65},
-                                    {"MARCA_ID", "Marca", 55},
-                                    {"DESCR_MARCA", "Marca do Produto", 120},
-                                    {"GRUPO_ID", "Grupo", 55},
-                                    {"DESCR_GRUPO", "Grupo do Produto", 120},
+                                    {"MARCA_ID", "Código", 55},
+                                    {"DESCR_MARCA", "Descrição", 120},
+                                    {"GRUPO_ID", "Código", 55},
+                                    {"DESCR_GRUPO", "Descrição", 120},
                                     {"CODIGO", "Código", 80},
                                     {"DESCRICAO", "Descrição", 220},
                                     {"DH_CRIACAO", "Data/Hora Criação", 110},
@@ -401,6 +401,17 @@ void TfrmConAvanSolicitacoesCompras::CriarResultados() {
                                     {"USUARIO_ID", "Código", 50},
                                     {"NOME_USUARIO", "Nome", 120}});
     TColumns& colunas = dbgResultados->Columns();
+    AgruparColunas(colunas, Tx("Informações do Produto"),
+                   {"CODIGO_PRODUTO", "COD_BARRAS_PRODUTO", "REFERENCIA_PRODUTO", "DESCRICAO_PRODUTO", "UNIDADE_PRODUTO",
+                    "QTDE"});
+    AgruparColunas(colunas, Tx("Informações do Estoque"), {"NESTOQATUAL", "NESTOQUEMIN", "NESTOQUEMAX", "NPONTORESSUP"});
+    AgruparColunas(colunas, Tx("Marca do Produto"), {"MARCA_ID", "DESCR_MARCA"});
+    AgruparColunas(colunas, Tx("Grupo do Produto"), {"GRUPO_ID", "DESCR_GRUPO"});
+    AgruparColunas(colunas, Tx("Informações da Solicitação de Compra"),
+                   {"CODIGO", "DESCRICAO", "DH_CRIACAO", "DH_NECESSIDADE", "DH_LIMITE", "NOME_SOLICITADOR", "DESC_TIPO",
+                    "DESC_STATUS", "DESC_STATUS_APROV", "DESC_ORIGEM", "OBSERVACOES"});
+    AgruparColunas(colunas, Tx("Vinculação com documentos"), {"NUM_PED_OS", "NUM_PEDIDO_COMPRA"});
+    AgruparColunas(colunas, Tx("Usuário"), {"USUARIO_ID", "NOME_USUARIO"});
     for (int i = 0; i < colunas.Count(); ++i) {
         const QString campo = colunas[i].FieldName();
         colunas[i].SetReadOnly(campo != QLatin1String("UNIDADE_PRODUTO") && campo != QLatin1String("QTDE"));
@@ -468,6 +479,12 @@ void TfrmConAvanSolicitacoesCompras::CriarResultados() {
                                      {"MARCA", "Marca", 90},
                                      {"FABRICANTE", "Fabricante", 120},
                                      {"QTDE_SOLICITADA", "Qtde Solicitada", 95}});
+    // Under the similar products: how many there are and the stock they hold together.
+    TColumns& semelhantes = grdSemelhantes->Columns();
+    semelhantes[semelhantes.IndexOf(QStringLiteral("FILHO"))].SetRodapeTexto(QStringLiteral("Qtde Reg.:"));
+    semelhantes[semelhantes.IndexOf(QStringLiteral("AREFERENCIA"))].SetRodapeContagem(QStringLiteral("%d"));
+    semelhantes[semelhantes.IndexOf(QStringLiteral("ADESCRICAO"))].SetRodapeTexto(QStringLiteral("Estoque Total"));
+    semelhantes[semelhantes.IndexOf(QStringLiteral("NESTOQATUAL"))].SetRodapeSoma(QStringLiteral("%.3g"));
     DefinirColunas(*grdMedias, {{"M_01", "Mês 1", 55},
                                 {"M_02", "Mês 2", 55},
                                 {"M_03", "Mês 3", 55},

@@ -138,6 +138,7 @@ void TfrmDlgFerramentaCalcEstoqueMin::CriarComponentes() {
                                           "dbgMediaVendasResultados", DSMediaVendas);
     dbgSemelhantesResultados = paineis.Semelhantes;
     dbgMediaVendasResultados = paineis.MediaVendas;
+    AgruparColunasProduto(dbgResultados->Columns());
     lr->addWidget(divisor, 1);
     auto* rodape = new QHBoxLayout;
     btnAceitar = NovoBotao(tbsResultados, "btnAceitar", "Aceitar as Quantidades Sugeridas");

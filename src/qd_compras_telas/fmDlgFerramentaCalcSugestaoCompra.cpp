@@ -309,6 +309,8 @@ QWidget* TfrmDlgFerramentaCalcSugestaoCompra::CriarSugestoes() {
                                           "dbgMediaVendasResultados", DSMediaVendasResultados);
     dbgSemelhantesResultados = paineis.Semelhantes;
     dbgMediaVendasResultados = paineis.MediaVendas;
+    AgruparColunasProduto(dbgResultados->Columns());
+    DestacarSemelhantesSemEstoque(*dbgSemelhantesResultados);
     l->addWidget(divisor, 1);
 
     auto* rodape = new QHBoxLayout;
@@ -380,6 +382,18 @@ QWidget* TfrmDlgFerramentaCalcSugestaoCompra::CriarResumo() {
                                           "dbgMediaVendasSolicitacoes", DSMediaVendasSolicitacoes);
     dbgSemelhantesResumo = paineis.Semelhantes;
     dbgMediaVendasSolicitacoes = paineis.MediaVendas;
+    DefinirColunasSemelhantesResumo(*dbgSemelhantesResumo);
+    DestacarSemelhantesSemEstoque(*dbgSemelhantesResumo);
+    TColumns& resumo = dbgResumo->Columns();
+    AgruparColunas(resumo, Tx("Informações do produto"),
+                   {"ACODPRODUTO", "ACODBARRAS", "AREFERENCIA", "ADESCRICAO", "AUNIDADE", "APLICACAO", "QTDE",
+                    "NPRECOCOMPRA", "VR_ESTIMADO_CPR", "MEDIA", "DETALHES"});
+    AgruparColunas(resumo, QStringLiteral("Marca"), {"MARCA_ID", "DESCR_MARCA"});
+    AgruparColunas(resumo, QStringLiteral("Grupo"), {"ACLASSE", "DESCR_CLASSE"});
+    AgruparColunas(resumo, QStringLiteral("Sub-Grupo"), {"ASUBCLASSE", "DESCR_SUBCLASSE"});
+    AgruparColunas(resumo, Tx("Solicitação de Compra"), {"TIPO", "DH_NECESSIDADE", "DH_LIMITE", "OBSERVACOES"});
+    resumo[resumo.IndexOf(QStringLiteral("ACODPRODUTO"))].SetRodapeContagem(QStringLiteral("Qtde: %d"));
+    resumo[resumo.IndexOf(QStringLiteral("VR_ESTIMADO_CPR"))].SetRodapeSoma(QStringLiteral("%.2n"));
     l->addWidget(divisor, 1);
 
     auto* rodape = new QHBoxLayout;

@@ -61,14 +61,14 @@ void TfrmDlgPesquisaPedidoCompra::CriarComponentes() {
     auto* caixa = static_cast<QVBoxLayout*>(Corpo()->layout());
     caixa->insertLayout(1, filtros);
 
-    // The grid has no title bands: the supplier's two columns carry its name.
     DefinirColunas(*dbgDados, {{"NUMERO", "Número", 90},
-                               {"ACODFORNECEDOR", "Fornecedor - Código", 120},
-                               {"ARAZAOSOCIAL", "Fornecedor - Nome", 220},
+                               {"ACODFORNECEDOR", "Código", 80},
+                               {"ARAZAOSOCIAL", "Nome", 220},
                                {"DATAEMISSAO", "Data", 130},
                                {"VALORPEDIDO", "Valor", 90},
                                {"DESC_STATUS", "Status", 100},
                                {"DESC_STATUS_ATEND", "Status do Atendimento", 150}});
+    AgruparColunas(dbgDados->Columns(), QStringLiteral("Fornecedor"), {"ACODFORNECEDOR", "ARAZAOSOCIAL"});
     dbgDados->OnGetCellStyle = [this](int, TColumn&, TCellStyle& Estilo) {
         const QString status = cdsDados.FieldByName(QStringLiteral("STATUS")).AsString();
         if (status == u'A') Estilo.Foreground = Qt::black;

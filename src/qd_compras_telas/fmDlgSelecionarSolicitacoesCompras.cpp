@@ -222,8 +222,8 @@ void TfrmDlgSelecionarSolicitacoesCompras::CriarComponentes() {
                    {"DESC_STATUS", "Status", 90},
                    {"DESC_STATUS_APROV", "Status Aprov.", 90},
                    {"DH_CRIACAO", "Data", 110},
-                   {"CODIGO_SC", "Código Solic.", 90},
-                   {"DESCRICAO_SC", "Descrição Solic.", 200}};
+                   {"CODIGO_SC", "Código", 90},
+                   {"DESCRICAO_SC", "Descrição", 200}};
     for (const auto& c : colunas) {
         TColumn& coluna = dbgSolicitacoes->Columns().Add(QString::fromLatin1(c.Campo), Tx(c.Titulo));
         coluna.SetWidth(c.Largura);
@@ -235,11 +235,11 @@ void TfrmDlgSelecionarSolicitacoesCompras::CriarComponentes() {
         if (Texto(cdsSolicitacoes, "STATUS_APROV") != u'A') Estilo.Background = QColor(192, 192, 192);
         else if (Coluna.FieldName() != QLatin1String("SELECIONADO")) Estilo.Background = QColor(235, 235, 235);
     };
+    AgruparColunas(dbgSolicitacoes->Columns(), Tx("Informações do Produto"),
+                   {"ACODPRODUTO", "ACODBARRAS", "AREFERENCIA", "ADESCRICAO", "DESC_MARCA"});
+    AgruparColunas(dbgSolicitacoes->Columns(), Tx("Informações da Solicitação de Compra"),
+                   {"DH_CRIACAO", "CODIGO_SC", "DESCRICAO_SC"});
     caixa->addWidget(dbgSolicitacoes, 1);
-    // The counter the old grid showed in the code column's footer.
-    lblContador = new QLabel(Corpo());
-    lblContador->setObjectName(QStringLiteral("lblContador"));
-    caixa->addWidget(lblContador);
 
     const auto acao = [this](TAction*& Acao, const char* Nome, const char* Titulo, const QKeySequence& Tecla,
                              std::function<void()> Executar) {
@@ -447,7 +447,11 @@ QString TfrmDlgSelecionarSolicitacoesCompras::Contador() {
     return Format(QStringLiteral("Qt: %d/%d"), {marcados, mostrados});
 }
 
-void TfrmDlgSelecionarSolicitacoesCompras::AtualizarContador() { lblContador->setText(Contador()); }
+// The marks counted under the product's code.
+void TfrmDlgSelecionarSolicitacoesCompras::AtualizarContador() {
+    TColumns& colunas = dbgSolicitacoes->Columns();
+    colunas[colunas.IndexOf(QStringLiteral("ACODPRODUTO"))].SetRodapeTexto(Contador());
+}
 
 void TfrmDlgSelecionarSolicitacoesCompras::MarcarTodos(bool Marcar) {
     if (!cdsSolicitacoes.Active()) return;

@@ -55,7 +55,6 @@ public:
     QCheckBox* chkOcultarNaoAprovadas{};
     QCheckBox* chkEmProcesso{};
     TztDBGrid* dbgSolicitacoes{};
-    QLabel* lblContador{};
     TAction* actMarcarTodos{};
     TAction* actDesmarcarTodos{};
     TAction* actMarcarSelecionados{};

@@ -564,6 +564,9 @@ void TfrmLanPedidosCompra::MontarColunas() {
     // The supplier's reference is the personalisation 4's, whatever the saved layout says.
     for (int i = 0; i < colunas.Count(); ++i)
         if (colunas[i].FieldName() == u"AREFERENCIA2") colunas[i].SetVisible(Config && Config->GetCodCliente() == 4);
+    AgruparColunas(colunas, Tx("Acesso rápido"), {"EXCLUIR_ITEM", "AUDITORIA", "ESTATISTICA", "SOLICITACOES"});
+    AgruparColunas(colunas, Tx("Identificação do Produto"),
+                   {"PRODUTO_ID", "AREFERENCIA", "AREFERENCIA2", "ACODBARRAS", "ADESCRICAO"});
 
     const struct {
         const char* Campo;
@@ -584,6 +587,14 @@ void TfrmLanPedidosCompra::MontarColunas() {
         coluna.SetWidth(c.Largura);
         coluna.SetReadOnly(QLatin1String(c.Campo) != QLatin1String("COD_SC"));
     }
+    AgruparColunas(sc, Tx("Informações da Solicitação de Compra"),
+                   {"COD_SC", "DESCR_SC", "DH_CRIACAO", "DH_NECESSIDADE", "DH_LIMITE", "NOME_SOLICITADOR", "TIPO",
+                    "STATUS", "STATUS_APROV", "ORIGEM"});
+    AgruparColunas(sc, Tx("Vinculação com documentos"), {"NUM_PED_OS"});
+    AgruparColunas(sc, Tx("Usuário"), {"USUARIO_ID", "NOME_USUARIO"});
+    // How many requests the item carries and how much they ask for.
+    sc[sc.IndexOf(QStringLiteral("DESCR_SC"))].SetRodapeContagem(QStringLiteral("%3d"));
+    sc[sc.IndexOf(QStringLiteral("QTDE"))].SetRodapeSoma(QStringLiteral("%.3g"));
 
     TColumns& hist = dbgHistorico->Columns();
     hist.Clear();
@@ -592,6 +603,7 @@ void TfrmLanPedidosCompra::MontarColunas() {
     hist.Add(QStringLiteral("DESC_STATUS"), Tx("Status")).SetWidth(110);
     hist.Add(QStringLiteral("ACODUSUARIO"), Tx("Código")).SetWidth(60);
     hist.Add(QStringLiteral("ANOMEUSUARIO"), Tx("Nome")).SetWidth(160);
+    AgruparColunas(hist, Tx("Usuário"), {"ACODUSUARIO", "ANOMEUSUARIO"});
 
     // Lines with linked requests are green; emergency requests pink, cancelled ones red.
     dbgItens->OnGetCellStyle = [this](int, TColumn& Coluna, TCellStyle& Estilo) {

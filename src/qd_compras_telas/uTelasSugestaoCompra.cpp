@@ -4,6 +4,8 @@
 
 #include <ActnList.h>
 #include <CustomEdit.h>
+#include <DBGrids.h>
+#include <dmConfigEmpresa.h>
 #include <dmImageLists.h>
 #include <DateUtils.h>
 #include <Guard.h>
@@ -79,12 +81,54 @@ void DefinirColunasPaineis(TDBGrid& Semelhantes, TDBGrid& MediaVendas) {
           {"MARCA", "Marca", 90}, {"FABRICANTE", "Fabricante", 120}, {"QTDE_SOLICITADA", "Qtde Solicitada", 95},
           {"ADESCRICAO", "Descrição", 200}, {"AOBSERVACAO", "Aplicação", 200}})
         Semelhantes.Columns().Add(QString::fromLatin1(campo), Tx(titulo)).SetWidth(largura);
+    TColumns& s = Semelhantes.Columns();
+    s[s.IndexOf(QStringLiteral("NESTOQATUAL"))].SetRodapeSoma(QStringLiteral("%.3g"));
     for (const auto& [campo, titulo] : {std::pair{"m_01", "Mês 1"}, {"m_02", "Mês 2"}, {"m_03", "Mês 3"},
                                         {"m_04", "Mês 4"}, {"media", "Média"}, {"unidade", "Und"}})
         MediaVendas.Columns().Add(QString::fromLatin1(campo), Tx(titulo)).SetWidth(62);
     MediaVendas.OnGetCellStyle = [](int, TColumn& C, TCellStyle& S) {
         if (C.FieldName() == u"media") S.Background = QColor(210, 236, 204);
     };
+}
+
+void DefinirColunasSemelhantesResumo(TDBGrid& Semelhantes) {
+    TColumns& s = Semelhantes.Columns();
+    const TColumnsUpdate umaVez(s);
+    s.Clear();
+    for (const auto& [campo, titulo, largura] :
+         {std::tuple{"FILHO", "Código", 70}, {"AREFERENCIA", "Referência", 110}, {"ADESCRICAO", "Descrição", 200},
+          {"NESTOQATUAL", "Estoq. Disp.", 76}, {"UNIDADE", "UN", 36}, {"NPRECOVENDA", "Preço Venda", 80},
+          {"NIPI_VENDA", "%IPI", 45}, {"VR_IPI", "Vr. IPI", 60}, {"NPRECOVENDA_IPI", "Pr Vda + IPI", 80},
+          {"MARCA", "Marca", 90}, {"FABRICANTE", "Fabricante", 120}, {"QTDE_SOLICITADA", "Qtde Solicitada", 95},
+          {"AOBSERVACAO", "Aplicação", 200}})
+        s.Add(QString::fromLatin1(campo), Tx(titulo)).SetWidth(largura);
+    s[s.IndexOf(QStringLiteral("FILHO"))].SetRodapeContagem(QStringLiteral("Qtde: %d"));
+    s[s.IndexOf(QStringLiteral("ADESCRICAO"))].SetRodapeTexto(QStringLiteral("Estoque Total"));
+    s[s.IndexOf(QStringLiteral("NESTOQATUAL"))].SetRodapeSoma(QStringLiteral("%.3g"));
+}
+
+void DestacarSemelhantesSemEstoque(TDBGrid& Semelhantes) {
+    Semelhantes.OnGetCellStyle = [&Semelhantes](int, TColumn&, TCellStyle& Estilo) {
+        const TDataSet* d = Semelhantes.DataSet();
+        if (!d || !d->Active() || d->IsEmpty() || !Config || !Config->GetDestacarSemEstoque()) return;
+        if (d->FieldByName(QStringLiteral("nestoqatual")).AsFloat() > 0) return;
+        Estilo.Foreground = d->FieldByName(QStringLiteral("qtde_ag_chegada")).AsFloat() > 0.0001 ? QColor(Qt::blue)
+                                                                                                : QColor(Qt::red);
+    };
+}
+
+void AgruparColunasProduto(TColumns& Colunas) {
+    AgruparColunas(Colunas, Tx("Informações do produto"),
+                   {"ACODBARRAS", "AREFERENCIA", "ADESCRICAO", "AUNIDADE", "APLICACAO"});
+    AgruparColunas(Colunas, QStringLiteral("Estoque"),
+                   {"NESTOQUEMIN", "NESTOQUEMAX", "NPONTORESSUP", "NESTOQATUAL", "NESTOQATUAL_DISP_VENDAS"});
+    AgruparColunas(Colunas, Tx("Preços"), {"NPRECOCOMPRA", "NPRECOCOMPRA_NF", "NPRECOVENDA"});
+    AgruparColunas(Colunas, QStringLiteral("Fabricante"), {"FABRICANTE_ID", "NOME_FABR"});
+    AgruparColunas(Colunas, QStringLiteral("Fornecedor"), {"ICODFORN", "NOME_FORN"});
+    AgruparColunas(Colunas, QStringLiteral("Marca"), {"MARCA_ID", "DESCR_MARCA"});
+    AgruparColunas(Colunas, QStringLiteral("Grupo"), {"ACLASSE", "DESC_CLASSE"});
+    AgruparColunas(Colunas, QStringLiteral("Sub-Grupo"), {"ASUBCLASSE", "DESC_SUBCLASSE"});
+    AgruparColunas(Colunas, Tx("Data de Movimentação"), {"DULTIMACOMPRA", "DULTIMAVENDA", "DULT_ATLZ_PRECO"});
 }
 
 void NovosDias(QWidget* Pai, QHBoxLayout& Linha, const char* Rotulo, int Inicial, TztEdit*& Dias,

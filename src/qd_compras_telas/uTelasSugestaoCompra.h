@@ -84,8 +84,17 @@ TAction* NovaAcao(TActionList& Lista, const char* Nome, const char* Texto, const
 bool Editando(const TDataSet& D);
 // ESecurityError "Acesso negado" without the right.
 void ExigirDireito(const char* Chave);
-// The columns of the side panels: similar products and average sales.
+// The columns of the side panels: similar products (their stock summed
+// under it) and average sales.
 void DefinirColunasPaineis(TDBGrid& Semelhantes, TDBGrid& MediaVendas);
+// The similar products of the summary: their code first, counted under it,
+// and the stock's caption under the description.
+void DefinirColunasSemelhantesResumo(TDBGrid& Semelhantes);
+// Similar products without stock in red; in blue when goods are on their way.
+void DestacarSemelhantesSemEstoque(TDBGrid& Semelhantes);
+// The product, stock, price, maker, supplier, brand, group, subgroup and
+// movement-date groups of both tools' result grids.
+void AgruparColunasProduto(TColumns& Colunas);
 // "<Rotulo> [days] Dias [button]" on Linha: the days field starting at
 // Inicial and the button that takes the days from the period.
 void NovosDias(QWidget* Pai, QHBoxLayout& Linha, const char* Rotulo, int Inicial, TztEdit*& Dias,

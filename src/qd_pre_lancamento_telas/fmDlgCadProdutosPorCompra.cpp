@@ -1,5 +1,6 @@
 #include "fmDlgCadProdutosPorCompra.h"
 
+#include <DBGrids.h>
 #include <Guard.h>
 #include <dmUsuarios.h>
 #include <fmDlgPesquisaCST.h>
@@ -45,16 +46,16 @@ const TColunaGrade Colunas[] = {
     {"AREFERENCIA", "Referência", 100, false},
     {"AUNIDADE", "Und.", 45, false},
     {"VENDA_FRAC", "Venda Franc.", 85, false},
-    {"ACLASSE", "Grupo", 50, false},
-    {"DESCR_CLASSE", "Descrição do grupo", 130, true},
-    {"ASUBCLASSE", "Sub-Grupo", 75, false},
-    {"DESCR_SUBCLASSE", "Descrição do sub-grupo", 130, true},
-    {"ICODFORN", "Fornecedor", 70, true},
-    {"NOME_FORN", "Nome do fornecedor", 170, true},
-    {"FABRICANTE_ID", "Fabricante", 70, false},
-    {"NOME_FABRICANTE", "Nome do fabricante", 150, true},
-    {"MARCA_ID", "Marca", 50, false},
-    {"DESCR_MARCA", "Descrição da marca", 120, true},
+    {"ACLASSE", "Código", 50, false},
+    {"DESCR_CLASSE", "Descrição", 130, true},
+    {"ASUBCLASSE", "Código", 75, false},
+    {"DESCR_SUBCLASSE", "Descrição", 130, true},
+    {"ICODFORN", "Código", 70, true},
+    {"NOME_FORN", "Nome", 170, true},
+    {"FABRICANTE_ID", "Código", 70, false},
+    {"NOME_FABRICANTE", "Nome", 150, true},
+    {"MARCA_ID", "Código", 50, false},
+    {"DESCR_MARCA", "Descrição", 120, true},
     {"NFATORREDUCAO", "% Fator Red.", 75, false},
     {"ASITUACAOTRIB", "CST", 45, false},
     {"NICMSVENDA", "% Icms Venda", 80, false},
@@ -235,6 +236,16 @@ void TfrmDlgCadProdutosPorCompra::CriarComponentes() {
         coluna.SetWidth(c.Largura);
         coluna.SetReadOnly(c.SoLeitura);
     }
+    AgruparColunas(grade, QString::fromUtf8("Identificação do produto"),
+                   {"COD_PRODUTO", "COD_PRODUTO_QD", "ADESCRICAO", "ACODBARRAS", "AREFERENCIA", "AUNIDADE"});
+    AgruparColunas(grade, QStringLiteral("Grupo"), {"ACLASSE", "DESCR_CLASSE"});
+    AgruparColunas(grade, QStringLiteral("Sub-Grupo"), {"ASUBCLASSE", "DESCR_SUBCLASSE"});
+    AgruparColunas(grade, QStringLiteral("Fornecedor"), {"ICODFORN", "NOME_FORN"});
+    AgruparColunas(grade, QStringLiteral("Fabricante"), {"FABRICANTE_ID", "NOME_FABRICANTE"});
+    AgruparColunas(grade, QStringLiteral("Marca"), {"MARCA_ID", "DESCR_MARCA"});
+    // The sale rate sits between the two fiscal groups, outside both.
+    AgruparColunas(grade, QString::fromUtf8("Informações fiscais"),
+                   {"NFATORREDUCAO", "ASITUACAOTRIB", "CLASS_FISCAL", "CEST", "NUM_FCI"});
     dbgItens->OnGetCellStyle = [](int, TColumn& Coluna, TCellStyle& Estilo) {
         if (Coluna.ReadOnly()) Estilo.Background = QColor(Qt::lightGray);
     };

@@ -1,6 +1,7 @@
 #include "BancoCadastros.h"
 
 #include <CustomEdit.h>
+#include <DBGrids.h>
 #include <KitConsultaCNPJ.h>
 #include <QdFotos.h>
 #include <QdServidorHttp.h>
@@ -34,6 +35,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QToolButton>
+
+#include <QBrush>
 
 #include <gtest/gtest.h>
 
@@ -604,6 +607,31 @@ TEST_F(TfrmCadClientesTest, AnAttachmentOpensFromAPrivateCopyWithASafeName) {
     // Only its owner reads the folder of the copies.
     const QFileInfo pasta(QFileInfo(caminhos.first()).absolutePath() + QStringLiteral("/.."));
     EXPECT_EQ(pasta.permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+}
+
+// The approved payment forms: an inactive one in red, the others not.
+TEST_F(TfrmCadClientesTest, InactivePaymentFormsAreRed) {
+    for (const char* sql : {"insert into formas_pgto (id, codigo, descricao, flags, linativo) values (101, '01', 'DINHEIRO', 4, 'F')",
+                            "insert into formas_pgto (id, codigo, descricao, flags, linativo) values (106, '06', 'CHEQUE', 0, 'T')"})
+        Executar(QString::fromLatin1(sql));
+    Executar(QStringLiteral("insert into cliente (acodcliente, acodempresa, anome, tipo_cadastro, atipo, nnumero, "
+                            "nnumero2) values (5, '1', 'PEDRO', 'N', 'F', 0, 0)"));
+    for (const char* sql : {"insert into cliente_formas_pgto (id, cliente_id, pgto_id) values (1, 5, '01')",
+                            "insert into cliente_formas_pgto (id, cliente_id, pgto_id) values (2, 5, '06')"})
+        Executar(QString::fromLatin1(sql));
+    auto* f = Abrir<TfrmCadClientes>();
+    f->edtCodigo->SetText(QStringLiteral("5"));
+    f->AbrirCodigo();
+    TDBGrid& grade = *f->grdFormasPgto;
+    QStringList linhas;
+    for (int linha = 0; linha < grade.model()->rowCount(); ++linha) {
+        const QVariant v = grade.model()->index(linha, 1).data(Qt::ForegroundRole);
+        const QColor cor = v.userType() == QMetaType::QBrush ? v.value<QBrush>().color() : v.value<QColor>();
+        linhas << grade.model()->index(linha, 1).data().toString() + u':' +
+                      QLatin1String(cor == QColor(Qt::red) ? "red" : "-");
+    }
+    linhas.sort();
+    EXPECT_EQ(linhas.join(u';'), QStringLiteral("CHEQUE:red;DINHEIRO:-"));
 }
 
 // F3 on the payment-form list writes the chosen form into the current row.

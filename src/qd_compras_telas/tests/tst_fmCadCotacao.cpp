@@ -1,6 +1,7 @@
 #include "../../qd_compras/tests/BancoCotacao.h"
 
 #include <CustomEdit.h>
+#include <DBGrids.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
 #include <QdTesting.h>
@@ -110,6 +111,17 @@ TEST_F(TfrmCadCotacaoTest, OpensOnTheQuotationInProgress) {
     EXPECT_TRUE(Tela->actFinalizarCotacao->isEnabled());
     EXPECT_FALSE(Tela->actIniciarCotacao->isEnabled());
     EXPECT_FALSE(Tela->actCriarPedidosDeCompra->isEnabled());
+    // Both grids group their columns as the quotation's sheet does.
+    const auto faixas = [](const TDBGrid& Grade) {
+        QStringList r;
+        for (const TDBGrid::TTrechoFaixa& t : Grade.TrechosFaixas())
+            if (!t.Titulo.isEmpty()) r << t.Titulo;
+        return r.join(u'|');
+    };
+    EXPECT_EQ(faixas(*Tela->dbgItens),
+              QString::fromUtf8("Identificadores Internos|Identificação do Produto|Informações do Estoque|Última compra"));
+    EXPECT_EQ(faixas(*Tela->dbgFornecedores),
+              QString::fromUtf8("Informações do Fornecedor|Preços e quantidades do item"));
     FotografarWidget(*Tela, QStringLiteral("fmCadCotacao"));
     EXPECT_TRUE(Tela->dbgItens->Columns()[7].PickList().contains(QStringLiteral("CX")));
 

@@ -1,6 +1,7 @@
 #include "TelasCompras.h"
 
 #include <CustomEdit.h>
+#include <DBGrids.h>
 #include <QdFotos.h>
 #include <QdTesting.h>
 #include <dmSolicitacoesCompras.h>
@@ -249,6 +250,13 @@ TEST_F(TfrmCadSolicitacoesComprasTest, ALoadedRequestShowsTheBoxesOfItsTypeAndKe
         EXPECT_EQ(s.GetCodigoProduto().trimmed(), QLatin1String(c.Produto));
         EXPECT_EQ(s.GetDescricaoProduto(), QLatin1String(c.Descricao));
         EXPECT_EQ(Tela->cboUnidade->currentText(), QLatin1String(c.Unidade));
+    }
+    // The history's and the attachments' user under one band.
+    for (TDBGrid* grade : {static_cast<TDBGrid*>(Tela->grdHist), static_cast<TDBGrid*>(Tela->grdAnexos)}) {
+        SCOPED_TRACE(grade->objectName().toStdString());
+        QStringList faixas;
+        for (const TDBGrid::TTrechoFaixa& t : grade->TrechosFaixas()) faixas << t.Titulo;
+        EXPECT_EQ(faixas.join(u'|'), QString::fromUtf8("|||Usuário"));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <DataSetModel.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
+#include <SysUtils.h>
 #include <dmConAvanSolicitacoesComprasModel.h>
 #include <dmImageLists.h>
 #include <fmConAvanSolicitacoesCompras.h>
@@ -512,6 +513,30 @@ TEST_F(ConAvanSolicitacoesTela, ScrollingStartsNoLookUpAndRestingStartsOneOfEach
     EXPECT_EQ(m.FieldByName(QStringLiteral("unidade")).AsString(), QStringLiteral("UN"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Tela->cdsSemelhantes.IsEmpty(); }, 5000));
     EXPECT_EQ(Tela->cdsSemelhantes.FieldByName(QStringLiteral("filho")).AsString(), QStringLiteral("0010"));
+    // Under the similar products their count and the stock they hold, as
+    // the company's sector has them.
+    const auto soma = Consultar(QStringLiteral(
+        "select count(*), cast(coalesce(sum(e.nestoqatual), 0) as double precision) from produtos_semelhantes s "
+        "join produtos p on p.acodproduto = s.acodproduto_semelhante and p.acodempresa = '1' "
+        "left join produtos_estoque e on e.acodproduto = p.acodproduto and e.acodempresa = p.acodempresa "
+        "and e.setor_id = 1 where s.acodproduto = '0020'"));
+    ASSERT_EQ(soma.size(), 1);
+    TDBGrid& grade = *Tela->grdSemelhantes;
+    const auto rodape = [&grade](const char* Campo) {
+        return grade.TextoRodape(grade.Columns()[grade.Columns().IndexOf(QLatin1String(Campo))]).trimmed();
+    };
+    EXPECT_EQ(rodape("FILHO"), QStringLiteral("Qtde Reg.:"));
+    EXPECT_EQ(rodape("AREFERENCIA"), QString::number(soma[0].value(0).toInt()));
+    EXPECT_EQ(rodape("ADESCRICAO"), QStringLiteral("Estoque Total"));
+    EXPECT_EQ(rodape("NESTOQATUAL"), Format(QStringLiteral("%.3g"), {soma[0].value(1).toDouble()}));
+    EXPECT_DOUBLE_EQ(grade.ValorRodape(grade.Columns()[grade.Columns().IndexOf(QStringLiteral("NESTOQATUAL"))]).toDouble(),
+                     soma[0].value(1).toDouble());
+    QStringList faixas;
+    for (const TDBGrid::TTrechoFaixa& t : Tela->dbgResultados->TrechosFaixas())
+        if (!t.Titulo.isEmpty()) faixas << t.Titulo;
+    EXPECT_EQ(faixas.join(u'|'), QString::fromUtf8("Informações do Produto|Informações do Estoque|Marca do Produto|"
+                                                   "Grupo do Produto|Informações da Solicitação de Compra|"
+                                                   "Vinculação com documentos|Usuário"));
     QTest::qWait(200);
     EXPECT_EQ(Tela->Paineis->SemelhantesIniciadas, sem + 1);
     EXPECT_EQ(Tela->Paineis->MediasIniciadas, med + 1);

@@ -1,6 +1,7 @@
 #include "TelasSugestao.h"
 
 #include <DBClient.h>
+#include <DBGrids.h>
 #include <SysUtils.h>
 #include <QdFotos.h>
 #include <dmFerramentaCalcEstoqueMinModel.h>
@@ -16,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTest>
@@ -94,6 +96,17 @@ TEST_F(TelaSugestao, DoFiltroAsSolicitacoes) {
     ASSERT_EQ(tela->pgcSugestaoCompras->currentWidget(), tela->tbsResumoSolicitacoes);
     TClientDataSet& resumo = tela->Model().GetResumo();
     ASSERT_EQ(resumo.RecordCount(), 1) << "the hidden 0102 was never marked: mark all marks what the list shows";
+    {
+        // Under the summary its count and the estimate's total, the rows' own.
+        TColumns& colunas = tela->dbgResumo->Columns();
+        EXPECT_EQ(tela->dbgResumo->TextoRodape(colunas[colunas.IndexOf(QStringLiteral("ACODPRODUTO"))]),
+                  QStringLiteral("Qtde: 1"));
+        resumo.First();
+        const double estimado = resumo.FieldByName(QStringLiteral("QTDE")).AsFloat() *
+                                resumo.FieldByName(QStringLiteral("NPRECOCOMPRA")).AsFloat();
+        EXPECT_EQ(tela->dbgResumo->TextoRodape(colunas[colunas.IndexOf(QStringLiteral("VR_ESTIMADO_CPR"))]).trimmed(),
+                  Format(QStringLiteral("%.2n"), {estimado}));
+    }
     resumo.Edit();
     resumo.FieldByName(QStringLiteral("TIPO")).SetText(QStringLiteral("e"));
     resumo.Post();
@@ -189,6 +202,73 @@ TEST_F(TelaSugestao, EstoqueMinimoAceitaESalva) {
                   .at(0)
                   .toInt(),
               24);
+}
+
+// Three similar products: 5 in stock; none with 2 on their way; -1 with
+// nothing coming. Under them 3 products holding 4 units; the first in the
+// window's colour, the second blue, the third red.
+void SemelhantesDeTeste(TClientDataSet& D) {
+    ASSERT_TRUE(D.Active());
+    for (const auto& [filho, estoque, chegando] : {std::tuple{"0201", 5.0, 0.0}, {"0202", 0.0, 2.0}, {"0203", -1.0, 0.0}}) {
+        D.Append();
+        D.FieldByName(QStringLiteral("filho")).SetAsString(QLatin1String(filho));
+        D.FieldByName(QStringLiteral("nestoqatual")).SetAsFloat(estoque);
+        D.FieldByName(QStringLiteral("qtde_ag_chegada")).SetAsFloat(chegando);
+        D.Post();
+    }
+}
+
+QString FaixasDe(const TDBGrid& Grade) {
+    QStringList r;
+    for (const TDBGrid::TTrechoFaixa& t : Grade.TrechosFaixas())
+        if (!t.Titulo.isEmpty()) r << t.Titulo;
+    return r.join(u'|');
+}
+
+// The stock of the similar products summed under them, their rows red
+// without stock and blue when goods are on their way; the tools' grids
+// under their groups.
+TEST_F(TelaSugestao, SemelhantesSomamEDestacamSemEstoque) {
+    TFormPtr<TfrmDlgFerramentaCalcSugestaoCompra> tela(TForm::Create<TfrmDlgFerramentaCalcSugestaoCompra>());
+    TFormPtr<TfrmDlgFerramentaCalcEstoqueMin> minimo(TForm::Create<TfrmDlgFerramentaCalcEstoqueMin>());
+    const QString produto = QString::fromUtf8("Informações do produto|Estoque|Preços|Fabricante|Fornecedor|Marca|Grupo|"
+                                              "Sub-Grupo|Data de Movimentação");
+    EXPECT_EQ(FaixasDe(*tela->dbgResultados), produto);
+    EXPECT_EQ(FaixasDe(*minimo->dbgResultados), produto);
+    EXPECT_EQ(FaixasDe(*tela->dbgResumo),
+              QString::fromUtf8("Informações do produto|Marca|Grupo|Sub-Grupo|Solicitação de Compra"));
+    struct {
+        const char* Nome;
+        TDBGrid* Grade;
+        TClientDataSet* Dados;
+        bool Cores;
+    } const casos[] = {
+        {"suggestions", tela->dbgSemelhantesResultados, &tela->Model().cdsSemelhantesResultados, true},
+        {"summary", tela->dbgSemelhantesResumo, &tela->Model().cdsSemelhantesResumo, true},
+        {"minimum stock", minimo->dbgSemelhantesResultados, &minimo->Model().cdsSemelhantesResultados, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        SemelhantesDeTeste(*c.Dados);
+        TColumns& colunas = c.Grade->Columns();
+        TColumn& estoque = colunas[colunas.IndexOf(QStringLiteral("NESTOQATUAL"))];
+        EXPECT_DOUBLE_EQ(c.Grade->ValorRodape(estoque).toDouble(), 4.0);
+        EXPECT_EQ(c.Grade->TextoRodape(estoque).trimmed(), QStringLiteral("4"));
+        QStringList cores;
+        for (int linha = 0; linha < 3; ++linha) {
+            const QVariant v = c.Grade->model()
+                                   ->index(linha, colunas.IndexOf(QStringLiteral("NESTOQATUAL")))
+                                   .data(Qt::ForegroundRole);
+            const QColor cor = v.userType() == QMetaType::QBrush ? v.value<QBrush>().color() : v.value<QColor>();
+            cores << (cor == QColor(Qt::red) ? QStringLiteral("red") : cor == QColor(Qt::blue) ? QStringLiteral("blue")
+                                                                                                : QStringLiteral("-"));
+        }
+        EXPECT_EQ(cores.join(u','), c.Cores ? QStringLiteral("-,blue,red") : QStringLiteral("-,-,-"));
+    }
+    TDBGrid& resumo = *tela->dbgSemelhantesResumo;
+    TColumns& colunas = resumo.Columns();
+    EXPECT_EQ(resumo.TextoRodape(colunas[colunas.IndexOf(QStringLiteral("FILHO"))]), QStringLiteral("Qtde: 3"));
+    EXPECT_EQ(resumo.TextoRodape(colunas[colunas.IndexOf(QStringLiteral("ADESCRICAO"))]), QStringLiteral("Estoque Total"));
 }
 
 class RelatorioSugestao : public TTelasSugestao {};

@@ -1,6 +1,7 @@
 #include "TelasCompras.h"
 
 #include <CustomEdit.h>
+#include <DBGrids.h>
 #include <fmDlgPesquisaPedidoCompra.h>
 #include <ztButton.h>
 #include <ztDBCtrls.h>
@@ -92,6 +93,10 @@ TEST_F(TfrmDlgPesquisaPedidoCompraTest, RowsShowFormatsAndColoursAndOkGivesTheNu
     TCellStyle estilo;
     Dlg->dbgDados->OnGetCellStyle(0, Dlg->dbgDados->Columns()[0], estilo);
     EXPECT_EQ(estilo.Background, QColor(214, 238, 245));
+    // The supplier's code and name under one band; the others have none.
+    QStringList faixas;
+    for (const TDBGrid::TTrechoFaixa& t : Dlg->dbgDados->TrechosFaixas()) faixas << t.Titulo;
+    EXPECT_EQ(faixas.join(u'|'), QStringLiteral("|Fornecedor||||"));
     FotografarWidget(*Dlg, QStringLiteral("pesquisa_pedido_compra"));
 
     Dlg.reset();

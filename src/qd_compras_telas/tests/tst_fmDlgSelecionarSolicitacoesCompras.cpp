@@ -1,6 +1,7 @@
 #include "TelasCompras.h"
 
 #include <CustomEdit.h>
+#include <DBGrids.h>
 #include <EncdDecd.h>
 #include <dmConfig.h>
 #include <fmDlgSelecionarSolicitacoesCompras.h>
@@ -56,6 +57,11 @@ protected:
         Dlg->Carregar();
         Dlg->AplicarFiltro();
         return Dlg.get();
+    }
+    // The counter under the product's code, as the grid paints it.
+    QString Rodape() {
+        TDBGrid& g = *Dlg->dbgSolicitacoes;
+        return g.TextoRodape(g.Columns()[g.Columns().IndexOf(QStringLiteral("ACODPRODUTO"))]);
     }
     // The shown rows as "code:marked".
     QString Linhas() {
@@ -117,7 +123,11 @@ TEST_F(TfrmDlgSelecionarSolicitacoesComprasTest, EachModeListsWhatItsTargetMaySt
     ASSERT_TRUE(Dlg->chkOcultarNaoAprovadas->isVisibleTo(Dlg.get()));
     Dlg->chkOcultarNaoAprovadas->setChecked(false);
     EXPECT_EQ(Linhas(), QStringLiteral("1:T,3:F"));
-    EXPECT_EQ(Dlg->lblContador->text(), QStringLiteral("Qt: 1/2"));
+    EXPECT_EQ(Rodape(), QStringLiteral("Qt: 1/2"));
+    QStringList faixas;
+    for (const TDBGrid::TTrechoFaixa& t : Dlg->dbgSolicitacoes->TrechosFaixas()) faixas << t.Titulo;
+    EXPECT_EQ(faixas.join(u'|'),
+              QString::fromUtf8("|Informações do Produto|||||Informações da Solicitação de Compra"));
     TClientDataSet& d = Dlg->cdsSolicitacoes;
     ASSERT_TRUE(d.Locate(QStringLiteral("CODIGO_SC"), 3, {}));
     TCellStyle estilo;
@@ -134,7 +144,7 @@ TEST_F(TfrmDlgSelecionarSolicitacoesComprasTest, FilterHidesMarkedRowsFromOkAndT
     ASSERT_EQ(Linhas(), QStringLiteral("1:T,4:T"));
     Dlg->edtFiltro->SetText(QStringLiteral("d'a"));
     EXPECT_EQ(Linhas(), QStringLiteral("4:T"));
-    EXPECT_EQ(Dlg->lblContador->text(), QStringLiteral("Qt: 1/1"));
+    EXPECT_EQ(Rodape(), QStringLiteral("Qt: 1/1"));
     Dlg->SelecionarCampoFiltro(TSelecao::FiltroCodigo);
     EXPECT_EQ(Dlg->edtFiltro->Text(), QString()) << "a new field clears the text";
     Dlg->edtFiltro->SetText(QStringLiteral("001"));

@@ -1,6 +1,8 @@
 #include "../../qd_compras/tests/BancoPedido123.h"
 
 #include <CustomEdit.h>
+#include <DBGrids.h>
+#include <Math.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
 #include <dmImageLists.h>
@@ -60,6 +62,13 @@ protected:
         tela->edtNumPedido->SetAsInteger(Numero);
         tela->CarregarPedido();
         return tela;
+    }
+    // The captions of the grid's groups, left to right (columns of none left out).
+    static QString Faixas(const TDBGrid& Grade) {
+        QStringList r;
+        for (const TDBGrid::TTrechoFaixa& t : Grade.TrechosFaixas())
+            if (!t.Titulo.isEmpty()) r << t.Titulo;
+        return r.join(u'|');
     }
     QString Status(int Id) { return Valor(QStringLiteral("select status from pedidos where id = %1").arg(Id)).trimmed(); }
     int LinhasAuditoria(const QString& Inicio) {
@@ -276,6 +285,34 @@ TEST_F(TfrmLanPedidosCompraTest, ChosenRequestsJoinTheirProductsLineWhichOrdersT
               QStringLiteral("0002:%1;0002:%2;0003:%3").arg(sc1).arg(sc2).arg(sc3));
     EXPECT_EQ(Linhas(QStringLiteral("select status from solicitacoes_compras where id in (%1, %2, %3)").arg(sc1).arg(sc2).arg(sc3)),
               QStringLiteral("P;P;P"));
+
+    // Opened again, each line's requests sit under their groups and the
+    // footer counts them and sums their quantities, as the stored links do.
+    auto aberta = Tela(124);
+    EXPECT_EQ(Faixas(*aberta->dbgItens), QString::fromUtf8("Acesso rápido|Identificação do Produto"));
+    EXPECT_EQ(Faixas(*aberta->dbgSolicitacoes),
+              QString::fromUtf8("Informações da Solicitação de Compra|Informações da Solicitação de Compra|"
+                                "Vinculação com documentos|Usuário"));
+    EXPECT_EQ(Faixas(*aberta->dbgHistorico), QString::fromUtf8("Usuário"));
+    TClientDataSet& linhas2 = aberta->Pedido().Itens();
+    for (const char* produto : {"0002", "0003"}) {
+        SCOPED_TRACE(produto);
+        ASSERT_TRUE(linhas2.Locate(QStringLiteral("produto_id"), QLatin1String(produto)));
+        const auto soma = Consultar(QStringLiteral("select count(*), cast(sum(sc.qtde) as double precision) from itemspedido_solicitacoes i "
+                                                   "join solicitacoes_compras sc on sc.id = i.solicitacao_compra_id "
+                                                   "where i.pedido_id = 60 and i.acodproduto = '%1'")
+                                        .arg(QLatin1String(produto)));
+        ASSERT_EQ(soma.size(), 1);
+        TDBGrid& grade = *aberta->dbgSolicitacoes;
+        TColumns& colunas = grade.Columns();
+        TColumn& descricao = colunas[colunas.IndexOf(QStringLiteral("DESCR_SC"))];
+        TColumn& qtde = colunas[colunas.IndexOf(QStringLiteral("QTDE"))];
+        EXPECT_EQ(grade.TextoRodape(descricao), QStringLiteral("%1").arg(soma[0].value(0).toInt(), 3));
+        EXPECT_EQ(aberta->Pedido().Solicitacoes().RecordCount(), soma[0].value(0).toInt());
+        // The quantities are read at four places, as the money.
+        EXPECT_DOUBLE_EQ(grade.ValorRodape(qtde).value<Currency>().ToDouble(), soma[0].value(1).toDouble());
+        EXPECT_EQ(grade.TextoRodape(qtde).trimmed(), FormatFloat(QStringLiteral("0.##"), soma[0].value(1).toDouble()));
+    }
 }
 
 // From the order screen's action through the selection dialog: the dialog

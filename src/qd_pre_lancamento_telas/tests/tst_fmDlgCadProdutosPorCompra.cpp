@@ -1,11 +1,13 @@
 #include "../../qd_pre_lancamento/tests/CadProdutosPorCompraTeste.h"
 
+#include <DBGrids.h>
 #include <fmDlgCadProdutosPorCompra.h>
 #include <fmDlgCadUnidadeAuto.h>
 #include <fmDlgPreLanNFeEnt.h>
 
 #include <QdFotos.h>
 #include <QdTelas.h>
+#include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
 #include <QCheckBox>
@@ -30,6 +32,12 @@ TEST_F(TCadProdutosPorCompraTest, Fotografia) {
     dialogo.edtDescricao->selectAll();
     QTest::keyClicks(dialogo.edtDescricao, QStringLiteral("parafuso fenda"));
     EXPECT_EQ(dialogo.edtDescricao->text(), u"PARAFUSO FENDA");
+    // The columns under their groups; the sale rate parts the two fiscal bands.
+    QStringList faixas;
+    for (const TDBGrid::TTrechoFaixa& t : dialogo.dbgItens->TrechosFaixas())
+        if (!t.Titulo.isEmpty()) faixas << t.Titulo;
+    EXPECT_EQ(faixas.join(u'|'), QString::fromUtf8("Identificação do produto|Grupo|Sub-Grupo|Fornecedor|Fabricante|"
+                                                   "Marca|Informações fiscais|Informações fiscais"));
     FotografarWidget(dialogo, QStringLiteral("fmDlgCadProdutosPorCompra"));
     // A search needs the query right of what it searches.
     EXPECT_EQ(Erro([&] { dialogo.PesquisarColuna(QStringLiteral("ACLASSE")); }), u"Acesso negado");
