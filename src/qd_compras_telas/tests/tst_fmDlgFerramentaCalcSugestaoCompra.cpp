@@ -252,7 +252,7 @@ TEST_F(TelaSugestao, SemelhantesSomamEDestacamSemEstoque) {
         SemelhantesDeTeste(*c.Dados);
         TColumns& colunas = c.Grade->Columns();
         TColumn& estoque = colunas[colunas.IndexOf(QStringLiteral("NESTOQATUAL"))];
-        EXPECT_DOUBLE_EQ(c.Grade->ValorRodape(estoque).toDouble(), 4.0);
+        EXPECT_DOUBLE_EQ(c.Grade->ValorRodape(estoque).value<Currency>().ToDouble(), 4.0);
         EXPECT_EQ(c.Grade->TextoRodape(estoque).trimmed(), QStringLiteral("4"));
         QStringList cores;
         for (int linha = 0; linha < 3; ++linha) {
