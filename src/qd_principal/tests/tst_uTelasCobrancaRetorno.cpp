@@ -672,12 +672,12 @@ TEST_F(TRetornoCobrancaTest, AHeaderEditedToAnotherBankIsRefusedAtALine) {
     }
 }
 
-// A title the program issues through an agent of Caixa or AILOS goes to the
-// bank in its remittance, whose own number (the bank's composition of the
-// number the title keeps) the bank hands back in its return. The project's
-// sample of that bank, carrying that number paid, settles the title once with
-// the paid value, in its company only; an AILOS own number of another account
-// is refused naming its line and field, nothing settled.
+// A title the program issues through an agent of a bank goes to the bank in
+// its remittance, whose own number (the bank's composition of the number the
+// title keeps) the bank hands back in its return. The project's sample of
+// that bank, carrying that number paid, settles the title once with the paid
+// value, in its company only; an AILOS own number of another account is
+// refused naming its line and field, nothing settled.
 TEST_F(TRetornoCobrancaTest, ATitleTheProgramIssuedIsSettledByItsBanksReturn) {
     const QDir pasta(qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/fuzz/corpus/retorno_cnab"));
     const struct {
@@ -690,6 +690,8 @@ TEST_F(TRetornoCobrancaTest, ATitleTheProgramIssuedIsSettledByItsBanksReturn) {
         int Remessa, Tamanho, Retorno;
         int Pago, TamanhoPago;   // the paid value in the return's record (400) or segment U (240)
         int ContaNoNossoNumero;  // AILOS: the account's 8 digits first; 0 for none
+        int Retorno2 = 0;        // a second place of the number in the return; 0 for none
+        int Digitos = 0;         // the check digits that end the number
     } casos[] = {
         // Caixa (SIGCB): modality 14 and the 15 digits, 57-73 in both files.
         {"104_400_58ea38ac", "104", "RG", c400, 57, 17, 57, 254, 13, 0},
@@ -697,6 +699,10 @@ TEST_F(TRetornoCobrancaTest, ATitleTheProgramIssuedIsSettledByItsBanksReturn) {
         {"104_240_9391038b", "104", "RG", c240, 41, 17, 40, 78, 15, 0},
         // AILOS: account with digit (8) and the title's sequence (9), 64-80.
         {"085_400_db9fef97", "085", "01", c400, 64, 17, 64, 306, 13, 64},
+        // Banco do Brasil, agreement of 6: agreement, number and digit, 63-74.
+        {"001_400_044ae84a", "001", "16", c400, 63, 12, 63, 254, 13, 0, 0, 1},
+        // Itaú: the number at 63-70 and again at 86-93 in the return.
+        {"341_400_e0b95e66", "341", "109", c400, 63, 8, 63, 254, 13, 0, 86},
     };
     Executar(QStringLiteral("update agentes_cobranca set cod_banco = '000'"));
     const auto baixados = [&] {
@@ -774,8 +780,8 @@ TEST_F(TRetornoCobrancaTest, ATitleTheProgramIssuedIsSettledByItsBanksReturn) {
                 nossoNumero = linha.mid(c.Remessa - 1, c.Tamanho);
         }
         ASSERT_EQ(nossoNumero.size(), c.Tamanho);
-        // The number the title keeps ends the bank's composition.
-        EXPECT_TRUE(nossoNumero.endsWith(QStringLiteral("0004321"))) << nossoNumero.toStdString();
+        // The number the title keeps ends the bank's composition, before its check digits.
+        EXPECT_TRUE(nossoNumero.chopped(c.Digitos).endsWith(QStringLiteral("04321"))) << nossoNumero.toStdString();
         if (c.ContaNoNossoNumero)
             EXPECT_EQ(nossoNumero.left(8),
                       QString(conta + digito).remove(QRegularExpression(QStringLiteral("^0+"))).rightJustified(8, u'0'));
@@ -793,6 +799,7 @@ TEST_F(TRetornoCobrancaTest, ATitleTheProgramIssuedIsSettledByItsBanksReturn) {
         }
         ASSERT_GT(linhaTitulo, 0);
         linhas[linhaTitulo].replace(c.Retorno - 1, c.Tamanho, nossoNumero.toLatin1());
+        if (c.Retorno2) linhas[linhaTitulo].replace(c.Retorno2 - 1, c.Tamanho, nossoNumero.toLatin1());
         const int linhaPago = c.Layout == c400 ? linhaTitulo : linhaTitulo + 1;
         linhas[linhaPago].replace(c.Pago - 1, c.TamanhoPago, QByteArray::number(19015).rightJustified(c.TamanhoPago, '0'));
         const QByteArray retorno = linhas.join('\n');
