@@ -703,6 +703,10 @@ TEST_F(TRetornoCobrancaTest, ATitleTheProgramIssuedIsSettledByItsBanksReturn) {
         {"001_400_044ae84a", "001", "16", c400, 63, 12, 63, 254, 13, 0, 0, 1},
         // Itaú: the number at 63-70 and again at 86-93 in the return.
         {"341_400_e0b95e66", "341", "109", c400, 63, 8, 63, 254, 13, 0, 86},
+        // Bradesco: 11 digits and the check digit, 71-82.
+        {"237_400_5dc5dfec", "237", "09", c400, 71, 12, 71, 254, 13, 0, 0, 1},
+        // Sicoob: the number and its check digit in 63-74.
+        {"756_400_2b6acc21", "756", "1", c400, 63, 12, 63, 254, 13, 0, 0, 1},
     };
     Executar(QStringLiteral("update agentes_cobranca set cod_banco = '000'"));
     const auto baixados = [&] {
@@ -746,7 +750,10 @@ TEST_F(TRetornoCobrancaTest, ATitleTheProgramIssuedIsSettledByItsBanksReturn) {
                   {QStringLiteral("agencia"), ced.Agencia().trimmed()},
                   {QStringLiteral("conta"), conta},
                   {QStringLiteral("dig"), digito},
-                  {QStringLiteral("convenio"), ced.Convenio.trimmed()},
+                  // Sicoob's client code is the agent's agreement.
+                  {QStringLiteral("convenio"), qstrcmp(c.Banco, "756") == 0 && ced.Convenio.trimmed().isEmpty()
+                                                   ? ced.CodigoCedente.trimmed()
+                                                   : ced.Convenio.trimmed()},
                   {QStringLiteral("carteira"), QString::fromLatin1(c.Carteira)},
                   {QStringLiteral("pasta"), remessas}});
         // The agent's next number, 4321; the other company holds a title of
