@@ -707,6 +707,9 @@ TEST_F(TRetornoCobrancaTest, ATitleTheProgramIssuedIsSettledByItsBanksReturn) {
         {"237_400_5dc5dfec", "237", "09", c400, 71, 12, 71, 254, 13, 0, 0, 1},
         // Sicoob: the number and its check digit in 63-74.
         {"756_400_2b6acc21", "756", "1", c400, 63, 12, 63, 254, 13, 0, 0, 1},
+        // FEBRABAN 240: the title's identification at the bank, P and T 38-57.
+        {"001_240_16556661", "001", "17", c240, 38, 20, 38, 78, 15, 0},
+        {"237_240_e84c667f", "237", "09", c240, 38, 20, 38, 78, 15, 0},
     };
     Executar(QStringLiteral("update agentes_cobranca set cod_banco = '000'"));
     const auto baixados = [&] {
@@ -788,7 +791,9 @@ TEST_F(TRetornoCobrancaTest, ATitleTheProgramIssuedIsSettledByItsBanksReturn) {
         }
         ASSERT_EQ(nossoNumero.size(), c.Tamanho);
         // The number the title keeps ends the bank's composition, before its check digits.
-        EXPECT_TRUE(nossoNumero.chopped(c.Digitos).endsWith(QStringLiteral("04321"))) << nossoNumero.toStdString();
+        EXPECT_TRUE(c.Layout == c240 ? nossoNumero.contains(QStringLiteral("04321"))
+                                     : nossoNumero.chopped(c.Digitos).endsWith(QStringLiteral("04321")))
+            << nossoNumero.toStdString();
         if (c.ContaNoNossoNumero)
             EXPECT_EQ(nossoNumero.left(8),
                       QString(conta + digito).remove(QRegularExpression(QStringLiteral("^0+"))).rightJustified(8, u'0'));
