@@ -710,6 +710,8 @@ TEST_F(TRetornoCobrancaTest, ATitleTheProgramIssuedIsSettledByItsBanksReturn) {
         // FEBRABAN 240: the title's identification at the bank, P and T 38-57.
         {"001_240_16556661", "001", "17", c240, 38, 20, 38, 78, 15, 0},
         {"237_240_e84c667f", "237", "09", c240, 38, 20, 38, 78, 15, 0},
+        {"341_240_27045976", "341", "109", c240, 38, 20, 38, 78, 15, 0},
+        {"422_400_38379fb5", "422", "1", c400, 63, 9, 63, 254, 13, 0},
     };
     Executar(QStringLiteral("update agentes_cobranca set cod_banco = '000'"));
     const auto baixados = [&] {
@@ -742,6 +744,9 @@ TEST_F(TRetornoCobrancaTest, ATitleTheProgramIssuedIsSettledByItsBanksReturn) {
             digito = ced.CodigoCedente.trimmed().right(1);
         }
         ASSERT_FALSE(conta.isEmpty());
+        // A header that names the account without its digit: the remittance
+        // still asks one, and the file names the account alone.
+        if (digito.isEmpty()) digito = QStringLiteral("0");
         const QString remessas = QFileInfo(Pasta.Arquivo(QStringLiteral("remessas_%1").arg(++agente))).absoluteFilePath();
         Executar(QStringLiteral("insert into agentes_cobranca (id, nome, cod_banco, acodempresa, agencia, "
                                 "dig_agencia, conta, dig_conta, convenio, carteira, qtde_dig_nosso_numero, especie, "
