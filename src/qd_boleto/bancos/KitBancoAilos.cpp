@@ -4,6 +4,7 @@
 #include "KitBoleto.h"
 #include "KitBoletoException.h"
 #include "KitBoletoUtil.h"
+#include "KitCnabLeitura.h"
 
 #include <SysUtils.h>
 #include <uAppCoreString.h>
@@ -65,6 +66,27 @@ QString TKitBancoAilos::CalcularDigitoVerificador(TKitTitulo& Titulo) {
     }
     const int resto = soma % 11;
     return resto == 10 ? QStringLiteral("1") : IntToStr(resto);
+}
+
+QString TKitBancoAilos::SequenciaDoRetorno(const QString& Campo, const QString& ContaComDigito, int NumeroLinha,
+                                           int Coluna, const QString& Arquivo) {
+    const QString nn = Trim(Campo);
+    if (nn.count(u'0') == nn.size()) return {};
+    if (nn.size() != 17 || SomenteNumeros(nn) != nn)
+        KitCnabLeitura::RecusarLinha(NumeroLinha, Coluna,
+                                     QStringLiteral("o Nosso Número \"%1\" não tem os 17 algarismos do AILOS (a conta com "
+                                                    "dígito em 8 e a sequência do título em 9)")
+                                         .arg(nn),
+                                     Arquivo);
+    // The slip was issued with the account as the remittance writes it.
+    const QString conta = PadLeft(DigitosSemZeros(ContaComDigito), 8);
+    if (nn.left(8) != conta)
+        KitCnabLeitura::RecusarLinha(NumeroLinha, Coluna,
+                                     QStringLiteral("o Nosso Número \"%1\" começa pela conta \"%2\", e o beneficiário "
+                                                    "do arquivo é a conta \"%3\"")
+                                         .arg(nn, nn.left(8), conta),
+                                     Arquivo);
+    return DigitosSemZeros(nn.mid(8));
 }
 
 void TKitBancoAilos::ConferirNossoNumero(TKitTitulo& Titulo) {

@@ -57,6 +57,12 @@ private:
     static QString DigitosSemZeros(const QString& Texto);
     // Refuses an own number or account the 17 digits cannot hold.
     void ConferirNossoNumero(TKitTitulo& Titulo);
+    // The title's sequence out of the 17 digits a return names it by, once
+    // their account is the file's beneficiary's (ContaComDigito as the header
+    // writes it); refused at the line and column otherwise. A blank or zero
+    // field names no title and is given back empty.
+    static QString SequenciaDoRetorno(const QString& Campo, const QString& ContaComDigito, int NumeroLinha,
+                                      int Coluna, const QString& Arquivo);
 };
 
 // Makes cobBancoCECRED create this layout.

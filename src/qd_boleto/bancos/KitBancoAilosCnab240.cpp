@@ -196,6 +196,8 @@ void TKitBancoAilos::LerRetorno240(const QStringList& Linhas) {
     boleto.NumeroArquivo = StrToIntDef(Copy(header, 158, 6), 0);
     const QString cnpj = SomenteNumeros(Copy(header, 19, 14));
     ValidarCedenteRetorno(QString(), QString(), cnpj, false);
+    // The account and digit the titles' own numbers begin with.
+    const QString conta = SomenteNumeros(Copy(header, 59, 12)) + Copy(header, 71, 1);
     if (boleto.LeCedenteRetorno) {
         TKitCedente& cedente = Cedente();
         cedente.Nome = Trim(Copy(header, 73, 30));
@@ -226,7 +228,8 @@ void TKitBancoAilos::LerRetorno240(const QStringList& Linhas) {
             if (const TDateTime vencimento = l.Data(T::Vencimento, QStringLiteral("DDMMYYYY")); vencimento != TDateTime())
                 t.SetVencimento(vencimento);
             t.SetValorDocumento(l.Valor(T::ValorTitulo));
-            t.SetNossoNumero(l.Texto(T::NossoNumero));
+            t.SetNossoNumero(SequenciaDoRetorno(l.Texto(T::NossoNumero), conta, int(i) + 1, T::NossoNumero.Posicao,
+                                                arquivo));
             t.ValorDespesaCobranca = l.Valor(T::Tarifa);
             t.OcorrenciaOriginal.Tipo = CodigoOcorrenciaToTipo(StrToIntDef(l.Texto(T::Movimento), 0));
             // Blank and "00" are no reason: the base's reading.

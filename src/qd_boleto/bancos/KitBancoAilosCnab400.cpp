@@ -230,7 +230,8 @@ void TKitBancoAilos::LerRetorno400(const QStringList& Linhas) {
         t.ValorRecebido = l.Valor(D::Recebido);
         t.ValorMoraJuros = KitCnabLeitura::Centavos(l.Texto(D::Juros).toLongLong());
         t.ValorOutrosCreditos = l.Valor(D::OutrosCreditos);
-        t.SetNossoNumero(Copy(linha, 64, 17));
+        t.SetNossoNumero(SequenciaDoRetorno(Copy(linha, 64, 17), SomenteNumeros(conta) + cedente.ContaDigito,
+                                            int(i) + 1, 64, arquivo));
         t.SetCarteira(Copy(linha, 107, 2));
         t.ValorDespesaCobranca = l.Valor(D::Tarifa);
         t.ValorOutrasDespesas = l.Valor(D::OutrasDespesas);

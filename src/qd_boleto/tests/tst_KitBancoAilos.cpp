@@ -17,6 +17,8 @@
 #include <SysUtils.h>
 
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using QdTeste::Lanca;
@@ -339,7 +341,8 @@ TEST_F(TKitBancoAilosTest, Retorno400SettlesConfirmsAndRefuses) {
     ASSERT_EQ(Boleto.ListadeBoletos().Count(), 4);
     TKitTitulo& liquidado = Boleto.ListadeBoletos()[0];
     EXPECT_EQ(liquidado.OcorrenciaOriginal.Tipo, T::RetornoLiquidado);
-    EXPECT_EQ(liquidado.NossoNumero(), u"00123456000000123");
+    // The 17 digits: the account 12345-6 and the title's sequence, the number it keeps.
+    EXPECT_EQ(liquidado.NossoNumero(), u"00000000000000123");
     EXPECT_EQ(liquidado.Carteira(), u"01");
     EXPECT_EQ(liquidado.SeuNumero, u"SN1");
     EXPECT_EQ(liquidado.NumeroDocumento, u"DOC123");
@@ -433,7 +436,8 @@ TEST_F(TKitBancoAilosTest, Retorno240SettlesRefusesAndListsTheUnknown) {
     ASSERT_EQ(Boleto.ListadeBoletos().Count(), 3);
     TKitTitulo& liquidado = Boleto.ListadeBoletos()[0];
     EXPECT_EQ(liquidado.OcorrenciaOriginal.Tipo, T::RetornoLiquidado);
-    EXPECT_EQ(liquidado.NossoNumero(), u"00123456000000123");
+    // The 17 digits: the account 12345-6 and the title's sequence, the number it keeps.
+    EXPECT_EQ(liquidado.NossoNumero(), u"00000000000000123");
     EXPECT_EQ(liquidado.Carteira(), u"01");
     EXPECT_EQ(liquidado.NumeroDocumento, u"DOC123");
     EXPECT_EQ(liquidado.SeuNumero, u"SN1");
@@ -478,4 +482,62 @@ TEST_F(TKitBancoAilosTest, ProtestInBusinessDaysAsksTheSlipsDay) {
     t.SetDiasDeProtesto(2);
     ASSERT_EQ(t.DataProtesto(), EncodeDate(2026, 2, 19));
     EXPECT_EQ(Ailos().GerarRegistroTransacao240(t).mid(220, 3), QStringLiteral("106"));
+}
+
+// The own number a return names a title by begins with the account the slip
+// was issued for: the beneficiary's of the file (12345-6), or the record is
+// another account's title and the file is refused at its line and column.
+TEST_F(TKitBancoAilosTest, AReturnsOwnNumberOfAnotherAccountIsRefusedAtItsLine) {
+    const struct {
+        const char* NossoNumero;   // 17 positions
+        const char* Erro;          // "" when read
+        const char* Lido;
+    } casos[] = {
+        {"00123456000000123", "", "123"},
+        {"00123456999999999", "", "999999999"},
+        {"00000000000000000", "", ""},
+        {"00123457000000123", "o Nosso Número \"00123457000000123\" começa pela conta \"00123457\", e o "
+                              "beneficiário do arquivo é a conta \"00123456\"", ""},
+        {"00999996000000123", "começa pela conta \"00999996\"", ""},
+        {"0012345600000012A", "o Nosso Número \"0012345600000012A\" não tem os 17 algarismos do AILOS", ""},
+        {"0012345600000012 ", "o Nosso Número \"0012345600000012\" não tem os 17 algarismos do AILOS", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.NossoNumero);
+        const QString erro = QString::fromUtf8(c.Erro);
+        // CNAB 400: the third line's own number at 64.
+        QStringList l400 = RetornoAilos400({{"06", "01"}, {"06", "01"}});
+        EscreverCnab(l400[1], 64, QStringLiteral("00123456000000122"));
+        EscreverCnab(l400[2], 64, QString::fromLatin1(c.NossoNumero));
+        // CNAB 240: the segment T on line 5, its own number at 38.
+        QStringList l240{CnabLinhaTeste(240, {{1, "08500000         211222333000181"}, {33, "12345"},
+                                              {53, "0010100000000123456 COOPERADO EXEMPLO"}, {143, "217122026"},
+                                              {158, "000009"}}),
+                         CnabLinhaTeste(240, {{1, "08500011T01  045 2011222333000181"}})};
+        l240 << SegmentoTAilos(1, "06", "00123456000000122   ", "          ") << SegmentoUAilos(2)
+             << SegmentoTAilos(3, "06", "                    ", "          ") << SegmentoUAilos(4)
+             << CnabLinhaTeste(240, {{1, "08500015"}}) << CnabLinhaTeste(240, {{1, "08599999"}});
+        EscreverCnab(l240[4], 38, QString::fromLatin1(c.NossoNumero));
+        for (const auto& [linhas, prefixo] : {std::pair{l400, QStringLiteral("Linha 3, coluna 64 ")},
+                                              std::pair{PreencherRetorno240(l240), QStringLiteral("Linha 5, coluna 38 ")}}) {
+            SCOPED_TRACE(prefixo.toStdString());
+            Boleto.ListadeBoletos().Clear();
+            QString mensagem;
+            try {
+                LerRetornoCnab(Boleto, linhas);
+            } catch (const EKitBoleto& e) {
+                mensagem = e.Message();
+            }
+            if (erro.isEmpty()) {
+                EXPECT_EQ(mensagem, QString());
+                ASSERT_EQ(Boleto.ListadeBoletos().Count(), 2);
+                const auto semZeros = [](QString Nn) { return Nn.remove(QRegularExpression(QStringLiteral("^0+"))); };
+                EXPECT_EQ(semZeros(Boleto.ListadeBoletos()[0].NossoNumero()), u"122");
+                EXPECT_EQ(semZeros(Boleto.ListadeBoletos()[1].NossoNumero()), QString::fromLatin1(c.Lido));
+            } else {
+                EXPECT_TRUE(mensagem.startsWith(prefixo + QStringLiteral("do arquivo de retorno: "))) << mensagem.toStdString();
+                EXPECT_TRUE(mensagem.contains(erro)) << mensagem.toStdString();
+            }
+        }
+    }
 }

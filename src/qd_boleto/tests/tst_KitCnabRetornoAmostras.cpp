@@ -26,9 +26,11 @@ namespace retornoamostras {
 
 // The seeds of the readers' refusals (a line short or long, a letter in an
 // amount, a date on no calendar, a detail of the other agreement, a wallet the
-// bank has not): no file to spoil.
+// bank has not, an own number of an account not the file's): no file to
+// spoil.
 const QSet<QString> Recusadas = {
-    QStringLiteral("001_400_86d9d1ff"), QStringLiteral("085_400_2463332f"), QStringLiteral("104_240_1b883379"),
+    QStringLiteral("001_400_86d9d1ff"), QStringLiteral("085_400_2463332f"), QStringLiteral("085_400_db9fef97"),
+    QStringLiteral("104_240_1b883379"),
     QStringLiteral("104_240_246210cc"), QStringLiteral("104_240_656f2c51"), QStringLiteral("104_240_6d686d11"),
     QStringLiteral("104_400_1dbe0e49"), QStringLiteral("104_400_5751f7d5"), QStringLiteral("104_400_725d40ec"),
     QStringLiteral("104_400_e155a662"), QStringLiteral("748_240_2d2f6f2b"), QStringLiteral("748_240_94b73a0b"),

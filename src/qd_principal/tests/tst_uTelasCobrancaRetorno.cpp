@@ -18,6 +18,7 @@
 #include <fmDlgParamRelFluxoCaixa.h>
 #include <repFluxoCaixa.h>
 #include <uLeituraArqRetorno.h>
+#include <uRemessaCobranca.h>
 #include <ztButton.h>
 
 #include <Math.h>
@@ -710,5 +711,197 @@ TEST_F(TRetornoCobrancaTest, AHeaderEditedToAnotherBankIsRefusedAtALine) {
             retirar(proprio);
         }
         EXPECT_GE(lidas, 20);
+    }
+}
+
+// A title the program issues through an agent of a bank goes to the bank in
+// its remittance, whose own number (the bank's composition of the number the
+// title keeps) the bank hands back in its return. The project's sample of
+// that bank, carrying that number paid, settles the title once with the paid
+// value, in its company only; an AILOS own number of another account is
+// refused naming its line and field, nothing settled.
+TEST_F(TRetornoCobrancaTest, ATitleTheProgramIssuedIsSettledByItsBanksReturn) {
+    const QDir pasta(qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/fuzz/corpus/retorno_cnab"));
+    const struct {
+        const char* Amostra;
+        const char* Banco;
+        const char* Carteira;
+        TKitLayoutRemessa Layout;
+        // The remittance's own number, as the bank's layout places it in the
+        // title's record (400) or segment P (240), and where the return has it.
+        int Remessa, Tamanho, Retorno;
+        int Pago, TamanhoPago;   // the paid value in the return's record (400) or segment U (240)
+        int ContaNoNossoNumero;  // AILOS: the account's 8 digits first; 0 for none
+        int Retorno2 = 0;        // a second place of the number in the return; 0 for none
+        int Digitos = 0;         // the check digits that end the number
+    } casos[] = {
+        // Caixa (SIGCB): modality 14 and the 15 digits, 57-73 in both files.
+        {"104_400_58ea38ac", "104", "RG", c400, 57, 17, 57, 254, 13, 0},
+        // Caixa 240: P 41-57, T 40-56.
+        {"104_240_9391038b", "104", "RG", c240, 41, 17, 40, 78, 15, 0},
+        // AILOS: account with digit (8) and the title's sequence (9), 64-80.
+        {"085_400_db9fef97", "085", "01", c400, 64, 17, 64, 306, 13, 64},
+        // Banco do Brasil, agreement of 6: agreement, number and digit, 63-74.
+        {"001_400_044ae84a", "001", "16", c400, 63, 12, 63, 254, 13, 0, 0, 1},
+        // Itaú: the number at 63-70 and again at 86-93 in the return.
+        {"341_400_e0b95e66", "341", "109", c400, 63, 8, 63, 254, 13, 0, 86},
+        // Bradesco: 11 digits and the check digit, 71-82.
+        {"237_400_5dc5dfec", "237", "09", c400, 71, 12, 71, 254, 13, 0, 0, 1},
+        // Sicoob: the number and its check digit in 63-74.
+        {"756_400_2b6acc21", "756", "1", c400, 63, 12, 63, 254, 13, 0, 0, 1},
+        // FEBRABAN 240: the title's identification at the bank, P and T 38-57.
+        {"001_240_16556661", "001", "17", c240, 38, 20, 38, 78, 15, 0},
+        {"237_240_e84c667f", "237", "09", c240, 38, 20, 38, 78, 15, 0},
+        {"341_240_27045976", "341", "109", c240, 38, 20, 38, 78, 15, 0},
+        {"422_400_38379fb5", "422", "1", c400, 63, 9, 63, 254, 13, 0},
+    };
+    Executar(QStringLiteral("update agentes_cobranca set cod_banco = '000'"));
+    const auto baixados = [&] {
+        return Linhas(QStringLiteral("select acodempresa, count(*), sum(valor_pago) from contasreceber where status = "
+                                     "'B' group by acodempresa order by 1"));
+    };
+    int agente = 7100, titulo = 61000;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Amostra);
+        QFile f(pasta.filePath(QString::fromLatin1(c.Amostra)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        bytes.replace("11222333000181", Cnpj().toLatin1());
+        // The beneficiary as the bank's reader takes it from the header; the
+        // agent's account is the code's digits where the file names a code only.
+        RegistrarLayoutsBoleto();
+        TKitBoleto kit;
+        kit.LeCedenteRetorno = true;
+        try {
+            TMemoryStream stream(bytes);
+            kit.LerRetorno(&stream);
+        } catch (const Exception&) {
+            // The AILOS sample's own numbers are of another account than its
+            // header's: the header was read before its records.
+        }
+        const TKitCedente& ced = kit.Cedente();
+        QString conta = ced.Conta().trimmed(), digito = ced.ContaDigito.trimmed();
+        if (conta.isEmpty()) {
+            conta = ced.CodigoCedente.trimmed().chopped(1);
+            digito = ced.CodigoCedente.trimmed().right(1);
+        }
+        ASSERT_FALSE(conta.isEmpty());
+        // A header that names the account without its digit: the remittance
+        // still asks one, and the file names the account alone.
+        if (digito.isEmpty()) digito = QStringLiteral("0");
+        const QString remessas = QFileInfo(Pasta.Arquivo(QStringLiteral("remessas_%1").arg(++agente))).absoluteFilePath();
+        Executar(QStringLiteral("insert into agentes_cobranca (id, nome, cod_banco, acodempresa, agencia, "
+                                "dig_agencia, conta, dig_conta, convenio, carteira, qtde_dig_nosso_numero, especie, "
+                                "local_arq_remessa, num_ult_lote) values (:id, 'AGENTE ' || :banco, :banco, '1', "
+                                ":agencia, :dag, :conta, :dig, :convenio, :carteira, 9, 'DM', :pasta, 0)"),
+                 {{QStringLiteral("id"), agente},
+                  {QStringLiteral("dag"), ced.AgenciaDigito.trimmed()},
+                  {QStringLiteral("banco"), QString::fromLatin1(c.Banco)},
+                  {QStringLiteral("agencia"), ced.Agencia().trimmed()},
+                  {QStringLiteral("conta"), conta},
+                  {QStringLiteral("dig"), digito},
+                  // Sicoob's client code is the agent's agreement.
+                  {QStringLiteral("convenio"), qstrcmp(c.Banco, "756") == 0 && ced.Convenio.trimmed().isEmpty()
+                                                   ? ced.CodigoCedente.trimmed()
+                                                   : ced.Convenio.trimmed()},
+                  {QStringLiteral("carteira"), QString::fromLatin1(c.Carteira)},
+                  {QStringLiteral("pasta"), remessas}});
+        // The agent's next number, 4321; the other company holds a title of
+        // the same number and no agent.
+        const int id = ++titulo;
+        for (const auto& [empresa, ag] : {std::pair{QStringLiteral("1"), QVariant(agente)},
+                                          std::pair{QStringLiteral("2"), QVariant()}})
+            Executar(QStringLiteral("insert into contasreceber (id, documento, desdobramento, tipo_doc, cliente_id, "
+                                    "data_emissao, data_vencto, data_vencto_real, status, situacao, valor_nominal, "
+                                    "valor_original, juros, multa, desconto, vr_abatimento, valor_pago, acodempresa, "
+                                    "agente_cobranca_id, nosso_numero) values (:id, :id, '1', 'B', 2, '2026-12-01', "
+                                    "'2027-01-15', '2027-01-15', 'A', 'E', 187.4, 187.4, 0, 0, 0, 0, 0, :empresa, "
+                                    ":agente, 4321)"),
+                     {{QStringLiteral("id"), empresa == u"1" ? id : ++titulo},
+                      {QStringLiteral("empresa"), empresa},
+                      {QStringLiteral("agente"), ag}});
+        TTituloRemessa r;
+        r.Id = id;
+        r.Documento = QString::number(id);
+        r.Desdobramento = QStringLiteral("1");
+        r.NossoNumero = QStringLiteral("4321");
+        QString arquivoRemessa;
+        ASSERT_EQ(Erro([&] { arquivoRemessa = TRemessaCobranca().Gerar(agente, 1, c.Layout, {r}); }), QString());
+        QFile rem(arquivoRemessa);
+        ASSERT_TRUE(rem.open(QIODevice::ReadOnly));
+        QString nossoNumero;
+        for (const QByteArray& l : rem.readAll().split('\n')) {
+            const QString linha = QString::fromLatin1(l).remove(u'\r');
+            if (c.Layout == c400 ? linha.startsWith(u'1') || linha.startsWith(u'7')
+                                 : linha.size() == 240 && linha.at(7) == u'3' && linha.at(13) == u'P')
+                nossoNumero = linha.mid(c.Remessa - 1, c.Tamanho);
+        }
+        ASSERT_EQ(nossoNumero.size(), c.Tamanho);
+        // The number the title keeps ends the bank's composition, before its check digits.
+        EXPECT_TRUE(c.Layout == c240 ? nossoNumero.contains(QStringLiteral("04321"))
+                                     : nossoNumero.chopped(c.Digitos).endsWith(QStringLiteral("04321")))
+            << nossoNumero.toStdString();
+        if (c.ContaNoNossoNumero)
+            EXPECT_EQ(nossoNumero.left(8),
+                      QString(conta + digito).remove(QRegularExpression(QStringLiteral("^0+"))).rightJustified(8, u'0'));
+
+        // The sample's first title carries the number, paid R$ 190,15.
+        QList<QByteArray> linhas = bytes.split('\n');
+        int linhaTitulo = 0;
+        for (int i = 1; i < linhas.size(); ++i) {
+            const QByteArray& l = linhas[i];
+            if (c.Layout == c400 ? l.startsWith('1') || l.startsWith('7')
+                                 : l.size() >= 14 && l.at(7) == '3' && l.at(13) == 'T') {
+                linhaTitulo = i;
+                break;
+            }
+        }
+        ASSERT_GT(linhaTitulo, 0);
+        linhas[linhaTitulo].replace(c.Retorno - 1, c.Tamanho, nossoNumero.toLatin1());
+        if (c.Retorno2) linhas[linhaTitulo].replace(c.Retorno2 - 1, c.Tamanho, nossoNumero.toLatin1());
+        const int linhaPago = c.Layout == c400 ? linhaTitulo : linhaTitulo + 1;
+        linhas[linhaPago].replace(c.Pago - 1, c.TamanhoPago, QByteArray::number(19015).rightJustified(c.TamanhoPago, '0'));
+        const QByteArray retorno = linhas.join('\n');
+
+        const QString antes = baixados();
+        QStringList log;
+        int n = -1;
+        EXPECT_EQ(Erro([&] { n = Ler(Gravar(retorno, QStringLiteral("%1.ret").arg(QLatin1String(c.Amostra))), &log); }),
+                  QString());
+        EXPECT_EQ(log.filter(QStringLiteral("Título baixado com sucesso")).size(), 1) << log.join(u'\n').toStdString();
+        EXPECT_EQ(Linhas(QStringLiteral("select acodempresa, status, valor_pago, agente_cobranca_id from contasreceber "
+                                        "where nosso_numero = 4321 order by acodempresa")),
+                  QStringLiteral("1:B:190,15:%1;2:A:0:").arg(agente));
+        // One title more settled, with R$ 190,15 more paid, in the first company only.
+        const auto contar = [](const QString& Linhas, const QString& Empresa) {
+            for (const QString& l : Linhas.split(u';'))
+                if (l.section(u':', 0, 0) == Empresa)
+                    return std::pair{l.section(u':', 1, 1).toInt(), l.section(u':', 2, 2).replace(u',', u'.').toDouble()};
+            return std::pair{0, 0.0};
+        };
+        EXPECT_EQ(contar(baixados(), QStringLiteral("1")).first, contar(antes, QStringLiteral("1")).first + 1);
+        EXPECT_NEAR(contar(baixados(), QStringLiteral("1")).second, contar(antes, QStringLiteral("1")).second + 190.15,
+                    0.001);
+        EXPECT_EQ(contar(baixados(), QStringLiteral("2")), contar(antes, QStringLiteral("2")));
+
+        if (c.ContaNoNossoNumero) {
+            // The same payment under another account's number: refused at its line and field.
+            Executar(QStringLiteral("update contasreceber set status = 'A', valor_pago = 0, data_pgto = null, "
+                                    "conta_id = null where id = :id"),
+                     {{QStringLiteral("id"), id}});
+            QByteArray outra = retorno;
+            QList<QByteArray> ls = outra.split('\n');
+            ls[linhaTitulo].replace(c.ContaNoNossoNumero - 1 + 7, 1, ls[linhaTitulo].at(c.ContaNoNossoNumero - 1 + 7) == '9'
+                                                                        ? "8" : "9");
+            const QString estado = Estado() + baixados();
+            const QString erro = Erro([&] { Ler(Gravar(ls.join('\n'), QStringLiteral("outra_conta.ret"))); });
+            EXPECT_TRUE(erro.startsWith(QStringLiteral("Linha %1, coluna %2 ").arg(linhaTitulo + 1).arg(c.Retorno)))
+                << erro.toStdString();
+            EXPECT_TRUE(erro.contains(QString::fromUtf8("Nosso Número"))) << erro.toStdString();
+            EXPECT_EQ(Estado() + baixados(), estado);
+        }
+        Executar(QStringLiteral("update agentes_cobranca set cod_banco = '000' where id = :id"),
+                 {{QStringLiteral("id"), agente}});
+        Executar(QStringLiteral("update contasreceber set nosso_numero = null where nosso_numero = 4321"));
     }
 }
