@@ -104,6 +104,7 @@ TEST_F(TTelasEstoqueTest, ManutencaoAbreOInventarioDemo) {
         EXPECT_EQ(rodape(subtotais[i]), FormatFloat(QStringLiteral("###,###,##0.00"), soma[i + 1].toDouble()))
             << subtotais[i];
     EXPECT_EQ(rodape("QUANT"), QString());
+    EXPECT_NE(rodape("ST_PRECO_VENDA"), QStringLiteral("0,00"));  // the demo's lines are priced
     FotografarWidget(*tela, QStringLiteral("fmManInventarios_demo"));
 }
 
