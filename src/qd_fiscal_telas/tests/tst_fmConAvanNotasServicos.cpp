@@ -18,6 +18,7 @@
 #include <dmImageLists.h>
 #include <Math.h>
 #include <frPeriodo.h>
+#include <ztDBCtrls.h>
 #include <uAppCoreValores.h>
 
 #include <QApplication>
