@@ -45,19 +45,19 @@ const QString Programa = QStringLiteral("TAB_PRECO");
 
 // Each price's columns in the items grid, in the screen's order.
 struct TColunasPreco {
-    const char* Titulo;
     const char* Rotulo;  // in the current item's boxes
+    const char* Faixa;   // the band over its base, discount and result
     const char* Base;
     const char* Percentual;
     const char* Preco;
 };
 constexpr TColunasPreco ColunasPrecos[] = {
-    {"Varejo à Vista", "Varejo à Vista", "nprecovendaliq_base", "perc_desc_vendaliq", "nprecovendaliq"},
-    {"Varejo à Prazo", "Varejo à Prazo", "nprecovenda_base", "perc_desc_venda", "nprecovenda"},
-    {"Atacado à Vista", "Atac. à Vista", "nprecoatacado_av_base", "perc_desc_atacado_av", "nprecoatacado_av"},
-    {"Atacado à Prazo", "Atac. à Prazo", "nprecoatacado_ap_base", "perc_desc_atacado_ap", "nprecoatacado_ap"},
-    {"Preço A", "Preço A", "npreco_a_base", "perc_desc_preco_a", "npreco_a"},
-    {"Preço B", "Preço B", "npreco_b_base", "perc_desc_preco_b", "npreco_b"},
+    {"Varejo à Vista", "Preço de venda varejo à vista", "nprecovendaliq_base", "perc_desc_vendaliq", "nprecovendaliq"},
+    {"Varejo à Prazo", "Preço de venda varejo à prazo", "nprecovenda_base", "perc_desc_venda", "nprecovenda"},
+    {"Atac. à Vista", "Preço de venda atacado à vista", "nprecoatacado_av_base", "perc_desc_atacado_av", "nprecoatacado_av"},
+    {"Atac. à Prazo", "Preço de venda atacado à prazo", "nprecoatacado_ap_base", "perc_desc_atacado_ap", "nprecoatacado_ap"},
+    {"Preço A", "Preço de venda A", "npreco_a_base", "perc_desc_preco_a", "npreco_a"},
+    {"Preço B", "Preço de venda B", "npreco_b_base", "perc_desc_preco_b", "npreco_b"},
 };
 
 bool ColunaDeValor(const QString& Campo) {
@@ -490,16 +490,20 @@ void TfrmCadTabelaPrecos::MontarColunasItens() {
     TColumn& aplicado = coluna("desc_aplicado", "Desconto Aplicado", 70, true);
     aplicado.SetValueChecked(QStringLiteral("T"));
     aplicado.SetValueUnchecked(QStringLiteral("F"));
-    coluna("acodproduto", "Código", 70, false);
-    coluna("areferencia", "Referência", 90, false);
-    coluna("acodbarras", "Cód. Barras", 100, false);
-    coluna("adescricao", "Descrição", 230, true);
-    coluna("nestoqatual", "Qtde Atual", 60, true);
+    const QString identificacao = QString::fromUtf8("Identificação do Produto");
+    coluna("acodproduto", "Código", 70, false).SetFaixa(identificacao);
+    coluna("areferencia", "Referência", 90, false).SetFaixa(identificacao);
+    coluna("acodbarras", "Cód. Barras", 100, false).SetFaixa(identificacao);
+    coluna("adescricao", "Descrição", 230, true).SetFaixa(identificacao);
+    coluna("nestoqatual", "Qtde Atual", 60, true).SetFaixa(identificacao);
+    // Each price's base, discount and result under the price's own band.
     for (const TColunasPreco& p : ColunasPrecos) {
-        const QString titulo = QString::fromUtf8(p.Titulo);
-        colunas.Add(QLatin1String(p.Base), QStringLiteral("Base ") + titulo).SetReadOnly(true);
-        colunas.Add(QLatin1String(p.Percentual), QStringLiteral("% Desconto ") + titulo);
-        colunas.Add(QLatin1String(p.Preco), QStringLiteral("Calculado ") + titulo);
+        const QString faixa = QString::fromUtf8(p.Faixa);
+        TColumn& base = colunas.Add(QLatin1String(p.Base), QStringLiteral("Base"));
+        base.SetReadOnly(true);
+        base.SetFaixa(faixa);
+        colunas.Add(QLatin1String(p.Percentual), QStringLiteral("% Desconto")).SetFaixa(faixa);
+        colunas.Add(QLatin1String(p.Preco), QStringLiteral("Calculado")).SetFaixa(faixa);
     }
     for (int i = 6; i < colunas.Count(); ++i) colunas[i].SetWidth(72);
 }
@@ -522,6 +526,8 @@ void TfrmCadTabelaPrecos::MontarColunasResultados() {
                                                                            {"SUBCLASSE", "Sub-Classe", 140}};
     for (const auto& [campo, titulo, largura] : definicoes)
         colunas.Add(QLatin1String(campo), QString::fromUtf8(titulo)).SetWidth(largura);
+    AgruparColunas(colunas, QString::fromUtf8("Preço de Venda"),
+                   {"NPRECOVENDA", "NPRECOVENDALIQ", "NPRECOATACADO_AV", "NPRECOATACADO_AP", "NPRECO_A", "NPRECO_B"});
     FormatarResultados();
 }
 

@@ -215,21 +215,8 @@ void TfrmConAvanCupons::CriarResultados() {
         if (status && status->AsString() == TStatusDocFiscal::Cancelado()) Estilo.Background = QColor(0xFF, 0x80, 0x80);
     };
 
-    // The sum of "Valor" over the whole result, beside the row count.
-    auto* rodape = qobject_cast<QBoxLayout*>(tbsResultados->layout()->itemAt(1)->layout());
-    lblTotalValor = new QLabel(QStringLiteral("Valor:"), tbsResultados);
-    lblTotalValor->setObjectName(QStringLiteral("lblTotalValor"));
-    edtTotalValor = new QLabel(QStringLiteral("0,00"), tbsResultados);
-    edtTotalValor->setObjectName(QStringLiteral("edtTotalValor"));
-    edtTotalValor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edtTotalValor->setMinimumWidth(100);
-    QFont negrito = edtTotalValor->font();
-    negrito.setBold(true);
-    edtTotalValor->setFont(negrito);
-    if (rodape) {
-        rodape->insertWidget(3, lblTotalValor);
-        rodape->insertWidget(4, edtTotalValor);
-    }
+    // Under "Valor" its sum over the whole result, cancelled coupons included.
+    colunas[colunas.IndexOf(QStringLiteral("VALOR_CONTABIL"))].SetRodapeSoma(QStringLiteral("%.2n"));
 
     actAbrirCadastro = new TAction(&ActionList1, QStringLiteral("actAbrirCadastro"));
     actAbrirCadastro->SetCaption(QStringLiteral("Abrir Cadastro..."));
@@ -363,7 +350,6 @@ void TfrmConAvanCupons::Pesquisar() {
     FSQL = sql;
     cdsDados.Open();
     AjustarCampos();
-    Totalizar();
 }
 
 void TfrmConAvanCupons::AjustarCampos() {
@@ -379,13 +365,3 @@ void TfrmConAvanCupons::AjustarCampos() {
     formato("dentsaid", "dd/mm/yyyy");
 }
 
-// The sum covers the whole result, so every row is fetched for it.
-void TfrmConAvanCupons::Totalizar() {
-    ::Currency total;
-    cdsDados.DisableControls();
-    TField& valor = cdsDados.FieldByName(QStringLiteral("valor_contabil"));
-    for (cdsDados.First(); !cdsDados.Eof(); cdsDados.Next()) total = total + valor.AsCurrency();
-    cdsDados.First();
-    cdsDados.EnableControls();
-    edtTotalValor->setText(Format(QStringLiteral("%.2n"), {total.ToDouble()}));
-}

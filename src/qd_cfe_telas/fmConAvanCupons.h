@@ -72,8 +72,6 @@ public:
     TztEdit* edtCCF{};
     QComboBox* cboOrdem{};
     QListWidget* clbStatus{};
-    QLabel* lblTotalValor{};
-    QLabel* edtTotalValor{};
 
     TAction* actAbrirCadastro{};
 
@@ -84,7 +82,6 @@ private:
     void CriarFiltros();
     void CriarResultados();
     void AjustarCampos();
-    void Totalizar();
     bool TemLinhas() const;
 
     // The order term: a column of the chosen "Ordem", newest first.

@@ -134,7 +134,9 @@ void TfrmDlgNotificacoes::CriarComponentes() {
     dbgNotificacoes->SetReadOnly(true);
     dbgNotificacoes->SetDataSource(&DSNotificacoes);
     dbgNotificacoes->Columns().Add(QStringLiteral("NOME_NOTIF")).SetVisible(false);
-    dbgNotificacoes->Columns().Add(QStringLiteral("ASSUNTO"), QStringLiteral("Assunto")).SetWidth(500);
+    TColumn& assunto = dbgNotificacoes->Columns().Add(QStringLiteral("ASSUNTO"), QStringLiteral("Assunto"));
+    assunto.SetWidth(500);
+    assunto.SetRodapeContagem(QStringLiteral("Qtde: %d"));
     dbgNotificacoes->Columns().Add(QStringLiteral("DH_EVENTO"), QStringLiteral("Data/Hora")).SetWidth(150);
     dbgNotificacoes->OnGetCellStyle = [this](int, TColumn&, TCellStyle& Estilo) {
         Estilo.Bold = cdsNotificacoes.FieldByName(QStringLiteral("LIDO")).AsString() != u"T";

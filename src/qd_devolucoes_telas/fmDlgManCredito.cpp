@@ -5,6 +5,7 @@
 #include "repCreditos.h"
 
 #include <CustomEdit.h>
+#include <DBGrids.h>
 #include <DateUtils.h>
 #include <Math.h>
 #include <Guard.h>
@@ -29,11 +30,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -152,31 +151,44 @@ TfrmDlgManCredito::TfrmDlgManCredito(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Ow
     filtros->addWidget(btnSaidas);
     raiz->addLayout(filtros);
 
-    grdMovimentos = new QTableWidget(0, 7, Corpo());
-    grdMovimentos->setObjectName(QStringLiteral("grdMovimentos"));
-    grdMovimentos->setHorizontalHeaderLabels({QStringLiteral("Data/Hora"), QStringLiteral("Operação"),
-                                              QStringLiteral("Devolução"), QStringLiteral("Ressarcimento"),
-                                              QStringLiteral("Estorno"), QStringLiteral("Entrada"),
-                                              QStringLiteral("Saída")});
-    grdMovimentos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdMovimentos->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdMovimentos->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    grdMovimentos->horizontalHeader()->setStretchLastSection(true);
-    grdMovimentos->setColumnWidth(0, 150);
-    grdMovimentos->setColumnWidth(1, 150);
+    TFieldDefs& defs = cdsMovimentos.FieldDefs();
+    defs.Add(QStringLiteral("ID"), ftInteger);
+    defs.Add(QStringLiteral("DH_LANC"), ftString, 19);
+    defs.Add(QStringLiteral("DESC_OP"), ftString, 80);
+    defs.Add(QStringLiteral("NUMERO_DEV"), ftString, 10);
+    defs.Add(QStringLiteral("NUMERO_RES"), ftString, 10);
+    defs.Add(QStringLiteral("NUMERO_LANC_EST"), ftString, 10);
+    defs.Add(QStringLiteral("VR_ENTRADA"), ftBCD, 2);
+    defs.Add(QStringLiteral("VR_SAIDA"), ftBCD, 2);
+    cdsMovimentos.CreateDataSet();
+    for (const char* c : {"VR_ENTRADA", "VR_SAIDA"})
+        cdsMovimentos.FieldByName(QLatin1String(c)).SetDisplayFormat(QStringLiteral("###,###,##0.00"));
+    dsMovimentos.SetDataSet(&cdsMovimentos);
+    grdMovimentos = new TDBGrid(Corpo(), QStringLiteral("grdMovimentos"));
+    grdMovimentos->SetReadOnly(true);
+    grdMovimentos->SetOptions(dgTitles | dgColumnResize | dgColLines | dgRowLines | dgRowSelect |
+                              dgAlwaysShowSelection | dgMultiSelect);
+    grdMovimentos->SetDataSource(&dsMovimentos);
+    const struct {
+        const char* Campo;
+        const char* Titulo;
+        const char* Faixa;
+        int Largura;
+    } colunas[] = {{"DH_LANC", "Data/Hora", "", 150},
+                   {"DESC_OP", "Operação", "", 150},
+                   {"NUMERO_DEV", "Devolução", "Contra-Partida", 90},
+                   {"NUMERO_RES", "Ressarcimento", "Contra-Partida", 100},
+                   {"NUMERO_LANC_EST", "Estorno", "Contra-Partida", 80},
+                   {"VR_ENTRADA", "Entrada", "Movimentação", 100},
+                   {"VR_SAIDA", "Saída", "Movimentação", 100}};
+    for (const auto& c : colunas) {
+        TColumn& coluna = grdMovimentos->Columns().Add(QLatin1String(c.Campo), QString::fromUtf8(c.Titulo));
+        coluna.SetWidth(c.Largura);
+        coluna.SetFaixa(QString::fromUtf8(c.Faixa));
+        if (QByteArray(c.Campo).startsWith("VR_")) coluna.SetRodapeSoma();
+    }
     grdMovimentos->setContextMenuPolicy(Qt::CustomContextMenu);
     raiz->addWidget(grdMovimentos, 1);
-    auto* rodape = new QHBoxLayout;
-    lblTotalEntrada = new QLabel(Corpo());
-    lblTotalEntrada->setObjectName(QStringLiteral("lblTotalEntrada"));
-    lblTotalSaida = new QLabel(Corpo());
-    lblTotalSaida->setObjectName(QStringLiteral("lblTotalSaida"));
-    rodape->addStretch();
-    rodape->addWidget(new QLabel(QStringLiteral("Entrada:"), Corpo()));
-    rodape->addWidget(lblTotalEntrada);
-    rodape->addWidget(new QLabel(QStringLiteral("Saída:"), Corpo()));
-    rodape->addWidget(lblTotalSaida);
-    raiz->addLayout(rodape);
 
     auto* grupo = new QGroupBox(QStringLiteral("Movimentação"), Corpo());
     auto* mov = new QFormLayout(grupo);
@@ -254,7 +266,11 @@ TfrmDlgManCredito::TfrmDlgManCredito(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Ow
     Ligar(actRessarcimentoTermica, &QAction::triggered, this, [this] { ImprimirComprovante(true, true); });
     Ligar(actRessarcimentoPdf, &QAction::triggered, this, [this] { ImprimirComprovante(true, false); });
     Ligar(actImprimirMovimentacao, &QAction::triggered, this, &TfrmDlgManCredito::ImprimirMovimentacao);
-    Ligar(grdMovimentos, &QTableWidget::itemSelectionChanged, this, &TfrmDlgManCredito::AtualizarMenu);
+    Ligar(grdMovimentos, &TDBGrid::SelectedRowsChanged, this, &TfrmDlgManCredito::AtualizarMenu);
+    // The refund items follow the current row.
+    dsMovimentos.OnDataChange = [this](QObject*, TField* Campo) {
+        if (!Campo && actImprimirMovimentacao) AtualizarMenu();
+    };
     Ligar(grdMovimentos, &QWidget::customContextMenuRequested, this, [this](const QPoint& P) {
         AtualizarMenu();
         pmMovimentos->exec(grdMovimentos->viewport()->mapToGlobal(P));
@@ -353,49 +369,48 @@ void TfrmDlgManCredito::Visualizar(int Tipo) {
 }
 
 void TfrmDlgManCredito::PreencherGrade() {
-    grdMovimentos->setRowCount(0);
-    Currency entradas, saidas;
+    cdsMovimentos.DisableControls();
+    cdsMovimentos.EmptyDataSet();
     for (const TMovimentoCredito& m : FMovimentos) {
         const bool entrada = m.Valor > Currency();
         if ((FTipoVisualizacao == 1 && !entrada) || (FTipoVisualizacao == 2 && entrada)) continue;
-        const int l = grdMovimentos->rowCount();
-        grdMovimentos->insertRow(l);
-        const Currency vrEntrada = entrada ? m.Valor : Currency();
-        const Currency vrSaida = entrada ? Currency() : Currency() - m.Valor;
-        entradas += vrEntrada;
-        saidas += vrSaida;
-        const QStringList celulas{FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), m.DhLanc),
-                                  m.CodOp + u'-' + uRelatoriosCreditos::DescricaoOperacao(m.CodOp),
-                                  mancred_impl::Numero(m.NumDevolucao, 6),
-                                  mancred_impl::Numero(m.NumRessarcimento, 6),
-                                  mancred_impl::Numero(m.LancEstornado, 6),
-                                  mancred_impl::Dinheiro(vrEntrada),
-                                  mancred_impl::Dinheiro(vrSaida)};
-        for (int c = 0; c < celulas.size(); ++c) {
-            auto* item = new QTableWidgetItem(celulas[c]);
-            if (c >= 5) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            item->setData(Qt::UserRole, m.Id);
-            grdMovimentos->setItem(l, c, item);
-        }
+        cdsMovimentos.Append();
+        cdsMovimentos.FieldByName(QStringLiteral("ID")).SetAsInteger(m.Id);
+        cdsMovimentos.FieldByName(QStringLiteral("DH_LANC"))
+            .SetAsString(FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), m.DhLanc));
+        cdsMovimentos.FieldByName(QStringLiteral("DESC_OP"))
+            .SetAsString(m.CodOp + u'-' + uRelatoriosCreditos::DescricaoOperacao(m.CodOp));
+        cdsMovimentos.FieldByName(QStringLiteral("NUMERO_DEV")).SetAsString(mancred_impl::Numero(m.NumDevolucao, 6));
+        cdsMovimentos.FieldByName(QStringLiteral("NUMERO_RES")).SetAsString(mancred_impl::Numero(m.NumRessarcimento, 6));
+        cdsMovimentos.FieldByName(QStringLiteral("NUMERO_LANC_EST")).SetAsString(mancred_impl::Numero(m.LancEstornado, 6));
+        // Exits show as positive amounts.
+        cdsMovimentos.FieldByName(QStringLiteral("VR_ENTRADA")).SetAsCurrency(entrada ? m.Valor : Currency());
+        cdsMovimentos.FieldByName(QStringLiteral("VR_SAIDA")).SetAsCurrency(entrada ? Currency() : Currency() - m.Valor);
+        cdsMovimentos.Post();
     }
-    lblTotalEntrada->setText(mancred_impl::Dinheiro(entradas));
-    lblTotalSaida->setText(mancred_impl::Dinheiro(saidas));
+    cdsMovimentos.First();
+    cdsMovimentos.EnableControls();
     AtualizarMenu();
     for (TztButton* b : {btnTodas, btnEntradas, btnSaidas}) b->setDown(false);
     (FTipoVisualizacao == 1 ? btnEntradas : FTipoVisualizacao == 2 ? btnSaidas : btnTodas)->setDown(true);
 }
 
+// The grid outlives the members it reads: it lets go of them first.
+TfrmDlgManCredito::~TfrmDlgManCredito() {
+    dsMovimentos.OnDataChange = nullptr;
+    if (grdMovimentos) grdMovimentos->SetDataSource(nullptr);
+}
+
 const TMovimentoCredito* TfrmDlgManCredito::Selecionado() const {
-    const QTableWidgetItem* item = grdMovimentos->item(grdMovimentos->currentRow(), 0);
-    if (!item) return nullptr;
-    const int id = item->data(Qt::UserRole).toInt();
+    if (!cdsMovimentos.Active() || cdsMovimentos.IsEmpty()) return nullptr;
+    const int id = const_cast<TClientDataSet&>(cdsMovimentos).FieldByName(QStringLiteral("ID")).AsInteger();
     for (const TMovimentoCredito& m : FMovimentos)
         if (m.Id == id) return &m;
     return nullptr;
 }
 
 void TfrmDlgManCredito::AtualizarMenu() {
-    const bool linhas = grdMovimentos->rowCount() > 0;
+    const bool linhas = !cdsMovimentos.IsEmpty();
     actCreditoPdf->setEnabled(linhas);
     const TMovimentoCredito* m = Selecionado();
     mnuRessarcimento->setEnabled(m && m->NumRessarcimento > 0);
@@ -453,10 +468,10 @@ void TfrmDlgManCredito::EstornarRessarcimento() {
 }
 
 void TfrmDlgManCredito::ImprimirComprovante(bool Ressarcimento, bool Termica) {
-    if (grdMovimentos->rowCount() == 0)
+    if (cdsMovimentos.IsEmpty())
         throw uAppCore::EValidationError(QStringLiteral("Erro: Nenhum registro encontrado"));
     // One voucher per print: a selection of several rows is not guessed at.
-    if (grdMovimentos->selectionModel()->selectedRows().size() > 1) {
+    if (grdMovimentos->SelectedRows().Count() > 1) {
         MessageBox(QStringLiteral("Selecione apenas um registro e tente novamente!"), QStringLiteral("Atenção"),
                    MB_OK | MB_ICONWARNING);
         return;

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <fmDlgOkCancelHelpApp.h>
+#include <DB.h>
+#include <DBClient.h>
 #include <uRessarcimentos.h>
 
 #include <QList>
@@ -15,7 +17,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
-class QTableWidget;
+class TDBGrid;
 class TSpeedButton;
 class TztButton;
 class TztEdit;
@@ -24,6 +26,7 @@ class TfrmDlgManCredito : public TfrmDlgOkCancelHelpApp {
     Q_OBJECT
 public:
     explicit TfrmDlgManCredito(QWidget* Owner = nullptr);
+    ~TfrmDlgManCredito() override;
 
     static void Executar();
 
@@ -73,9 +76,11 @@ public:
     TztButton* btnTodas{};
     TztButton* btnEntradas{};
     TztButton* btnSaidas{};
-    QTableWidget* grdMovimentos{};
-    QLabel* lblTotalEntrada{};
-    QLabel* lblTotalSaida{};
+    // The movements shown (the view's filter applied), "Entrada" and
+    // "Saída" summed under their columns.
+    TClientDataSet cdsMovimentos;
+    TDataSource dsMovimentos;
+    TDBGrid* grdMovimentos{};
     QComboBox* cboConta{};
     TztEdit* edtValor{};
     TztEdit* edtAutorizacao{};

@@ -164,13 +164,10 @@ void TfrmManInventarios::CriarComponentes() {
     dbgItens->SetOptions(dgEditing | dgTitles | dgColumnResize | dgColLines | dgRowLines | dgMultiSelect);
     dbgItens->SetDataSource(&DSItens);
     lblItens->setBuddy(dbgItens);
-    lblTotais = new QLabel(painel);
-    lblTotais->setObjectName(QStringLiteral("lblTotais"));
     lblStatus = new QLabel(painel);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     vertical->addWidget(lblItens);
     vertical->addWidget(dbgItens, 1);
-    vertical->addWidget(lblTotais);
     vertical->addWidget(lblStatus);
     AdicionarAoCorpo(painel);
 
@@ -270,9 +267,15 @@ void TfrmManInventarios::FormCreate() {
     SetPesquisa(&TfrmDlgPesquisaInventarios::Pesquisar);
     FInventario->OnTotaisAlterados = [this](const QString& Qtde, ::Currency Compra, ::Currency Custo,
                                             ::Currency Venda, ::Currency Contabil) {
-        lblTotais->setText(QStringLiteral("Totalizadores   Qtde Reg.: %1   Compra: %2   Custo: %3   Venda: %4   "
-                                          "Contábil: %5")
-                               .arg(Qtde, Dinheiro(Compra), Dinheiro(Custo), Dinheiro(Venda), Dinheiro(Contabil)));
+        // The inventory's totals under their columns: the count under the code.
+        const QString textos[][2] = {{QStringLiteral("ACODPRODUTO"), Qtde},
+                                     {QStringLiteral("ST_PRECO_COMPRA"), Dinheiro(Compra)},
+                                     {QStringLiteral("ST_PRECO_CUSTO"), Dinheiro(Custo)},
+                                     {QStringLiteral("ST_PRECO_VENDA"), Dinheiro(Venda)},
+                                     {QStringLiteral("ST_PRECO_CONTABIL"), Dinheiro(Contabil)}};
+        TColumns& colunas = dbgItens->Columns();
+        for (const auto& t : textos)
+            if (const int i = colunas.IndexOf(t[0]); i >= 0) colunas[i].SetRodapeTexto(t[1]);
     };
     FInventario->OnInicioProcesso = [this](TInventario&) {
         Screen->SetCursor(crHourGlass);
@@ -300,28 +303,32 @@ void TfrmManInventarios::MontarColunas() {
     colunas.Clear();
     const struct {
         const char* Campo;
+        const char* Faixa;
         const char* Titulo;
         int Largura;
         bool Editavel;
-    } definicao[] = {{"ACODPRODUTO", "Código", 80, true},
-                     {"AREFERENCIA", "Referência", 90, true},
-                     {"ACODBARRAS", "Cód. Barras", 100, true},
-                     {"ADESCRICAO", "Descrição", 260, false},
-                     {"QUANT", "Qtde", 70, true},
-                     {"PRECO_COMPRA", "Compra Vr. Unitário", 140, true},
-                     {"ST_PRECO_COMPRA", "Compra Vr. Sub Total", 150, false},
-                     {"PRECO_CUSTO", "Custo Vr. Unitário", 130, true},
-                     {"ST_PRECO_CUSTO", "Custo Vr. Sub Total", 140, false},
-                     {"PRECO_VENDA", "Venda Vr. Unitário", 130, true},
-                     {"ST_PRECO_VENDA", "Venda Vr. Sub Total", 140, false},
-                     {"PRECO_CONTABIL", "Contábil Vr. Unitário", 150, true},
-                     {"ST_PRECO_CONTABIL", "Contábil Vr. Sub Total", 160, false},
-                     {"DESCR_TIPOPRODUTO", "Tipo de produto", 200, false}};
+    } definicao[] = {{"ACODPRODUTO", "Identificação do Produto", "Código", 80, true},
+                     {"AREFERENCIA", "Identificação do Produto", "Referência", 90, true},
+                     {"ACODBARRAS", "Identificação do Produto", "Cód. Barras", 100, true},
+                     {"ADESCRICAO", "Identificação do Produto", "Descrição", 260, false},
+                     {"QUANT", "", "Qtde", 70, true},
+                     {"PRECO_COMPRA", "Preço de Compra", "Vr. Unitário", 100, true},
+                     {"ST_PRECO_COMPRA", "Preço de Compra", "Vr. Sub Total", 110, false},
+                     {"PRECO_CUSTO", "Preço de Custo", "Vr. Unitário", 100, true},
+                     {"ST_PRECO_CUSTO", "Preço de Custo", "Vr. Sub Total", 110, false},
+                     {"PRECO_VENDA", "Preço de Venda", "Vr. Unitário", 100, true},
+                     {"ST_PRECO_VENDA", "Preço de Venda", "Vr. Sub Total", 110, false},
+                     {"PRECO_CONTABIL", "Preço Contábil", "Vr. Unitário", 100, true},
+                     {"ST_PRECO_CONTABIL", "Preço Contábil", "Vr. Sub Total", 110, false},
+                     {"DESCR_TIPOPRODUTO", "", "Tipo de produto", 200, false}};
     for (const auto& d : definicao) {
         TColumn& c = colunas.Add(QString::fromLatin1(d.Campo), QString::fromUtf8(d.Titulo));
         c.SetWidth(d.Largura);
         c.SetReadOnly(!d.Editavel);
+        c.SetFaixa(QString::fromUtf8(d.Faixa));
     }
+    colunas[colunas.IndexOf(QStringLiteral("ADESCRICAO"))].SetRodapeTexto(QStringLiteral("Totalizadores"));
+    FInventario->AtualizarTotais();
 }
 
 void TfrmManInventarios::CampoAlterado() {

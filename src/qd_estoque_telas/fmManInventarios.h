@@ -33,7 +33,6 @@ public:
     TDBMemo* mmoObservacoes{};
     QLabel* lblItens{};
     TztDBGrid* dbgItens{};
-    QLabel* lblTotais{};
     QLabel* lblStatus{};
     QComboBox* cbxCampo{};
     QComboBox* cbxComparador{};

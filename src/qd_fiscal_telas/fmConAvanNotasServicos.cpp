@@ -21,7 +21,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
@@ -139,10 +138,7 @@ void TfrmConAvanNotasServicos::CriarFiltros(const QString& Participante) {
 
 void TfrmConAvanNotasServicos::CriarResultados() {
     for (const auto& c : Colunas) dbgResultados->Columns().Add(QLatin1String(c.Campo), QString::fromUtf8(c.Titulo));
-    lblTotais = new QLabel(tbsResultados);
-    lblTotais->setObjectName(QStringLiteral("lblTotais"));
-    if (auto* caixa = qobject_cast<QBoxLayout*>(tbsResultados->layout()))
-        caixa->insertWidget(caixa->indexOf(dbgResultados) + 1, lblTotais);
+    MostrarTotais();
     mnuAbrir = new QAction(QStringLiteral("Abrir..."), this);
     mnuAbrir->setObjectName(QStringLiteral("mnuAbrir"));
     popGrid->insertAction(popGrid->actions().value(0), mnuAbrir);
@@ -179,11 +175,15 @@ void TfrmConAvanNotasServicos::Pesquisar() {
 
 void TfrmConAvanNotasServicos::MostrarTotais() {
     const TConAvanNotasServicosModel& m = *FModel;
-    lblTotais->setText(QString::fromUtf8("Quantidade: %1    Vr.Total: %2    Vr.Base ISS: %3    Vr.ISS: %4")
-                           .arg(FormatFloat(QStringLiteral("00000"), m.Quantidade),
-                                FormatCurr(QStringLiteral("###,###,##0.00"), m.SomaTotal),
-                                FormatCurr(QStringLiteral("###,###,##0.00"), m.SomaBaseISS),
-                                FormatCurr(QStringLiteral("###,###,##0.00"), m.SomaISS)));
+    // The search's totals under their columns, the count under the first.
+    const QString dinheiro = QStringLiteral("###,###,##0.00");
+    const QString textos[][2] = {{QStringLiteral("ID"), FormatFloat(QStringLiteral("00000"), m.Quantidade)},
+                                 {QStringLiteral("VR_TOTAL"), FormatCurr(dinheiro, m.SomaTotal)},
+                                 {QStringLiteral("VR_BASE_ISS"), FormatCurr(dinheiro, m.SomaBaseISS)},
+                                 {QStringLiteral("VR_ISS"), FormatCurr(dinheiro, m.SomaISS)}};
+    TColumns& colunas = dbgResultados->Columns();
+    for (const auto& t : textos)
+        if (const int i = colunas.IndexOf(t[0]); i >= 0) colunas[i].SetRodapeTexto(t[1]);
 }
 
 void TfrmConAvanNotasServicos::PesquisarCidade() {

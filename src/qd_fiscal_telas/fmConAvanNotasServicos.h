@@ -48,7 +48,6 @@ public:
     QComboBox* cboUF{};
     QComboBox* cboCampo{};
     TztEdit* edtProcura{};
-    QLabel* lblTotais{};
     QAction* mnuAbrir{};
 
 protected:

@@ -73,20 +73,11 @@ TfmeEstoqueLojas::TfmeEstoqueLojas(QWidget* Owner) : TFrame(Owner), FModel(std::
             Estilo.Bold = true;
         }
     };
+    TColumns& cols = dbgEstoque->Columns();
+    cols[cols.IndexOf(QStringLiteral("DESC_STATUS"))].SetRodapeTexto(QStringLiteral("Total  "));
+    ColunaQtde().SetRodapeTexto(QStringLiteral("0"));
     vertical->addWidget(dbgEstoque, 1);
 
-    auto* rodape = new QHBoxLayout;
-    rodape->addStretch(1);
-    rodape->addWidget(new QLabel(QStringLiteral("Total  "), this));
-    lblTotal = new QLabel(QStringLiteral("0"), this);
-    lblTotal->setObjectName(QStringLiteral("lblTotal"));
-    lblTotal->setMinimumWidth(80);
-    lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont negrito = lblTotal->font();
-    negrito.setBold(true);
-    lblTotal->setFont(negrito);
-    rodape->addWidget(lblTotal);
-    vertical->addLayout(rodape);
     gauProgress = new QProgressBar(this);
     gauProgress->setObjectName(QStringLiteral("gauProgress"));
     gauProgress->setRange(0, 1);
@@ -117,7 +108,14 @@ void TfmeEstoqueLojas::ProgressoAlterado() {
     edtCodigoBarras->SetText(FModel->GetCodBarras());
     dbgEstoque->setCursor(FModel->GetCarregando() ? Qt::WaitCursor : Qt::ArrowCursor);
     gauProgress->setValue(std::min(FModel->GetQtdeConsultadas(), gauProgress->maximum()));
-    lblTotal->setText(FormatFloat(QStringLiteral("#,##0.####"), FModel->GetEstoqueTotal()));
+    // The model's total, not a sum of the rows: a store still being asked
+    // counts when it answers, not before.
+    ColunaQtde().SetRodapeTexto(FormatFloat(QStringLiteral("#,##0.####"), FModel->GetEstoqueTotal()));
+}
+
+TColumn& TfmeEstoqueLojas::ColunaQtde() {
+    TColumns& cols = dbgEstoque->Columns();
+    return cols[cols.IndexOf(QStringLiteral("NESTOQATUAL"))];
 }
 
 void TfmeEstoqueLojas::ConsultaIniciada() {

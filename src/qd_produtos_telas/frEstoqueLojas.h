@@ -7,6 +7,8 @@
 #include <DB.h>
 #include <Forms.h>
 
+class TColumn;
+
 class QLabel;
 class QProgressBar;
 class TDBGrid;
@@ -26,8 +28,9 @@ public:
     TztEdit* edtReferencia{};
     TztEdit* edtCodigoBarras{};
     TDBGrid* dbgEstoque{};
-    QLabel* lblTotal{};  // the grid's footer: the total of "Qtde"
     QProgressBar* gauProgress{};
+    // "Qtde", whose footer holds the total of the stores answered so far.
+    TColumn& ColunaQtde();
 
 private:
     void ProgressoAlterado();

@@ -5,6 +5,7 @@
 #include "BancoCadastrosAuxiliares.h"
 
 #include <CustomEdit.h>
+#include <DBGrids.h>
 #include <DataSetModel.h>
 #include <DateUtils.h>
 #include <QdFotos.h>
@@ -18,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QTabWidget>
 
 namespace tst_fmCadTabelaPrecos_impl {
@@ -150,6 +152,27 @@ TEST_F(TfrmCadTabelaPrecosTest, ProductsAreAddedDiscountedAndSaved) {
 // A table sharing a product with another one in force is refused with the
 // product and that table named; the screen keeps the description, the
 // period and every item, and nothing reaches the database.
+// The items stand under the product's identification and under each price's
+// band its base, discount and result; the results' six prices under one band.
+TEST_F(TfrmCadTabelaPrecosTest, ColumnsStandUnderTheirBands) {
+    TfrmCadTabelaPrecos* f = NovaTabela(QStringLiteral("BANDAS"));
+    f->resize(4200, 700);
+    const auto faixas = [&](QWidget* Aba, TDBGrid* Grade) {
+        f->PageControl1->setCurrentWidget(Aba);
+        QCoreApplication::processEvents();
+        QStringList r;
+        for (const TDBGrid::TTrechoFaixa& t : Grade->TrechosFaixas()) r << t.Titulo;
+        return r.join(u'|');
+    };
+    EXPECT_EQ(faixas(f->tbsItens, f->dbgItens),
+              QString::fromUtf8("|Identificação do Produto|Preço de venda varejo à vista|Preço de venda varejo à prazo|"
+                                "Preço de venda atacado à vista|Preço de venda atacado à prazo|Preço de venda A|"
+                                "Preço de venda B"));
+    TColumns& itens = f->dbgItens->Columns();
+    EXPECT_EQ(itens[itens.IndexOf(QStringLiteral("npreco_b"))].Title().Caption(), QStringLiteral("Calculado"));
+    EXPECT_EQ(faixas(f->tbsResultados, f->dbgResultados), QString::fromUtf8("|||||Preço de Venda||"));
+}
+
 TEST_F(TfrmCadTabelaPrecosTest, ARefusedSaveKeepsWhatWasTyped) {
     Executar(QStringLiteral("insert into tabela_precos (id, acodempresa, descricao, dh_inicio, dh_fim) values (7, "
                             "'1', 'JÁ VIGENTE', :a, :b)"),

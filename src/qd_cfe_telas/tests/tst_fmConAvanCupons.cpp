@@ -7,7 +7,9 @@
 #include "../../qd_interface/tests/BancoTelas.h"
 
 #include <CustomEdit.h>
+#include <DBGrids.h>
 #include <DateUtils.h>
+#include <Math.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
 #include <frPeriodo.h>
@@ -82,6 +84,11 @@ protected:
         for (d.First(); !d.Eof(); d.Next()) r << d.FieldByName(QStringLiteral("documento")).AsString();
         return r;
     }
+    TColumn& ColunaValor() {
+        TColumns& c = FTela->dbgResultados->Columns();
+        return c[c.IndexOf(QStringLiteral("VALOR_CONTABIL"))];
+    }
+    QString Total() { return FTela->dbgResultados->TextoRodape(ColunaValor()); }
     void Filtro(QCheckBox* Caixa, TztEdit* Edit, const QString& Texto) {
         Caixa->setChecked(!Texto.isNull());
         Edit->SetText(Texto);
@@ -153,7 +160,14 @@ TEST_F(TfrmConAvanCuponsTest, StatusesAndTheChosenOrder) {
 TEST_F(TfrmConAvanCuponsTest, TheTotalAndTheCancelledRow) {
     FTela->resize(1100, 600);
     EXPECT_EQ(Listados().size(), 7);
-    EXPECT_EQ(FTela->edtTotalValor->text(), QStringLiteral("1.234,66"));
+    // Under "Valor" the sum of the day's coupons of this company, summed here.
+    const double soma = Consultar(QStringLiteral("select cast(sum(valor_contabil) as double precision) from notas "
+                                                 "where acodempresa = '1' and tipo = 'S' and modelo = '37' and "
+                                                 "dvenda >= '2031-01-10' and dvenda < '2031-01-11'"))[0][0]
+                            .toDouble();
+    EXPECT_EQ(Total(), FormatFloat(QStringLiteral("#,##0.00"), soma));
+    EXPECT_EQ(Total(), QStringLiteral("1.234,66"));
+    EXPECT_FALSE(FTela->dbgResultados->RetanguloRodape(ColunaValor()).isEmpty());
     EXPECT_EQ(FTela->PageControl1->currentWidget(), FTela->tbsResultados);
     TDataSet& d = FTela->cdsDados;
     for (d.First(); !d.Eof(); d.Next()) {

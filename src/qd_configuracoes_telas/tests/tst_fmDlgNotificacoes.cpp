@@ -62,6 +62,10 @@ protected:
                          {{QStringLiteral("i"), Id}})[0][0]
             .toString();
     }
+    TColumn& ColunaAssunto() {
+        TColumns& c = Form->dbgNotificacoes->Columns();
+        return c[c.IndexOf(QStringLiteral("ASSUNTO"))];
+    }
     void IrPara(int Id) { ASSERT_TRUE(Form->cdsNotificacoes.Locate(QStringLiteral("ID"), Id)); }
 
     QPointer<TfrmDlgNotificacoes> Form;
@@ -99,6 +103,14 @@ TEST_F(TfrmDlgNotificacoesTest, FilterOrderAndSearchShowOnlyTheUsersMatchingNoti
         AcoesUsuario::Escolher(Form->cboOrdem, c.Ordem);
         AcoesUsuario::Digitar(Form->edtPesquisar, QString::fromUtf8(c.Pesquisa));
         EXPECT_EQ(Assuntos(), c.Esperado);
+        // The footer under "Assunto" counts the rows the filter and the search let through.
+        const QString pesquisa = QString::fromUtf8(c.Pesquisa);
+        QString sql = QStringLiteral("select count(*) from usuarios_notificacoes where usuario_id = 1");
+        if (c.Exibicao > 0) sql += c.Exibicao == 1 ? QStringLiteral(" and lido = 'T'") : QStringLiteral(" and lido = 'F'");
+        if (!pesquisa.trimmed().isEmpty()) sql += QStringLiteral(" and (upper(assunto) like :p or upper(conteudo) like :p)");
+        const int esperados =
+            Consultar(sql, {{QStringLiteral("p"), u'%' + pesquisa.toUpper() + u'%'}})[0][0].toInt();
+        EXPECT_EQ(Form->dbgNotificacoes->TextoRodape(ColunaAssunto()), QStringLiteral("Qtde: %1").arg(esperados));
         AcoesUsuario::Digitar(Form->edtPesquisar, QString());
     }
     AcoesUsuario::Escolher(Form->cboExibicao, 0);

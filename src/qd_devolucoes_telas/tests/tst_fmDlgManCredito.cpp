@@ -4,7 +4,10 @@
 #include "BancoCreditosTelas.h"
 
 #include <CustomEdit.h>
+#include <DBGrids.h>
 #include <DateUtils.h>
+#include <Math.h>
+#include <QdFotos.h>
 #include <QuickRpt.h>
 #include <fmDlgManCredito.h>
 #include <fmDlgPesquisaCliente.h>
@@ -18,7 +21,6 @@
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -161,8 +163,52 @@ TEST_F(ManCreditoTeste, OrderingResortsTheLoadedRows) {
     EXPECT_EQ(Ids(*f), (QStringList{QStringLiteral("42"), QStringLiteral("41")}));
     f->cboOrdenar->setCurrentIndex(0);
     EXPECT_EQ(Ids(*f), (QStringList{QStringLiteral("41"), QStringLiteral("42")}));
-    EXPECT_EQ(f->grdMovimentos->item(0, 0)->text(), QStringLiteral("09/12/2026 10:00:00"));
+    f->cdsMovimentos.First();
+    EXPECT_EQ(f->cdsMovimentos.FieldByName(QStringLiteral("DH_LANC")).AsString(), QStringLiteral("09/12/2026 10:00:00"));
     FotografarWidget(*f, QStringLiteral("fmDlgManCredito_antigos"));
+}
+
+// Each view sums its entries and exits under "Entrada" and "Saída", as summed
+// here from the holder's movements; the columns stand under their bands.
+TEST_F(ManCreditoTeste, EntriesAndExitsAreSummedUnderTheirColumns) {
+    Executar(QStringLiteral("insert into creditos_lanc (id, credito_id, cod_op, acodempresa, dh_lanc, valor, "
+                            "vr_ressarcivel) values (43, 5, '02', '1', '2026-12-11 09:00', -40.25, 0)"));
+    auto* f = Abrir<TfrmDlgManCredito>();
+    f->resize(1200, 700);
+    f->edtCpfCnpj->SetText(QStringLiteral("52998224725"));
+    f->CarregarTitular();
+    f->Pesquisar();
+    ASSERT_EQ(f->cdsMovimentos.RecordCount(), 3);
+    TColumns& cols = f->grdMovimentos->Columns();
+    const auto rodape = [&](const char* Campo) {
+        return f->grdMovimentos->TextoRodape(cols[cols.IndexOf(QLatin1String(Campo))]);
+    };
+    const auto soma = [&](const char* Condicao) {
+        const double v = Consultar(QStringLiteral("select cast(coalesce(sum(abs(valor)), 0) as double precision) "
+                                                  "from creditos_lanc where credito_id = 5 and ") +
+                                   QLatin1String(Condicao))[0][0]
+                             .toDouble();
+        return FormatFloat(QStringLiteral("###,###,##0.00"), v);
+    };
+    const struct {
+        TztButton* Botao;
+        const char* Entradas;
+        const char* Saidas;
+    } vistas[] = {{f->btnTodas, "valor > 0", "valor < 0"},
+                  {f->btnEntradas, "valor > 0", "1 = 0"},
+                  {f->btnSaidas, "1 = 0", "valor < 0"}};
+    for (const auto& v : vistas) {
+        SCOPED_TRACE(v.Botao->objectName().toStdString());
+        v.Botao->Click();
+        EXPECT_EQ(rodape("VR_ENTRADA"), soma(v.Entradas));
+        EXPECT_EQ(rodape("VR_SAIDA"), soma(v.Saidas));
+    }
+    f->btnTodas->Click();
+    EXPECT_EQ(rodape("VR_SAIDA"), QStringLiteral("40,25"));
+    QStringList faixas;
+    for (const TDBGrid::TTrechoFaixa& t : f->grdMovimentos->TrechosFaixas()) faixas << t.Titulo;
+    EXPECT_EQ(faixas.join(u'|'), QString::fromUtf8("||Contra-Partida|Movimentação"));
+    FotografarWidget(*f, QStringLiteral("fmDlgManCredito_totais"));
 }
 
 // "Imprimir movimentação": refused without the print right on the movement
@@ -216,7 +262,7 @@ TEST_F(ManCreditoTeste, VoucherPrintTakesOneRowOfTheList) {
     f->edtCpfCnpj->SetText(QStringLiteral("52998224725"));
     f->CarregarTitular();
     f->Pesquisar();
-    ASSERT_EQ(f->grdMovimentos->rowCount(), 2);
+    ASSERT_EQ(f->cdsMovimentos.RecordCount(), 2);
     EXPECT_TRUE(f->actCreditoPdf->isEnabled());
 
     f->grdMovimentos->selectAll();
@@ -228,7 +274,7 @@ TEST_F(ManCreditoTeste, VoucherPrintTakesOneRowOfTheList) {
 
     // Emptied by the "Saídas" view (no exits), the list takes no PDF again.
     f->btnSaidas->Click();
-    EXPECT_EQ(f->grdMovimentos->rowCount(), 0);
+    EXPECT_EQ(f->cdsMovimentos.RecordCount(), 0);
     EXPECT_FALSE(f->actCreditoPdf->isEnabled());
 }
 

@@ -2,6 +2,7 @@
 #include "../../qd_cadastros_produtos_telas/tests/BancoCadastrosProdutos.h"
 
 #include <CustomEdit.h>
+#include <DBGrids.h>
 #include <QdFotos.h>
 #include <dmInventario.h>
 #include <fmDlgGerarInventarioProjetado.h>
@@ -70,7 +71,10 @@ TEST_F(TfrmManInventariosTest, GeraFiltraLimpaEGrava) {
     EXPECT_EQ(f->edtCodigo->Text(), id);
     EXPECT_EQ(Codigos(f), QStringLiteral("0001,0002,0003,0004"));
     EXPECT_TRUE(f->edtDescricao->text().startsWith(QStringLiteral("INVENT. EM 13/12/2026"))) << f->edtDescricao->text().toStdString();
-    EXPECT_TRUE(f->lblTotais->text().contains(QStringLiteral("Qtde Reg.: 4"))) << f->lblTotais->text().toStdString();
+    TColumns& cols = f->dbgItens->Columns();
+    EXPECT_EQ(f->dbgItens->TextoRodape(cols[cols.IndexOf(QStringLiteral("ACODPRODUTO"))]),
+              Valor(QStringLiteral("select count(*) from inventarios_items where inventario_id = :i"),
+                    {{QStringLiteral("i"), id}}));
 
     f->cbxComparador->setCurrentIndex(2);  // "Semelhante a"
     QTest::keyClicks(f->edtConteudo, QStringLiteral("par"));

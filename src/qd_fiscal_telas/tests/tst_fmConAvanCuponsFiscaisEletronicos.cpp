@@ -4,6 +4,8 @@
 #include "BancoCFe.h"
 
 #include <CustomEdit.h>
+#include <DBGrids.h>
+#include <Math.h>
 #include <QdFotos.h>
 #include <QdServidorSmtp.h>
 #include <QuickRpt.h>
@@ -114,6 +116,40 @@ TEST_F(TConAvanCFeTest, DefaultsListTodaysRegularReceipts) {
     EXPECT_FALSE(t.CorDaLinha().isValid());
     EXPECT_EQ(t.cdsDados.FieldByName(QStringLiteral("acgc")).DisplayText(), QString());
     FotografarWidget(t, QStringLiteral("ConAvanCuponsFiscaisEletronicos"));
+}
+
+// Over the rows shown, the painted bands stand as the console groups them and
+// each of the ten footers equals the sum of its column worked out here.
+TEST_F(TConAvanCFeTest, FootersSumTheRowsShownUnderTheirBands) {
+    TTela& t = *Abrir<TTela>();
+    t.resize(6000, 700);
+    for (bool segunda : {false, true}) {
+        SCOPED_TRACE(segunda ? "cancelled and NFC-e" : "defaults");
+        if (segunda) {
+            Marcar(t.clbStatus, 0, false);
+            Marcar(t.clbModelo, 0, true);
+        }
+        t.btnPesquisarClick();
+        const QString ids = Ids(t);
+        ASSERT_FALSE(ids.isEmpty());
+        const fb::Row soma = Consultar(
+            QStringLiteral("select cast(sum(valor_contabil) as double precision), cast(sum(valor_ipi) as double precision), "
+                           "cast(sum(valor_frete) as double precision), "
+                           "cast(sum(coalesce(nvalordesc, 0) + coalesce(ntotdescit, 0)) as double precision), "
+                           "cast(sum(base_icms_normal) as double precision), cast(sum(vr_icms_normal) as double precision), "
+                           "cast(sum(base_isentas) as double precision), cast(sum(base_outras) as double precision), "
+                           "cast(sum(base_icms_subst) as double precision), cast(sum(vr_icms_subst) as double precision) "
+                           "from notas where id in (") + ids + u')')[0];
+        const char* const campos[] = {"valor_contabil", "valor_ipi", "valor_frete", "valor_desconto", "base_icms_normal",
+                                      "vr_icms_normal", "base_isentas", "base_outras", "base_icms_subst", "vr_icms_subst"};
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(Total(t, campos[i]), FormatFloat(QStringLiteral("#,##0.00"), soma[i].toDouble())) << campos[i];
+    }
+    QStringList faixas;
+    for (const TDBGrid::TTrechoFaixa& f : t.dbgResultados->TrechosFaixas())
+        if (!f.Titulo.isEmpty() && !faixas.contains(f.Titulo)) faixas << f.Titulo;
+    EXPECT_EQ(faixas.join(u'|'), QString::fromUtf8("Identificação do Documento|Participante|Totalizadores|Pedido/OS|"
+                                                   "Informações de Cancelamento (Modelo 65)|Intermediador|Observações"));
 }
 
 // The SAT list offers the company's own equipment only: the branch's, used

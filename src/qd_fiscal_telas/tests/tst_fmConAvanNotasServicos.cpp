@@ -10,12 +10,15 @@
 #include <fmLanNotasServicosTomados.h>
 
 #include <CustomEdit.h>
+#include <DBGrids.h>
 #include <DateUtils.h>
 #include <Forms.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
 #include <dmImageLists.h>
+#include <Math.h>
 #include <frPeriodo.h>
+#include <ztDBCtrls.h>
 #include <uAppCoreValores.h>
 
 #include <QApplication>
@@ -182,8 +185,21 @@ TEST_F(TConAvanNotasServicosTest, TheScreenTotalsAndOpensTheRow) {
     t->chkPeriodo->setChecked(true);
     FotografarWidget(*t, QStringLiteral("fmConAvanNotasServTomado_filtros"));
     t->btnPesquisarClick();
-    EXPECT_EQ(t->lblTotais->text(),
-              QStringLiteral("Quantidade: 00003    Vr.Total: 2.450,00    Vr.Base ISS: 2.450,00    Vr.ISS: 122,50"));
+    // Under their columns the search's totals, as summed here over December's notes.
+    const fb::Row soma = Consultar(QStringLiteral("select count(*), cast(sum(vr_total) as double precision), "
+                                                  "cast(sum(vr_base_iss) as double precision), "
+                                                  "cast(sum(vr_iss) as double precision) "
+                                                  "from notas_serv_tomado where dt_emissao >= '2026-12-01' and "
+                                                  "dt_emissao < '2027-01-01'"))[0];
+    TColumns& cols = t->dbgResultados->Columns();
+    const auto rodape = [&](const char* Campo) {
+        return t->dbgResultados->TextoRodape(cols[cols.IndexOf(QLatin1String(Campo))]);
+    };
+    EXPECT_EQ(rodape("ID"), QStringLiteral("%1").arg(soma[0].toInt(), 5, 10, QLatin1Char('0')));
+    EXPECT_EQ(rodape("VR_TOTAL"), FormatFloat(QStringLiteral("###,###,##0.00"), soma[1].toDouble()));
+    EXPECT_EQ(rodape("VR_BASE_ISS"), FormatFloat(QStringLiteral("###,###,##0.00"), soma[2].toDouble()));
+    EXPECT_EQ(rodape("VR_ISS"), FormatFloat(QStringLiteral("###,###,##0.00"), soma[3].toDouble()));
+    EXPECT_EQ(rodape("VR_ISS"), QStringLiteral("122,50"));
     TDataSet& d = t->Model().GetDados();
     EXPECT_EQ(d.FieldByName(QStringLiteral("VR_TOTAL")).DisplayText().isEmpty(), false);
     FotografarWidget(*t, QStringLiteral("fmConAvanNotasServTomado_resultados"));

@@ -27,7 +27,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -158,7 +157,7 @@ TEST_F(TTelasCreditosTest, ManutencaoRessarceEEstorna) {
         EXPECT_EQ(f.edtSaldo->text(), QStringLiteral("150,00"));
         EXPECT_EQ(f.edtSaldoRessarcivel->text(), QStringLiteral("150,00"));
         f.btnPesquisar->Click();
-        EXPECT_EQ(f.grdMovimentos->rowCount(), 2);
+        EXPECT_EQ(f.cdsMovimentos.RecordCount(), 2);
         f.cboConta->setCurrentIndex(f.cboConta->findData(4));
         EXPECT_TRUE(f.cboConta->currentText().startsWith(QStringLiteral("CAIXA DA LOJA")));
         f.edtValor->SetAsFloat(200);
@@ -171,13 +170,11 @@ TEST_F(TTelasCreditosTest, ManutencaoRessarceEEstorna) {
         EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(QStringLiteral("Ressarcimento No. 000003"))) << Caixas.Ultima().Texto.toStdString();
         EXPECT_EQ(f.edtSaldo->text(), QStringLiteral("100,00"));
         EXPECT_EQ(f.edtSaldoRessarcivel->text(), QStringLiteral("100,00"));
-        EXPECT_EQ(f.grdMovimentos->rowCount(), 3);
+        EXPECT_EQ(f.cdsMovimentos.RecordCount(), 3);
         EXPECT_NE(Linhas(QStringLiteral("select saldo from contas where id = 4")), caixa);
         FotografarWidget(f, QStringLiteral("demo_man_credito_ressarcimento"));
         // The row of the refund just made (number 3 of the company: the register paid number 2).
-        for (int l = 0; l < f.grdMovimentos->rowCount(); ++l)
-            if (f.grdMovimentos->item(l, 3)->text() == QLatin1String("000003")) f.grdMovimentos->setCurrentCell(l, 0);
-        EXPECT_EQ(f.grdMovimentos->item(f.grdMovimentos->currentRow(), 3)->text(), QStringLiteral("000003"));
+        EXPECT_TRUE(f.cdsMovimentos.Locate(QStringLiteral("NUMERO_RES"), QStringLiteral("000003")));
         Caixas.Responder(IDYES);
         f.btnEstornar->Click();
         EXPECT_EQ(f.edtSaldo->text(), QStringLiteral("150,00"));

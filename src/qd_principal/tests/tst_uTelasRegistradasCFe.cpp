@@ -4,6 +4,7 @@
 #include "EstacaoDemo.h"
 
 #include <CustomEdit.h>
+#include <DBGrids.h>
 #include <DateUtils.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
@@ -14,6 +15,7 @@
 #include <fmCadMFE.h>
 #include <fmConAvanCupons.h>
 #include <frPeriodo.h>
+#include <ztDBCtrls.h>
 #include <ztDBEdits.h>
 
 #include <QApplication>
@@ -78,6 +80,8 @@ TEST_F(TTelasCFeDemoTest, TheQueryFindsTheDemoCouponsOfEcf7) {
     for (tela->cdsDados.First(); !tela->cdsDados.Eof(); tela->cdsDados.Next())
         coos << tela->cdsDados.FieldByName(QStringLiteral("documento")).AsString();
     EXPECT_EQ(coos, (QStringList{"563", "562"}));
-    EXPECT_EQ(tela->edtTotalValor->text(), QStringLiteral("179,70"));
+    TColumns& cols = tela->dbgResultados->Columns();
+    EXPECT_EQ(tela->dbgResultados->TextoRodape(cols[cols.IndexOf(QStringLiteral("VALOR_CONTABIL"))]),
+              QStringLiteral("179,70"));
     EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
 }

@@ -5,6 +5,9 @@
 #include "EstacaoDemo.h"
 
 #include <CustomEdit.h>
+#include <DBGrids.h>
+#include <ztDBCtrls.h>
+#include <Math.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
 #include <QuickRpt.h>
@@ -81,7 +84,27 @@ TEST_F(TTelasEstoqueTest, ManutencaoAbreOInventarioDemo) {
     (tela.get()->*&TAcessoManInventarios::edtCodigoExit)();
     EXPECT_EQ(tela->edtDescricao->Text(), QStringLiteral("INVENT.(AUTO) DE DEZ/2025 EM: 02/01/2026"));
     EXPECT_EQ(tela->Inventario()->Itens().RecordCount(), 5);
-    EXPECT_TRUE(tela->lblTotais->text().contains(QStringLiteral("Qtde Reg.: 5"))) << tela->lblTotais->text().toStdString();
+    // The bands over the item columns, and the inventory's count and value
+    // totals under their columns, as summed here from its stored lines.
+    QStringList faixas;
+    for (const TDBGrid::TTrechoFaixa& f : tela->dbgItens->TrechosFaixas()) faixas << f.Titulo;
+    EXPECT_EQ(faixas.join(u'|'), QString::fromUtf8("Identificação do Produto||Preço de Compra|Preço de Custo|"
+                                                   "Preço de Venda|Preço Contábil|"));
+    const fb::Row soma = Consultar(QStringLiteral("select count(*), sum(quant * preco_compra), sum(quant * preco_custo), "
+                                                  "sum(quant * preco_venda), sum(quant * preco_contabil) "
+                                                  "from inventarios_items where inventario_id = 14200"))[0];
+    TColumns& cols = tela->dbgItens->Columns();
+    const auto rodape = [&](const char* Campo) {
+        return tela->dbgItens->TextoRodape(cols[cols.IndexOf(QLatin1String(Campo))]);
+    };
+    EXPECT_EQ(rodape("ACODPRODUTO"), soma[0].toString());
+    EXPECT_EQ(rodape("ADESCRICAO"), QStringLiteral("Totalizadores"));
+    const char* const subtotais[] = {"ST_PRECO_COMPRA", "ST_PRECO_CUSTO", "ST_PRECO_VENDA", "ST_PRECO_CONTABIL"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(rodape(subtotais[i]), FormatFloat(QStringLiteral("###,###,##0.00"), soma[i + 1].toDouble()))
+            << subtotais[i];
+    EXPECT_EQ(rodape("QUANT"), QString());
+    EXPECT_NE(rodape("ST_PRECO_VENDA"), QStringLiteral("0,00"));  // the demo's lines are priced
     FotografarWidget(*tela, QStringLiteral("fmManInventarios_demo"));
 }
 

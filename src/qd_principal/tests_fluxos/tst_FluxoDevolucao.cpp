@@ -278,9 +278,8 @@ TEST_F(TFluxoDevolucao, MariasPaintComesBackAsStockAReturnNFeAndHerWholeCredit) 
         EXPECT_EQ(d->edtSaldoRessarcivel->text(), real.toString(creditoDepois.second / 100.0, 'f', 2));
         QTest::mouseClick(d->btnPesquisar, Qt::LeftButton);
         QStringList linhas;
-        for (int l = 0; l < d->grdMovimentos->rowCount(); ++l)
-            for (int c = 0; c < d->grdMovimentos->columnCount(); ++c)
-                if (d->grdMovimentos->item(l, c)) linhas << d->grdMovimentos->item(l, c)->text();
+        for (d->cdsMovimentos.First(); !d->cdsMovimentos.Eof(); d->cdsMovimentos.Next())
+            for (int c = 0; c < d->cdsMovimentos.FieldCount(); ++c) linhas << d->cdsMovimentos.Fields()[c].DisplayText();
         EXPECT_TRUE(linhas.contains(QStringLiteral("150,00"))) << linhas.join(u'|').toStdString();
         Passo(QStringLiteral("credito"), F);
         viu = true;
@@ -519,10 +518,9 @@ TEST_F(TFluxoDevolucao, PartOfAnInvoicedSaleComesBackOnAnAuthorisedNoteAndItsCre
         EXPECT_EQ(d->edtSaldo->text(), real.toString(creditoAntes.first / 100.0, 'f', 2));
         QTest::mouseClick(d->btnPesquisar, Qt::LeftButton);
         QStringList linhas;
-        for (int l = 0; l < d->grdMovimentos->rowCount(); ++l) {
+        for (d->cdsMovimentos.First(); !d->cdsMovimentos.Eof(); d->cdsMovimentos.Next()) {
             QStringList c;
-            for (int k = 0; k < d->grdMovimentos->columnCount(); ++k)
-                if (d->grdMovimentos->item(l, k)) c << d->grdMovimentos->item(l, k)->text();
+            for (int k = 0; k < d->cdsMovimentos.FieldCount(); ++k) c << d->cdsMovimentos.Fields()[k].DisplayText();
             linhas << c.join(u' ');
         }
         const QString valor = real.toString(esperado / 100.0, 'f', 2);

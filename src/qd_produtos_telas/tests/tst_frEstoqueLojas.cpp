@@ -54,6 +54,15 @@ protected:
         return linhas;
     }
 
+    // The footer under "Qtde" as the grid paints it.
+    static QString Total(TfmeEstoqueLojas& Frame) { return Frame.dbgEstoque->TextoRodape(Frame.ColunaQtde()); }
+    // The quantities of the rows shown, summed here.
+    static double SomaQtde(TClientDataSet& Cds) {
+        double soma = 0;
+        for (Cds.First(); !Cds.Eof(); Cds.Next()) soma += Cds.FieldByName(QStringLiteral("nestoqatual")).AsFloat();
+        return soma;
+    }
+
     QdTeste::TServidorHttp Servidor;
 };
 
@@ -75,9 +84,14 @@ TEST_F(TEstoqueLojasTest, TwoStoresOneUnreachableFillTheGaugeAndTheTotal) {
     EXPECT_FALSE(frame.Model().GetCarregando());
     EXPECT_EQ(frame.gauProgress->maximum(), 3);
     EXPECT_EQ(gauge, (QList<int>{1, 2, 3, 0}));
-    EXPECT_EQ(frame.lblTotal->text(), QStringLiteral("8"));
+    EXPECT_EQ(Total(frame), QStringLiteral("8"));
     EXPECT_EQ(frame.edtDescricao->Text(), QStringLiteral("ESTICADOR DA CORREIA"));
     TClientDataSet& cds = frame.Model().GetDataSet();
+    // Under "Qtde" the sum of the rows' stock, beside "Total  " under "Status".
+    EXPECT_EQ(Total(frame), QString::number(SomaQtde(cds)));
+    TColumns& cols = frame.dbgEstoque->Columns();
+    EXPECT_EQ(frame.dbgEstoque->TextoRodape(cols[cols.IndexOf(QStringLiteral("DESC_STATUS"))]), QStringLiteral("Total  "));
+    EXPECT_FALSE(frame.dbgEstoque->RetanguloRodape(frame.ColunaQtde()).isEmpty());
     EXPECT_EQ(Linhas(cds), (QStringList{QStringLiteral("Esta Loja|Concluído|5|R$ 45,90"),
                                         QStringLiteral("FILIAL CENTRO|Concluído|3|R$ 47,50"),
                                         QStringLiteral("FILIAL NORTE|Inacessível|0|")}));
@@ -111,7 +125,7 @@ TEST_F(TEstoqueLojasTest, SettingsChooseTheSectorTheStockTypeAndTheApiVersion) {
         TfmeEstoqueLojas frame;
         frame.Consultar(QStringLiteral("0001"));
         frame.Model().Aguardar();
-        EXPECT_EQ(frame.lblTotal->text(), c.Total);
+        EXPECT_EQ(Total(frame), c.Total);
         EXPECT_EQ(QString::fromUtf8(Servidor.Pedidos().last().Alvo), c.Consulta);
     }
 }
@@ -123,7 +137,7 @@ TEST_F(TEstoqueLojasTest, WithoutOtherStoresOnlyThisStoreIsShownAndNothingRuns) 
     frame.Consultar(QStringLiteral("9999"));  // not a product here
     EXPECT_FALSE(frame.Model().GetCarregando());
     EXPECT_EQ(Linhas(frame.Model().GetDataSet()), QStringList{QStringLiteral("Esta Loja|Concluído|0|")});
-    EXPECT_EQ(frame.lblTotal->text(), QStringLiteral("0"));
+    EXPECT_EQ(Total(frame), QStringLiteral("0"));
     EXPECT_EQ(frame.edtDescricao->Text(), QString());
     EXPECT_EQ(concluidos, 0);
 }
@@ -171,7 +185,7 @@ TEST_F(TEstoqueLojasTest, TheDialogShowsTheStoresAsTheyAnswer) {
     modal.Esperar([](TForm& F) {
         auto& d = static_cast<TfrmDlgConEstoqueLojas&>(F);
         d.fmeEstoqueLojas->Model().Aguardar();
-        EXPECT_EQ(d.fmeEstoqueLojas->lblTotal->text(), QStringLiteral("8"));
+        EXPECT_EQ(Total(*d.fmeEstoqueLojas), QStringLiteral("8"));
         FotografarWidget(F, QStringLiteral("frmDlgConEstoqueLojas"));
         return int(mrOk);
     });
