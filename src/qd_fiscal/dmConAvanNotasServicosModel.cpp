@@ -5,6 +5,7 @@
 #include <Variants.h>
 #include <dmConnection.h>
 #include <dmConsulta.h>
+#include <dmEmpresas.h>
 #include <uConsultasCompras.h>
 
 namespace dmConAvanNotasServicosModel_impl {
@@ -55,6 +56,8 @@ void TConAvanNotasServicosModel::MontarCondicoes() {
         p.CreateParam(Valor.typeId() == QMetaType::Int ? ftInteger : ftString, QLatin1String(Nome)).SetValue(Valor);
         FValores.insert(QLatin1String(Nome), Valor);
     };
+    // Another company's invoices are neither listed nor summed.
+    condicao(QStringLiteral("n.acodempresa = :empresa"), "empresa", CodigoEmpresaAtual());
     if (FiltrarPorPeriodo && Periodo) {
         qryDados.Condicoes.Add(CondicaoPeriodo(p, *Periodo, QStringLiteral("n.dt_emissao"), QStringLiteral("emissao")));
         FValores.insert(QStringLiteral("emissao_ini"), p.ParamByName(QStringLiteral("emissao_ini")).Value());

@@ -66,8 +66,10 @@ bool TNotasServicos::CheckExist(const QVariant& Key) {
 
 bool TNotasServicos::Localizar(const QVariant& Documento, const QVariant& Participante) {
     Preparar();
-    QStringList condicoes;
-    QVariantMap parametros;
+    // The number and participant name one invoice per company: another
+    // company's of the same pair is not this one's.
+    QStringList condicoes{QStringLiteral("n.acodempresa = :acodempresa")};
+    QVariantMap parametros{{QStringLiteral("acodempresa"), CodigoEmpresaAtual()}};
     if (!VarIsNull(Documento)) {
         condicoes << QStringLiteral("n.documento = :documento");
         parametros.insert(QStringLiteral("documento"), VarToStr(Documento));

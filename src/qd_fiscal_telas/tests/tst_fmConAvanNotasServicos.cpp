@@ -58,6 +58,14 @@ protected:
         Nota(4, 30, "00000007", "2025-06-01 10:00:00", "17.19", "ASSESSORIA CONTABIL", nullptr, 800);
         Executar(QStringLiteral("insert into notas_serv_prest (id, acodempresa, participante_id, documento, vr_total) "
                                 "values (1, '1', 20, '00000101', 170)"));
+        // Company 2's invoices of the same participants, days and texts: never
+        // company 1's rows nor its sums.
+        Executar(QStringLiteral("insert into notas_serv_tomado (id, acodempresa, participante_id, documento, dt_emissao, "
+                                "cod_ativ_serv, descricao, observacoes, vr_total, vr_base_iss, vr_iss) values (9, '2', "
+                                "31, '00000123', '2026-12-10 10:00:00', '14.01', 'CAIXA D''AGUA LIMPA', 'PAGO', 5000, "
+                                "5000, 250)"));
+        Executar(QStringLiteral("insert into notas_serv_prest (id, acodempresa, participante_id, documento, vr_total) "
+                                "values (9, '2', 20, '00000101', 4000)"));
     }
     ~TConAvanNotasServicosTest() override {
         // The screens the test opened, the entry screens opened from a row included.
@@ -189,7 +197,8 @@ TEST_F(TConAvanNotasServicosTest, TheScreenTotalsAndOpensTheRow) {
     const fb::Row soma = Consultar(QStringLiteral("select count(*), cast(sum(vr_total) as double precision), "
                                                   "cast(sum(vr_base_iss) as double precision), "
                                                   "cast(sum(vr_iss) as double precision) "
-                                                  "from notas_serv_tomado where dt_emissao >= '2026-12-01' and "
+                                                  "from notas_serv_tomado where acodempresa = '1' and "
+                                                  "dt_emissao >= '2026-12-01' and "
                                                   "dt_emissao < '2027-01-01'"))[0];
     TColumns& cols = t->dbgResultados->Columns();
     const auto rodape = [&](const char* Campo) {
