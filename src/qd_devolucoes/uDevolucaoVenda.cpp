@@ -143,32 +143,38 @@ void ConferirFiltro(const TFiltroDocVenda& Filtro) {
                                    : QStringLiteral("O número de série do documento não foi informado. Verifique e tente novamente"));
 }
 
-TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFiltroDocVenda& Filtro,
-                             const QString& CpfCnpj) {
-    ConferirFiltro(Filtro);
+namespace {
+
+// The sale document the operator asked for: by its access key, or by its
+// model's number and series (the packing slip's also by its cash desk).
+QString CondicaoDaBusca(const TFiltroDocVenda& Filtro) {
+    if (Filtro.BuscaPorChave()) return QStringLiteral("n.chave_acesso = :chave");
+    switch (Filtro.Modelo) {
+    case TModeloDocVenda::CFe:
+        return QStringLiteral("n.modelo = '59' and n.documento = :numero and n.numero_serie_ecf = :serie");
+    case TModeloDocVenda::NFCe:
+        return QStringLiteral("n.modelo = '65' and n.documento = :numero and n.serie = :serie");
+    case TModeloDocVenda::NFe:
+        return QStringLiteral("n.modelo = '55' and n.documento = :numero and n.serie = :serie");
+    case TModeloDocVenda::Pedido:
+        return QStringLiteral("p.numero = :numero and p.acodempresa = :empresa");
+    case TModeloDocVenda::Romaneio:
+        return QStringLiteral("n.modelo = '00' and n.documento = :numero and n.serie = :serie and "
+                              "n.sestacao = :caixa");
+    }
+    return {};
+}
+
+// The sale's header as the look-up reads it, with what decides whether it
+// may be returned at all.
+struct TCabecalhoDocVenda {
+    TDocVenda Doc;
+    QString Finalidade, Romaneio;
+    QByteArray Xml;
+};
+
+TCabecalhoDocVenda LerCabecalhoDocVenda(TDBContext Ctx, const QString& Empresa, const TFiltroDocVenda& Filtro) {
     const bool porChave = Filtro.BuscaPorChave();
-    QString onde;
-    if (porChave)
-        onde = QStringLiteral("n.chave_acesso = :chave");
-    else
-        switch (Filtro.Modelo) {
-        case TModeloDocVenda::CFe:
-            onde = QStringLiteral("n.modelo = '59' and n.documento = :numero and n.numero_serie_ecf = :serie");
-            break;
-        case TModeloDocVenda::NFCe:
-            onde = QStringLiteral("n.modelo = '65' and n.documento = :numero and n.serie = :serie");
-            break;
-        case TModeloDocVenda::NFe:
-            onde = QStringLiteral("n.modelo = '55' and n.documento = :numero and n.serie = :serie");
-            break;
-        case TModeloDocVenda::Pedido:
-            onde = QStringLiteral("p.numero = :numero and p.acodempresa = :empresa");
-            break;
-        case TModeloDocVenda::Romaneio:
-            onde = QStringLiteral("n.modelo = '00' and n.documento = :numero and n.serie = :serie and "
-                                  "n.sestacao = :caixa");
-            break;
-        }
     // An order billed more than once (a note cancelled and issued again)
     // answers with the note in force.
     auto q = Comando(Ctx, QStringLiteral(
@@ -183,7 +189,7 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
         "left join vendedores v on (v.acodvendedor = n.acodvendedor) "
         "left join vendedores vc on (vc.acodvendedor = n.acodcorretor) "
         "where n.acodempresa = :empresa and n.tipo = 'S' and %1 "
-        "order by case when n.astatus = 'C' then 1 else 0 end, n.id desc").arg(onde));
+        "order by case when n.astatus = 'C' then 1 else 0 end, n.id desc").arg(CondicaoDaBusca(Filtro)));
     Parametro(*q, QStringLiteral("empresa"), Empresa);
     if (porChave)
         Parametro(*q, QStringLiteral("chave"), Filtro.Chave);
@@ -194,7 +200,8 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
     }
     q->ExecQuery();
     if (q->Eof()) throw ERecNotFoundError(QStringLiteral("Documento de venda não encontrado"));
-    TDocVenda d;
+    TCabecalhoDocVenda c;
+    TDocVenda& d = c.Doc;
     d.NotaId = q->FieldByName(QStringLiteral("id")).AsInteger();
     d.Documento = q->FieldByName(QStringLiteral("documento")).AsString();
     d.Modelo = q->FieldByName(QStringLiteral("modelo")).AsString().trimmed();
@@ -211,29 +218,39 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
     d.NomeVendedor = q->FieldByName(QStringLiteral("nome_vendedor")).AsString().trimmed();
     d.Corretor = q->FieldByName(QStringLiteral("corretor")).AsInteger();
     d.NomeCorretor = q->FieldByName(QStringLiteral("nome_corretor")).AsString().trimmed();
-    const QString finalidade = q->FieldByName(QStringLiteral("fin_cupom")).AsString().trimmed();
-    const QString romaneio = q->FieldByName(QStringLiteral("documento_vinc")).AsString().trimmed();
-    const QByteArray xml = XmlGuardado::Ler(q->FieldByName(QStringLiteral("nfe_xml")).Value(),
-                                            q->FieldByName(QStringLiteral("nfe_xml_z")).Value(),
-                                            q->FieldByName(QStringLiteral("nfe_xml_cert")).Value(), d.Documento)
-                               .toUtf8();
+    c.Finalidade = q->FieldByName(QStringLiteral("fin_cupom")).AsString().trimmed();
+    c.Romaneio = q->FieldByName(QStringLiteral("documento_vinc")).AsString().trimmed();
+    c.Xml = XmlGuardado::Ler(q->FieldByName(QStringLiteral("nfe_xml")).Value(),
+                             q->FieldByName(QStringLiteral("nfe_xml_z")).Value(),
+                             q->FieldByName(QStringLiteral("nfe_xml_cert")).Value(), d.Documento)
+                .toUtf8();
     q->Close();
+    return c;
+}
+
+// A packing slip's fiscal document, a cancelled one or one in another
+// customer's name is not returned here.
+void ConferirDevolvivel(const TCabecalhoDocVenda& C, const QString& CpfCnpj) {
     // A fiscal document issued for a packing slip, or to adjust one, goes
     // back through the packing slip's return in the billing menu.
-    if (finalidade == QLatin1String("2"))
+    if (C.Finalidade == QLatin1String("2"))
         throw EValidationError(QStringLiteral("Erro: Documento vinculado ao Romaneio Nº: %1. Use a opção de devolução de "
                                               "venda no menu faturamento")
-                                   .arg(romaneio));
-    if (finalidade == QLatin1String("3"))
+                                   .arg(C.Romaneio));
+    if (C.Finalidade == QLatin1String("3"))
         throw EValidationError(QStringLiteral("Erro: Documento de ajuste fiscal. Use a opção de devolução de venda no "
                                               "menu faturamento"));
 
-    if (d.Status == QLatin1String("C"))
-        throw EValidationError(QStringLiteral("O documento %1 está cancelado e não pode ser devolvido").arg(d.Documento));
+    if (C.Doc.Status == QLatin1String("C"))
+        throw EValidationError(QStringLiteral("O documento %1 está cancelado e não pode ser devolvido").arg(C.Doc.Documento));
     const QString cliente = Digitos(CpfCnpj);
-    if (!d.CpfCnpj.isEmpty() && d.CpfCnpj != cliente)
-        throw EValidationError(QStringLiteral("O documento foi emitido para outro CPF/CNPJ (%1)").arg(d.CpfCnpj));
+    if (!C.Doc.CpfCnpj.isEmpty() && C.Doc.CpfCnpj != cliente)
+        throw EValidationError(QStringLiteral("O documento foi emitido para outro CPF/CNPJ (%1)").arg(C.Doc.CpfCnpj));
+}
 
+// A delivery still on its way refuses the return; one that came back is
+// known to the save.
+void LerEntregas(TDBContext Ctx, TDocVenda& d) {
     auto ent = Comando(Ctx, QStringLiteral("select status, coalesce(caixa_id, 0) from entregas where nota_id = :nota"));
     Parametro(*ent, QStringLiteral("nota"), d.NotaId);
     for (ent->ExecQuery(); !ent->Eof(); ent->Next()) {
@@ -243,7 +260,10 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
         if (status == QLatin1String("D")) d.EntregaDevolvida = true;
     }
     ent->Close();
+}
 
+// The sale's lines, each with what earlier returns already carried back.
+void LerItens(TDBContext Ctx, const QString& Empresa, TDocVenda& d) {
     auto it = Comando(Ctx, QStringLiteral(
         "select ni.id, ni.nota_id, ni.item_id, ni.acodproduto, coalesce(ni.descr_servico, p.adescricao) descricao, "
         "coalesce(ni.aunidade, p.aunidade) aunidade, p.areferencia, p.acodbarras, ni.astatus, ni.cfop, ni.cst, "
@@ -314,10 +334,9 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
         }
         d.Itens << i;
     }
-    if (d.Itens.isEmpty()) throw ERecNotFoundError(QStringLiteral("Não foi possível carregar os itens do cupom"));
-    // Found by its key, a CF-e is one whatever model the operator chose.
-    if (d.Modelo == QLatin1String("59")) uPesquisaDocVenda::AplicarDescontoSubtotalCFe(d, xml);
+}
 
+void LerPagamentos(TDBContext Ctx, TDocVenda& d) {
     // Change (80) is no payment; the store-credit form (97) and cash (00) go
     // back as money.
     auto pg = Comando(Ctx, QStringLiteral(
@@ -339,6 +358,23 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
         (p.Ressarcivel ? d.PagRessarcivel : d.PagNaoRessarcivel) += p.Valor;
         d.Pagamentos << p;
     }
+}
+
+}  // namespace
+
+TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFiltroDocVenda& Filtro,
+                             const QString& CpfCnpj) {
+    ConferirFiltro(Filtro);
+    TCabecalhoDocVenda c = LerCabecalhoDocVenda(Ctx, Empresa, Filtro);
+    ConferirDevolvivel(c, CpfCnpj);
+    TDocVenda& d = c.Doc;
+    LerEntregas(Ctx, d);
+    LerItens(Ctx, Empresa, d);
+    if (d.Itens.isEmpty()) throw ERecNotFoundError(QStringLiteral("Não foi possível carregar os itens do cupom"));
+    // Found by its key, a CF-e is one whatever model the operator chose.
+    if (d.Modelo == QLatin1String("59")) uPesquisaDocVenda::AplicarDescontoSubtotalCFe(d, c.Xml);
+
+    LerPagamentos(Ctx, d);
     return d;
 }
 
