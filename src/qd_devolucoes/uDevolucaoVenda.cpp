@@ -1374,7 +1374,7 @@ void GravarCabecalhoNota(TEstadoGravacao& E, const TPartesNota& P, int Documento
 }
 
 // One line of the note for each line of the return, with the taxes of its
-// part of the sale.
+// share of the sale.
 void GravarItensNota(TEstadoGravacao& E, const TPartesNota& P) {
     auto it = Comando(E.Ctx, QStringLiteral(
         "insert into notas_items (id, nota_id, item_id, acodempresa, acodproduto, descr_servico, aunidade, astatus, "
