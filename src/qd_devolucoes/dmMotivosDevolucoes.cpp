@@ -2,6 +2,7 @@
 
 #include <SysUtils.h>
 #include <Variants.h>
+#include <dmCFOPs.h>
 #include <dmConnection.h>
 #include <dmEmpresas.h>
 #include <dmSequencias.h>
@@ -88,15 +89,12 @@ void TMotivosDevolucoes::CfopAlterado(TField& Campo) {
         descricao.Clear();
         return;
     }
-    IConsultaPtr q = NovaConsultaNoContexto();
-    q->GetSQL().SetText(QStringLiteral("select adescnatope from operacoes where acodnatope = :codigo"));
-    q->ParamByName(QStringLiteral("codigo")).SetAsString(codigo);
-    q->Open();
-    if (q->IsEmpty()) {
+    QString texto;
+    if (!TCFOPs::ObterDescricao(codigo, texto, Ctx)) {
         descricao.Clear();
         throw uAppCore::EValidationError(QString::fromUtf8("CFOP não cadastrado"));
     }
-    descricao.SetValue(q->Fields()[0].Value());
+    descricao.SetValue(texto);
 }
 
 void TMotivosDevolucoes::TipoNotaAlterado(TField& Campo) {

@@ -143,32 +143,38 @@ void ConferirFiltro(const TFiltroDocVenda& Filtro) {
                                    : QStringLiteral("O número de série do documento não foi informado. Verifique e tente novamente"));
 }
 
-TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFiltroDocVenda& Filtro,
-                             const QString& CpfCnpj) {
-    ConferirFiltro(Filtro);
+namespace {
+
+// The sale document the operator asked for: by its access key, or by its
+// model's number and series (the packing slip's also by its cash desk).
+QString CondicaoDaBusca(const TFiltroDocVenda& Filtro) {
+    if (Filtro.BuscaPorChave()) return QStringLiteral("n.chave_acesso = :chave");
+    switch (Filtro.Modelo) {
+    case TModeloDocVenda::CFe:
+        return QStringLiteral("n.modelo = '59' and n.documento = :numero and n.numero_serie_ecf = :serie");
+    case TModeloDocVenda::NFCe:
+        return QStringLiteral("n.modelo = '65' and n.documento = :numero and n.serie = :serie");
+    case TModeloDocVenda::NFe:
+        return QStringLiteral("n.modelo = '55' and n.documento = :numero and n.serie = :serie");
+    case TModeloDocVenda::Pedido:
+        return QStringLiteral("p.numero = :numero and p.acodempresa = :empresa");
+    case TModeloDocVenda::Romaneio:
+        return QStringLiteral("n.modelo = '00' and n.documento = :numero and n.serie = :serie and "
+                              "n.sestacao = :caixa");
+    }
+    return {};
+}
+
+// The sale's header as the look-up reads it, with what decides whether it
+// may be returned at all.
+struct TCabecalhoDocVenda {
+    TDocVenda Doc;
+    QString Finalidade, Romaneio;
+    QByteArray Xml;
+};
+
+TCabecalhoDocVenda LerCabecalhoDocVenda(TDBContext Ctx, const QString& Empresa, const TFiltroDocVenda& Filtro) {
     const bool porChave = Filtro.BuscaPorChave();
-    QString onde;
-    if (porChave)
-        onde = QStringLiteral("n.chave_acesso = :chave");
-    else
-        switch (Filtro.Modelo) {
-        case TModeloDocVenda::CFe:
-            onde = QStringLiteral("n.modelo = '59' and n.documento = :numero and n.numero_serie_ecf = :serie");
-            break;
-        case TModeloDocVenda::NFCe:
-            onde = QStringLiteral("n.modelo = '65' and n.documento = :numero and n.serie = :serie");
-            break;
-        case TModeloDocVenda::NFe:
-            onde = QStringLiteral("n.modelo = '55' and n.documento = :numero and n.serie = :serie");
-            break;
-        case TModeloDocVenda::Pedido:
-            onde = QStringLiteral("p.numero = :numero and p.acodempresa = :empresa");
-            break;
-        case TModeloDocVenda::Romaneio:
-            onde = QStringLiteral("n.modelo = '00' and n.documento = :numero and n.serie = :serie and "
-                                  "n.sestacao = :caixa");
-            break;
-        }
     // An order billed more than once (a note cancelled and issued again)
     // answers with the note in force.
     auto q = Comando(Ctx, QStringLiteral(
@@ -183,7 +189,7 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
         "left join vendedores v on (v.acodvendedor = n.acodvendedor) "
         "left join vendedores vc on (vc.acodvendedor = n.acodcorretor) "
         "where n.acodempresa = :empresa and n.tipo = 'S' and %1 "
-        "order by case when n.astatus = 'C' then 1 else 0 end, n.id desc").arg(onde));
+        "order by case when n.astatus = 'C' then 1 else 0 end, n.id desc").arg(CondicaoDaBusca(Filtro)));
     Parametro(*q, QStringLiteral("empresa"), Empresa);
     if (porChave)
         Parametro(*q, QStringLiteral("chave"), Filtro.Chave);
@@ -194,7 +200,8 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
     }
     q->ExecQuery();
     if (q->Eof()) throw ERecNotFoundError(QStringLiteral("Documento de venda não encontrado"));
-    TDocVenda d;
+    TCabecalhoDocVenda c;
+    TDocVenda& d = c.Doc;
     d.NotaId = q->FieldByName(QStringLiteral("id")).AsInteger();
     d.Documento = q->FieldByName(QStringLiteral("documento")).AsString();
     d.Modelo = q->FieldByName(QStringLiteral("modelo")).AsString().trimmed();
@@ -211,29 +218,39 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
     d.NomeVendedor = q->FieldByName(QStringLiteral("nome_vendedor")).AsString().trimmed();
     d.Corretor = q->FieldByName(QStringLiteral("corretor")).AsInteger();
     d.NomeCorretor = q->FieldByName(QStringLiteral("nome_corretor")).AsString().trimmed();
-    const QString finalidade = q->FieldByName(QStringLiteral("fin_cupom")).AsString().trimmed();
-    const QString romaneio = q->FieldByName(QStringLiteral("documento_vinc")).AsString().trimmed();
-    const QByteArray xml = XmlGuardado::Ler(q->FieldByName(QStringLiteral("nfe_xml")).Value(),
-                                            q->FieldByName(QStringLiteral("nfe_xml_z")).Value(),
-                                            q->FieldByName(QStringLiteral("nfe_xml_cert")).Value(), d.Documento)
-                               .toUtf8();
+    c.Finalidade = q->FieldByName(QStringLiteral("fin_cupom")).AsString().trimmed();
+    c.Romaneio = q->FieldByName(QStringLiteral("documento_vinc")).AsString().trimmed();
+    c.Xml = XmlGuardado::Ler(q->FieldByName(QStringLiteral("nfe_xml")).Value(),
+                             q->FieldByName(QStringLiteral("nfe_xml_z")).Value(),
+                             q->FieldByName(QStringLiteral("nfe_xml_cert")).Value(), d.Documento)
+                .toUtf8();
     q->Close();
+    return c;
+}
+
+// A packing slip's fiscal document, a cancelled one or one in another
+// customer's name is not returned here.
+void ConferirDevolvivel(const TCabecalhoDocVenda& C, const QString& CpfCnpj) {
     // A fiscal document issued for a packing slip, or to adjust one, goes
     // back through the packing slip's return in the billing menu.
-    if (finalidade == QLatin1String("2"))
+    if (C.Finalidade == QLatin1String("2"))
         throw EValidationError(QStringLiteral("Erro: Documento vinculado ao Romaneio Nº: %1. Use a opção de devolução de "
                                               "venda no menu faturamento")
-                                   .arg(romaneio));
-    if (finalidade == QLatin1String("3"))
+                                   .arg(C.Romaneio));
+    if (C.Finalidade == QLatin1String("3"))
         throw EValidationError(QStringLiteral("Erro: Documento de ajuste fiscal. Use a opção de devolução de venda no "
                                               "menu faturamento"));
 
-    if (d.Status == QLatin1String("C"))
-        throw EValidationError(QStringLiteral("O documento %1 está cancelado e não pode ser devolvido").arg(d.Documento));
+    if (C.Doc.Status == QLatin1String("C"))
+        throw EValidationError(QStringLiteral("O documento %1 está cancelado e não pode ser devolvido").arg(C.Doc.Documento));
     const QString cliente = Digitos(CpfCnpj);
-    if (!d.CpfCnpj.isEmpty() && d.CpfCnpj != cliente)
-        throw EValidationError(QStringLiteral("O documento foi emitido para outro CPF/CNPJ (%1)").arg(d.CpfCnpj));
+    if (!C.Doc.CpfCnpj.isEmpty() && C.Doc.CpfCnpj != cliente)
+        throw EValidationError(QStringLiteral("O documento foi emitido para outro CPF/CNPJ (%1)").arg(C.Doc.CpfCnpj));
+}
 
+// A delivery still on its way refuses the return; one that came back is
+// known to the save.
+void LerEntregas(TDBContext Ctx, TDocVenda& d) {
     auto ent = Comando(Ctx, QStringLiteral("select status, coalesce(caixa_id, 0) from entregas where nota_id = :nota"));
     Parametro(*ent, QStringLiteral("nota"), d.NotaId);
     for (ent->ExecQuery(); !ent->Eof(); ent->Next()) {
@@ -243,7 +260,10 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
         if (status == QLatin1String("D")) d.EntregaDevolvida = true;
     }
     ent->Close();
+}
 
+// The sale's lines, each with what earlier returns already carried back.
+void LerItens(TDBContext Ctx, const QString& Empresa, TDocVenda& d) {
     auto it = Comando(Ctx, QStringLiteral(
         "select ni.id, ni.nota_id, ni.item_id, ni.acodproduto, coalesce(ni.descr_servico, p.adescricao) descricao, "
         "coalesce(ni.aunidade, p.aunidade) aunidade, p.areferencia, p.acodbarras, ni.astatus, ni.cfop, ni.cst, "
@@ -314,10 +334,9 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
         }
         d.Itens << i;
     }
-    if (d.Itens.isEmpty()) throw ERecNotFoundError(QStringLiteral("Não foi possível carregar os itens do cupom"));
-    // Found by its key, a CF-e is one whatever model the operator chose.
-    if (d.Modelo == QLatin1String("59")) uPesquisaDocVenda::AplicarDescontoSubtotalCFe(d, xml);
+}
 
+void LerPagamentos(TDBContext Ctx, TDocVenda& d) {
     // Change (80) is no payment; the store-credit form (97) and cash (00) go
     // back as money.
     auto pg = Comando(Ctx, QStringLiteral(
@@ -339,6 +358,23 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
         (p.Ressarcivel ? d.PagRessarcivel : d.PagNaoRessarcivel) += p.Valor;
         d.Pagamentos << p;
     }
+}
+
+}  // namespace
+
+TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFiltroDocVenda& Filtro,
+                             const QString& CpfCnpj) {
+    ConferirFiltro(Filtro);
+    TCabecalhoDocVenda c = LerCabecalhoDocVenda(Ctx, Empresa, Filtro);
+    ConferirDevolvivel(c, CpfCnpj);
+    TDocVenda& d = c.Doc;
+    LerEntregas(Ctx, d);
+    LerItens(Ctx, Empresa, d);
+    if (d.Itens.isEmpty()) throw ERecNotFoundError(QStringLiteral("Não foi possível carregar os itens do cupom"));
+    // Found by its key, a CF-e is one whatever model the operator chose.
+    if (d.Modelo == QLatin1String("59")) uPesquisaDocVenda::AplicarDescontoSubtotalCFe(d, c.Xml);
+
+    LerPagamentos(Ctx, d);
     return d;
 }
 
@@ -1230,43 +1266,51 @@ void SumarizarNota(TEstadoGravacao& E) {
     nota.SumarizarDocumento();
 }
 
-// The inbound note of the return (finalidade 4), referencing each sale
-// document its lines come from; stored pending ("V"), sent after the commit.
-// It is typed, numbered, placed and sent as the reason's note type and the
-// company's settings say, so it reaches the stock card like any entry.
-void GravarNota(TEstadoGravacao& E) {
-    if (!E.Motivo.EmiteNFe) return;
-    TTipoNotaDevolucao tipoNota = TipoNotaDevolucao(E);
-    tipoNota.ProprioNome = E.Dev.ProprioNome.value_or(tipoNota.ProprioNome);
-    auto emp = Comando(E.Ctx, QStringLiteral(
+// What the return's note is written from: its type, the company's and the
+// customer's rows, and what they decide of the header.
+struct TPartesNota {
+    TTipoNotaDevolucao TipoNota;
+    std::unique_ptr<TIBSQL> Empresa, Cliente;
+    QString UfEmpresa, Cfop;
+    int Ambiente = 2;
+    bool Simples = false, Interestadual = false;
+    int Fornecedor = 0;
+};
+
+// The company's row: its state, its environment (production only when the
+// settings say 1) and its regime.
+void LerEmpresaNota(TEstadoGravacao& E, TPartesNota& P) {
+    P.Empresa = Comando(E.Ctx, QStringLiteral(
         "select c.auf, c.acgc, c.arazaosocial, c.aendereco, c.nnumero, c.abairro, c.acidade, c.acep, c.afone, "
         "c.cod_municipio, c.acgf, p.ambiente, c.crt from cademp c left join tabparam p on (p.acodempresa = c.acodemp) "
         "where c.acodemp = :e"));
-    Parametro(*emp, QStringLiteral("e"), E.Empresa);
-    emp->ExecQuery();
-    const QString ufEmpresa = emp->Eof() ? QString() : emp->Fields()[0].AsString().trimmed();
-    const int ambiente = emp->Eof() || emp->Fields()[11].AsInteger() != 1 ? 2 : 1;
-    const bool simples = !emp->Eof() && emp->Fields()[12].AsString().trimmed() == QLatin1String("1");
-    auto cli = Comando(E.Ctx, QStringLiteral(
+    Parametro(*P.Empresa, QStringLiteral("e"), E.Empresa);
+    P.Empresa->ExecQuery();
+    const TIBSQL& emp = *P.Empresa;
+    P.UfEmpresa = emp.Eof() ? QString() : emp.Fields()[0].AsString().trimmed();
+    P.Ambiente = emp.Eof() || emp.Fields()[11].AsInteger() != 1 ? 2 : 1;
+    P.Simples = !emp.Eof() && emp.Fields()[12].AsString().trimmed() == QLatin1String("1");
+}
+
+// The customer's row, and from its state the header's CFOP and each line's.
+void LerClienteNota(TEstadoGravacao& E, TPartesNota& P) {
+    P.Cliente = Comando(E.Ctx, QStringLiteral(
         "select anome, aendereco, nnumero, abairro, acidade, auf, acep, afone, cod_municipio, acgf, ind_ie "
         "from cliente where acodcliente = :c"));
-    Parametro(*cli, QStringLiteral("c"), E.Dev.ClienteId);
-    cli->ExecQuery();
-    if (cli->Eof()) throw ERecNotFoundError(QStringLiteral("Cliente %1 não cadastrado").arg(E.Dev.ClienteId));
+    Parametro(*P.Cliente, QStringLiteral("c"), E.Dev.ClienteId);
+    P.Cliente->ExecQuery();
+    if (P.Cliente->Eof()) throw ERecNotFoundError(QStringLiteral("Cliente %1 não cadastrado").arg(E.Dev.ClienteId));
     // The header never takes a substitution CFOP; each line takes the one
     // of its own ICMS situation, as the validation checked it.
-    const bool interestadual = uDevolucaoVenda::Interestadual(cli->Fields()[5].AsString(), ufEmpresa);
-    const QString cfop = interestadual ? E.Motivo.Cfops.ForaTrib : E.Motivo.Cfops.DentroTrib;
+    P.Interestadual = uDevolucaoVenda::Interestadual(P.Cliente->Fields()[5].AsString(), P.UfEmpresa);
+    P.Cfop = P.Interestadual ? E.Motivo.Cfops.ForaTrib : E.Motivo.Cfops.DentroTrib;
+}
 
-    ConferirCfopTipoNota(E, tipoNota, cfop);
-    for (const TLinhaDevolucao& l : E.Dev.Itens)
-        ConferirCfopTipoNota(E, tipoNota, E.Motivo.Cfops.DaLinha(interestadual, l.Cst, uDevolucaoVenda::ListaSubstNota));
-
-    // In the company's own name the company is the note's counterpart: its
-    // supplier record (the one with its CNPJ), its name and address.
-    int fornecedor = 0;
-    if (tipoNota.ProprioNome) {
-        const QString cnpj = Digitos(emp->Eof() ? QString() : emp->Fields()[1].AsString());
+// In the company's own name the company is the note's counterpart: its
+// supplier record (the one with its CNPJ), its name and address.
+int FornecedorDaNota(TEstadoGravacao& E, const TPartesNota& P) {
+    if (P.TipoNota.ProprioNome) {
+        const QString cnpj = Digitos(P.Empresa->Eof() ? QString() : P.Empresa->Fields()[1].AsString());
         auto f = Comando(E.Ctx, QStringLiteral("select first 1 acodfornecedor from fornecedor where %1 order by "
                                                "acodfornecedor").arg(MesmoDocumento()));
         Parametro(*f, QStringLiteral("doc"), cnpj);
@@ -1274,13 +1318,14 @@ void GravarNota(TEstadoGravacao& E) {
         if (cnpj.isEmpty() || f->Eof())
             throw EValidationError(QStringLiteral("Fornecedor correspondente ao cadastro da empresa não localizado. "
                                                   "CPF/CNPJ: %1\r\nVerifique e tente novamente").arg(cnpj));
-        fornecedor = f->Fields()[0].AsInteger();
+        return f->Fields()[0].AsInteger();
     } else {
-        fornecedor = FornecedorDoCliente(E);
+        return FornecedorDoCliente(E);
     }
-    if (!E.NotaId) E.NotaId = Gerador(E.Ctx, "notas_idgen");
-    const int documento = TSequencias(*E.Ctx.Database, *E.Ctx.Transaction)
-                              .ProximoNumeroPorModeloAmbiente(QStringLiteral("55"), tipoNota.Serie, ambiente, 1);
+}
+
+// The note's header, in the company's own name or in the customer's.
+void GravarCabecalhoNota(TEstadoGravacao& E, const TPartesNota& P, int Documento) {
     auto n = Comando(E.Ctx, QStringLiteral(
         "insert into notas (id, acodempresa, especie, tipo, modelo, serie, documento, dvenda, dentsaid, cfop, fin_nfe, "
         "ind_pres, ind_final, frete, acodcliente, acodfornecedor, anomecliente, aendereco, nnumero, abairro, acidade, auf, acep, afone, "
@@ -1291,42 +1336,46 @@ void GravarNota(TEstadoGravacao& E) {
         ":ambiente, :usuario, 'T', 'F', :estacao)"));
     Parametro(*n, QStringLiteral("id"), E.NotaId);
     Parametro(*n, QStringLiteral("empresa"), E.Empresa);
-    Parametro(*n, QStringLiteral("serie"), QStringLiteral("%1").arg(tipoNota.Serie, 3, 10, QLatin1Char('0')));
-    Parametro(*n, QStringLiteral("doc"), documento);
+    Parametro(*n, QStringLiteral("serie"), QStringLiteral("%1").arg(P.TipoNota.Serie, 3, 10, QLatin1Char('0')));
+    Parametro(*n, QStringLiteral("doc"), Documento);
     n->ParamByName(QStringLiteral("dh")).SetAsDateTime(E.Agora);
-    Parametro(*n, QStringLiteral("cfop"), cfop);
+    Parametro(*n, QStringLiteral("cfop"), P.Cfop);
     Parametro(*n, QStringLiteral("cliente"), E.Dev.ClienteId);
-    Parametro(*n, QStringLiteral("fornecedor"), fornecedor);
+    Parametro(*n, QStringLiteral("fornecedor"), P.Fornecedor);
     const char* const colunas[] = {"nome", "end", "num", "bairro", "cidade", "uf", "cep", "fone", "mun"};
-    if (tipoNota.ProprioNome) {
+    if (P.TipoNota.ProprioNome) {
         const int daEmpresa[] = {2, 3, 4, 5, 6, 0, 7, 8, 9};
-        for (int i = 0; i < 9; ++i) Parametro(*n, QLatin1String(colunas[i]), emp->Fields()[daEmpresa[i]].Value());
-        Parametro(*n, QStringLiteral("cgc"), Digitos(emp->Fields()[1].AsString()));
-        Parametro(*n, QStringLiteral("cgf"), emp->Fields()[10].Value());
+        for (int i = 0; i < 9; ++i) Parametro(*n, QLatin1String(colunas[i]), P.Empresa->Fields()[daEmpresa[i]].Value());
+        Parametro(*n, QStringLiteral("cgc"), Digitos(P.Empresa->Fields()[1].AsString()));
+        Parametro(*n, QStringLiteral("cgf"), P.Empresa->Fields()[10].Value());
         Parametro(*n, QStringLiteral("final"), QStringLiteral("F"));
     } else {
-        for (int i = 0; i < 9; ++i) Parametro(*n, QLatin1String(colunas[i]), cli->Fields()[i].Value());
-        if (cli->Fields()[5].AsString().trimmed().isEmpty()) Parametro(*n, QStringLiteral("uf"), ufEmpresa);
+        for (int i = 0; i < 9; ++i) Parametro(*n, QLatin1String(colunas[i]), P.Cliente->Fields()[i].Value());
+        if (P.Cliente->Fields()[5].AsString().trimmed().isEmpty()) Parametro(*n, QStringLiteral("uf"), P.UfEmpresa);
         Parametro(*n, QStringLiteral("cgc"), Digitos(E.Dev.CpfCnpj));
         // A customer without a state registration ("9") is a final consumer
         // and has none to carry; any other is a taxpayer with its own.
-        const bool final = ConsumidorFinal(cli->Fields()[10].AsString());
-        Parametro(*n, QStringLiteral("cgf"), final ? QVariant() : cli->Fields()[9].Value());
+        const bool final = ConsumidorFinal(P.Cliente->Fields()[10].AsString());
+        Parametro(*n, QStringLiteral("cgf"), final ? QVariant() : P.Cliente->Fields()[9].Value());
         Parametro(*n, QStringLiteral("final"), final ? QStringLiteral("T") : QStringLiteral("F"));
     }
     n->ParamByName(QStringLiteral("valor")).SetAsCurrency(E.Valor);
     QString obs = QStringLiteral("Referente a Devolução No.: %1").arg(E.Numero, 6, 10, QLatin1Char('0'));
     if (!E.Dev.Observacoes.trimmed().isEmpty()) obs += QStringLiteral("\r\n") + E.Dev.Observacoes;
     Parametro(*n, QStringLiteral("obs"), obs);
-    Parametro(*n, QStringLiteral("tipo"), tipoNota.Id);
+    Parametro(*n, QStringLiteral("tipo"), P.TipoNota.Id);
     Parametro(*n, QStringLiteral("setor"), E.Setor > 0 ? QVariant(E.Setor) : QVariant());
-    Parametro(*n, QStringLiteral("ambiente"), ambiente);
+    Parametro(*n, QStringLiteral("ambiente"), P.Ambiente);
     Parametro(*n, QStringLiteral("usuario"), E.Usuario);
     // The station that made the note, as every note of the program says; a
     // batch run without a station's settings leaves it empty.
     Parametro(*n, QStringLiteral("estacao"), ArquivoConfig.isEmpty() ? QVariant() : QVariant(GetLocalConfig().GetIdEstacao()));
     n->ExecQuery();
+}
 
+// One line of the note for each line of the return, with the taxes of its
+// share of the sale.
+void GravarItensNota(TEstadoGravacao& E, const TPartesNota& P) {
     auto it = Comando(E.Ctx, QStringLiteral(
         "insert into notas_items (id, nota_id, item_id, acodempresa, acodproduto, descr_servico, aunidade, astatus, "
         "cfop, cst, cod_ncm, nqtde, npreco, nsubtotal, nvalordesc, vr_frete, nvalorliquido, vr_liq, npercicms, "
@@ -1342,7 +1391,7 @@ void GravarNota(TEstadoGravacao& E) {
         ":vcbs, :ref, coalesce(nullif((select r.nunid_trans from notas_items r where r.id = :ref), 0), 1))"));
     int item = 0;
     for (const TLinhaDevolucao& l : E.Dev.Itens) {
-        const QString cfopLinha = E.Motivo.Cfops.DaLinha(interestadual, l.Cst, uDevolucaoVenda::ListaSubstNota);
+        const QString cfopLinha = E.Motivo.Cfops.DaLinha(P.Interestadual, l.Cst, uDevolucaoVenda::ListaSubstNota);
         const TTributosLinha& t = l.Tributos;
         const TLinhaTributosDevolucao& lt = E.LinhasTributos[item];
         const TTributosDevolucao& tr = E.Tributos[item];
@@ -1353,7 +1402,7 @@ void GravarNota(TEstadoGravacao& E) {
         Parametro(*it, QStringLiteral("descr"), l.Descricao);
         Parametro(*it, QStringLiteral("un"), l.Unidade.isEmpty() ? QStringLiteral("UN") : l.Unidade);
         Parametro(*it, QStringLiteral("cfop"), cfopLinha);
-        Parametro(*it, QStringLiteral("cst"), CstDaNota(lt.Cst, simples));
+        Parametro(*it, QStringLiteral("cst"), CstDaNota(lt.Cst, P.Simples));
         Parametro(*it, QStringLiteral("ncm"), l.Ncm);
         Parametro(*it, QStringLiteral("qtde"), l.Qtde);
         it->ParamByName(QStringLiteral("preco")).SetAsCurrency(l.Preco);
@@ -1365,15 +1414,15 @@ void GravarNota(TEstadoGravacao& E) {
         Parametro(*it, QStringLiteral("fator"), lt.FatorRed);
         it->ParamByName(QStringLiteral("bicms")).SetAsCurrency(t.BaseIcms);
         it->ParamByName(QStringLiteral("vicms")).SetAsCurrency(t.Icms);
-        Parametro(*it, QStringLiteral("cstpis"), tipoNota.CstPis);
-        Parametro(*it, QStringLiteral("cstcofins"), tipoNota.CstCofins);
+        Parametro(*it, QStringLiteral("cstpis"), P.TipoNota.CstPis);
+        Parametro(*it, QStringLiteral("cstcofins"), P.TipoNota.CstCofins);
         Parametro(*it, QStringLiteral("ppis"), t.PercPis);
         it->ParamByName(QStringLiteral("bpis")).SetAsCurrency(t.BasePis);
         it->ParamByName(QStringLiteral("vpis")).SetAsCurrency(t.Pis);
         Parametro(*it, QStringLiteral("pcofins"), t.PercCofins);
         it->ParamByName(QStringLiteral("bcofins")).SetAsCurrency(t.BaseCofins);
         it->ParamByName(QStringLiteral("vcofins")).SetAsCurrency(t.Cofins);
-        Parametro(*it, QStringLiteral("cstipi"), tipoNota.CstIpi);
+        Parametro(*it, QStringLiteral("cstipi"), P.TipoNota.CstIpi);
         Parametro(*it, QStringLiteral("pipi"), lt.PercIpi);
         it->ParamByName(QStringLiteral("bipi")).SetAsCurrency(tr.BaseIpi);
         it->ParamByName(QStringLiteral("vipi")).SetAsCurrency(tr.Ipi);
@@ -1410,6 +1459,10 @@ void GravarNota(TEstadoGravacao& E) {
         it->ExecQuery();
         CompletarLinha(E, l, item);
     }
+}
+
+// The sale documents the note refers to.
+void GravarReferenciasNota(TEstadoGravacao& E) {
     auto ref = Comando(E.Ctx, QStringLiteral(
         "insert into notas_ref (nota_id, ref_id, tipo, chave_acesso, nota_id_ref, modelo, serie, documento) "
         "select :nota, :ref, 'NFE', n.chave_acesso, n.id, n.modelo, "
@@ -1428,6 +1481,29 @@ void GravarNota(TEstadoGravacao& E) {
         Parametro(*ref, QStringLiteral("venda"), l.NotaId);
         ref->ExecQuery();
     }
+}
+
+// The inbound note of the return (finalidade 4), referencing each sale
+// document its lines come from; stored pending ("V"), sent after the commit.
+// It is typed, numbered, placed and sent as the reason's note type and the
+// company's settings say, so it reaches the stock card like any entry.
+void GravarNota(TEstadoGravacao& E) {
+    if (!E.Motivo.EmiteNFe) return;
+    TPartesNota P;
+    P.TipoNota = TipoNotaDevolucao(E);
+    P.TipoNota.ProprioNome = E.Dev.ProprioNome.value_or(P.TipoNota.ProprioNome);
+    LerEmpresaNota(E, P);
+    LerClienteNota(E, P);
+    ConferirCfopTipoNota(E, P.TipoNota, P.Cfop);
+    for (const TLinhaDevolucao& l : E.Dev.Itens)
+        ConferirCfopTipoNota(E, P.TipoNota, E.Motivo.Cfops.DaLinha(P.Interestadual, l.Cst, uDevolucaoVenda::ListaSubstNota));
+    P.Fornecedor = FornecedorDaNota(E, P);
+    if (!E.NotaId) E.NotaId = Gerador(E.Ctx, "notas_idgen");
+    const int documento = TSequencias(*E.Ctx.Database, *E.Ctx.Transaction)
+                              .ProximoNumeroPorModeloAmbiente(QStringLiteral("55"), P.TipoNota.Serie, P.Ambiente, 1);
+    GravarCabecalhoNota(E, P, documento);
+    GravarItensNota(E, P);
+    GravarReferenciasNota(E);
     SumarizarNota(E);
     auto d = Comando(E.Ctx, QStringLiteral("update devolucoes set nota_id = :nota where id = :id"));
     Parametro(*d, QStringLiteral("nota"), E.NotaId);

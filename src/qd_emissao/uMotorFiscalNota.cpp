@@ -120,22 +120,47 @@ namespace uMotorFiscalNota_impl {
 TRegraDinheiro RegraR(int MetodoCalcVrICMS) {
     return MetodoCalcVrICMS == 1 ? TRegraDinheiro::Truncar : TRegraDinheiro::ABNT;
 }
+void ValidarCampoPercentual(TField& F) { TMotorFiscalNota::ValidarPercentual(ValorDe(F)); }
 }  // namespace uMotorFiscalNota_impl
 
 // ---------------------------------------------------------------------------------------------------------------
 // The reactions: what writing each column runs.
 void TMotorFiscalNota::Ligar() {
-    TDataSet& I = FItens;
-    const auto autoNovo = [this] { return FCalcAuto && !FNovoItem; };
-    const auto validarPercentual = [](TField& F) { ValidarPercentual(ValorDe(F)); };
+    LigarRegistros();
+    LigarQuantidadeEPreco();
+    LigarDescontoEPartes();
+    LigarICMS();
+    LigarIPIEContribuicoes();
+    LigarInterestadualEImportacao();
+    LigarPartesDigitadas();
+    LigarValoresNota();
+    DesativarEventosCabecalho(false);
+}
 
+// Automatic calculation on, and not the defaults of a new line being set.
+bool TMotorFiscalNota::AutoNovo() const { return FCalcAuto && !FNovoItem; }
+
+// The bases a line's value, rate or margin enters (each works only with
+// automatic calculation on).
+void TMotorFiscalNota::AtualizarBasesDoValorICMS() {
+    AtualizarBasesICMS();
+    AtualizarBaseFCP();
+    AtualizarBaseICMSInter();
+}
+
+// A new line starts from its defaults; a new note from no header share.
+void TMotorFiscalNota::LigarRegistros() {
+    TDataSet& I = FItens;
     Encadear(I.OnNewRecord, [this] { IniciarItem(); });
     // A new note follows no value typed on the one before.
     Encadear(FDados.OnNewRecord, [this] {
         for (bool& r : FRateadoDoCabecalho) r = false;
     });
     Encadear(I.OnCalcFields, [this] { CalcularCamposItem(); });
+}
 
+void TMotorFiscalNota::LigarQuantidadeEPreco() {
+    TDataSet& I = FItens;
     // Quantity and price.
     AoValidar(I, "nqtde", [](TField& F) {
         if (ValorDe(F) < -0.0001)
@@ -158,9 +183,12 @@ void TMotorFiscalNota::Ligar() {
             throw uAppCore::EValidationError(QStringLiteral("Unidade de medida (%1) inválida ou não cadastrada, produto: %2")
                                                  .arg(F.AsString(), produto));
     });
+}
 
+void TMotorFiscalNota::LigarDescontoEPartes() {
+    TDataSet& I = FItens;
     // Discount and the shares of the note's values.
-    AoValidar(I, "npercdesc", validarPercentual);
+    AoValidar(I, "npercdesc", ValidarCampoPercentual);
     AoMudar(I, "npercdesc", [this] {
         if (FNovoItem || FGuardaDesconto) return;
         TLevantar g(FGuardaDesconto);
@@ -213,18 +241,11 @@ void TMotorFiscalNota::Ligar() {
         if (p.Casas == 4) perc = std::round(perc * 10000) / 10000;
         DefNr(FItens, p.Percentual, perc);
     };
-    // The bases a line's value, rate or margin enters (each works only with
-    // automatic calculation on).
-    const auto basesICMS = [this] {
-        AtualizarBasesICMS();
-        AtualizarBaseFCP();
-        AtualizarBaseICMSInter();
-    };
     // The IPI first: the ST base takes it.
-    const auto basesDoValor = [this, basesICMS] {
+    const auto basesDoValor = [this] {
         AtualizarBaseIPI();
         if (FCalcAuto) CalcularIPI();
-        basesICMS();
+        AtualizarBasesDoValorICMS();
     };
     AoMudar(I, "vr_frete", [this, p = pares[0], percentualDoValor, basesDoValor] {
         if (!FCalcAuto || FNovoItem) return;
@@ -247,7 +268,10 @@ void TMotorFiscalNota::Ligar() {
         AoMudar(I, pares[k].Valor, [this, p = pares[k], percentualDoValor] {
             if (!FNovoItem) percentualDoValor(p);
         });
+}
 
+void TMotorFiscalNota::LigarICMS() {
+    TDataSet& I = FItens;
     // ICMS and its chain.
     AoValidar(I, "cst", [this](TField& F) {
         const QString cst = F.AsString().trimmed();
@@ -269,20 +293,20 @@ void TMotorFiscalNota::Ligar() {
                                                             "que 1 significa que não há redução da base de cálculo"));
     });
     for (const char* c : {"mva", "nfator_red", "tipoproduto"})
-        AoMudar(I, c, [autoNovo, basesICMS] {
-            if (autoNovo()) basesICMS();
+        AoMudar(I, c, [this] {
+            if (AutoNovo()) AtualizarBasesDoValorICMS();
         });
     // A base written while the bases are being rewritten waits for the
     // others: the ST over the own ICMS is computed once, against both new
     // bases (computed against a stale one it went negative and was refused).
     for (const char* c : {"vr_base_icms", "vr_base_icms_st", "perc_icms_efet"})
-        AoMudar(I, c, [this, autoNovo] {
-            if (autoNovo() && !FEmBasesICMS) CalcularICMSEContribuicoes();
+        AoMudar(I, c, [this] {
+            if (AutoNovo() && !FEmBasesICMS) CalcularICMSEContribuicoes();
         });
     // Interstate the two rates adjust the margin, so the ST bases follow them.
     for (const char* c : {"npercicms", "perc_icms_st"})
-        AoMudar(I, c, [this, autoNovo] {
-            if (!autoNovo() || FEmBasesICMS) return;
+        AoMudar(I, c, [this] {
+            if (!AutoNovo() || FEmBasesICMS) return;
             if (Interestadual() && SituacaoComST(Situacao(Tx(FItens, "cst")))) {
                 AtualizarBasesICMS();
                 AtualizarBaseFCP();
@@ -293,14 +317,19 @@ void TMotorFiscalNota::Ligar() {
     for (const char* c : {"npercicms", "npercipi", "perc_pis", "perc_cofins", "perc_fcp_st", "perc_fcp_st_ret",
                           "perc_st", "perc_base_red_efet", "perc_icms_efet", "perc_icms_st", "perc_ipi_devolucao",
                           "perc_fcp", "perc_fcp_uf_dest", "perc_icms_uf_dest", "perc_icms_inter"})
-        AoValidar(I, c, validarPercentual);
-    AoMudar(I, "npercipi", [this, autoNovo, basesICMS] {
-        if (!autoNovo()) return;
+        AoValidar(I, c, ValidarCampoPercentual);
+}
+
+// The IPI, PIS and COFINS, the NCM, and the values that may not be negative.
+void TMotorFiscalNota::LigarIPIEContribuicoes() {
+    TDataSet& I = FItens;
+    AoMudar(I, "npercipi", [this] {
+        if (!AutoNovo()) return;
         CalcularIPI();
-        basesICMS();
+        AtualizarBasesDoValorICMS();
     });
-    AoMudar(I, "VrLiquido", [this, autoNovo] {
-        if (!autoNovo()) return;
+    AoMudar(I, "VrLiquido", [this] {
+        if (!AutoNovo()) return;
         CalcularIPI();
         AtualizarBasesICMS();
         AtualizarBasePIS();
@@ -326,8 +355,8 @@ void TMotorFiscalNota::Ligar() {
     // An import line's ICMS base carries its PIS and COFINS (the ones the
     // ICMS itself moves come back to it on its next recomputation).
     for (const char* c : {"vr_pis", "vr_cofins"})
-        AoMudar(I, c, [this, autoNovo] {
-            if (autoNovo() && !FEmICMS && BaseICMSComContribuicoes()) AtualizarBasesICMS();
+        AoMudar(I, c, [this] {
+            if (AutoNovo() && !FEmICMS && BaseICMSComContribuicoes()) AtualizarBasesICMS();
         });
     AoMudar(I, "vr_base_pis", [this] {
         if (!FNovoItem) CalcularPIS();
@@ -350,46 +379,49 @@ void TMotorFiscalNota::Ligar() {
             if (ValorDe(F) < -0.0001)
                 throw uAppCore::EValidationError(QStringLiteral("Valor inválido. Não pode ser negativo"));
         });
+}
 
+void TMotorFiscalNota::LigarInterestadualEImportacao() {
+    TDataSet& I = FItens;
     // Interstate ICMS, FCP, retained ST, IBS and CBS.
     AoMudar(I, "cst_ibs_cbs", [this] { CalcularIBSCBS(); });
-    AoMudar(I, "perc_base_red_efet", [this, autoNovo] {
-        if (autoNovo()) AtualizarBasesICMS();
+    AoMudar(I, "perc_base_red_efet", [this] {
+        if (AutoNovo()) AtualizarBasesICMS();
     });
-    AoMudar(I, "perc_pis", [this, autoNovo] {
-        if (autoNovo()) CalcularPIS();
+    AoMudar(I, "perc_pis", [this] {
+        if (AutoNovo()) CalcularPIS();
     });
-    AoMudar(I, "perc_cofins", [this, autoNovo] {
-        if (autoNovo()) CalcularCOFINS();
+    AoMudar(I, "perc_cofins", [this] {
+        if (AutoNovo()) CalcularCOFINS();
     });
     for (const char* c : {"perc_fcp", "vr_base_fcp", "vr_base_fcp_st"})
-        AoMudar(I, c, [this, autoNovo] {
-            if (!autoNovo() || FEmBaseFCP) return;
+        AoMudar(I, c, [this] {
+            if (!AutoNovo() || FEmBaseFCP) return;
             CalcularFCP();
             CalcularDIFAL();
         });
     for (const char* c : {"perc_fcp_st", "perc_fcp_st_ret", "perc_fcp_uf_dest", "vr_base_fcp_st_ret",
                           "vr_base_fcp_uf_dest"})
-        AoMudar(I, c, [this, autoNovo] {
-            if (autoNovo() && !FEmBaseFCP) CalcularFCP();
+        AoMudar(I, c, [this] {
+            if (AutoNovo() && !FEmBaseFCP) CalcularFCP();
         });
     // The rates move a base dupla state's grossed-up base too.
     for (const char* c : {"perc_icms_inter", "perc_icms_uf_dest"})
-        AoMudar(I, c, [this, autoNovo] {
-            if (!autoNovo()) return;
+        AoMudar(I, c, [this] {
+            if (!AutoNovo()) return;
             AtualizarBaseFCP();
             AtualizarBaseICMSInter();
             CalcularDIFAL();
         });
-    AoMudar(I, "vr_base_icms_uf_dest", [this, autoNovo] {
-        if (autoNovo() && !FEmBaseICMSInter) CalcularDIFAL();
+    AoMudar(I, "vr_base_icms_uf_dest", [this] {
+        if (AutoNovo() && !FEmBaseICMSInter) CalcularDIFAL();
     });
-    AoMudar(I, "perc_ipi_devolucao", [this, autoNovo] {
-        if (autoNovo()) CalcularIPIDevolucao();
+    AoMudar(I, "perc_ipi_devolucao", [this] {
+        if (AutoNovo()) CalcularIPIDevolucao();
     });
     for (const char* c : {"perc_st", "vr_base_icms_st_ret"})
-        AoMudar(I, c, [this, autoNovo] {
-            if (autoNovo()) CalcularICMSSTRetido();
+        AoMudar(I, c, [this] {
+            if (AutoNovo()) CalcularICMSSTRetido();
         });
     for (const char* c : {"vr_fcp", "vr_fcp_uf_dest", "vr_icms_uf_dest"}) AoMudar(I, c, [this] { CalcularIBSCBS(); });
     for (const char* c : {"vr_desp_adu", "vr_iof", "vr_ii"})
@@ -404,7 +436,10 @@ void TMotorFiscalNota::Ligar() {
             AtualizarBaseFCP();
             AtualizarBaseICMSInter();
         });
+}
 
+void TMotorFiscalNota::LigarPartesDigitadas() {
+    TDataSet& I = FItens;
     // A share typed on a line (or through its percentage) is the line's own:
     // the header's value no longer follows the lines.
     {
@@ -429,14 +464,15 @@ void TMotorFiscalNota::Ligar() {
                 FRateadoDoCabecalho[int(tipo)] = false;
             });
     }
+}
 
+void TMotorFiscalNota::LigarValoresNota() {
     // The note's values.
     AoValidar(FDados, "NVALORDESC", [this](TField& F) {
         if (FCarregandoDocumento) return;
         if (!F.IsNull() && F.AsCurrency() > ObterValorTotal())
             throw uAppCore::EValidationError(QStringLiteral("Desconto inválido"));
     });
-    DesativarEventosCabecalho(false);
 }
 
 void TMotorFiscalNota::DesativarEventosCabecalho(bool Desativar) {

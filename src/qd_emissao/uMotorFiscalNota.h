@@ -283,6 +283,18 @@ protected:
     Currency A(Currency Valor) const;
 
 private:
+    // Ligar's steps, in the order the reactions are chained.
+    void LigarRegistros();
+    void LigarQuantidadeEPreco();
+    void LigarDescontoEPartes();
+    void LigarICMS();
+    void LigarIPIEContribuicoes();
+    void LigarInterestadualEImportacao();
+    void LigarPartesDigitadas();
+    void LigarValoresNota();
+    bool AutoNovo() const;
+    void AtualizarBasesDoValorICMS();
+
     void EscreverBasesICMS();
     void CalcularICMSEContribuicoes();
     RegrasFiscais::TDIFAL DIFALLinha();

@@ -9,7 +9,11 @@
 #include <IBSQL.h>
 #include <uEventos.h>
 
+#include <QFile>
 #include <QStringList>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
 
 class TBancoDevolucoes : public TBancoPessoas {
 protected:
@@ -38,6 +42,7 @@ protected:
         Ctx = Sessao->Contexto();
     }
     ~TBancoDevolucoes() override {
+        DespejarNotasDevolucao();
         TSysEventLogger::IdEstacao = nullptr;
         TSysEventLogger::CodigoUsuarioLogado = nullptr;
     }
@@ -66,4 +71,44 @@ protected:
     }
 
     TDBContext Ctx;
+
+private:
+    // With QD_DEVOLUCAO_NOTAS naming a file, every column of the return notes
+    // (finalidade 4) and of their lines is appended to it at the end of each
+    // case, so two builds' files show whether a change of the save's code
+    // changed a stored value.
+    void DespejarNotasDevolucao() {
+        const QByteArray arquivo = qgetenv("QD_DEVOLUCAO_NOTAS");
+        if (arquivo.isEmpty() || !Sessao) return;
+        // A case may have pointed Ctx at a session of its own, gone by now.
+        const TDBContext proprio = Sessao->Contexto();
+        QFile f(QString::fromLocal8Bit(arquivo));
+        if (!f.open(QIODevice::Append | QIODevice::Text)) return;
+        QTextStream out(&f);
+        const auto* caso = ::testing::UnitTest::GetInstance()->current_test_info();
+        out << "# " << caso->test_suite_name() << '.' << caso->name() << '\n';
+        const auto despejar = [&](const QString& Titulo, const QString& Sql) {
+            TIBSQL q;
+            q.SetDatabase(proprio.Database);
+            q.SetTransaction(proprio.Transaction);
+            q.SQL().SetText(Sql);
+            for (q.ExecQuery(); !q.Eof(); q.Next()) {
+                out << Titulo;
+                for (int i = 0; i < q.FieldCount(); ++i)
+                    out << ' ' << q.Fields()[i].Name() << '=' << q.Fields()[i].AsString();
+                out << '\n';
+            }
+        };
+        try {
+            despejar(QStringLiteral("notas"), QStringLiteral("select * from notas where fin_nfe = '4' order by id"));
+            despejar(QStringLiteral("notas_items"),
+                     QStringLiteral("select i.* from notas_items i inner join notas n on (n.id = i.nota_id) "
+                                    "where n.fin_nfe = '4' order by i.nota_id, i.item_id, i.id"));
+            despejar(QStringLiteral("notas_ref"),
+                     QStringLiteral("select r.* from notas_ref r inner join notas n on (n.id = r.nota_id) "
+                                    "where n.fin_nfe = '4' order by r.nota_id, r.ref_id"));
+        } catch (const std::exception& e) {
+            out << "erro " << e.what() << '\n';
+        }
+    }
 };

@@ -510,6 +510,32 @@ TEST_F(TDevolucaoVendaTest, EachKindOfSaleIsFoundAndACancelledOneRefused) {
                  uAppCore::EValidationError);
 }
 
+// What the sale was paid with goes back as money where the form says so,
+// and always for cash (00) and store credit (97); change (80) and its
+// counterpart (82) are no payment at all.
+TEST_F(TDevolucaoVendaTest, EachPaymentOfTheSaleIsRefundableOrNotByItsForm) {
+    Executar(QStringLiteral("update or insert into formas_pgto (id, codigo, descricao, e_ressarcivel) "
+                            "values (3, '03', 'CARTAO', 'F') matching (codigo)"));
+    Executar(QStringLiteral("update or insert into formas_pgto (id, codigo, descricao, e_ressarcivel) "
+                            "values (4, '04', 'PIX', 'T') matching (codigo)"));
+    const struct {
+        int Id;
+        const char* Forma;
+        int Valor;
+    } pagamentos[] = {{11, "97", 7}, {12, "03", 11}, {13, "80", 13}, {14, "04", 17}, {15, "82", 19}, {16, "00", 23}};
+    for (const auto& p : pagamentos)
+        Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor) values (:i, 901, :f, :v)"),
+                 {{QStringLiteral("i"), p.Id}, {QStringLiteral("f"), QString::fromLatin1(p.Forma)},
+                  {QStringLiteral("v"), p.Valor}});
+    const TDocVenda d = Pesquisar({TModeloDocVenda::NFCe, {}, 456, QStringLiteral("1")});
+    QStringList formas;
+    for (const TPagamentoDocVenda& p : d.Pagamentos)
+        formas << p.Forma + (p.Ressarcivel ? QStringLiteral("+") : QStringLiteral("-"));
+    EXPECT_EQ(formas.join(u' '), QStringLiteral("00+ 03- 04+ 97+"));
+    EXPECT_EQ(d.PagRessarcivel, R("47"));     // 23 + 17 + 7
+    EXPECT_EQ(d.PagNaoRessarcivel, R("11"));  // the card
+}
+
 // The series offered for each model: the active SAT serials, newest first;
 // the series the company used on NF-e and NFC-e (together) in the last 60
 // days; the packing slips' apart; none for an order.

@@ -9,7 +9,11 @@
 #include <uDadosNota.h>
 #include <uMotorFiscalNota.h>
 
+#include <QFile>
+#include <QTextStream>
 #include <QVariant>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <initializer_list>
@@ -50,6 +54,8 @@ protected:
                    {"ACGF", "123456"},
                    {"CALCULA_DIFAL_RETORNO", "T"}});
     }
+
+    ~TNotaTeste() override { DespejarNota(); }
 
     void NovaUF(const char* UF, double Venda, double Local, double Imp, double ImpNC, double Compra, double MVA,
                 bool PorDentro) {
@@ -96,6 +102,35 @@ protected:
         for (Itens.First(); !Itens.Eof(); Itens.Next())
             v << CurrToStrF(Itens.FieldByName(QString::fromLatin1(Campo)).AsCurrency(), ffFixed, 2);
         return v.join(u';');
+    }
+
+    // With QD_MOTOR_NOTAS naming a file, every column of the note and of its
+    // lines as the case left them is appended to it, so two builds' files
+    // show whether a change of the engine's code changed a value. A line
+    // still being typed is shown as it stands, not posted.
+    void DespejarNota() {
+        const QByteArray arquivo = qgetenv("QD_MOTOR_NOTAS");
+        if (arquivo.isEmpty()) return;
+        QFile f(QString::fromLocal8Bit(arquivo));
+        if (!f.open(QIODevice::Append | QIODevice::Text)) return;
+        QTextStream out(&f);
+        const auto* caso = ::testing::UnitTest::GetInstance()->current_test_info();
+        out << "# " << caso->test_suite_name() << '.' << caso->name() << '\n';
+        const auto linha = [&](const char* Titulo, TDataSet& D) {
+            out << Titulo;
+            for (const auto& c : D.Fields()) out << ' ' << c->FieldName() << '=' << c->AsString();
+            out << '\n';
+        };
+        try {
+            linha("nota", Dados);
+            if (Itens.State() != dsBrowse) {
+                linha("linha", Itens);
+                return;
+            }
+            for (Itens.First(); !Itens.Eof(); Itens.Next()) linha("linha", Itens);
+        } catch (const std::exception& e) {
+            out << "erro " << e.what() << '\n';
+        }
     }
 
     TParametrosFiscais Parametros;
