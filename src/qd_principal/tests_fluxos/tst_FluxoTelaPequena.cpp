@@ -53,7 +53,7 @@ TEST_F(TFluxoTelaPequenaTest, EveryScreenOfTheDayOpensInsideTheMainArea) {
         QCoreApplication::processEvents();
         auto* sub = qobject_cast<QMdiSubWindow*>(tela->parentWidget());
         ASSERT_TRUE(sub);
-        Passo(QString::fromLatin1(acao));
+        Passo(QString::fromLatin1(acao), *sub);
         const QRect moldura = sub->geometry();
         const QSize livre = area->viewport()->size();
         EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << moldura.height() << " high in " << livre.height();
