@@ -155,6 +155,7 @@ void TfrmConTitulos::CriarComponentes() {
     painel->setObjectName(QStringLiteral("pnlConsulta"));
     auto* caixa = new QVBoxLayout(painel);
     caixa->setContentsMargins(4, 4, 4, 4);
+    caixa->setSpacing(4);  // the receivables' filters fit 1366×768 under a title bar
     CriarFiltros(painel);
     caixa->addWidget(PageControl1);
     auto* linhaPesquisa = new QHBoxLayout;

@@ -131,7 +131,9 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
 
     auto* painel = new QWidget(this);
     auto* v = new QVBoxLayout(painel);
-    v->setContentsMargins(12, 8, 12, 8);
+    // Close margins and rows: the screen opens whole on 1366×768 under a title bar.
+    v->setContentsMargins(12, 4, 12, 4);
+    v->setSpacing(4);
     auto* g = new QGridLayout;
     v->addLayout(g);
     const auto rotulo = [painel](const QString& T) { return new QLabel(T, painel); };

@@ -47,6 +47,7 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -313,6 +314,27 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::AfterConstruction() {
             for (QLabel* l : pai->findChildren<QLabel*>())
                 if (l->buddy() == w) l->setVisible(false);
     }
+    // What is left of the strip above the tabs (the note's kind) goes to the
+    // toolbar: the strip's height is what keeps the screen off a 1366×768
+    // display under a title bar.
+    if (auto* raiz = qobject_cast<QVBoxLayout*>(layout()); raiz && dlcbTipo && MainToolBar) {
+        for (int i = 0; i < raiz->count(); ++i) {
+            QLayout* faixa = raiz->itemAt(i)->layout();
+            if (!faixa || faixa->indexOf(dlcbTipo) < 0) continue;
+            MainToolBar->addSeparator();
+            while (QLayoutItem* item = faixa->takeAt(0)) {
+                QWidget* w = item->widget();
+                auto* rotulo = qobject_cast<QLabel*>(w);
+                if (w == dlcbTipo || (rotulo && rotulo->buddy() == dlcbTipo)) MainToolBar->addWidget(w);
+                delete item;
+            }
+            raiz->removeItem(faixa);
+            delete faixa;
+            break;
+        }
+    }
+    // The general tab holds the payment means too: its rows closer together.
+    if (auto* grade = qobject_cast<QGridLayout*>(tsGeral->layout())) grade->setVerticalSpacing(2);
     for (TDBEdit* e : {edtDest_Remet, edtCodVendedor}) {
         e->SetReadOnly(false);
         e->setStyleSheet(QStringLiteral("background-color: white;"));

@@ -15,6 +15,20 @@ int Posicao(int Atual, int Tamanho, int Limite, bool Abrindo) {
     return Abrindo ? 0 : std::clamp(Atual, Limite - Tamanho, 0);
 }
 
+// A screen of fixed design size larger than the area gives up the room its
+// layout does not need, so it opens whole on a small screen; what its layout
+// needs it keeps (and the scroll bars reach the rest).
+void Encolher(QMdiSubWindow& Sub, const QSize& Area) {
+    QWidget* tela = Sub.widget();
+    if (!tela || tela->minimumSize() != tela->maximumSize()) return;
+    const QMargins moldura = Sub.contentsMargins();
+    const QSize livre = Area.shrunkBy(moldura);
+    const QSize tamanho = tela->size().boundedTo(livre).expandedTo(tela->minimumSizeHint()).boundedTo(tela->size());
+    if (tamanho == tela->size()) return;
+    tela->setFixedSize(tamanho);
+    Sub.resize(tamanho.grownBy(moldura));
+}
+
 }  // namespace AreaMDI_impl
 
 TAreaMDI::TAreaMDI(QWidget* Pai) : QMdiArea(Pai) {
@@ -26,6 +40,7 @@ QMdiSubWindow* TAreaMDI::Mostrar(QWidget* Filho) {
     QMdiSubWindow* sub = addSubWindow(Filho);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->show();
+    AreaMDI_impl::Encolher(*sub, viewport()->size());
     Enquadrar(*sub, true);
     return sub;
 }

@@ -3,10 +3,13 @@
 #include "Forms.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QList>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include <utility>
 
@@ -17,11 +20,26 @@ bool TemTela() {
 }
 }  // namespace Dialogs_impl
 
+void LargoParaOTitulo(QDialog& Caixa) {
+    // Title bars draw in bold; the close, maximise and minimise buttons and
+    // the icon take the rest.
+    QFont fonte = Caixa.font();
+    fonte.setBold(true);
+    const int largura = QFontMetrics(fonte).horizontalAdvance(Caixa.windowTitle()) + 120;
+    // A message box sizes itself from its layout, whatever its minimum width.
+    if (auto* grade = qobject_cast<QGridLayout*>(Caixa.layout()))
+        grade->addItem(new QSpacerItem(largura, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grade->rowCount(), 0, 1,
+                       grade->columnCount());
+    else
+        Caixa.setMinimumWidth(qMax(Caixa.minimumWidth(), largura));
+}
+
 void MostrarErroFatal(const QString& Texto) {
     if (!Dialogs_impl::TemTela()) return;
     const QString titulo = Application ? Application->Title() : QApplication::applicationDisplayName();
     QMessageBox caixa(QMessageBox::Critical, titulo, Texto, QMessageBox::NoButton);
     caixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);   // no translation file needed
+    LargoParaOTitulo(caixa);
     caixa.exec();
 }
 
@@ -71,6 +89,7 @@ int CaixaDeMensagem(const QString& Texto, const QString& Titulo, int Flags) {
     const int padrao = (Flags & MB_DEFBUTTON2) && respostas.size() > 1 ? 1 : 0;
     caixa.setDefaultButton(qobject_cast<QPushButton*>(respostas[padrao].first));
     caixa.setEscapeButton(respostas.last().first);
+    LargoParaOTitulo(caixa);
     caixa.exec();
     for (const auto& [botao, resposta] : respostas)
         if (caixa.clickedButton() == botao) return resposta;

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 // The standard error box (error icon, one OK button) with the application's
@@ -23,3 +24,7 @@ void InstalarDialogos();
 // waits, else the active window; null (the screen's centre) when the program
 // shows none.
 QWidget* DonoDaCaixaDeMensagem();
+
+// Widens Caixa so the window manager's frame shows its whole title: a short
+// box ("OK" and one line) is narrower than its title and buttons beside it.
+void LargoParaOTitulo(QDialog& Caixa);

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace tst_AreaMDI_impl {
 
@@ -65,4 +66,33 @@ TEST(TAreaMDI, ChildrenCutByANarrowAreaComeBackInsideWhenItWidens) {
     QCoreApplication::processEvents();
     EXPECT_LE(largo->x(), 0);
     EXPECT_GE(largo->geometry().right(), area.viewport()->width() - 1);
+}
+
+// A screen of fixed design size taller than the area opens whole when its
+// layout can do with less; what its layout needs it keeps, and scrolls.
+TEST(TAreaMDI, AFixedScreenTallerThanTheAreaGivesUpTheRoomItsLayoutDoesNotNeed) {
+    for (const int precisa : {300, 700}) {
+        SCOPED_TRACE(precisa);
+        TAreaMDI area;
+        area.resize(1000, 500);
+        ASSERT_TRUE(QdTeste::Ativar(&area));
+        auto* tela = new QWidget;
+        auto* v = new QVBoxLayout(tela);
+        auto* conteudo = new QWidget(tela);
+        conteudo->setMinimumSize(400, precisa);
+        v->addWidget(conteudo);
+        tela->setFixedSize(600, 800);
+        QMdiSubWindow* sub = area.Mostrar(tela);
+        QCoreApplication::processEvents();
+        const int minimo = v->totalMinimumSize().height();
+        if (precisa < 500) {
+            EXPECT_LE(sub->geometry().bottom() + 1, area.viewport()->height());
+            EXPECT_FALSE(area.verticalScrollBar()->isVisible());
+        } else {
+            EXPECT_EQ(tela->height(), minimo);
+            EXPECT_TRUE(area.verticalScrollBar()->isVisible());
+        }
+        EXPECT_EQ(tela->width(), 600);  // the width fitted already
+        EXPECT_GE(tela->height(), minimo);
+    }
 }

@@ -7,12 +7,31 @@
 #include <QdTelas.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
 #include <QWidget>
 
 #include <QScopeGuard>
 #include <QString>
 
 namespace tst_Dialogs_impl {
+
+// A one-line box is as wide as its title in bold and the frame's buttons:
+// the window manager no longer cuts "Validação de dados".
+TEST(LargoParaOTitulo, AShortBoxShowsItsTitleWhole) {
+    for (const char* titulo : {"Validação de dados", "Erro de Validação", "Validação do tipo de nota"}) {
+        SCOPED_TRACE(titulo);
+        QMessageBox caixa(QMessageBox::Information, QString::fromUtf8(titulo), QStringLiteral("OK."));
+        caixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        LargoParaOTitulo(caixa);
+        caixa.show();
+        QCoreApplication::processEvents();
+        QFont negrito = caixa.font();
+        negrito.setBold(true);
+        EXPECT_GE(caixa.width(), QFontMetrics(negrito).horizontalAdvance(QString::fromUtf8(titulo)) + 3 * 24 + 24);
+        EXPECT_LE(caixa.width(), 1366);
+    }
+}
 
 TEST(InstalarDialogos, PutsTheRealBoxBehindMessageBox) {
     const TMessageBoxHook anterior = SetMessageBoxHook(nullptr);
