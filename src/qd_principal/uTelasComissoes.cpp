@@ -4,8 +4,8 @@
 #include <fmCadVendedores.h>
 #include <fmDlgFechamentoFaturasComissoes.h>
 #include <fmDlgParamRelComissoes.h>
-#include <fmDlgParamRelComissoesServicosPecasSintetico.h>
-#include <fmDlgParamRelComissoesVendCorrServicosPecasSeparado.h>
+#include <fmDlgParamRelComissoesServicosMercadoriasSintetico.h>
+#include <fmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado.h>
 #include <fmDlgParamRelFaturaComissoes.h>
 
 void RegistrarTelasComissoes(TMainFormController& Hub) {
@@ -14,10 +14,10 @@ void RegistrarTelasComissoes(TMainFormController& Hub) {
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelFaturaComissoes"),
                           [](TAction&) { TfrmDlgParamRelFaturaComissoes::Exibir(); });
     Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelComissoes"), [](TAction&) { TfrmDlgParamRelComissoes::Exibir(); });
-    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado"),
-                          [](TAction&) { TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::Exibir(); });
-    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelComissoesServicosPecasSintetico"),
-                          [](TAction&) { TfrmDlgParamRelComissoesServicosPecasSintetico::Exibir(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado"),
+                          [](TAction&) { TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::Exibir(); });
+    Hub.RegistrarAbertura(QStringLiteral("TfrmDlgParamRelComissoesServicosMercadoriasSintetico"),
+                          [](TAction&) { TfrmDlgParamRelComissoesServicosMercadoriasSintetico::Exibir(); });
     // The seller registry prints the current invoice it numbers for the seller.
     TfrmCadVendedores::FaturaComissoes() = [](const QString& Numero) { TfrmDlgParamRelFaturaComissoes::Exibir(Numero); };
 }

@@ -7,10 +7,10 @@
 #include <dmRelatorios.h>
 #include <dmUsuarios.h>
 #include <fmDlgParamRelComissoes.h>
-#include <fmDlgParamRelComissoesServicosPecasSintetico.h>
-#include <fmDlgParamRelComissoesVendCorrServicosPecasSeparado.h>
+#include <fmDlgParamRelComissoesServicosMercadoriasSintetico.h>
+#include <fmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado.h>
 #include <frPeriodo.h>
-#include <repComissoesVendCorrServicosPecasSeparado.h>
+#include <repComissoesVendCorrServicosMercadoriasSeparado.h>
 #include <ztButton.h>
 
 #include <QButtonGroup>
@@ -57,11 +57,11 @@ TEST_F(TfrmDlgParamRelComissoesTest, TypistSwitchesThePeopleAndNeedsARate) {
 TEST_F(TfrmDlgParamRelComissoesTest, PartsAndServicesReportFromItsDialog) {
     NovoUsuario(8, QStringLiteral("GERENTE"));
     Direitos("TTTTTT", 8);
-    auto* d = Abrir<TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado>();
+    auto* d = Abrir<TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado>();
     d->fmePeriodo1->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 12, 1)));
     d->fmePeriodo1->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 12, 31)));
-    FotografarWidget(*d, QStringLiteral("fmDlgParamRelComissoesVendCorrServicosPecasSeparado"));
-    const QList<TPrevisto> p = Previstos(QStringLiteral("repComissoesVendCorrServicosPecasSeparado"),
+    FotografarWidget(*d, QStringLiteral("fmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado"));
+    const QList<TPrevisto> p = Previstos(QStringLiteral("repComissoesVendCorrServicosMercadoriasSeparado"),
                                          [d] { d->findChild<TztButton*>(QStringLiteral("btnOk"))->click(); });
     ASSERT_EQ(p.size(), 1) << Caixas.Ultima().Texto.toStdString();
     EXPECT_EQ(Bandas(p[0].Preparado, QStringLiteral("QRGroup1")),
@@ -88,7 +88,7 @@ TEST_F(TfrmDlgParamRelComissoesTest, ReportsNeedTheUsersRight) {
                                               QVariant::fromValue(EncodeDate(2026, 12, 31)));
     const QVariant parametros = QVariantList{4, 0, QVariant(), 1, true, false};
     try {
-        TqrComissoesVendCorrServicosPecasSeparado::Executar(periodo, parametros);
+        TqrComissoesVendCorrServicosMercadoriasSeparado::Executar(periodo, parametros);
         ADD_FAILURE();
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Acesso negado"));
@@ -96,7 +96,7 @@ TEST_F(TfrmDlgParamRelComissoesTest, ReportsNeedTheUsersRight) {
 }
 
 TEST_F(TfrmDlgParamRelComissoesTest, ServiceOrderDialogNamesItsParticipants) {
-    auto* d = Abrir<TfrmDlgParamRelComissoesServicosPecasSintetico>();
+    auto* d = Abrir<TfrmDlgParamRelComissoesServicosMercadoriasSintetico>();
     EXPECT_EQ(d->lblTipoParticipante->text(), QStringLiteral("Recepcionista:"));
     d->FTipos->button(2)->click();
     EXPECT_EQ(d->lblTipoParticipante->text(), QString::fromUtf8("Mecânico"));
@@ -104,7 +104,7 @@ TEST_F(TfrmDlgParamRelComissoesTest, ServiceOrderDialogNamesItsParticipants) {
     d->edtCodParticipante->SetText(QStringLiteral("5"));
     d->edtCodParticipanteExit();
     EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Mecânico não cadastrado"));
-    FotografarWidget(*d, QStringLiteral("fmDlgParamRelComissoesServicosPecasSintetico"));
+    FotografarWidget(*d, QStringLiteral("fmDlgParamRelComissoesServicosMercadoriasSintetico"));
 }
 
 }  // namespace tst_fmDlgParamRelComissoes_impl

@@ -16,8 +16,8 @@
 #include <fmCadVendedores.h>
 #include <fmDlgFechamentoFaturasComissoes.h>
 #include <fmDlgParamRelComissoes.h>
-#include <fmDlgParamRelComissoesServicosPecasSintetico.h>
-#include <fmDlgParamRelComissoesVendCorrServicosPecasSeparado.h>
+#include <fmDlgParamRelComissoesServicosMercadoriasSintetico.h>
+#include <fmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado.h>
 #include <fmDlgParamRelFaturaComissoes.h>
 #include <frPeriodo.h>
 #include <ztButton.h>
@@ -195,20 +195,20 @@ TEST_F(TTelasComissoesTest, CommissionReportDialogsFromTheirActions) {
     ASSERT_EQ(comissoes.size(), 1);
     EXPECT_TRUE(comissoes[0].Texto.contains(QString::fromUtf8("COMISSÃO SOBRE VENDAS VISTA/PRAZO (ANALÍTICO)")));
 
-    NoDialogo<TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado>(
+    NoDialogo<TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado>(
         "actRelComissoesVendCorrPedServicosPecasSeparado", [&](auto& d) {
             d.fmePeriodo1->SetDataInicial(QVariant::fromValue(inicio));
             d.fmePeriodo1->SetDataFinal(QVariant::fromValue(fim));
-            FotografarWidget(d, QStringLiteral("demo_DlgParamRelComissoesVendCorrServicosPecasSeparado"));
+            FotografarWidget(d, QStringLiteral("demo_DlgParamRelComissoesVendCorrServicosMercadoriasSeparado"));
             separados = Previstos(Pasta.Caminho(), QStringLiteral("demo_ComissoesMercadoriasServicos"), [&] { Ok(d); });
         });
     ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
     ASSERT_EQ(separados.size(), 1);
     EXPECT_FALSE(Bandas(separados[0].Preparado, QStringLiteral("qrbSummary")).isEmpty());
 
-    NoDialogo<TfrmDlgParamRelComissoesServicosPecasSintetico>(
+    NoDialogo<TfrmDlgParamRelComissoesServicosMercadoriasSintetico>(
         "actRelComissoesVendCorrServServicosPecasSeparado", [&](auto& d) {
             EXPECT_EQ(d.lblTipoParticipante->text(), QStringLiteral("Recepcionista:"));
-            FotografarWidget(d, QStringLiteral("demo_DlgParamRelComissoesServicosPecasSintetico"));
+            FotografarWidget(d, QStringLiteral("demo_DlgParamRelComissoesServicosMercadoriasSintetico"));
         });
 }

@@ -1,7 +1,7 @@
-#include "fmDlgParamRelComissoesVendCorrServicosPecasSeparado.h"
+#include "fmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado.h"
 
 #include "fmDlgPesquisaMecanico.h"
-#include "repComissoesServicosPecasSintetico.h"
+#include "repComissoesServicosMercadoriasSintetico.h"
 
 #include <CustomEdit.h>
 #include <uAppCoreValores.h>
@@ -28,7 +28,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace fmDlgParamRelComissoesVendCorrServicosPecasSeparado_impl {
+namespace fmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado_impl {
 
 QButtonGroup* Grupo(QGroupBox& Caixa, std::initializer_list<const char*> Itens, int Escolhido) {
     auto* grupo = new QButtonGroup(&Caixa);
@@ -45,35 +45,35 @@ QButtonGroup* Grupo(QGroupBox& Caixa, std::initializer_list<const char*> Itens, 
     return grupo;
 }
 
-}  // namespace fmDlgParamRelComissoesVendCorrServicosPecasSeparado_impl
+}  // namespace fmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado_impl
 
-using namespace fmDlgParamRelComissoesVendCorrServicosPecasSeparado_impl;
+using namespace fmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado_impl;
 
-TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado(
+TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado(
     QWidget* Owner)
-    : TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado(cspPedidos, Owner) {}
+    : TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado(cspPedidos, Owner) {}
 
-TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado(
+TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado(
     TOrigemComissoesMercadoriasServicos Origem, QWidget* Owner)
     : TfrmDlgOkCancelHelpApp(Owner), FOrigem(Origem) {
     CriarComponentes();
 }
 
-std::function<bool(int&, QString&)>& TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::PesquisaMecanico() {
+std::function<bool(int&, QString&)>& TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::PesquisaMecanico() {
     // The mechanics' search by default; a test puts a scripted one in its place.
     static std::function<bool(int&, QString&)> pesquisa = &TfrmDlgPesquisaMecanico::Pesquisar;
     return pesquisa;
 }
 
-void TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::CriarComponentes() {
+void TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::CriarComponentes() {
     const bool servico = FOrigem == cspOrdensServico;
-    setObjectName(servico ? QStringLiteral("frmDlgParamRelComissoesServicosPecasSintetico")
-                          : QStringLiteral("frmDlgParamRelComissoesVendCorrServicosPecasSeparado"));
+    setObjectName(servico ? QStringLiteral("frmDlgParamRelComissoesServicosMercadoriasSintetico")
+                          : QStringLiteral("frmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado"));
     SetCaption(servico ? QString::fromUtf8("Relatório de Comissões por Serviços e Peças")
                        : QString::fromUtf8("Relaório de comissões por serviços e peças"));
     btnOk->SetModalResult(mrNone);
     Ligar(btnOk, &QPushButton::clicked, this,
-          &TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::btnOkClick);
+          &TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::btnOkClick);
     QVBoxLayout* corpo = CorpoComPeriodo(*Corpo(), fmePeriodo1);
 
     rgpTipoParticipante = new QGroupBox(QStringLiteral("Tipo de Participante..."), Corpo());
@@ -123,37 +123,37 @@ void TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::CriarComponentes() {
     Ligar(FTipos, &QButtonGroup::idClicked, this,
           [this] { rgpTipoParticipanteClick(); });
     Ligar(spdFindParticipante, &QToolButton::clicked, this,
-          &TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::spdFindParticipanteClick);
+          &TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::spdFindParticipanteClick);
     Ligar(edtCodParticipante, &TztEdit::Exit, this,
-          &TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::edtCodParticipanteExit);
+          &TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::edtCodParticipanteExit);
     SetClientSize(560, 420);
 }
 
-void TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::Exibir() {
-    TFormPtr<TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado> d(
-        TForm::Create<TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado>());
+void TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::Exibir() {
+    TFormPtr<TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado> d(
+        TForm::Create<TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado>());
     d->ShowModal();
 }
 
-QString TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::NomeTipo() const {
+QString TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::NomeTipo() const {
     const int tipo = FTipos->checkedId();
     if (FOrigem == cspPedidos) return tipo == 0 ? QStringLiteral("Vendedor") : QStringLiteral("Corretor");
     return tipo == 0 ? QStringLiteral("Recepcionista")
                      : tipo == 1 ? QString::fromUtf8("Técnico (Vistoria)") : QString::fromUtf8("Mecânico");
 }
 
-bool TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::Mecanico() const {
+bool TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::Mecanico() const {
     return FOrigem == cspOrdensServico && FTipos->checkedId() > 0;
 }
 
-void TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::rgpTipoParticipanteClick() {
+void TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::rgpTipoParticipanteClick() {
     lblTipoParticipante->setText(NomeTipo());
     if (FOrigem == cspOrdensServico) chkPercParticipante->setText(QString::fromUtf8("% Comissão do ") + NomeTipo());
     edtCodParticipante->SetText(QString());
     edtNomeParticipante->SetText(QString());
 }
 
-void TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::FormKeyDown(Word& Key, TShiftState Shift) {
+void TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::FormKeyDown(Word& Key, TShiftState Shift) {
     if (Key == VK_F3 && Shift == TShiftState() && ActiveControl() == edtCodParticipante) {
         Key = 0;
         spdFindParticipanteClick();
@@ -162,7 +162,7 @@ void TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::FormKeyDown(Word& Ke
     TfrmDlgOkCancelHelpApp::FormKeyDown(Key, Shift);
 }
 
-void TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::spdFindParticipanteClick() {
+void TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::spdFindParticipanteClick() {
     int codigo = 0;
     QString nome;
     bool achou = false;
@@ -187,7 +187,7 @@ void TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::spdFindParticipanteC
     edtNomeParticipante->SetText(nome);
 }
 
-void TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::edtCodParticipanteExit() {
+void TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::edtCodParticipanteExit() {
     const int codigo = int(edtCodParticipante->AsInteger());
     if (codigo == 0) {
         edtNomeParticipante->SetText(QString());
@@ -222,13 +222,13 @@ void TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::edtCodParticipanteEx
     edtNomeParticipante->SetText(QString());
 }
 
-QVariant TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::ObterParametros() const {
+QVariant TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::ObterParametros() const {
     const qint64 codigo = edtCodParticipante->AsInteger();
     return QVariantList{FStatus->checkedId(), FTipos->checkedId(), codigo > 0 ? QVariant(int(codigo)) : QVariant(),
                         FOrdem->checkedId(), chkPercParticipante->isChecked(), chkPercProduto->isChecked()};
 }
 
-void TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::btnOkClick() {
+void TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado::btnOkClick() {
     const QVariant ini = fmePeriodo1->GetDataInicial(), fim = fmePeriodo1->GetDataFinal();
     if (!ini.isNull() && !fim.isNull() && VarToDateTime(fim) < VarToDateTime(ini)) {
         MessageBox(QStringLiteral("A data inicial não pode ser maior do que a final!"), Caption(),
@@ -241,7 +241,7 @@ void TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado::btnOkClick() {
     auto periodo = std::make_shared<TPeriodo>(QVariant::fromValue(StartOfTheDay(inicio)),
                                               QVariant::fromValue(EndOfTheDay(final_)));
     if (FOrigem == cspPedidos)
-        TqrComissoesVendCorrServicosPecasSeparado::Executar(periodo, ObterParametros());
+        TqrComissoesVendCorrServicosMercadoriasSeparado::Executar(periodo, ObterParametros());
     else
-        TqrComissoesServicosPecasSintetico::Executar(periodo, ObterParametros());
+        TqrComissoesServicosMercadoriasSintetico::Executar(periodo, ObterParametros());
 }

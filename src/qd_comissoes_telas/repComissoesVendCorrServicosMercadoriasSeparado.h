@@ -1,6 +1,6 @@
-// Unit repComissoesVendCorrServicosPecasSeparado: commissions on the lines of
+// Unit repComissoesVendCorrServicosMercadoriasSeparado: commissions on the lines of
 // sales orders, goods and services apart, per seller or broker over a
-// period. The service-order twin (repComissoesServicosPecasSintetico) shares
+// period. The service-order twin (repComissoesServicosMercadoriasSintetico) shares
 // the layout and adds the chart of the first 20 participants.
 #pragma once
 
@@ -13,10 +13,10 @@
 class TQRChart;
 class TQRMemo;
 
-class TqrComissoesVendCorrServicosPecasSeparado : public TqrGenHeader {
+class TqrComissoesVendCorrServicosMercadoriasSeparado : public TqrGenHeader {
 public:
-    TqrComissoesVendCorrServicosPecasSeparado();
-    ~TqrComissoesVendCorrServicosPecasSeparado() override;
+    TqrComissoesVendCorrServicosMercadoriasSeparado();
+    ~TqrComissoesVendCorrServicosMercadoriasSeparado() override;
 
     // Parametros: the dialog's six values (status, participant kind, code or
     // Null, order, participant's %, product's %). Needs the query right on
@@ -31,7 +31,7 @@ public:
     TQRLabel* qrmFiltros{};
 
 protected:
-    explicit TqrComissoesVendCorrServicosPecasSeparado(TOrigemComissoesMercadoriasServicos Origem);
+    explicit TqrComissoesVendCorrServicosMercadoriasSeparado(TOrigemComissoesMercadoriasServicos Origem);
     static void Executar(TOrigemComissoesMercadoriasServicos Origem, IPeriodoPtr Periodo, const QVariant& Parametros);
     void qrGenericoBeforePrint(bool& PrintReport) override;
 

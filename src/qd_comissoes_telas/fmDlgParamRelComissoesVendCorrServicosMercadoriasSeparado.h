@@ -1,7 +1,7 @@
-// Unit fmDlgParamRelComissoesVendCorrServicosPecasSeparado: the period,
+// Unit fmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado: the period,
 // participant, status, order and percentages of the commission report on the
 // lines of sales orders; Ok runs the report and stays open. The service-order
-// dialog (fmDlgParamRelComissoesServicosPecasSintetico) is the same screen
+// dialog (fmDlgParamRelComissoesServicosMercadoriasSintetico) is the same screen
 // with its own participants.
 #pragma once
 
@@ -20,10 +20,10 @@ class QToolButton;
 class TfmePeriodo;
 class TztEdit;
 
-class TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado : public TfrmDlgOkCancelHelpApp {
+class TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado : public TfrmDlgOkCancelHelpApp {
     Q_OBJECT
 public:
-    explicit TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado(QWidget* Owner = nullptr);
+    explicit TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado(QWidget* Owner = nullptr);
 
     static void Exibir();
     // The mechanics' search (code and name; false when cancelled), set by the
@@ -54,7 +54,7 @@ public:
     QCheckBox* chkPercProduto{};
 
 protected:
-    TfrmDlgParamRelComissoesVendCorrServicosPecasSeparado(TOrigemComissoesMercadoriasServicos Origem, QWidget* Owner);
+    TfrmDlgParamRelComissoesVendCorrServicosMercadoriasSeparado(TOrigemComissoesMercadoriasServicos Origem, QWidget* Owner);
 
 private:
     void CriarComponentes();

@@ -1,6 +1,6 @@
-#include "repComissoesVendCorrServicosPecasSeparado.h"
+#include "repComissoesVendCorrServicosMercadoriasSeparado.h"
 
-#include "repComissoesServicosPecasSintetico.h"
+#include "repComissoesServicosMercadoriasSintetico.h"
 
 #include <QRCtrls.h>
 #include <Math.h>
@@ -12,7 +12,7 @@
 
 #include <QColor>
 
-namespace repComissoesVendCorrServicosPecasSeparado_impl {
+namespace repComissoesVendCorrServicosMercadoriasSeparado_impl {
 
 const char* const Campos[] = {"VR_MERCADORIAS", "VR_COMISSAO_MERCADORIAS", "VR_SERVICOS", "VR_COMISSAO_SERVICOS",
                               "VR_TOTAL"};
@@ -28,23 +28,23 @@ int Inteiro(const QVariant& Parametros, int Indice) {
     return v.isNull() || !v.isValid() ? -1 : v.toInt();
 }
 
-}  // namespace repComissoesVendCorrServicosPecasSeparado_impl
+}  // namespace repComissoesVendCorrServicosMercadoriasSeparado_impl
 
-using namespace repComissoesVendCorrServicosPecasSeparado_impl;
+using namespace repComissoesVendCorrServicosMercadoriasSeparado_impl;
 
-TqrComissoesVendCorrServicosPecasSeparado::TqrComissoesVendCorrServicosPecasSeparado()
-    : TqrComissoesVendCorrServicosPecasSeparado(cspPedidos) {}
+TqrComissoesVendCorrServicosMercadoriasSeparado::TqrComissoesVendCorrServicosMercadoriasSeparado()
+    : TqrComissoesVendCorrServicosMercadoriasSeparado(cspPedidos) {}
 
-TqrComissoesVendCorrServicosPecasSeparado::TqrComissoesVendCorrServicosPecasSeparado(
+TqrComissoesVendCorrServicosMercadoriasSeparado::TqrComissoesVendCorrServicosMercadoriasSeparado(
     TOrigemComissoesMercadoriasServicos Origem)
     : FOrigem(Origem) {
     UsarTransacaoRO(qryDados);
     CriarComponentes();
 }
 
-TqrComissoesVendCorrServicosPecasSeparado::~TqrComissoesVendCorrServicosPecasSeparado() = default;
+TqrComissoesVendCorrServicosMercadoriasSeparado::~TqrComissoesVendCorrServicosMercadoriasSeparado() = default;
 
-void TqrComissoesVendCorrServicosPecasSeparado::CriarComponentes() {
+void TqrComissoesVendCorrServicosMercadoriasSeparado::CriarComponentes() {
     SetTitulo(QString::fromUtf8("Comissões por Peças e Serviços"));
     TQRBand* titulo = QRBand1->ChildBand();
     titulo->Height = 18;
@@ -125,18 +125,18 @@ void TqrComissoesVendCorrServicosPecasSeparado::CriarComponentes() {
     qrcGrafico->Enabled = FOrigem == cspOrdensServico;
 }
 
-void TqrComissoesVendCorrServicosPecasSeparado::qrGenericoBeforePrint(bool& PrintReport) {
+void TqrComissoesVendCorrServicosMercadoriasSeparado::qrGenericoBeforePrint(bool& PrintReport) {
     FMercadorias = FComissaoMercadorias = FServicos = FComissaoServicos = 0;
     FBarras = 0;
     QRChart1->Chart.ClearValues();
     TqrGenHeader::qrGenericoBeforePrint(PrintReport);
 }
 
-void TqrComissoesVendCorrServicosPecasSeparado::Executar(IPeriodoPtr Periodo, const QVariant& Parametros) {
+void TqrComissoesVendCorrServicosMercadoriasSeparado::Executar(IPeriodoPtr Periodo, const QVariant& Parametros) {
     Executar(cspPedidos, std::move(Periodo), Parametros);
 }
 
-void TqrComissoesVendCorrServicosPecasSeparado::Executar(TOrigemComissoesMercadoriasServicos Origem, IPeriodoPtr Periodo,
+void TqrComissoesVendCorrServicosMercadoriasSeparado::Executar(TOrigemComissoesMercadoriasServicos Origem, IPeriodoPtr Periodo,
                                                          const QVariant& Parametros) {
     // The report lists what the action's right shows, whoever calls it.
     ExigirDireito(DireitoComissoesMercadoriasServicos(Origem), &TPermissoes::PodeConsultar);
@@ -151,9 +151,9 @@ void TqrComissoesVendCorrServicosPecasSeparado::Executar(TOrigemComissoesMercado
     p.DataIni = VarToDateTime(Periodo->GetDataInicial());
     p.DataFin = VarToDateTime(Periodo->GetDataFinal());
     const TConsultaComissoesMercadoriasServicos c = MontarComissoesMercadoriasServicos(Origem, p, DadosEmpresaAtual().Codigo);
-    std::unique_ptr<TqrComissoesVendCorrServicosPecasSeparado> rel(
-        Origem == cspPedidos ? new TqrComissoesVendCorrServicosPecasSeparado()
-                             : static_cast<TqrComissoesVendCorrServicosPecasSeparado*>(new TqrComissoesServicosPecasSintetico()));
+    std::unique_ptr<TqrComissoesVendCorrServicosMercadoriasSeparado> rel(
+        Origem == cspPedidos ? new TqrComissoesVendCorrServicosMercadoriasSeparado()
+                             : static_cast<TqrComissoesVendCorrServicosMercadoriasSeparado*>(new TqrComissoesServicosMercadoriasSintetico()));
     rel->FConsulta = c;
     rel->qrlParticipante->Caption = c.Participante;
     rel->qrmFiltros->Caption = c.Filtros;
