@@ -578,7 +578,7 @@ QString TExecutorExportacao::FiltroNotas(bool Saida, const QString& Modelos, boo
                                        "(n.especie = 'N') and (n.tipo = 'E') and (n.astatus = 'E') and "
                                        "(n.modelo in (%1))")
                             .arg(Modelos);
-    if (!ComServicos) f += QStringLiteral(" and (n.base_iss = 0)");
+    if (!ComServicos) f += QStringLiteral(" and (coalesce(n.base_iss, 0) = 0)");
     return f;
 }
 
@@ -1025,7 +1025,7 @@ void TExecutorExportacao::GerarNotasConsumidor(TRegistroCAB& C) {
         "exists (select 1 from notas_pgtos np where np.nota_id = n.id and np.pgto_id <> '80') and "
         "(((n.tipo = 'S') and (n.dvenda between :dt_ini and :dt_fin)) or ((n.tipo = 'E') and (n.dentsaid between "
         ":dt_ini and :dt_fin)))");
-    if (!Opcoes.ExportarNotasServico) sql += QStringLiteral(" and (n.base_iss = 0)");
+    if (!Opcoes.ExportarNotasServico) sql += QStringLiteral(" and (coalesce(n.base_iss, 0) = 0)");
     sql += QStringLiteral(" order by n.tipo, n.documento");
     IConsultaPtr q = Consulta(sql);
     LigarPeriodo(*q, FEmpresa.Codigo, FInicio, FFim);

@@ -467,6 +467,8 @@ TEST_F(TExecutorTest, EachDirectionTakesTheNotesOfItsOwnDayAndStatus) {
     Nota(67, "55", "S", "E", 608);
     Executar(QStringLiteral("update notas set base_iss = 10 where id = 67"));
     Executar(QStringLiteral("update notas set base_iss = 0 where id <> 67"));
+    // A note saved without an ISS base is no service note either.
+    Executar(QStringLiteral("update notas set base_iss = null where id = 66"));
     const auto numeros = [this] {
         QStringList r;
         auto c = Montar();
