@@ -314,6 +314,7 @@ void TServCancelamNFeSai::CancelarLocal(const QString& ChaveAcesso, const QStrin
                     throw Exception(QString::fromUtf8("Vendedor não encontrado. Não pode estornar a comissão"));
                 const QVariant conta = vendedores.GetContaID();
                 TContas contas(nullptr, ctx);
+                contas.Direito = QStringLiteral("CANC_NF");
                 if (!VazioVariante(conta) && contas.FindByKey(conta)) {
                     if (contas.GetTipo() == tcDebito)
                         throw EOperacaoInvalida(
