@@ -153,6 +153,10 @@ QString TServCancelamNFe::GuardarXmlsCancelamento(const QString& PastaXml, const
 }
 
 void TServCancelamNFe::Cancelar(const QString& ChaveAcesso, const QString& Protocolo, const QString& Justificativa) {
+    // Asked before SEFAZ hears of it: the status dialog and the consoles
+    // reach it under rights of their own, and a cancellation SEFAZ accepted
+    // cannot be taken back.
+    ExigirDireitoNomeado(QStringLiteral("CANC_NF"), &TPermissoes::PodeAcessar);
     FSessao = Connection->NovaSessao();
     auto fim = qScopeGuard([this] { FSessao.reset(); });
     FSessao->StartTransaction();
