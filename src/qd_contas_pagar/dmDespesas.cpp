@@ -476,6 +476,7 @@ void TDespesas::AplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind)
         const QVariant conta = Atual(f("CONTA_ID"));
         if (!Vazio(conta)) {
             TContas contas(nullptr, Ctx);
+            contas.Direito = QStringLiteral("LAN_DESPESAS");
             if (!contas.FindByKey(conta))
                 throw uAppCore::ERecNotFoundError(QString::fromUtf8("A conta a ser debitada informada é inválida"));
             contas.Debitar(Format(QString::fromUtf8("DESP Nº %.10d"), {VarToStr(Atual(f("NUMERO"))).toInt()}),
@@ -503,6 +504,7 @@ void TDespesas::AplicarCabecalho(TDeltaDataSet& DeltaDS, TUpdateKind UpdateKind)
     const QVariant conta = f("CONTA_ID").OldValue();
     if (Vazio(conta)) return;
     TContas contas(nullptr, Ctx);
+    contas.Direito = QStringLiteral("LAN_DESPESAS");
     if (!contas.FindByKey(conta))
         throw uAppCore::ERecNotFoundError(QString::fromUtf8("A conta a ser debitada informada é inválida"));
     contas.Creditar(Format(QString::fromUtf8("EXC. DESP Nº %.10d"), {numero}), Usuario(), valor, Now(), QVariant(),
@@ -546,6 +548,7 @@ void TDespesas::IncluirParcela(TDeltaDataSet& DeltaDS, TDeltaDataSet& Despesa) {
     const int codFornecedor = VarToStr(fornecedor).toInt();
     const Currency valor = f("VALOR").AsCurrency();
     std::unique_ptr<TContas> conta = TContasPagar::ObterContaFornecedor(codFornecedor, true, Ctx);
+    conta->Direito = QStringLiteral("LAN_DESPESAS");
     conta->Creditar(Format(QString::fromUtf8("CP DESP Nº %s/%s"), {documento, desdobramento}), Usuario(), valor,
                     Now(), QVariant(), QVariant());
 
@@ -615,6 +618,7 @@ void TDespesas::ExcluirParcela(TDeltaDataSet& DeltaDS) {
         3, *qryDados.Transaction());
     if (Vazio(fornecedor)) return;
     TContas conta(nullptr, Ctx);
+    conta.Direito = QStringLiteral("LAN_DESPESAS");
     if (conta.FindByFornecedor(fornecedor))
         conta.Debitar(Format(QString::fromUtf8("EXC. CP DESP Nº %s/%s"), {documento, desdobramento}), Usuario(), valor,
                       Now(), QVariant(), QVariant());

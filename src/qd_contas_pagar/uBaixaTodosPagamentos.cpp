@@ -31,6 +31,7 @@ void TBaixaTodosPagamentos::Baixar(const TztIBQuery& Consulta, const TParamBaixa
         titulos.Params().AssignValues(const_cast<TztIBQuery&>(Consulta).Params());
         titulos.Open();
         TContas pagadora(nullptr, sessao->Contexto());
+        pagadora.Direito = QStringLiteral("BAIXAPAGAMENTOS");
         if (VarIsNull(P.Conta) || !pagadora.FindByKey(P.Conta))
             throw uAppCore::EValidationError(QStringLiteral("Escolha a conta"));
         TIBSQL baixa;
@@ -55,6 +56,7 @@ void TBaixaTodosPagamentos::Baixar(const TztIBQuery& Consulta, const TParamBaixa
                 prefixo + (usarObs ? comRemarks : QStringLiteral("PG ") + documento + u' ' + P.Observacao);
             const Currency nominal = campo("VALOR_NOMINAL").AsCurrency();
             TContas fornecedor(nullptr, sessao->Contexto());
+            fornecedor.Direito = QStringLiteral("BAIXAPAGAMENTOS");
             if (campo("FORNECEDOR_ID").IsNull() || !fornecedor.FindByFornecedor(campo("FORNECEDOR_ID").Value()))
                 throw EOperationError(QStringLiteral("Não foi localizada a conta do Fornecedor: ") +
                                       campo("FORNECEDOR_ID").AsString() + QStringLiteral(" (título ") + documento +

@@ -15,9 +15,11 @@
 
 #include <memory>
 
-std::unique_ptr<TContas> ContaDoFornecedor(IConnectionSession& Sessao, const QVariant& Fornecedor) {
+std::unique_ptr<TContas> ContaDoFornecedor(IConnectionSession& Sessao, const QVariant& Fornecedor,
+                                           const QString& Direito) {
     if (VarIsNull(Fornecedor)) return nullptr;
     auto contas = std::make_unique<TContas>(nullptr, Sessao.Contexto());
+    contas->Direito = Direito;
     contas->IgnorarBloqueio = true;
     if (!contas->FindByFornecedor(Fornecedor)) return nullptr;
     return contas;
@@ -46,13 +48,14 @@ void TOperacoesTituloPagar::Baixar() {
     const TDateTime dataPgto = Campo("DATA_PGTO").AsDateTime();
     const Currency quitado = v.ParteQuitada();
     const int usuario = CodigoUsuarioAtual();
-    if (auto fornecedor = ContaDoFornecedor(*FSessao, Campo("FORNECEDOR_ID").Value())) {
+    if (auto fornecedor = ContaDoFornecedor(*FSessao, Campo("FORNECEDOR_ID").Value(), FDireito)) {
         if (VarToStr(Conta) == QString::number(fornecedor->GetID()))
             Recusar(QString::fromUtf8("A conta destino não pode ser a mesma conta do Fornecedor"));
         fornecedor->Debitar(descricao, usuario, quitado, dataPgto, QVariant(), QVariant());
     }
     if (Texto("LENVIARCONTA") == QLatin1String("T")) {
         TContas pagadora(nullptr, FSessao->Contexto());
+        pagadora.Direito = FDireito;
         pagadora.IgnorarBloqueio = true;
         if (!pagadora.FindByKey(Conta)) throw uAppCore::EValidationError(QStringLiteral("Escolha a conta"));
         pagadora.Debitar(descricao, usuario, quitado, dataPgto, QVariant(), Campo("CATEGORIA_ID").Value());
@@ -103,7 +106,7 @@ void TOperacoesTituloPagar::Cancelar() {
         Recusar(QString::fromUtf8("Não é possível cancelar um título que foi gerado através de uma despesa"));
     const Currency n = Valor("VALOR_NOMINAL");
     const QString documento = Texto("DOCUMENTO");
-    if (auto fornecedor = ContaDoFornecedor(*FSessao, Campo("FORNECEDOR_ID").Value())) {
+    if (auto fornecedor = ContaDoFornecedor(*FSessao, Campo("FORNECEDOR_ID").Value(), FDireito)) {
         if (VarToStr(Conta) == QString::number(fornecedor->GetID()))
             Recusar(QString::fromUtf8("A conta destino não pode ser a mesma conta do fornecedor"));
         fornecedor->Debitar(Descricao(QStringLiteral("CANC DOC ") + documento), CodigoUsuarioAtual(), n,
@@ -123,7 +126,7 @@ void TOperacoesTituloPagar::Estornar() {
     const QString descricao = Descricao(QStringLiteral("ESTRN DOC No: ") + Texto("DOCUMENTO"));
     const TDateTime dataPgto = Campo("DATA_PGTO").AsDateTime();
     const int usuario = CodigoUsuarioAtual();
-    auto fornecedor = ContaDoFornecedor(*FSessao, Campo("FORNECEDOR_ID").Value());
+    auto fornecedor = ContaDoFornecedor(*FSessao, Campo("FORNECEDOR_ID").Value(), FDireito);
     if (anterior == QLatin1String("B")) {
         IConsultaPtr q = FSessao->NovaConsulta();
         q->GetSQL().SetText(QStringLiteral("SELECT COUNT(*) FROM CONTASPAGAR WHERE PARENT_ID = :ID"));
@@ -138,6 +141,7 @@ void TOperacoesTituloPagar::Estornar() {
                                   Valor("MULTA"),         Valor("DESCONTO"),   Valor("VR_ABATIMENTO")};
         if (Texto("LENVIARCONTA") == QLatin1String("T")) {
             TContas pagadora(nullptr, FSessao->Contexto());
+            pagadora.Direito = FDireito;
             pagadora.IgnorarBloqueio = true;
             if (!pagadora.FindByKey(Campo("CONTA_ID").Value()))
                 throw uAppCore::EValidationError(QString::fromUtf8("Conta não encontrada"));

@@ -13,7 +13,8 @@ class TContas;
 
 // The financial account linked to the supplier, in Sessao's transaction;
 // null when the supplier has none (every step on it is then skipped).
-std::unique_ptr<TContas> ContaDoFornecedor(IConnectionSession& Sessao, const QVariant& Fornecedor);
+std::unique_ptr<TContas> ContaDoFornecedor(IConnectionSession& Sessao, const QVariant& Fornecedor,
+                                           const QString& Direito);
 
 class TOperacoesTituloPagar : public TOperacoesTitulo {
 public:
@@ -35,7 +36,7 @@ protected:
     void RecusarCorrecao() const override;
     QString ColunaTitular() const override { return QStringLiteral("FORNECEDOR_ID"); }
     std::unique_ptr<TContas> ContaDoTitular(const QVariant& Titular) const override {
-        return ContaDoFornecedor(*FSessao, Titular);
+        return ContaDoFornecedor(*FSessao, Titular, FDireito);
     }
 
 private:

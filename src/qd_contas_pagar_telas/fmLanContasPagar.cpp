@@ -167,6 +167,7 @@ void TfrmLanContasPagar::GravarTitulo() {
     const QString observacao = t.FieldByName(QStringLiteral("OBSERVACAO")).AsString();
     const TDateTime emissao = DateOf(t.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime());
     TContas contas(nullptr, FSessao->Contexto());
+    contas.Direito = QStringLiteral("CADPAGAMENTOS");
     if (!contas.FindByFornecedor(fornecedor)) {
         contas.CriarConta(Format(QStringLiteral("F/%.4d"), {fornecedor}), QString::number(fornecedor), emissao,
                           Currency(), false, false, Currency(), false, QVariant());

@@ -143,6 +143,7 @@ void TBaixaTodosRecebimentos::Executar(const TztIBQuery& Consulta, const TParamB
         const TDBContext ctx = sessao->Contexto();
         std::vector<TMovimentoEmpresa> empresa;
         TContas contas(nullptr, ctx);
+        contas.Direito = QStringLiteral("BAIXARECEBIMENT");
         TContasReceber titulos(nullptr, ctx);
         TztIBQuery qryTitulos;
         qryTitulos.SetDatabase(ctx.Database);

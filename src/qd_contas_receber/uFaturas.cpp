@@ -607,6 +607,7 @@ void TFaturaReceber::GravarParcela(TParcelaFatura& P) {
 
 void TFaturaReceber::MovimentarConta(const QVariant& ContaId, bool Credito, Currency Valor, const QString& Descricao) {
     TContas contas(nullptr, FSessao.Contexto());
+    contas.Direito = QStringLiteral("LAN_FATURASRECE");
     if (!contas.FindByKey(ContaId))
         throw uAppCore::EValidationError(
             QString::fromUtf8("Conta crédito não encontrada ou não está ligado ao cliente"));

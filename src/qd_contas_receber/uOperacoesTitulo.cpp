@@ -40,26 +40,27 @@ void TOperacoesTitulo::ExigirDireito(int Operacao) const {
     if (Operacao != opNenhuma && Texto("ACODEMPRESA").trimmed() != CodigoEmpresaAtual())
         Recusar(QString::fromUtf8("O título %1 pertence a outra empresa e não pode ser alterado aqui.")
                     .arg(Texto("DOCUMENTO").trimmed()));
+    FDireito.clear();
     switch (Operacao) {
         case opBaixar:
-            ExigirDireitoNomeado(ChaveBaixa(), &TPermissoes::PodeAcessar);
+            ExigirDireitoNomeado(FDireito = ChaveBaixa(), &TPermissoes::PodeAcessar);
             break;
         case opCancelar:
-            ExigirDireitoNomeado(ChaveLancamento(), &TPermissoes::PodeAlterar);
+            ExigirDireitoNomeado(FDireito = ChaveLancamento(), &TPermissoes::PodeAlterar);
             break;
         case opEstornar:
             // Reversing a settlement undoes it; reversing a cancellation alters the title. Once
             // reversed the title is open again and STATUS_ANT keeps what it was.
             if ((Texto("STATUS") == QLatin1String("A") ? Texto("STATUS_ANT") : Texto("STATUS")) == QLatin1String("C"))
-                ExigirDireitoNomeado(ChaveLancamento(), &TPermissoes::PodeAlterar);
+                ExigirDireitoNomeado(FDireito = ChaveLancamento(), &TPermissoes::PodeAlterar);
             else
-                ExigirDireitoNomeado(ChaveBaixa(), &TPermissoes::PodeAcessar);
+                ExigirDireitoNomeado(FDireito = ChaveBaixa(), &TPermissoes::PodeAcessar);
             break;
         case opExcluir:
-            ExigirDireitoNomeado(ChaveLancamento(), &TPermissoes::PodeExcluir);
+            ExigirDireitoNomeado(FDireito = ChaveLancamento(), &TPermissoes::PodeExcluir);
             break;
         case opCorrigir:
-            ExigirDireitoNomeado(ChaveCorrecao(), &TPermissoes::PodeAcessar);
+            ExigirDireitoNomeado(FDireito = ChaveCorrecao(), &TPermissoes::PodeAcessar);
             break;
         default:
             break;
@@ -119,6 +120,7 @@ void TOperacoesTitulo::Corrigir(const QVariant& TitularAnterior, Currency ValorA
 std::unique_ptr<TContas> TOperacoesTituloReceber::ContaDoTitular(const QVariant& Titular) const {
     if (VarIsNull(Titular)) return nullptr;
     auto contas = std::make_unique<TContas>(nullptr, FSessao->Contexto());
+    contas->Direito = FDireito;
     contas->IgnorarBloqueio = true;
     if (!contas->FindByCliente(Titular)) return nullptr;
     return contas;
@@ -157,6 +159,7 @@ void TOperacoesTituloReceber::Baixar() {
     const TDateTime dataPgto = Campo("DATA_PGTO").AsDateTime();
     const Currency recebido = p + d + a - j - m;
     TContas contas(nullptr, FSessao->Contexto());
+    contas.Direito = FDireito;
     contas.IgnorarBloqueio = true;
     const QVariant cliente = Campo("CLIENTE_ID").Value();
     if (!VarIsNull(cliente) && contas.FindByCliente(cliente)) {
@@ -171,6 +174,7 @@ void TOperacoesTituloReceber::Baixar() {
     }
     if (Texto("LENVIARCONTA") == QLatin1String("T")) {
         TContas destino(nullptr, FSessao->Contexto());
+        destino.Direito = FDireito;
         destino.IgnorarBloqueio = true;
         if (!destino.FindByKey(Conta)) Recusar(QStringLiteral("Escolha a conta"));
         const QString descricao = comObs ? (parcial ? QStringLiteral("RC PCL ") : QStringLiteral("RC ")) + documento +
@@ -239,6 +243,7 @@ void TOperacoesTituloReceber::Cancelar() {
     const Currency n = Valor("VALOR_NOMINAL");
     const QString documento = Texto("DOCUMENTO");
     TContas contas(nullptr, FSessao->Contexto());
+    contas.Direito = FDireito;
     contas.IgnorarBloqueio = true;
     const QVariant cliente = Campo("CLIENTE_ID").Value();
     if (!VarIsNull(cliente) && contas.FindByCliente(cliente)) {
@@ -271,6 +276,7 @@ void TOperacoesTituloReceber::Estornar() {
                                       "título gerado e tente novamente"));
         if (Texto("LENVIARCONTA") == QLatin1String("T")) {
             TContas conta(nullptr, FSessao->Contexto());
+            conta.Direito = FDireito;
             conta.IgnorarBloqueio = true;
             if (!conta.FindByKey(Campo("CONTA_ID").Value()))
                 throw uAppCore::EValidationError(QString::fromUtf8("Conta não encontrada"));
@@ -280,6 +286,7 @@ void TOperacoesTituloReceber::Estornar() {
     }
     if (baixado || Texto("STATUS_ANT") == QLatin1String("C")) {
         TContas contas(nullptr, FSessao->Contexto());
+        contas.Direito = FDireito;
         contas.IgnorarBloqueio = true;
         if (!VarIsNull(cliente) && contas.FindByCliente(cliente))
             contas.Creditar(descricao, CodigoUsuarioAtual(), n, dataPgto, QVariant(), QVariant());

@@ -49,7 +49,8 @@ public:
     // The right to correct a listed title's values (its face value moves the
     // holder's account).
     virtual QString ChaveCorrecao() const = 0;
-    // ESecurityError naming the option Operacao needs on the title as it is now.
+    // ESecurityError naming the option Operacao needs on the title as it is
+    // now; that option is the one the accounts' movements then name.
     void ExigirDireito(int Operacao) const;
     // The title in edit, as the action left it (settled, cancelled or open
     // again with STATUS_ANT): the right, the money of Operacao, the row and
@@ -69,6 +70,8 @@ public:
     void Corrigir(const QVariant& TitularAnterior, Currency ValorAnterior);
 
 protected:
+    // The option the last ExigirDireito asked: the operation's own.
+    mutable QString FDireito;
     virtual void Baixar() = 0;
     virtual void Cancelar() = 0;
     virtual void Estornar() = 0;

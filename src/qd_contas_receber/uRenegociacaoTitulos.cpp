@@ -108,6 +108,7 @@ void Executar(TDataSet& Titulos, const TParametrosRenegociacao& P, IConnectionSe
     clientes.GetContaID(contaId);
     if (VarIsNull(contaId)) throw uQD_Classes::EValidationError(QStringLiteral("O cliente ainda não tem conta"));
     TContas contas(nullptr, ctx);
+    contas.Direito = QStringLiteral("CONRECEBIMENTOS");
     if (!contas.FindByKey(contaId))
         throw uQD_Classes::EValidationError(
             Format(QString::fromUtf8("Conta do Cliente não localizada. Conta Id: %d"), {VarToInt(contaId)}));

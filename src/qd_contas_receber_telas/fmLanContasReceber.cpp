@@ -251,6 +251,7 @@ void TfrmLanContasReceber::GravarTitulo() {
     const QString documento = t.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
     const TDateTime emissao = t.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime();
     TContas contas(nullptr, FSessao->Contexto());
+    contas.Direito = QStringLiteral("CADRECEBIMENTOS");
     bool temConta = contas.FindByCliente(cliente);
     if (!temConta) {
         const int codigo = int(VarToInt(cliente));

@@ -928,6 +928,7 @@ void EstornarComissoes(TEstadoGravacao& E) {
                 continue;
             }
             TContas contas(nullptr, E.Ctx);
+            contas.Direito = QStringLiteral("LAN_DEV_VENDA");
             contas.FindByKey(uValidacaoDevolucaoVenda::ContaComissao(E.Ctx, p.Codigo, p.Corretor));
             contas.Debitar(QStringLiteral("DEV No.: %1, ITEM: %2-%3, QTD: %4")
                                .arg(NumeroDevolucao(E), l.Produto, l.Descricao,

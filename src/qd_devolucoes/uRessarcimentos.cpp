@@ -132,6 +132,7 @@ TRessarcimentoGravado TRessarcimentos::Gravar(const TDadosRessarcimento& Dados) 
                                                    ressarc_impl::UsuarioAtual(), QVariant(), r.Id, QVariant(), QVariant());
 
     TContas conta(nullptr, FCtx);
+    conta.Direito = QStringLiteral("MAN_CREDITOS");
     if (!conta.FindByKey(Dados.ContaId)) ressarc_impl::Recusar(QStringLiteral("Conta não encontrada"));
     conta.Debitar(Format(QStringLiteral("RESS No. %.10d, CRED No. %.10d"), {r.Id, r.LancamentoId}), ressarc_impl::UsuarioAtual(),
                   Dados.Valor, agora, QVariant(), QVariant());
@@ -153,6 +154,7 @@ int TRessarcimentos::Estornar(int RessarcimentoId) {
     const int estorno = TCreditos(FCtx).EstornarLancamento(q->FieldByName(QStringLiteral("lanc_id")).AsInteger(),
                                                           ressarc_impl::UsuarioAtual(), false);
     TContas conta(nullptr, FCtx);
+    conta.Direito = QStringLiteral("MAN_CREDITOS");
     if (!conta.FindByKey(contaId)) ressarc_impl::Recusar(QStringLiteral("Conta não encontrada"));
     conta.Creditar(Format(QStringLiteral("ESTORNO RESS No. %.10d, CRED No. %.10d"), {RessarcimentoId, estorno}),
                    ressarc_impl::UsuarioAtual(), valor, Now(), QVariant(), QVariant());

@@ -29,13 +29,14 @@ void MarcarAguardandoPrecos(IConnectionSession& Sessao, int NotaId, bool Bloquei
 }
 
 void EstornarComissao(IConnectionSession& Sessao, const QVariant& Vendedor, const QString& Historico,
-                      Currency Valor, TDateTime Data, const QVariant& NotaID) {
+                      Currency Valor, TDateTime Data, const QVariant& NotaID, const QString& Direito) {
     const TDBContext ctx = Sessao.Contexto();
     TVendedores vendedores(nullptr, ctx);
     if (!vendedores.FindByKey(Vendedor))
         throw Exception(QString::fromUtf8("Vendedor não encontrado. Não pode estornar a comissão"));
     const QVariant conta = vendedores.GetContaID();
     TContas contas(nullptr, ctx);
+    contas.Direito = Direito;
     if (VazioVariante(conta) || !contas.FindByKey(conta))
         throw uAppCore::EValidationError(
             Format(QString::fromUtf8("Falha ao tentar cancelar a comissão do vendedor. Conta Id = '%s' não foi "
@@ -49,7 +50,8 @@ void EstornarComissao(IConnectionSession& Sessao, const QVariant& Vendedor, cons
                    QVariant());
 }
 
-void EstornarComissoes(IConnectionSession& Sessao, int NotaId, TDataSet& Itens, TDataSet& NotasRef) {
+void EstornarComissoes(IConnectionSession& Sessao, int NotaId, TDataSet& Itens, TDataSet& NotasRef,
+                       const QString& Direito) {
     Currency totalVend, totalCorr;
     {
         Itens.DisableControls();
@@ -88,9 +90,9 @@ void EstornarComissoes(IConnectionSession& Sessao, int NotaId, TDataSet& Itens, 
                                   .left(80);
     const TDateTime agora = Now();
     if (totalVend > Tolerancia)
-        EstornarComissao(Sessao, r->GetFieldValue(QStringLiteral("acodvendedor")), historico, totalVend, agora, NotaId);
+        EstornarComissao(Sessao, r->GetFieldValue(QStringLiteral("acodvendedor")), historico, totalVend, agora, NotaId, Direito);
     if (totalCorr > Tolerancia)
-        EstornarComissao(Sessao, r->GetFieldValue(QStringLiteral("acodcorretor")), historico, totalCorr, agora, NotaId);
+        EstornarComissao(Sessao, r->GetFieldValue(QStringLiteral("acodcorretor")), historico, totalCorr, agora, NotaId, Direito);
     auto atualizar = [&](const QString& Sql, const char* Parametro, Currency Valor) {
         IConsultaPtr q = ComandoNaSessao(Sessao, Sql);
         q->ParamByName(QLatin1String(Parametro)).SetAsCurrency(Valor);

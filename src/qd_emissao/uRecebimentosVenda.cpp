@@ -182,6 +182,7 @@ void Lancar(IConnectionSession& Sessao, const TRecebimentos& R) {
         }
         if (!contas) {
             contas = std::make_unique<TContas>(nullptr, Sessao.Contexto());
+            contas->Direito = R.Direito;
             if (!contas->FindByKey(R.Conta)) throw uAppCore::ERecNotFoundError(QStringLiteral("Conta"), VarToStr(R.Conta));
             contas->NotaID = R.NotaId;
         }

@@ -31,6 +31,7 @@ struct TRecebimentos {
     QVariant Cliente;    // the customer, Null for none
     QVariant Conta;      // the account the cash goes to
     int Usuario = 0;
+    QString Direito;     // the option of the screen the sale is issued on
     QList<TPagamento> Pagamentos;
 };
 

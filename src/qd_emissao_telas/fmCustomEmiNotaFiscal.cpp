@@ -521,7 +521,8 @@ void TfrmCustomEmiNotaFiscal::EmitirNFe(int NotaId) {
 
 bool TfrmCustomEmiNotaFiscal::EnviarNFeGuardada(int& NotaId) {
     if (!FNFeGuardada) return false;
-    const EnvioNFe::TNotaPreparada nota = *std::exchange(FNFeGuardada, std::nullopt);
+    EnvioNFe::TNotaPreparada nota = *std::exchange(FNFeGuardada, std::nullopt);
+    nota.Direito = DireitoGravacao;
     FNumeroReenvio.clear();
     Status(QStringLiteral("Aguarde, processando... Enviando a NF-e para a SEFAZ"));
     Log(QStringLiteral("Enviando a NF-e guardada"));
@@ -552,7 +553,7 @@ void TfrmCustomEmiNotaFiscal::ResolverNFesAguardando() {
         if (EnvioNFe::Aguardando().isEmpty()) return;
         TfrmDlgStatus* status = MostrarStatus(QStringLiteral("Aguarde... Conferindo na SEFAZ as NF-e aguardando retorno"));
         auto fechar = qScopeGuard([status] { FecharStatus(status); });
-        restantes = EnvioNFe::ResolverAguardando(&rejeitadas);
+        restantes = EnvioNFe::ResolverAguardando(DireitoGravacao, &rejeitadas);
     } catch (const Exception& e) {
         // The screen opens all the same; the notes stay waiting.
         GetLogger()->LogException(e);

@@ -307,7 +307,7 @@ void TfrmCustomEmiNotaFiscalEnt::MarcarAguardandoPrecos(int NotaId) {
 void TfrmCustomEmiNotaFiscalEnt::ConcluirProcesso(int NotaId) { EstornarComissoes(NotaId); }
 
 void TfrmCustomEmiNotaFiscalEnt::EstornarComissoes(int NotaId) {
-    EmissaoEntrada::EstornarComissoes(*FSessao, NotaId, cdsItens, cdsNotasRef);
+    EmissaoEntrada::EstornarComissoes(*FSessao, NotaId, cdsItens, cdsNotasRef, DireitoEntrada);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

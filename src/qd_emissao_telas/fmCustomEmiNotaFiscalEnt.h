@@ -71,6 +71,9 @@ protected:
     // The returned items' commissions written and those of the referenced
     // note taken back.
     virtual void EstornarComissoes(int NotaId);
+    // The option the menu opens the screen by, which the debit of the
+    // returned sale's commissions names.
+    QString DireitoEntrada = QStringLiteral("EMI_NF_OUTR_ENT");
     // Called with the model of the document chosen in "Carregar Doc.",
     // before the note is filled.
     virtual void DoDocumentoCarregado(const QString&) {}

@@ -513,12 +513,12 @@ bool TfrmCustomEmiNotaFiscalSaiVenda::PossuiTitulos() { return !cdsContasReceber
 
 void TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(int NotaId, const QVariant& Codigo, const QString& Descricao,
                                                         Currency Valor, TDateTime Data) {
-    CreditarComissao(FSessao->Contexto(), Codigo, Descricao, Valor, Data, NotaId);
+    CreditarComissao(FSessao->Contexto(), Codigo, Descricao, Valor, Data, NotaId, DireitoGravacao);
 }
 
 void TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(const TDBContext& Ctx, const QVariant& Codigo,
                                                         const QString& Descricao, Currency Valor, TDateTime Data,
-                                                        int NotaId) {
+                                                        int NotaId, const QString& Direito) {
     TVendedores vendedores(nullptr, Ctx);
     if (!vendedores.FindByKey(Codigo))
         throw Exception(QString::fromUtf8("Vendedor não encontrado. Não pode estornar a comissão"));
@@ -533,6 +533,7 @@ void TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(const TDBContext& Ctx, co
         throw EOperacaoInvalida(QString::fromUtf8("O tipo de conta do vendedor/corretor deveria ser 'Crédito'"));
     if (Valor < Currency::FromUnits(100)) return;
     contas.NotaID = NotaId;
+    contas.Direito = Direito;
     contas.Creditar(Descricao, UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : 0, Valor, Data, QVariant(),
                     QVariant());
 }

@@ -37,9 +37,10 @@ public:
     static Currency CalcularComissaoClasses(TDataSet& Itens);
     // A commission of note NotaId credited to the seller's or broker's
     // account in the transaction of Ctx, the posting tied to the note (given
-    // back should SEFAZ not authorise it); nothing below 0,01.
+    // back should SEFAZ not authorise it); nothing below 0,01. Direito: the
+    // option of the screen the sale is issued on.
     static void CreditarComissao(const TDBContext& Ctx, const QVariant& Codigo, const QString& Descricao,
-                                 Currency Valor, TDateTime Data, int NotaId);
+                                 Currency Valor, TDateTime Data, int NotaId, const QString& Direito);
 
     TAction* actMudaVendedor{};
 

@@ -710,6 +710,7 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::LancarRecebimentos(int NotaId) {
     r.Cliente = cdsDados.FieldByName(QStringLiteral("ACODCLIENTE")).Value();
     r.Conta = dlcbContas->KeyValue();
     r.Usuario = UsuarioLogado ? VarToInt(UsuarioLogado->GetCodigo()) : 0;
+    r.Direito = DireitoGravacao;
     for (int l = 0; l < cdsPgtos.GridRowCount(); ++l)
         cdsPgtos.ReadGridRow(l, [&] {
             r.Pagamentos << RecebimentosVenda::TPagamento{cdsPgtos.FieldByName(QStringLiteral("PGTO_ID")).AsString(),
@@ -739,7 +740,7 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::RegistrarComissoesNota(int NotaId
     const Currency cv = AplicarPercentual(v, p, TRegraDinheiro::ABNT);
     const QString descricaoVendedor =
         Format(QStringLiteral("COMIS VENDEDOR NF %.9d Cliente: %s"), {documento.toInt(), cliente});
-    TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(ctx, vendedor, descricaoVendedor, cv, data, NotaId);
+    TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(ctx, vendedor, descricaoVendedor, cv, data, NotaId, DireitoGravacao);
     GravacaoVenda::GravarComissaoVendedor(*FSessao, NotaId, cv,
                                           "Falha no registro da comissão do vendedor. Nota não encontrada. Id = %d");
 
@@ -750,7 +751,7 @@ void TfrmCustomEmiNotaFiscalSaiVendaSemPedido::RegistrarComissoesNota(int NotaId
     const Currency cc = AplicarPercentual(v, pc, TRegraDinheiro::ABNT);
     const QString descricaoCorretor =
         Format(QStringLiteral("COMIS CORRETOR NF %.9d Cliente: %s"), {documento.toInt(), cliente});
-    TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(ctx, corretor, descricaoCorretor, cc, data, NotaId);
+    TfrmCustomEmiNotaFiscalSaiVenda::CreditarComissao(ctx, corretor, descricaoCorretor, cc, data, NotaId, DireitoGravacao);
     GravacaoVenda::GravarComissaoCorretor(*FSessao, NotaId, cc,
                                           "Falha no registro da comissão do corretor. Nota não encontrada. Id = %d");
 }

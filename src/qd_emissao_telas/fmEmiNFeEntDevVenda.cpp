@@ -12,6 +12,7 @@
 TfrmEmiNFeEntDevVenda::TfrmEmiNFeEntDevVenda(QWidget* Owner) : TfrmEmiNFeEntOutras(Owner) {
     setObjectName(QStringLiteral("frmEmiNFeEntDevVenda"));
     SetCaption(QString::fromUtf8("Emissão de NF-e de devolução de Venda"));
+    DireitoEntrada = QStringLiteral("EMI_NF_DEV_VEND");
 }
 
 void TfrmEmiNFeEntDevVenda::AfterConstruction() {

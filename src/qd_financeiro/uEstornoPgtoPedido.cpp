@@ -150,6 +150,7 @@ void TEstornoPgtoPedido::RetirarDaConta(TBasePedidos& Pedido, const QVariant& Co
     if (VarIsNull(Conta) || !Conta.isValid())
         throw uAppCore::ERecNotFoundError(QStringLiteral("Escolha uma conta e tente novamente."));
     TContas contas(nullptr, FCtx);
+    contas.Direito = QStringLiteral("ESTORN_PGTO_PED");
     if (!contas.FindByKey(Conta)) throw uAppCore::ERecNotFoundError(QString::fromUtf8("Conta inválida"));
     const int numero = Pedido.GetNumero();
     contas.Debitar(Format(Historico, {numero}), UsuarioAtual(), Valor, Now(), Forma, QVariant());
@@ -238,7 +239,7 @@ bool TEstornoPgtoPedido::Estornar(int Numero, const QVariant& Conta,
     Andamento(QString::fromUtf8("Aguarde, cancelando o romaneio de serviços vinculado..."));
     CancelarRomaneioServicos(id);
     Andamento(QStringLiteral("Aguarde, cancelando o DAV/PV/OS..."));
-    TBasePedidos::CancelarPedido(id, true, FCtx);
+    TBasePedidos::CancelarPedido(id, true, QStringLiteral("ESTORN_PGTO_PED"), FCtx);
     Andamento(QStringLiteral("Aguarde, excluindo os titulos..."));
     TContasReceber::ExcluirTitulosDoPedido(id, FCtx);
     Andamento(QString::fromUtf8("Aguarde, realizando o estorno dos lançamentos financeiros..."));

@@ -237,6 +237,7 @@ int TLeituraArqRetorno::Ler(const QString& Arquivo, int Conta) {
                          doArquivo.Codigo.trimmed()));
 
         TContas contas(nullptr, ctx);
+        contas.Direito = QStringLiteral("LEITURA_ARQ_RET");
         if (!contas.FindByKey(Conta))
             throw uTypes::ERecNotFoundError(
                 QString::fromUtf8("A conta da empresa não foi informada. Verifique e tente novamente"));
@@ -297,6 +298,7 @@ int TLeituraArqRetorno::Ler(const QString& Arquivo, int Conta) {
         // file; the company account stays open on its row throughout.
         TClientes clientes(nullptr, ctx);
         TContas contasCliente(nullptr, ctx);
+        contasCliente.Direito = QStringLiteral("LEITURA_ARQ_RET");
         QHash<int, TClienteRetorno> clientesLidos;
         // The station's settings are read from its file at each call: once a file here.
         const bool obsParaContas = GetLocalConfig().GetObsCpCrParaContas();

@@ -128,6 +128,7 @@ bool UsuarioPodeAbrirConta(TDBContext Ctx, int ContaID, int Usuario, bool Superv
 void LancarMovimentoConta(TContas& Conta, TContas* Destino, const TMovimentoConta& M, int Usuario,
                           const TAutorizarLimite& AutorizarLimite) {
     ExigirDireitoNomeado(QStringLiteral("CONTAS"), &TPermissoes::PodeAcessar);
+    Conta.Direito = QStringLiteral("CONTAS");
     const Currency valor = ArredondarDinheiroMeioAcima(M.Valor, 2);
     ValidarConta(Conta, M.Data);
     TContas* destino = M.Operacao == ocTransferencia ? Destino : nullptr;

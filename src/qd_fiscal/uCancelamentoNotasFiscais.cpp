@@ -73,6 +73,7 @@ void TCancelamentoNotasFiscais::CancelarTitulos(int NotaId, int Direcao, TDBCont
         }
     }
     TContas contas(nullptr, Ctx);
+    contas.Direito = QStringLiteral("CANC_NF");
     if (!conta.isNull() && conta.isValid() && contas.FindByKey(conta))
         contas.Debitar(QString::fromUtf8("CRD. REF CANC NF/CF/RM Nº ") + q->FieldByName(QStringLiteral("documento")).AsString().trimmed(),
                        UsuarioAtual(), q->FieldByName(QStringLiteral("sum_vr_nominal")).AsCurrency(), Now(), QVariant(),

@@ -153,6 +153,10 @@ QString TServCancelamNFe::GuardarXmlsCancelamento(const QString& PastaXml, const
 }
 
 void TServCancelamNFe::Cancelar(const QString& ChaveAcesso, const QString& Protocolo, const QString& Justificativa) {
+    // Asked before SEFAZ hears of it: the status dialog and the consoles
+    // reach it under rights of their own, and a cancellation SEFAZ accepted
+    // cannot be taken back.
+    ExigirDireitoNomeado(QStringLiteral("CANC_NF"), &TPermissoes::PodeAcessar);
     FSessao = Connection->NovaSessao();
     auto fim = qScopeGuard([this] { FSessao.reset(); });
     FSessao->StartTransaction();
@@ -314,6 +318,7 @@ void TServCancelamNFeSai::CancelarLocal(const QString& ChaveAcesso, const QStrin
                     throw Exception(QString::fromUtf8("Vendedor não encontrado. Não pode estornar a comissão"));
                 const QVariant conta = vendedores.GetContaID();
                 TContas contas(nullptr, ctx);
+                contas.Direito = QStringLiteral("CANC_NF");
                 if (!VazioVariante(conta) && contas.FindByKey(conta)) {
                     if (contas.GetTipo() == tcDebito)
                         throw EOperacaoInvalida(

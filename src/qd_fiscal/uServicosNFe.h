@@ -32,7 +32,8 @@ public:
     // The whole cancellation, in a transaction of its own (the batch number
     // apart, in another); returns when the note ends cancelled at SEFAZ,
     // also when only the local stage failed (the warning then goes to
-    // OnPergunta); raises otherwise, with nothing left written.
+    // OnPergunta); raises otherwise, with nothing left written. Asks the
+    // cancellation's option ("CANC_NF") first (ESecurityError).
     void Cancelar(const QString& ChaveAcesso, const QString& Protocolo, const QString& Justificativa);
     // The local stage, in Contexto()'s transaction.
     virtual void CancelarLocal(const QString& ChaveAcesso, const QString& ProtocoloCanc, bool NotaExistia,

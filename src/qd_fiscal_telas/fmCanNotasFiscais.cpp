@@ -339,6 +339,7 @@ void TfrmCanNotasFiscais::btnConfirmarClick() {
     try {
         auto& itens = dynamic_cast<TClientDataSet&>(Itens());
         TCancelamentoNotaLancada passos(n, itens, sessao->Contexto(), eventos);
+        passos.Direito = QStringLiteral("CANC_NF");
         const int notaId = n.FieldByName(QStringLiteral("id")).AsInteger();
         const bool saida = Texto(n, "tipo") == u"S";
         TitulosNotaCancelada::RecusarPagos(notaId, saida, sessao->Contexto());

@@ -805,7 +805,7 @@ void TfrmConNotasFiscais::actResolverAguardandoExecute() {
         TCursorGuard cursor(crHourGlass);
         TfrmDlgStatus* status = MostrarStatus(QStringLiteral("Aguarde... Conferindo na SEFAZ as NF-e aguardando retorno"));
         const auto fechar = qScopeGuard([status] { FecharStatus(status); });
-        restantes = EnvioNFe::ResolverAguardando(&rejeitadas);
+        restantes = EnvioNFe::ResolverAguardando(QStringLiteral("CON_STAT_NFE"), &rejeitadas);
     }
     if (cdsDados.Active()) ExecutarConsulta();
     // A rejected note is never settled silently: the user has it to correct or void.

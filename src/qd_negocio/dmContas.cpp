@@ -164,6 +164,7 @@ void TContas::Creditar(const QString& Descricao, int Usuario, Currency Valor, TD
 }
 
 void TContas::Transferir(TContas& Destino, const QString& Descricao, Currency Valor, TDateTime DataHora, int Usuario) {
+    ExigirDireitoOperacao();
     const Currency Quantia = Centavos(Absoluto(Valor));
     const bool OrigemDebito = GetTipo() == tcDebito;
     const bool DestinoDebito = Destino.GetTipo() == tcDebito;
@@ -201,6 +202,15 @@ void TContas::ValidarSaldo(Currency NovoSaldo) {
 
 void TContas::ValidarValor(Currency Valor) {
     if (Valor < Currency()) throw EContaError(QString::fromUtf8("Valor da Movimentação inválido"));
+}
+
+void TContas::ExigirDireitoOperacao() {
+    // An empty name must not read as "nothing to ask".
+    if (Direito.trimmed().isEmpty())
+        throw ESecurityError(QString::fromUtf8("Acesso negado: a movimentação da conta %1 não informa a opção do "
+                                               "menu que a autoriza.")
+                                 .arg(GetNome()));
+    ExigirDireitoNomeado(Direito, &TPermissoes::PodeAcessar);
 }
 
 void TContas::ExigirDaEmpresaAtual() {
@@ -537,6 +547,7 @@ Currency TContas::AlterarSaldo(TIBSQL& Comando, Currency Valor) {
 
 void TContas::Movimentar(bool Debito, const QString& Descricao, int Usuario, Currency Valor, TDateTime DataHora,
                          const QVariant& FormaPgto, const QVariant& Categoria) {
+    ExigirDireitoOperacao();
     const Currency Quantia = Centavos(Absoluto(Valor));
     if (Debito)
         SubtrairSaldo(Quantia);

@@ -43,6 +43,8 @@ public:
     bool FindByCliente(const QVariant& ClienteID);
     bool FindByFornecedor(const QVariant& FornecedorID);
 
+    // Debitar, Creditar and Transferir first ask the logged-on user's access
+    // to Direito (ESecurityError, nothing moved).
     void Debitar(const QString& Descricao, int Usuario, Currency Valor, TDateTime DataHora, const QVariant& FormaPgto,
                  const QVariant& Categoria);
     void Creditar(const QString& Descricao, int Usuario, Currency Valor, TDateTime DataHora, const QVariant& FormaPgto,
@@ -105,6 +107,12 @@ public:
 
     bool VerificarLimite = true;
     bool IgnorarBloqueio = false;
+    // The option of the operation that moves the money (the sale's screen,
+    // the bank return, the settlement...), named by whoever moves it: the
+    // account holds no right of its own, and a rules call reached from a
+    // second screen or a batch must still hold its operation's. Empty: no
+    // movement at all.
+    QString Direito;
     // The note whose save posts the debits and credits that follow (null:
     // none): a note SEFAZ does not authorise gives each of them back by its
     // opposite, from the database, whoever settles its answer.
@@ -128,6 +136,8 @@ protected:
     void qryDadosUpdateRecord(TDataSet& DataSet, TUpdateKind UpdateKind);
 
 private:
+    // Direito named and held by the logged-on user, or ESecurityError.
+    void ExigirDireitoOperacao();
     // Callers find the account by its id: one of another company (a stale
     // id, a batch, an import) never has its balance moved from this one.
     void ExigirDaEmpresaAtual();

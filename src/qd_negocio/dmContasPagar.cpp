@@ -127,9 +127,11 @@ int TContasPagar::IncluirTituloPagar(const TTituloPagarNovo& Titulo, bool CriarC
     p("conta_deb_id").SetValue(contabil && !VarIsNull(Titulo.ContaDebID) ? Titulo.ContaDebID : QVariant());
     q->Execute();
 
-    if (Titulo.ValorNominal != Currency() && LancarNaConta && conta)
+    if (Titulo.ValorNominal != Currency() && LancarNaConta && conta) {
+        conta->Direito = Titulo.Direito;
         conta->Creditar(QString::fromUtf8("CP DOC Nº ") + Titulo.Documento, CodigoUsuarioLogado(),
                         Titulo.ValorNominal, Now(), QVariant(), QVariant());
+    }
     return novoId;
 }
 

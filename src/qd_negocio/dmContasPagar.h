@@ -24,6 +24,9 @@ struct TTituloPagarNovo {
     QVariant NotaID;
     QString LancAutom = QStringLiteral("F");
     QVariant ContaDebID;  // kept only under the ledger personalisation (4)
+    // The option of the operation the title comes from, which the credit of
+    // the supplier's account names.
+    QString Direito;
 };
 
 class TContasPagar : public TBaseTitulos {

@@ -192,7 +192,7 @@ void TContasReceber::ExcluirTitulosDoPedido(int PedidoId, TDBContext Ctx) {
     d->Execute();
 }
 
-void TContasReceber::CancelarTitulosDoPedido(int PedidoId, TDBContext Ctx) {
+void TContasReceber::CancelarTitulosDoPedido(int PedidoId, const QString& Direito, TDBContext Ctx) {
     using namespace dmContasReceber_impl;
     IConsultaPtr q = ::NovaConsultaNoContexto(Ctx);
     q->GetSQL().SetText(QStringLiteral(
@@ -224,6 +224,7 @@ void TContasReceber::CancelarTitulosDoPedido(int PedidoId, TDBContext Ctx) {
         const QVariant cliente = q->FieldByName(QStringLiteral("cliente_id")).Value();
         if (!controlarCredito || VarIsNull(cliente)) continue;
         TContas conta(nullptr, Ctx);
+        conta.Direito = Direito;
         if (conta.FindByCliente(cliente))
             conta.Debitar(QStringLiteral("CANC DOC ") + q->FieldByName(QStringLiteral("documento")).AsString(), usuario,
                           q->FieldByName(QStringLiteral("valor_nominal")).AsCurrency(), Now(), QVariant(), QVariant());

@@ -47,7 +47,8 @@ public:
     // credit, the debit of the customer's account by the title's nominal
     // value; then status C. A settled title (B) refuses the whole, naming the
     // settled titles, before anything changes: its payment is reversed first.
-    static void CancelarTitulosDoPedido(int PedidoId, TDBContext Ctx);
+    // The debit names Direito, the cancelling operation's option.
+    static void CancelarTitulosDoPedido(int PedidoId, const QString& Direito, TDBContext Ctx);
 
     // Days overdue, interest, fine and open amount of one title. Dados holds
     // "data_pgto", "data_vencto" and "data_vencto_real" (day numbers, 0 when

@@ -191,8 +191,9 @@ bool TFixos::CriarTitulo(TDataSet& DataSet, TDateTime Vencimento, TBaseTitulos& 
                                         .arg(FTipo.TabelaParticipante, FTipo.ChaveParticipante),
                                     {{QStringLiteral("codigo"), Codigo}})))
             throw uAppCore::EValidationError(FTipo.ParticipanteNaoCadastrado);
-        ObterContaParticipante(Codigo)->Creditar(FTipo.DescricaoCredito + Documento, CodigoUsuarioLogado(), Valor,
-                                                 Now(), QVariant(), QVariant());
+        const std::unique_ptr<TContas> conta = ObterContaParticipante(Codigo);
+        conta->Direito = FTipo.Direito;
+        conta->Creditar(FTipo.DescricaoCredito + Documento, CodigoUsuarioLogado(), Valor, Now(), QVariant(), QVariant());
         Titulos.Insert();
         // Rows are not read back after they are written: the key is taken first.
         Titulos.FieldByName(QStringLiteral("ID"))

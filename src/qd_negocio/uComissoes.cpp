@@ -626,6 +626,7 @@ void FecharNaSessao(IConnectionSessionPtr Sessao, int FaturaId, const QVariant& 
         v->Execute();
     }
     if (!temValor) return;
+    conta->Direito = QStringLiteral("FECH_FAT_COMISS");
     conta->Creditar(QString::fromUtf8("COMISSOES FATURA Nº ") + fatura->GetNumero(), 0, total, Now(), QVariant(),
                     Categoria);
 

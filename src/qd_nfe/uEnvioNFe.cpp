@@ -139,7 +139,7 @@ void ReabrirPedido(TDBContext Ctx, int NotaID) {
 // the payments taken with it, a return's commission taken back), each given
 // back by its opposite on the same account, tied to the note too: the
 // account's history keeps both and its balance is as before the note.
-void EstornarMovimentosContas(TDBContext Ctx, int NotaID) {
+void EstornarMovimentosContas(TDBContext Ctx, int NotaID, const QString& Direito) {
     IConsultaPtr q = Comando(Ctx,
                              QStringLiteral("select conta_id, valor, descricao, formapgto from historicocontas where "
                                             "nota_id = :id and acodempresa = :empresa order by id"),
@@ -160,6 +160,7 @@ void EstornarMovimentosContas(TDBContext Ctx, int NotaID) {
     if (movimentos.isEmpty()) return;
     TContas contas(nullptr, Ctx);
     contas.NotaID = NotaID;
+    contas.Direito = Direito;
     // Only what the note itself posted goes back: an account blocked or
     // at its limit since must not keep the note waiting for ever.
     contas.IgnorarBloqueio = true;
@@ -220,7 +221,7 @@ void DesfazerVinculos(TDBContext Ctx, int NotaID) {
 // movements it posted given back, the marks it left on others' rows taken
 // away, its order open again. A title of the note already paid stops it:
 // money was taken against it.
-void DesfazerEmissao(TDBContext Ctx, int NotaID, const QString& Documento) {
+void DesfazerEmissao(TDBContext Ctx, int NotaID, const QString& Documento, const QString& Direito) {
     const TParametros nota{{"id", NotaID}, {"empresa", Empresa()}};
     IConsultaPtr pagos = Comando(Ctx,
                                  QStringLiteral("select count(*) from contasreceber where venda_id = :id and "
@@ -243,7 +244,7 @@ void DesfazerEmissao(TDBContext Ctx, int NotaID, const QString& Documento) {
     Executar(Ctx, QStringLiteral("delete from recbto_eletr where nota_id = :id and acodempresa = :empresa"), nota);
     Executar(Ctx, QStringLiteral("delete from notas_cheques where nota_id = :id"), {{"id", NotaID}});
     Executar(Ctx, QStringLiteral("delete from notas_hist where nota_id = :id"), {{"id", NotaID}});
-    EstornarMovimentosContas(Ctx, NotaID);
+    EstornarMovimentosContas(Ctx, NotaID, Direito);
     DesfazerVinculos(Ctx, NotaID);
     ReabrirPedido(Ctx, NotaID);
 }
@@ -450,14 +451,14 @@ TDesfecho Gravar(const TNotaPreparada& Nota, const TResposta& Resposta, TRejeica
         TDesfecho desfecho;
         if (Resposta.Resultado == -1) {
             notas.DenegarNota(Nota.NotaID, Resposta.NumLote, r.nRec, Nota.Chave, Nota.Xml, r.nProt, r.XmlProtocolo);
-            if (!env::NotaDeDevolucao(ctx, Nota.NotaID)) env::DesfazerEmissao(ctx, Nota.NotaID, documento);
+            if (!env::NotaDeDevolucao(ctx, Nota.NotaID)) env::DesfazerEmissao(ctx, Nota.NotaID, documento, Nota.Direito);
             desfecho = TDesfecho::Denegada;
         } else if (env::NotaDeDevolucao(ctx, Nota.NotaID)) {
             env::VoltarParaEnvio(ctx, Nota.NotaID);
             env::AnotarRejeicao(ctx, Nota.NotaID, Resposta);
             desfecho = TDesfecho::Rejeitada;
         } else {
-            env::DesfazerEmissao(ctx, Nota.NotaID, documento);
+            env::DesfazerEmissao(ctx, Nota.NotaID, documento, Nota.Direito);
             if (Rejeicao == TRejeicao::Remover) {
                 env::RemoverNota(ctx, Nota.NotaID);
             } else {
@@ -516,7 +517,7 @@ void EnviarEGravar(const TNotaPreparada& Nota) {
     throw e;
 }
 
-TDesfecho Resolver(int NotaID) {
+TDesfecho Resolver(int NotaID, const QString& Direito) {
     TNotaPreparada nota;
     QVariant status;
     Connection->Ler([&](IConnectionSession& Sessao) {
@@ -537,6 +538,7 @@ TDesfecho Resolver(int NotaID) {
     });
     const TDesfecho atual = env::DesfechoDoStatus(status);
     if (atual != TDesfecho::Aguardando) return atual;
+    nota.Direito = Direito;
     // The environment the emission wrote into the note: the station's for its model.
     if (nota.Ambiente != 1 && nota.Ambiente != 2)
         nota.Ambiente = nota.Modelo == u"65" ? Config->NFCeConfig.GetAmbiente() : Config->GetAmbiente();
@@ -607,11 +609,11 @@ QString DescreverRejeicao(int NotaID) { return RejeicaoGuardada(NotaID, false); 
 
 QString RecusaDeReenvio(int NotaID) { return RejeicaoGuardada(NotaID, true); }
 
-int ResolverAguardando(QStringList* Rejeitadas) {
+int ResolverAguardando(const QString& Direito, QStringList* Rejeitadas) {
     int restantes = 0;
     for (const int id : Aguardando()) {
         try {
-            const TDesfecho desfecho = Resolver(id);
+            const TDesfecho desfecho = Resolver(id, Direito);
             if (desfecho == TDesfecho::Aguardando) ++restantes;
             if (desfecho == TDesfecho::Rejeitada && Rejeitadas) Rejeitadas->append(DescreverRejeicao(id));
         } catch (const Exception& e) {

@@ -41,6 +41,9 @@ struct TNotaPreparada {
     // back: Resolver makes one for its query and the send after it, a bare
     // Enviar or Consultar its own.
     std::shared_ptr<INFeControlador> Controlador;
+    // The option of the screen that settles SEFAZ's answer: a note denied or
+    // rejected gives its account movements back under it.
+    QString Direito;
 };
 
 // What came back of a send or a situation query. Respondeu is false when
@@ -103,14 +106,15 @@ void EnviarEGravar(const TNotaPreparada& Nota);
 // (Consultar then Gravar, a rejected note kept); a key SEFAZ does not know
 // is sent again, the same text. Aguardando when SEFAZ still gives nothing. A
 // note of another status returns what it is without asking.
-TDesfecho Resolver(int NotaID);
+TDesfecho Resolver(int NotaID, const QString& Direito);
 // The current company's notes of status "R", oldest first, on the shared
 // connection.
 QList<int> Aguardando();
 // Resolver of each; the number of those that stayed "R". A note whose
 // settling fails is logged and left "R". Rejeitadas, when given, receives
 // the user's sentence of each note found rejected (DescreverRejeicao).
-int ResolverAguardando(QStringList* Rejeitadas = nullptr);
+// Direito: the option of the screen that settles them.
+int ResolverAguardando(const QString& Direito, QStringList* Rejeitadas = nullptr);
 // A kept rejected note told to the user: its number, SEFAZ's code and
 // reason, and what is left to do with it; empty when there is no such note.
 QString DescreverRejeicao(int NotaID);

@@ -226,6 +226,7 @@ void TCancelamentoNotaLancada::EstornarComissao(const char* Codigo, const char* 
                                  : QString::fromUtf8("Vendedor não encontrado. Não pode estornar a comissão"));
     const QVariant conta = vendedores.GetContaID();
     TContas contas(nullptr, FCtx);
+    contas.Direito = Direito;
     if (VazioVariante(conta) || !contas.FindByKey(conta))
         throw uAppCore::EValidationError(Format(
             Corretor ? QString::fromUtf8("Não foi possível registrar a comissão do corretor %d porque a conta não foi "
@@ -279,6 +280,7 @@ void TCancelamentoNotaLancada::CancelarTitulos() {
             if (fornecedores.FindByKey(participante)) fornecedores.GetContaID(conta);
         }
         TContas contas(nullptr, FCtx);
+        contas.Direito = Direito;
         if (VazioVariante(conta) || !contas.FindByKey(conta))
             throw uAppCore::EValidationError(saida ? QString::fromUtf8("Conta do cliente não encontrada")
                                                    : QString::fromUtf8("Conta do fornecedor não encontrada"));

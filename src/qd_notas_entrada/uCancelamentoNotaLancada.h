@@ -32,6 +32,10 @@ public:
     // issued by the company (uAppCore::EValidationError).
     static void ValidarCancelamento(TDataSet& Nota);
 
+    // The option of the screen the note is cancelled on, which the
+    // commissions' and titles' account movements name.
+    QString Direito;
+
     // The steps, in their order; Status receives the text of each.
     void Executar(const std::function<void(const QString&)>& Status);
     void CancelarEstoque();

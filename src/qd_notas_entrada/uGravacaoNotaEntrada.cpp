@@ -499,6 +499,7 @@ void TGravacaoNotaEntrada::GerarTitulos(TClientDataSet&, int NotaId) {
         t.NotaID = NotaId;
         t.LancAutom = QStringLiteral("T");
         t.ContaDebID = ContaDebito;
+        t.Direito = Direito;
         TContasPagar::IncluirTituloPagar(t, true, true, FSessao.Contexto(), OnPergunta);
     }
 }

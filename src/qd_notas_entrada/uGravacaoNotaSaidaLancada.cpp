@@ -190,6 +190,7 @@ void TGravacaoNotaSaidaLancada::GerarTitulos(TClientDataSet&, int NotaId) {
     const Currency soma = Currency::FromUnits(total);
     if (std::fabs(soma.ToDouble()) <= 0.01) return;
     TContas contas(nullptr, FSessao.Contexto());
+    contas.Direito = Direito;
     if (VazioVariante(cliente) || !contas.FindByCliente(cliente))
         throw uAppCore::ERecNotFoundError(QString::fromUtf8("Conta do cliente não encontrada. Para criar a conta do "
                                                             "cliente, utilize a opção de aprovação de crédito, no "

@@ -57,6 +57,9 @@ class TfrmCustomLanNotaFiscal : public TfrmCustomMDI {
     Q_OBJECT
 public:
     ~TfrmCustomLanNotaFiscal() override;
+    // The option the screen is opened by, which the note's cancellation
+    // names when it moves money (none: that movement is refused).
+    virtual QString DireitoNota() const { return {}; }
 
     // ---- the virtual operations, in the order of their slots ----------------
     // The product typed on the current item (TipoCodigo 0 code, 1 reference,

@@ -45,6 +45,7 @@ void TfrmCustomLanNotaFiscal::CancelarNF() {
     sessao->StartTransaction();
     try {
         TCancelamentoNotaLancada cancelamento(cdsDados, cdsItens, sessao->Contexto(), eventos);
+        cancelamento.Direito = DireitoNota();
         cancelamento.Executar([this](const QString& Texto) {
             if (FStatus) FStatus->show();
             Status(Texto);

@@ -136,6 +136,7 @@ protected:
     bool NumeraNaGravacao = false;
     // The option the menu opens the screen by, which its save asks again.
     QString DireitoEntrada = QStringLiteral("NOTASCOMPRA");
+    QString DireitoNota() const override { return DireitoEntrada; }
     // What a screen hides or narrows: a box with the label that names it,
     // the "Importar XML" button, a number box of so many digits.
     void OcultarComRotulo(QWidget* Controle);

@@ -71,6 +71,7 @@ protected:
     // The option the menu opens the screen by, which its save asks again;
     // each screen names its own (none: the save is refused).
     QString DireitoSaida;
+    QString DireitoNota() const override { return DireitoSaida; }
     void FormCreate() override;
     void AfterConstruction() override;
     void FormKeyDown(Word& Key, TShiftState Shift) override;

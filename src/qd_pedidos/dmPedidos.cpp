@@ -295,7 +295,7 @@ void TBasePedidos::RegistrarHistorico(bool PorId, const QString& Tipo, int Chave
     if (q->RowsAffected() == 0) throw uAppCore::ERecNotFoundError(QStringLiteral("Pedido/OS não encontrado"));
 }
 
-void TBasePedidos::CancelarPedido(int PedidoId, bool PermitirBaixado, TDBContext Ctx) {
+void TBasePedidos::CancelarPedido(int PedidoId, bool PermitirBaixado, const QString& Direito, TDBContext Ctx) {
     ILoggerPtr log = GetLogger();
     log->Enter(Format(QStringLiteral("TBasePedidos.CancelarPedido(%d, %s)"),
                       {PedidoId, PermitirBaixado ? QStringLiteral("True") : QStringLiteral("False")}));
@@ -315,7 +315,7 @@ void TBasePedidos::CancelarPedido(int PedidoId, bool PermitirBaixado, TDBContext
     if (pedido.GetStatus() == u'C')
         throw uAppCore::EValidationError(Format(QStringLiteral("Este(a) %s já está cancelado(a)."), {descricao}));
 
-    TContasReceber::CancelarTitulosDoPedido(PedidoId, Ctx);
+    TContasReceber::CancelarTitulosDoPedido(PedidoId, Direito, Ctx);
     if (pedido.GetFaturado()) {
         log->Debug(Format(QStringLiteral("Retornando o estoque pelo(a) %s... (Pedido Id: %d)"), {descricao, PedidoId}));
         RetornarEstoque(PedidoId, Ctx);

@@ -111,7 +111,10 @@ public:
     // Empresa; nullopt when that company has no such order.
     static std::optional<QString> NomeClienteDoPedido(const QString& Empresa, const QString& Tipo, int Numero,
                                                       TDBContext Ctx = TDBContext::Compartilhado());
-    static void CancelarPedido(int PedidoId, bool PermitirBaixado, TDBContext Ctx = TDBContext::Compartilhado());
+    // Direito: the option of the operation that cancels it, which the
+    // customer's account movement names.
+    static void CancelarPedido(int PedidoId, bool PermitirBaixado, const QString& Direito,
+                               TDBContext Ctx = TDBContext::Compartilhado());
     static void RetornarEstoque(int PedidoId, TDBContext Ctx = TDBContext::Compartilhado());
     static void IniciarSeparacao(const QString& Tipo, int Numero, int Usuario,
                                  TDBContext Ctx = TDBContext::Compartilhado());

@@ -900,6 +900,7 @@ void TConhecimentosTransporte::AplicarTitulo(TDeltaDataSet& DeltaDS, TUpdateKind
         // company that typed them.
         f("ACODEMPRESA").SetNewValue(CodigoEmpresaAtual());
         std::unique_ptr<TContas> conta = TContasPagar::ObterContaFornecedor(transportadora, true, Ctx);
+        conta->Direito = QStringLiteral("LAN_CONHE_TRANS");
         f("CONTA_ID").SetNewValue(conta->GetID());
         conta->Creditar(Format(QString::fromUtf8("CP CT Nº %s/%s"), {doc, desd}), Usuario(),
                         f("VALOR_NOMINAL").AsCurrency(), Now(), QVariant(), QVariant());
@@ -916,10 +917,12 @@ void TConhecimentosTransporte::AplicarTitulo(TDeltaDataSet& DeltaDS, TUpdateKind
         GravarLogSistemaNaTransacao(Texto, Tipo, *qryDados.Transaction());
     };
     if (UpdateKind == ukDelete) {
-        if (auto conta = TContasPagar::ObterContaFornecedor(credor, false, Ctx))
+        if (auto conta = TContasPagar::ObterContaFornecedor(credor, false, Ctx)) {
+            conta->Direito = QStringLiteral("LAN_CONHE_TRANS");
             conta->Debitar(Format(QString::fromUtf8("CP CT EXCLUIDO Nº %s/%s"), {antigo("DOCUMENTO"),
                                                                                  antigo("DESDOBRAMENTO")}),
                            Usuario(), Currency(valorAntigo), Now(), QVariant(), QVariant());
+        }
         logTitulo(Format(QString::fromUtf8("Titulo Excluído: N° Doc: %s Credor: %s - %s  Emissão: %s  Vencto: %s   "
                                            "Valor: R$ %8.2f"),
                          {antigo("DOCUMENTO"), QString::number(credor), nomeCredor, Data(f("DATA_EMISSAO").OldValue()),
@@ -938,6 +941,7 @@ void TConhecimentosTransporte::AplicarTitulo(TDeltaDataSet& DeltaDS, TUpdateKind
     if (Alterado(f("VALOR_NOMINAL"))) {
         const double novo = Numero(f("VALOR_NOMINAL").Value());
         if (auto conta = TContasPagar::ObterContaFornecedor(credor, false, Ctx)) {
+            conta->Direito = QStringLiteral("LAN_CONHE_TRANS");
             const double diferenca = novo - valorAntigo;
             const QString texto = Format(QString::fromUtf8("CORR VALOR DOC Nº %s/%s"),
                                          {antigo("DOCUMENTO"), antigo("DESDOBRAMENTO")});

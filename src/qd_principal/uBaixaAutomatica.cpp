@@ -140,6 +140,7 @@ void TBaixaAutomatica::Baixar(const QVariant& ContaID) {
     sessao->StartTransaction();
     try {
         TContas contas(nullptr, sessao->Contexto());
+        contas.Direito = QStringLiteral("BAIXARECEBIMENT");
         TTitulosReceber titulos(sessao->Contexto());
         for (qryTitulos.First(); !qryTitulos.Eof(); qryTitulos.Next()) {
             const QString doc = qryTitulos.FieldByName(QStringLiteral("DOCUMENTO")).AsString();

@@ -27,6 +27,11 @@ QString Data(TDateTime D) { return FormatDateTime(QStringLiteral("dd/mm/yyyy"), 
 class TRenegociacaoTest : public TBancoReceber {
 protected:
     TRenegociacaoTest() {
+        // The receivables console's clerk, whose option the renegotiation's
+        // movements name.
+        NovoUsuario(93, QStringLiteral("COBRANCA"));
+        Conceder(93, QStringLiteral("CONRECEBIMENTOS"));
+        Logar(93);
         Ajustar(QStringLiteral("njurosmora"), 3);
         Ajustar(QStringLiteral("npercmulta"), 2);
         ContaDoCliente(7);

@@ -21,6 +21,10 @@ using RecebimentosVenda::TPagamento;
 class TRecebimentosVendaTest : public TBancoNegocio {
 protected:
     TRecebimentosVendaTest() {
+        // The sale's clerk: the cash goes in under the sale screen's option.
+        NovoUsuario(7, QStringLiteral("BALCAO"));
+        Conceder(7, QStringLiteral("EMI_NF_VENDA"));
+        Logar(7);
         // Cash, a term means, and three cards of administrator 900 (brand 90,
         // its table from January): credit, debit, and one with no brand.
         Meio(1, "01", "DINHEIRO", 4, "01", {}, {});
@@ -78,6 +82,7 @@ protected:
         r.Cliente = 7;
         r.Conta = 500;
         r.Usuario = 0;
+        r.Direito = QStringLiteral("EMI_NF_VENDA");
         r.Pagamentos = Pagamentos;
         return r;
     }

@@ -122,7 +122,7 @@ protected:
         NovoUsuario(8, QStringLiteral("GERENTE"));
         // The sale screens' saves ask the options their menu opens them by.
         for (const char* p : {"EMI_NF_VENDA", "EM_NF_VEN_S_PED", "EMI_NF1S_S_PED", "EMI_NF_LICIT", "EMI_NF_VINC_CF",
-                              "EMI_ROM_SAI_SRV", "EMI_NF_ENTRGFUT"})
+                              "EMI_ROM_SAI_SRV", "EMI_NF_ENTRGFUT", "EMI_NF_OUTR_ENT", "EMI_NF_DEV_VEND"})
             Conceder(8, QLatin1String(p));
         Logar(8);
         FImagens = std::make_unique<TImageLists>();

@@ -127,6 +127,7 @@ class TfrmTesteEmiNotaSaiVenda : public TValoresNotaTeste<TfrmCustomEmiNotaFisca
 public:
     using TValoresNotaTeste::TValoresNotaTeste;
     using TfrmCustomEmiNotaFiscalSaiVenda::ConcluirProcesso;
+    using TfrmCustomEmiNotaFiscalSaiVenda::DireitoGravacao;
     using TfrmCustomEmiNotaFiscalSaiVenda::CopiarPagamentosPedido;
     using TfrmCustomEmiNotaFiscalSaiVenda::FaturarPedido;
     using TfrmCustomEmiNotaFiscalSaiVenda::FSessao;

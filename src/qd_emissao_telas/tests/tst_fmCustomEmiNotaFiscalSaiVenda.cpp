@@ -47,6 +47,8 @@ protected:
     TfrmTesteEmiNotaSaiVenda& Venda() {
         if (!FVenda) {
             FVenda = TForm::Create<TfrmTesteEmiNotaSaiVenda>();
+            // Opened as the sale screen: its money moves under that option.
+            FVenda->DireitoGravacao = QStringLiteral("EMI_NF_VENDA");
             FVenda->Show();
         }
         return *FVenda;

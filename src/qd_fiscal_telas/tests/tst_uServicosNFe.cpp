@@ -143,6 +143,24 @@ TEST_F(TCancelamentoNFeTeste, EachRoadEndsAsSefazAndTheDatabaseAgree) {
     EXPECT_TRUE(Mensagens.isEmpty()) << Mensagens.join(u'\n').toStdString();
 }
 
+// A user who reaches the cancellation without its option (the status dialog
+// opens it under the status query's) is refused before SEFAZ hears of it:
+// no event, the note as it was.
+TEST_F(TCancelamentoNFeTeste, ACancellationWithoutItsOptionNeverReachesSefaz) {
+    Autorizar(25);
+    NovaNFe(505, 25);
+    const QString antes = Nota(25, "astatus, iif(canc_xml is null, 0, 1)"), estoque = Estoque();
+    NovoUsuario(78, QStringLiteral("CONSULTA"));
+    for (const char* programa : {"CONNOTAS", "CON_STAT_NFE"}) Conceder(78, QString::fromLatin1(programa));
+    Logar(78);
+    const int eventos = Eventos();
+    EXPECT_EQ(Cancelar(25), QString::fromUtf8("Acesso negado. Por favor, solicite acesso à opção \"CANC_NF\" ao "
+                                              "Administrador do sistema"));
+    EXPECT_EQ(Eventos(), eventos);
+    EXPECT_EQ(Nota(25, "astatus, iif(canc_xml is null, 0, 1)"), antes);
+    EXPECT_EQ(Estoque(), estoque);
+}
+
 // The seller's account is of the debit kind: the commission can't be taken
 // back, but SEFAZ has cancelled the note. It stays "X" with its XMLs, the user
 // is warned, and once the account is mended the same request finishes it.

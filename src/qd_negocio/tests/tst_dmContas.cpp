@@ -20,6 +20,14 @@ namespace tst_dmContas_impl {
 
 class TContasSessaoTest : public TContasFixture<TBancoNegocio> {
 protected:
+    // The movements name the accounts' own option, which the cashier holds.
+    TContasSessaoTest() {
+        NovoUsuario(9, QStringLiteral("CAIXA"));
+        Conceder(9, QStringLiteral("CONTAS"));
+        Logar(9);
+        Contas.Direito = QStringLiteral("CONTAS");
+    }
+
     // As committed, or as the session sees it while it is open.
     Currency Saldo(int Id) {
         Contas.FindByKey(Id);

@@ -23,6 +23,10 @@ protected:
         FConfig->RecarregarParametros();
         Config = FConfig.get();
         Executar(QStringLiteral("insert into fornecedor (acodfornecedor, arazaosocial) values (42, 'PARAFUSOS SA')"));
+        // The note entry's clerk: its titles credit the supplier under its option.
+        NovoUsuario(7, QStringLiteral("COMPRAS"));
+        Conceder(7, QStringLiteral("NOTASCOMPRA"));
+        Logar(7);
     }
     ~TContasPagarTest() override { Config = nullptr; }
 
@@ -39,6 +43,7 @@ protected:
         t.Prioridade = QStringLiteral("1");
         t.LancAutom = QStringLiteral("T");
         t.ContaDebID = 77;
+        t.Direito = QStringLiteral("NOTASCOMPRA");
         return t;
     }
     // "nome|numero|tipo|saldo" of the supplier's accounts.

@@ -110,6 +110,9 @@ TEST_F(TTransacaoContabilTest, ExcluirRemovesOneTransactionWithItsEntries) {
 // ledger transaction, all in the caller's transaction: when the ledger
 // refuses its posting the caller rolls back and neither balance has moved.
 TEST_F(TTransacaoContabilTest, ALaunchMovesBothAccountsOrNeither) {
+    NovoUsuario(71, QStringLiteral("TESOURARIA"));
+    Conceder(71, QStringLiteral("CONTAS"));
+    Logar(71);
     for (const auto& [id, nome, saldo] : {std::tuple{1, "BANCO", 5000}, std::tuple{2, "CAIXA", 0}})
         Executar(QStringLiteral("insert into contas (id, nome, saldo, saldoinicial, datacriacao, tipo, "
                                 "permite_saldo_negat, bloqueada, acodempresa) values (:i, :n, :s, :s, "
@@ -122,6 +125,7 @@ TEST_F(TTransacaoContabilTest, ALaunchMovesBothAccountsOrNeither) {
             TContas caixa(nullptr, sessao->Contexto());
             banco.FindByKey(1);
             caixa.FindByKey(2);
+            banco.Direito = QStringLiteral("CONTAS");
             banco.Transferir(caixa, QStringLiteral("SUPRIMENTO DE CAIXA"), Currency(1000), Now(), 7);
             TTransacaoContabil t(sessao->Contexto(), QStringLiteral("SUPRIMENTO DE CAIXA"), QVariant(), QVariant(),
                                  Now(), QStringLiteral("M"));

@@ -600,6 +600,11 @@ protected:
         Sefaz.Opcoes = {QStringLiteral("--atraso"), QStringLiteral("20000")};
         Sefaz.TempoMs = 1500;
         TEmissaoTest::SetUp();
+        // The sale's clerk settles the answer: the undone sale's money goes
+        // back under the sale screen's option.
+        NovoUsuario(93, QStringLiteral("BALCAO"));
+        Conceder(93, QStringLiteral("EMI_NF_VENDA"));
+        Logar(93);
         // The proxy queries nothing by itself: what is left waiting stays so.
         DefinirParametrosConsultaNFe([] { return TParametrosConsultaNFe{0, 0}; });
     }
@@ -657,6 +662,7 @@ protected:
                                  .arg(QLatin1String(tipo)));
         TContas contas(nullptr, Sessao->Contexto());
         contas.NotaID = NotaID;
+        contas.Direito = QStringLiteral("EMI_NF_VENDA");
         ASSERT_TRUE(contas.FindByKey(610));
         contas.Creditar(QStringLiteral("CMS NF 001/000001234 (% VND: 3%)"), 0, Currency(3), Now(), QVariant(), QVariant());
         ASSERT_TRUE(contas.FindByKey(620));
@@ -792,7 +798,7 @@ TEST_F(TEnvioEmEtapasTest, ANoteSettledByItsKeyAndSentMakesOneController) {
     NotaGuardada(1235);
     TContaControladores conta;
     int& controladores = conta.Feitos;
-    EXPECT_EQ(EnvioNFe::Resolver(NotaID), EnvioNFe::TDesfecho::Autorizada) << Sefaz.Log().toStdString();
+    EXPECT_EQ(EnvioNFe::Resolver(NotaID, QStringLiteral("EMI_NF_VENDA")), EnvioNFe::TDesfecho::Autorizada) << Sefaz.Log().toStdString();
     EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("consSitNFe")), 1);
     EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")), 1);
     EXPECT_EQ(controladores, 1);
@@ -843,7 +849,7 @@ TEST_F(TEnvioEmEtapasTest, ANoteLeftWaitingIsSettledByAskingSefazItsKey) {
             Executar(QStringLiteral("drop exception e_sem_gravacao"));
         }
 
-        EXPECT_EQ(EnvioNFe::ResolverAguardando(), 0);
+        EXPECT_EQ(EnvioNFe::ResolverAguardando(QStringLiteral("EMI_NF_VENDA")), 0);
         Reler();
         EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("E")) << Sefaz.Log().toStdString();
         const QString autXml = Coluna(QStringLiteral("coalesce(aut_xml_t, aut_xml)"));
@@ -853,7 +859,7 @@ TEST_F(TEnvioEmEtapasTest, ANoteLeftWaitingIsSettledByAskingSefazItsKey) {
         EXPECT_EQ(Coluna(QStringLiteral("num_protocolo")), sf::Campo(autXml, QStringLiteral("nProt")));
         EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("consSitNFe")) - consultas, c.Consultas);
         EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("enviNFe")) - envios, c.Envios);
-        EXPECT_EQ(EnvioNFe::Resolver(NotaID), EnvioNFe::TDesfecho::Autorizada);
+        EXPECT_EQ(EnvioNFe::Resolver(NotaID, QStringLiteral("EMI_NF_VENDA")), EnvioNFe::TDesfecho::Autorizada);
         EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("consSitNFe")) - consultas, c.Consultas);
     }
 }
@@ -889,7 +895,7 @@ TEST_F(TEnvioEmEtapasTest, AKeptTextReadBackIsCheckedAgainstTheSchemasBeforeItIs
                  .arg(NotaID));
     const int envios = Sefaz.Pedidos(QStringLiteral("enviNFe"));
     try {
-        EnvioNFe::Resolver(NotaID);
+        EnvioNFe::Resolver(NotaID, QStringLiteral("EMI_NF_VENDA"));
         ADD_FAILURE() << "a text the schemas refuse was sent";
     } catch (const EnfeCoreError& e) {
         EXPECT_TRUE(e.Message().contains(QStringLiteral("cUF"))) << e.Message().toStdString();
@@ -975,7 +981,7 @@ TEST_F(TEnvioEmEtapasTest, DeniedAndRejectedNotesEndUndone) {
         }
         // Settled once: asking again changes nothing and asks SEFAZ nothing.
         const int consultas = Sefaz.Pedidos(QStringLiteral("consSitNFe"));
-        EXPECT_EQ(EnvioNFe::Resolver(NotaID),
+        EXPECT_EQ(EnvioNFe::Resolver(NotaID, QStringLiteral("EMI_NF_VENDA")),
                   c.Denegada ? EnvioNFe::TDesfecho::Denegada : EnvioNFe::TDesfecho::Rejeitada);
         EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("consSitNFe")), consultas);
     }
@@ -1038,7 +1044,7 @@ TEST_F(TEnvioEmEtapasTest, ADenialOrRejectionSettledAfterACrashUndoesWhatTheSale
         }
 
         const int consultas = Sefaz.Pedidos(QStringLiteral("consSitNFe"));
-        EXPECT_EQ(EnvioNFe::Resolver(NotaID), c.Desfecho) << Sefaz.Log().toStdString();
+        EXPECT_EQ(EnvioNFe::Resolver(NotaID, QStringLiteral("EMI_NF_VENDA")), c.Desfecho) << Sefaz.Log().toStdString();
         Reler();
         EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("consSitNFe")) - consultas, c.Consultas);
         EXPECT_DOUBLE_EQ(Estoque(), antes);
@@ -1117,7 +1123,7 @@ TEST_F(TEnvioEmEtapasTest, ARejectionFoundAfterACrashKeepsTheNoteWithSefazsReaso
         ASSERT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("R"));
 
         QStringList avisos;
-        EXPECT_EQ(EnvioNFe::ResolverAguardando(&avisos), 0) << Sefaz.Log().toStdString();
+        EXPECT_EQ(EnvioNFe::ResolverAguardando(QStringLiteral("EMI_NF_VENDA"), &avisos), 0) << Sefaz.Log().toStdString();
         Reler();
         ASSERT_EQ(Contar(QStringLiteral("notas"), QStringLiteral("id")), 1) << "the rejected note was removed";
         EXPECT_EQ(Coluna(QStringLiteral("astatus")), QStringLiteral("V"));
@@ -1162,7 +1168,7 @@ TEST_F(TEnvioEmEtapasTest, ARejectionFoundAfterACrashKeepsTheNoteWithSefazsReaso
         EXPECT_EQ(EnvioNFe::RecusaDeReenvio(NotaID), avisos[0]);
         // Settled: asking again asks SEFAZ nothing and keeps it.
         const int consultas = Sefaz.Pedidos(QStringLiteral("consSitNFe"));
-        EXPECT_EQ(EnvioNFe::Resolver(NotaID), EnvioNFe::TDesfecho::Rejeitada);
+        EXPECT_EQ(EnvioNFe::Resolver(NotaID, QStringLiteral("EMI_NF_VENDA")), EnvioNFe::TDesfecho::Rejeitada);
         EXPECT_EQ(Sefaz.Pedidos(QStringLiteral("consSitNFe")), consultas);
         Reler();
         EXPECT_EQ(Contar(QStringLiteral("notas"), QStringLiteral("id")), 1);

@@ -14,6 +14,8 @@ class TfrmNotaGravada : public TfrmTesteLanNota {
 public:
     QString MontarFiltroNota() override { return QStringLiteral("  (n.id = :id)"); }
     void Abrir(int NotaId) { AbrirNotaDaConsulta({{QStringLiteral("id"), NotaId}}); }
+    // Opened as the purchase notes' screen, whose option the fixture grants.
+    QString DireitoNota() const override { return QStringLiteral("NOTASCOMPRA"); }
 };
 
 class CancelamentoNotaTeste : public TLancamentoTeste {

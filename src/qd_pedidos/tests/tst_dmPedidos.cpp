@@ -336,7 +336,7 @@ TEST_F(TPedidosTest, CancelarPedidoRefusesBeforeAnyChange) {
         ++id;
         NovoPedido(id, id, c.Tipo, c.Status);
         NovoTitulo(id, id, "D1", "A", 50);
-        EXPECT_EQ(Erro<uAppCore::EValidationError>([&] { TBasePedidos::CancelarPedido(id, c.PermitirBaixado, Ctx()); }),
+        EXPECT_EQ(Erro<uAppCore::EValidationError>([&] { TBasePedidos::CancelarPedido(id, c.PermitirBaixado, QStringLiteral("ESTORN_PGTO_PED"), Ctx()); }),
                   QString::fromUtf8(c.Recusa));
         EXPECT_EQ(StatusNaSessao(id), QLatin1String(c.Status));
         EXPECT_EQ(
@@ -349,7 +349,7 @@ TEST_F(TPedidosTest, CancelarPedidoRefusesBeforeAnyChange) {
     NovoTitulo(98, 98, "D98", "A", 50, {{QStringLiteral("acodempresa"), QStringLiteral("2")}});
     for (const int alheio : {99, 98}) {
         SCOPED_TRACE(alheio);
-        EXPECT_EQ(Erro<uAppCore::ERecNotFoundError>([&] { TBasePedidos::CancelarPedido(alheio, false, Ctx()); }),
+        EXPECT_EQ(Erro<uAppCore::ERecNotFoundError>([&] { TBasePedidos::CancelarPedido(alheio, false, QStringLiteral("ESTORN_PGTO_PED"), Ctx()); }),
                   QStringLiteral(" não cadastrado(a)!"));
     }
     EXPECT_EQ(StatusNaSessao(98), QStringLiteral("S"));
@@ -365,7 +365,7 @@ TEST_F(TPedidosTest, CancelarPedidoCancelsItsOpenTitlesAndDropsItsPayments) {
         Executar(QStringLiteral(
                      "insert into pedidos_pgtos (pedido_id, pgto_id, valor, acodempresa) values (1, :p, 60, '1')"),
                  {{QStringLiteral("p"), QLatin1String(forma)}});
-    TBasePedidos::CancelarPedido(1, false, Ctx());
+    TBasePedidos::CancelarPedido(1, false, QStringLiteral("ESTORN_PGTO_PED"), Ctx());
     EXPECT_EQ(StatusNaSessao(1), QStringLiteral("C"));
     EXPECT_EQ(NaSessao(QStringLiteral("select list(status, '') from (select status from contasreceber order by id)")),
               QStringLiteral("CCA"));
@@ -386,7 +386,7 @@ TEST_F(TPedidosTest, CancelarPedidoRefusesWhileATitleIsSettled) {
     NovoPedido(1, 12, "V", "S");
     NovoTitulo(1, 1, "D1", "A", 50);
     NovoTitulo(2, 1, "D2", "B", 70);
-    const QString recusa = Erro<uAppCore::EValidationError>([&] { TBasePedidos::CancelarPedido(1, false, Ctx()); });
+    const QString recusa = Erro<uAppCore::EValidationError>([&] { TBasePedidos::CancelarPedido(1, false, QStringLiteral("ESTORN_PGTO_PED"), Ctx()); });
     EXPECT_TRUE(recusa.contains(QStringLiteral("D2/1"))) << recusa.toStdString();
     EXPECT_FALSE(recusa.contains(QStringLiteral("D1/1"))) << recusa.toStdString();
     EXPECT_TRUE(recusa.contains(QStringLiteral("estorne o pagamento antes"))) << recusa.toStdString();

@@ -17,6 +17,10 @@
 class TBancoConhecimentos : public TBancoCadastrosProdutos {
 protected:
     TBancoConhecimentos() {
+        // The bill's clerk: its titles credit the carrier under the bill's option.
+        NovoUsuario(61, QStringLiteral("FRETES"));
+        Conceder(61, QStringLiteral("LAN_CONHE_TRANS"));
+        Logar(61);
         NovoFornecedor(42, QStringLiteral("TRANSPORTES RAPIDO"),
                        {{QStringLiteral("atipocadastro"), QStringLiteral("T")},
                         {QStringLiteral("atipo"), QStringLiteral("J")},

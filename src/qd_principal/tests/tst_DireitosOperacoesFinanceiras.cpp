@@ -548,6 +548,43 @@ protected:
                  LancarMovimentoConta(c, nullptr, {ocRetirada, Currency(10), QStringLiteral("SEM DIREITO"), hoje}, 12,
                                       {});
              }},
+            // The account's own movements ask the option their caller names:
+            // a rules call reached from anywhere holds no more than it.
+            {"account credited for a sale", "Emissão de Notas de Venda",
+             [&](TDBContext Ctx) {
+                 TContas c(nullptr, Ctx);
+                 ASSERT_TRUE(c.FindByKey(conta));
+                 c.Direito = QStringLiteral("EMI_NF_VENDA");
+                 c.Creditar(QStringLiteral("SEM DIREITO"), 12, Currency(10), hoje, QVariant(), QVariant());
+             }},
+            {"account debited for a bank return", "Leitura de arquivo de Retorno do Banco",
+             [&](TDBContext Ctx) {
+                 TContas c(nullptr, Ctx);
+                 ASSERT_TRUE(c.FindByKey(conta));
+                 c.Direito = QStringLiteral("LEITURA_ARQ_RET");
+                 c.Debitar(QStringLiteral("SEM DIREITO"), 12, Currency(10), hoje, QVariant(), QVariant());
+             }},
+            {"account transfer for a settlement", "Baixa de Contas a Receber",
+             [&](TDBContext Ctx) {
+                 TContas c(nullptr, Ctx), destino(nullptr, Ctx);
+                 ASSERT_TRUE(c.FindByKey(conta));
+                 ASSERT_TRUE(destino.FindByKey(conta));
+                 c.Direito = QStringLiteral("BAIXARECEBIMENT");
+                 c.Transferir(destino, QStringLiteral("SEM DIREITO"), Currency(10), hoje, 12);
+             }},
+            {"note entry's payable credited to its supplier", "Lançamento de Notas de Compra",
+             [&](TDBContext Ctx) {
+                 TContasPagar::IncluirTituloPagar({.TipoDoc = QStringLiteral("D"),
+                                                   .Documento = QStringLiteral("DIREITOS-4"),
+                                                   .Desdobramento = QStringLiteral("A"),
+                                                   .FornecedorID = fornecedor,
+                                                   .DataEmissao = hoje,
+                                                   .DataVencto = IncDay(hoje, 30),
+                                                   .ValorNominal = Currency(10),
+                                                   .Prioridade = QStringLiteral("1"),
+                                                   .Direito = QStringLiteral("NOTASCOMPRA")},
+                                                  true, true, Ctx);
+             }},
             {"account blocked in its properties", "Cadastro de Contas",
              [&](TDBContext Ctx) {
                  TContas c(nullptr, Ctx);
@@ -598,7 +635,7 @@ protected:
              },
              nullptr, "a commission follows the sale, return or settlement that makes it"},
             {"titles of an order cancelled", nullptr,
-             [&](TDBContext Ctx) { TContasReceber::CancelarTitulosDoPedido(pedidoComTitulo, Ctx); },
+             [&](TDBContext Ctx) { TContasReceber::CancelarTitulosDoPedido(pedidoComTitulo, QStringLiteral("ESTORN_PGTO_PED"), Ctx); },
              nullptr, "the order's cancellation, which cancels its titles"},
             {"titles of a deleted note", nullptr,
              [&](TDBContext) {
@@ -973,6 +1010,54 @@ TEST_F(TDireitosOperacoesFinanceirasTest, ANoteSaveNamingNoOptionIsRefusedToAll)
         }
         EXPECT_EQ(recusa, QString::fromUtf8("Acesso negado: a gravação da nota não informa a opção do menu que a "
                                             "autoriza."));
+        EXPECT_EQ(Dinheiro(), antes);
+    }
+}
+
+// An account movement naming no option is refused to the administrator too:
+// the account holds no right of its own to fall back on.
+TEST_F(TDireitosOperacoesFinanceirasTest, AnAccountMovementNamingNoOptionIsRefusedToAll) {
+    UsuarioLogado->FindByKey(0);
+    const int conta = Primeiro(
+        "select first 1 id from contas where acodempresa = '1' and tipo = 'D' "
+        "and cliente_id is null and fornecedor_id is null order by id");
+    const QString antes = Dinheiro();
+    const TDateTime hoje = Date();
+    const struct {
+        const char* Movimento;
+        const char* Direito;
+        std::function<void(TContas&, TContas&)> Mover;
+    } casos[] = {
+        {"credit", "", [&](TContas& c, TContas&) { c.Creditar(QStringLiteral("SEM OPCAO"), 0, Currency(10), hoje, {}, {}); }},
+        {"debit, blanks", "   ",
+         [&](TContas& c, TContas&) { c.Debitar(QStringLiteral("SEM OPCAO"), 0, Currency(10), hoje, {}, {}); }},
+        {"transfer", "", [&](TContas& c, TContas& d) { c.Transferir(d, QStringLiteral("SEM OPCAO"), Currency(10), hoje, 0); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Movimento);
+        const IConnectionSessionPtr sessao = Connection->NovaSessao();
+        sessao->StartTransaction();
+        TContas origem(nullptr, sessao->Contexto()), destino(nullptr, sessao->Contexto());
+        ASSERT_TRUE(origem.FindByKey(conta));
+        ASSERT_TRUE(destino.FindByKey(conta));
+        // The destination's option is not the origin's.
+        destino.Direito = QStringLiteral("CONTAS");
+        origem.Direito = QLatin1String(c.Direito);
+        const QString nome = origem.GetNome();
+        QString recusa;
+        try {
+            c.Mover(origem, destino);
+            sessao->Commit();
+        } catch (const ESecurityError& e) {
+            recusa = e.Message();
+            sessao->Rollback();
+        } catch (const Exception& e) {
+            recusa = QStringLiteral("%1: %2").arg(e.ClassName(), e.Message());
+            sessao->Rollback();
+        }
+        EXPECT_EQ(recusa, QString::fromUtf8("Acesso negado: a movimentação da conta %1 não informa a opção do menu "
+                                            "que a autoriza.")
+                              .arg(nome));
         EXPECT_EQ(Dinheiro(), antes);
     }
 }
@@ -1462,7 +1547,7 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTable
         {"qd_fiscal/uServicosNFe.cpp ServicosNFe::GravarRetornoEnvio", nullptr,
          "SEFAZ's answer on a note sent: its status, key, protocol and XML; no amount"},
         {"qd_fiscal/uServicosNFe.cpp TServCancelamNFe::Cancelar", nullptr,
-         "an NF-e's cancellation or number voiding at SEFAZ, from the fiscal console: the note's status and quantities served; its titles are cancelled by the posted note's cancellation (\"posted note's titles cancelled\")"},
+         "an NF-e's cancellation at SEFAZ, which asks \"CANC_NF\" before SEFAZ hears of it (the fiscal screens' suite tests it): the note's status and quantities served; its titles are cancelled by the posted note's cancellation (\"posted note's titles cancelled\")"},
         {"qd_fiscal/uServicosNFe.cpp TServCancelamNFe::InserirNotaProvisoria", nullptr,
          "an NF-e's cancellation or number voiding at SEFAZ, from the fiscal console: the note's status and quantities served; its titles are cancelled by the posted note's cancellation (\"posted note's titles cancelled\")"},
         {"qd_fiscal/uServicosNFe.cpp TServCancelamNFeSai::CancelarLocal", nullptr,

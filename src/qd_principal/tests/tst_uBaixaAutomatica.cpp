@@ -32,6 +32,8 @@ protected:
         Executar(QStringLiteral("delete from historicocontas"));
         Executar(QStringLiteral("delete from contasreceber"));
         Operador(1, QStringLiteral("SUPER"), QStringLiteral("s1"), QStringLiteral("lsupervisor = 'T'"));
+        // The settlement's option, which its movements name.
+        Conceder(1, QStringLiteral("BAIXARECEBIMENT"));
         Logar(1);
         NovaConta(ContaBaixa, QStringLiteral("CAIXA BAIXAS"), QVariant());
         Configurar(0, QString(), ContaBaixa);
