@@ -1,6 +1,7 @@
 #include "dmUsuariosRemoto.h"
 
 #include <dmConsulta.h>
+#include <dmUsuarios.h>
 #include <uAppCore.h>
 #include <uSQLNegocio.h>
 
@@ -23,12 +24,18 @@ TUsuariosRemotos::TUsuariosRemotos(QObject* Owner, TDBContext Ctx) : TDataSetBiz
     qryDados.AfterOpen = [this](TDataSet& D) { qryDadosAfterOpen(D); };
     qryDados.OnNewRecord = [this](TDataSet& D) { qryDadosNewRecord(D); };
     qryDados.BeforePost = [this](TDataSet& D) { qryDadosBeforePost(D); };
+    // Who may reach the remote app is granted here: the registry's own
+    // right, whoever saves or deletes, not only its screen.
+    qryDados.BeforeDelete = [](TDataSet&) {
+        ExigirDireitoNomeado(QStringLiteral("USUARIO_REMOTO"), &TPermissoes::PodeAcessar);
+    };
 }
 
 TUsuariosRemotos::~TUsuariosRemotos() {
     qryDados.AfterOpen = nullptr;
     qryDados.OnNewRecord = nullptr;
     qryDados.BeforePost = nullptr;
+    qryDados.BeforeDelete = nullptr;
 }
 
 // A code that is no number finds nothing, as an unknown one does.
@@ -83,6 +90,7 @@ void TUsuariosRemotos::qryDadosNewRecord(TDataSet& DataSet) {
 }
 
 void TUsuariosRemotos::qryDadosBeforePost(TDataSet& DataSet) {
+    ExigirDireitoNomeado(QStringLiteral("USUARIO_REMOTO"), &TPermissoes::PodeAcessar);
     if (DataSet.State() != dsInsert) return;
     DataSet.FieldByName(QStringLiteral("ID"))
         .SetAsInteger(ProximaChaveLivre([this] { return NovaConsultaNoContexto(); },

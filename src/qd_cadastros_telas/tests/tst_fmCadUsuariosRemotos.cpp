@@ -209,3 +209,21 @@ TEST_F(TfrmCadUsuariosRemotosTest, TheNameIsTypedInLowerCase) {
     QTest::keyClicks(f->edtNome, QStringLiteral("Loja.VIRTUAL"));
     EXPECT_EQ(f->edtNome->Text(), QStringLiteral("loja.virtual"));
 }
+
+// Who reaches the remote app is written under the registry's own right,
+// whoever calls its rules: without it an edit or a deletion is refused and
+// the account stays as it was.
+TEST_F(TfrmCadUsuariosRemotosTest, TheRegistryAsksItsRightWhoeverSavesOrDeletes) {
+    GravarDireitos(9, "FFFFFF", QStringLiteral("USUARIO_REMOTO"));
+    Logar(9);
+    const QString antes = Conta(7);
+    TUsuariosRemotos r;
+    ASSERT_TRUE(r.FindByKey(7));
+    TDataSet& d = r.GetDataSet();
+    d.Edit();
+    d.FieldByName(QStringLiteral("ACESSO_AUTORIZADO")).SetAsString(QStringLiteral("F"));
+    EXPECT_THROW(d.Post(), ESecurityError);
+    d.Cancel();
+    EXPECT_THROW(d.Delete(), ESecurityError);
+    EXPECT_EQ(Conta(7), antes);
+}

@@ -1431,7 +1431,7 @@ TEST_F(TDireitosOperacoesFinanceirasTest, EveryMoneyWriterOfTheRulesIsInTheTable
         {"qd_cadastros/dmCupons_Desconto.cpp TCupons_Desconto::TCupons_Desconto", nullptr,
          "discount coupons: a rule of price, no money moved"},
         {"qd_cadastros/dmUsuariosRemoto.cpp TUsuariosRemotos::TUsuariosRemotos", nullptr,
-         "the remote sales app's users, with its registry screen's right: no account or money"},
+         "the remote sales app's users, whose registry asks its own right on save and delete: no money"},
         {"qd_cadastros_produtos/uTransferenciaProdutos.cpp Insert", nullptr,
          "copies products between the companies' registries, the table named at run time: no money"},
         {"qd_compras/dmCotacao.cpp TCotacao::DefinirGanhadoresPeloMenorPreco", nullptr,
