@@ -82,16 +82,18 @@ protected:
         d.Observacoes = Observacoes;
         d.Itens << uDevolucaoVenda::CalcularLinha(doc.Itens.first(), Qtde, doc);
         TGravacaoDevolucaoVenda g;
-        // As the return screen sends it: kept signed in a session of its own,
-        // committed, then sent and the answer stored apart.
-        g.EnviarNFe = [](int NotaId) {
-            IConnectionSessionPtr s = Connection->NovaSessao();
-            s->StartTransaction();
-            const EnvioNFe::TNotaPreparada nota = EnvioNFe::Preparar(s->Contexto(), NotaId);
-            s->Commit();
-            EnvioNFe::EnviarEGravar(nota);
-        };
+        g.EnviarNFe = EnviarComoATela;
         return g.Gravar(d);
+    }
+
+    // As the return screen sends it: kept signed in a session of its own,
+    // committed, then sent and the answer stored apart.
+    static void EnviarComoATela(int NotaId) {
+        IConnectionSessionPtr s = Connection->NovaSessao();
+        s->StartTransaction();
+        const EnvioNFe::TNotaPreparada nota = EnvioNFe::Preparar(s->Contexto(), NotaId);
+        s->Commit();
+        EnvioNFe::EnviarEGravar(nota);
     }
 
     QString Coluna(const QString& Sql) {
@@ -384,13 +386,7 @@ TEST_F(DevolucaoVendaNFeTeste, TheReturnEntryReachesTheIcmsRegisterAndTheSped) {
     d.Itens << uDevolucaoVenda::CalcularLinha(doc.Itens[0], 1, doc) << uDevolucaoVenda::CalcularLinha(doc.Itens[1], 4, doc)
             << uDevolucaoVenda::CalcularLinha(doc.Itens[2], 1, doc) << uDevolucaoVenda::CalcularLinha(doc.Itens[3], 1, doc);
     TGravacaoDevolucaoVenda g;
-    g.EnviarNFe = [](int NotaId) {
-        IConnectionSessionPtr s = Connection->NovaSessao();
-        s->StartTransaction();
-        const EnvioNFe::TNotaPreparada nota = EnvioNFe::Preparar(s->Contexto(), NotaId);
-        s->Commit();
-        EnvioNFe::EnviarEGravar(nota);
-    };
+    g.EnviarNFe = EnviarComoATela;
     const TResultadoDevolucao r = g.Gravar(d);
     ASSERT_FALSE(r.NFePendente) << r.MotivoPendencia.toStdString() << Estacao.Sefaz.Log().toStdString();
     EXPECT_EQ(Coluna(QStringLiteral("select cast(base_isentas as numeric(15,2)) || ':' || cast(base_outras as "
