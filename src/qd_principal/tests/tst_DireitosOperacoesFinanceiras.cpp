@@ -1022,7 +1022,8 @@ TEST_F(TDireitosOperacoesFinanceirasTest, AnAccountMovementNamingNoOptionIsRefus
         "select first 1 id from contas where acodempresa = '1' and tipo = 'D' "
         "and cliente_id is null and fornecedor_id is null order by id");
     const QString antes = Dinheiro();
-    const TDateTime hoje = Date();
+    // Any day: the movement is refused before it is dated.
+    const TDateTime hoje = EncodeDate(2026, 12, 10);
     const struct {
         const char* Movimento;
         const char* Direito;
