@@ -117,14 +117,12 @@ void TqrListagemConAvan::MontarColunas(TDBGrid& Grade) {
     // The grid's column groups print over the titles (on every page, as the
     // titles do) and its footers in a line under the last row, each over the
     // columns it sits on in the listing.
-    const bool faixas = Grade.TemFaixas();
+    bool faixas = false;
+    for (int i = 0; i < Grade.Columns().Count(); ++i)
+        faixas |= Grade.Columns()[i].Visible() && !Grade.Columns()[i].Faixa().isEmpty();
     const qreal topoTitulos = faixas ? 18 : 0;
     qrbTitulos = AddBand(rbColumnHeader, 18 + topoTitulos, QStringLiteral("qrbTitulos"));
     qrbDetalhe = AddBand(rbDetail, 17, QStringLiteral("qrbDetalhe"));
-    if (Grade.TemRodape()) {
-        qrbTotais = AddBand(rbSummary, 20, QStringLiteral("qrbTotais"));
-        qrbTotais->AddShape(qrsHorLine, 0, 1, Page.WidthPx(), 1);
-    }
     struct TTrecho {
         QString Faixa;
         qreal Esquerda, Direita;
@@ -154,7 +152,11 @@ void TqrListagemConAvan::MontarColunas(TDBGrid& Grade) {
         valor->Font = Courier(8);
         valor->Alignment = c.Alignment().value_or(campo->Alignment()) & Qt::AlignHorizontal_Mask;
         valor->Mask = MascaraDoCampo(*campo);
-        if (qrbTotais && c.Rodape().Tipo != trNenhum) {
+        if (c.Rodape().Tipo != trNenhum && Grade.TemRodape()) {
+            if (!qrbTotais) {
+                qrbTotais = AddBand(rbSummary, 20, QStringLiteral("qrbTotais"));
+                qrbTotais->AddShape(qrsHorLine, 0, 1, Page.WidthPx(), 1);
+            }
             // Read when the listing is made: the grid's rows are the listing's.
             TQRLabel* rodape = qrbTotais->AddLabel(Grade.TextoRodape(c).trimmed(), xDetalhe, 4, largura);
             rodape->Height = 15;

@@ -20,7 +20,7 @@ public:
     TQRBand* qrbCabecalho{};
     TQRBand* qrbTitulos{};
     TQRBand* qrbDetalhe{};
-    TQRBand* qrbTotais{};  // the grid's footers; null when it has none
+    TQRBand* qrbTotais{};  // the grid's footers; null when no column shown has one
     TQRBand* qrbRodape{};
 
 private:

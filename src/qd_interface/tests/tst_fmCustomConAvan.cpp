@@ -231,30 +231,34 @@ TEST_F(ConAvanTest, ListingPrintsTheGridsGroupsAndFooters) {
 
     struct TCaso {
         const char* Nome;
-        bool CodigoVisivel;
+        QStringList Ocultas;
         const char* Faixas;  // each with the titles it spans
         const char* Rodape;
     };
     const TCaso casos[] = {
-        {"every column", true, "Cor=Código+Descrição|Valores=Taxa", "Totais:|%1|%2"},
-        {"the code hidden", false, "Cor=Descrição|Valores=Taxa", "%1|%2"},
+        {"every column", {}, "Cor=Código+Descrição|Valores=Taxa", "Totais:|%1|%2"},
+        {"the code hidden", {"ACODIGO"}, "Cor=Descrição|Valores=Taxa", "%1|%2"},
+        {"the date alone", {"ACODIGO", "ADESCRICAO", "TAXA"}, "", ""},
     };
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.Nome);
-        Coluna("ACODIGO").SetVisible(c.CodigoVisivel);
+        for (const char* campo : {"ACODIGO", "ADESCRICAO", "TAXA"})
+            Coluna(campo).SetVisible(!c.Ocultas.contains(QLatin1String(campo)));
         std::unique_ptr<TQuickRep> listagem = Tela->CriarListagem(QStringLiteral("CORES"));
         const TQRPreparedReport r = listagem->Prepare();
         ASSERT_EQ(r.PageCount(), 1);
         std::vector<const TQRPrimitive*> textos;
-        qreal baseTitulos = 0;
+        qreal baseTitulos = 0, alturaTitulos = 0;
         std::vector<const TQRPrimitive*> totais, detalhe;
-        for (const TQRBandInstance& b : r.Pages[0].Bands)
+        for (const TQRBandInstance& b : r.Pages[0].Bands) {
+            if (b.Name == QStringLiteral("qrbTitulos")) alturaTitulos = b.Height;
             for (const TQRPrimitive& i : b.Items) {
                 if (i.Kind != TQRPrimitiveKind::Text) continue;
                 if (b.Name == QStringLiteral("qrbTitulos")) textos.push_back(&i);
                 if (b.Name == QStringLiteral("qrbTotais")) totais.push_back(&i);
                 if (b.Name == QStringLiteral("qrbDetalhe") && detalhe.size() < 4) detalhe.push_back(&i);
             }
+        }
         // The titles are the lowest texts of the band; a group is any text above them.
         for (const TQRPrimitive* t : textos) baseTitulos = std::max(baseTitulos, t->Rect.top());
         QStringList faixas;
@@ -276,6 +280,14 @@ TEST_F(ConAvanTest, ListingPrintsTheGridsGroupsAndFooters) {
         ASSERT_GE(detalhe.size(), totais.size());
         for (size_t i = 0; i < totais.size(); ++i)
             EXPECT_DOUBLE_EQ(totais[i]->Rect.left(), detalhe[i]->Rect.left()) << totais[i]->Text.toStdString();
+        if (totais.empty()) {
+            // Nothing shown asks for a group or a footer: the titles' band as without them.
+            EXPECT_EQ(dynamic_cast<TqrListagemConAvan&>(*listagem).qrbTotais, nullptr);
+            ASSERT_EQ(textos.size(), 1u);
+            EXPECT_EQ(textos[0]->Text, QStringLiteral("Data"));
+            EXPECT_DOUBLE_EQ(alturaTitulos, 18);
+            continue;
+        }
 
         // What the reader of the paper sees: the groups' line over the
         // titles', the footer line after the last row.
