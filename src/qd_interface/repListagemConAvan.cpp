@@ -114,18 +114,36 @@ void TqrListagemConAvan::MontarCabecalho() {
 }
 
 void TqrListagemConAvan::MontarColunas(TDBGrid& Grade) {
-    qrbTitulos = AddBand(rbColumnHeader, 18, QStringLiteral("qrbTitulos"));
+    // The grid's column groups print over the titles (on every page, as the
+    // titles do) and its footers in a line under the last row, each over the
+    // columns it sits on in the listing.
+    bool faixas = false;
+    for (int i = 0; i < Grade.Columns().Count(); ++i)
+        faixas |= Grade.Columns()[i].Visible() && !Grade.Columns()[i].Faixa().isEmpty();
+    const qreal topoTitulos = faixas ? 18 : 0;
+    qrbTitulos = AddBand(rbColumnHeader, 18 + topoTitulos, QStringLiteral("qrbTitulos"));
     qrbDetalhe = AddBand(rbDetail, 17, QStringLiteral("qrbDetalhe"));
+    struct TTrecho {
+        QString Faixa;
+        qreal Esquerda, Direita;
+    };
+    std::vector<TTrecho> trechos;
     qreal xTitulo = 0, xDetalhe = 0;
     TColumns& colunas = Grade.Columns();
     for (int i = 0; i < colunas.Count(); ++i) {
         TColumn& c = colunas[i];
         if (!c.Visible()) continue;
         const qreal largura = LarguraDaColuna(Grade, i) + 10;
-        TQRLabel* titulo = qrbTitulos->AddLabel(c.Title().Caption(), xTitulo, 2, largura);
+        if (faixas) {
+            if (!trechos.empty() && !c.Faixa().isEmpty() && trechos.back().Faixa == c.Faixa())
+                trechos.back().Direita = xTitulo + largura;
+            else
+                trechos.push_back({c.Faixa(), xTitulo, xTitulo + largura});
+        }
+        TQRLabel* titulo = qrbTitulos->AddLabel(c.Title().Caption(), xTitulo, topoTitulos + 2, largura);
         titulo->Height = 15;
         titulo->Font = Courier(8, true);
-        qrbTitulos->AddShape(qrsHorLine, xTitulo, 17, largura, 1);
+        qrbTitulos->AddShape(qrsHorLine, xTitulo, topoTitulos + 17, largura, 1);
         xTitulo += largura + 5;
         TField* campo = DataSet ? DataSet->FindField(c.FieldName()) : nullptr;
         if (!campo) continue;
@@ -134,7 +152,26 @@ void TqrListagemConAvan::MontarColunas(TDBGrid& Grade) {
         valor->Font = Courier(8);
         valor->Alignment = c.Alignment().value_or(campo->Alignment()) & Qt::AlignHorizontal_Mask;
         valor->Mask = MascaraDoCampo(*campo);
+        if (c.Rodape().Tipo != trNenhum && Grade.TemRodape()) {
+            if (!qrbTotais) {
+                qrbTotais = AddBand(rbSummary, 20, QStringLiteral("qrbTotais"));
+                qrbTotais->AddShape(qrsHorLine, 0, 1, Page.WidthPx(), 1);
+            }
+            // Read when the listing is made: the grid's rows are the listing's.
+            TQRLabel* rodape = qrbTotais->AddLabel(Grade.TextoRodape(c).trimmed(), xDetalhe, 4, largura);
+            rodape->Height = 15;
+            rodape->Font = Courier(8, true);
+            rodape->Alignment = Grade.AlinhamentoRodape(c) & Qt::AlignHorizontal_Mask;
+        }
         xDetalhe += largura + 5;
+    }
+    for (const TTrecho& t : trechos) {
+        if (t.Faixa.isEmpty()) continue;
+        TQRLabel* faixa = qrbTitulos->AddLabel(t.Faixa, t.Esquerda, 1, t.Direita - t.Esquerda);
+        faixa->Height = 15;
+        faixa->Font = Courier(8, true);
+        faixa->Alignment = Qt::AlignHCenter;
+        qrbTitulos->AddShape(qrsHorLine, t.Esquerda, 16, t.Direita - t.Esquerda, 1);
     }
 }
 

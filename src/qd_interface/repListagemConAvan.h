@@ -1,7 +1,8 @@
 // Unit repListagemConAvan: the ad-hoc listing of an advanced query: a framed
 // company header (logo when the company has one), one column per visible grid
-// column with the grid's titles and widths, and the version and page footer;
-// landscape A4.
+// column with the grid's titles and widths (under the grid's column groups,
+// when it has them), the grid's footer line after the last row, and the
+// version and page footer; landscape A4.
 #pragma once
 
 #include <QuickRpt.h>
@@ -19,6 +20,7 @@ public:
     TQRBand* qrbCabecalho{};
     TQRBand* qrbTitulos{};
     TQRBand* qrbDetalhe{};
+    TQRBand* qrbTotais{};  // the grid's footers; null when no column shown has one
     TQRBand* qrbRodape{};
 
 private:

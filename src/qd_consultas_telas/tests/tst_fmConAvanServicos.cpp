@@ -255,6 +255,23 @@ TEST_F(ConAvanServicosTest, GruposDeColunasESomaDoRodape) {
         EXPECT_EQ(grade.ValorRodape(coluna).value<Currency>(), valor);
         EXPECT_EQ(grade.TextoRodape(coluna).trimmed(), FormatCurr(QStringLiteral(",0.00"), valor));
         FotografarWidget(*tela, QStringLiteral("fmConAvanServicos_grupos_empresa%1").arg(QLatin1String(empresa)));
+
+        // On paper: the value's group over the titles, the sum after the last order.
+        const QStringList mostradas{"NUMERO", "VR_PEDIDO"};
+        for (int i = 0; i < colunas.Count(); ++i) colunas[i].SetVisible(mostradas.contains(colunas[i].FieldName()));
+        std::unique_ptr<TQuickRep> listagem = tela->CriarListagem(QStringLiteral("SERVIÇOS"));
+        const QStringList papel =
+            TextoDoPdf(*listagem, QStringLiteral("servicos_empresa%1").arg(QLatin1String(empresa))).split(u'\n');
+        int faixa = -1, titulos = -1, soma = -1;
+        for (int i = 0; i < papel.size(); ++i) {
+            if (faixa < 0 && papel[i].contains(coluna.Faixa())) faixa = i;
+            if (titulos < 0 && papel[i].contains(coluna.Title().Caption())) titulos = i;
+            if (papel[i].trimmed() == FormatCurr(QStringLiteral(",0.00"), valor)) soma = i;
+        }
+        EXPECT_GE(faixa, 0) << papel.join(u'\n').toStdString();
+        EXPECT_LT(faixa, titulos);
+        // Every order printed between the titles and the sum.
+        EXPECT_EQ(soma - titulos - 1, linhas[0].value(1).toInt()) << papel.join(u'\n').toStdString();
     }
 }
 

@@ -3,10 +3,12 @@
 #include <DBGrids.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
+#include <QdTesting.h>
 #include <QuickRpt.h>
 #include <fmCustomConAvan.h>
 #include <repListagemConAvan.h>
 #include <CustomEdit.h>
+#include <Math.h>
 #include <fmDlgMarcarCampos.h>
 #include <ztCtrls.h>
 #include <ztDBCtrls.h>
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace tst_fmCustomConAvan_impl {
@@ -39,11 +42,13 @@ public:
     }
     QString Falha;  // raised by the search when set
     bool Vazio = false;
+    bool TaxaNula = false;  // the green's rate is NULL
     void Pesquisar() override {
         if (!Falha.isEmpty()) throw Exception(Falha);
         qryDados.SQL().SetText(
-            QStringLiteral("select acodigo, adescricao, acodigo * 1.5e0 as taxa, cast('2026-12-13' as date) as data "
-                           "from cores") +
+            QStringLiteral("select acodigo, adescricao, ") +
+            (TaxaNula ? QStringLiteral("nullif(acodigo, 2) * 1.5e0") : QStringLiteral("acodigo * 1.5e0")) +
+            QStringLiteral(" as taxa, cast('2026-12-13' as date) as data from cores") +
             (Vazio ? QStringLiteral(" where acodigo < 0") : QString()));
         cdsDados.Close();
         cdsDados.Open();
@@ -203,6 +208,117 @@ TEST_F(ConAvanTest, ListingPrintsTheVisibleColumnsWithTheirFormats) {
               QStringLiteral("AZUL|1,50|13/12/2026|VERDE|3,00|13/12/2026|amarelo|4,50|13/12/2026"));
     const QStringList rodape = TextosDaBanda(r, QStringLiteral("qrbRodape"));
     EXPECT_TRUE(rodape.contains(QStringLiteral("Página: 1"))) << rodape.join(u'|').toStdString();
+}
+
+// The grid's column groups print over the titles of their shown columns and
+// its footers in one line after the last row, each under its column: the
+// sum is the database's over the same rows (a NULL rate adds nothing).
+TEST_F(ConAvanTest, ListingPrintsTheGridsGroupsAndFooters) {
+    Coluna("ACODIGO").SetFaixa(QStringLiteral("Cor"));
+    Coluna("ADESCRICAO").SetFaixa(QStringLiteral("Cor"));
+    Coluna("TAXA").SetFaixa(QStringLiteral("Valores"));
+    Coluna("ACODIGO").SetRodapeTexto(QStringLiteral("Totais:"));
+    Coluna("ADESCRICAO").SetRodapeContagem(QStringLiteral("Qtde Reg.: %d"));
+    Coluna("TAXA").SetRodapeSoma(QStringLiteral("%.2n"));
+    Tela->TaxaNula = true;
+    Tela->btnPesquisarClick();
+    const auto linhas = Consultar(QStringLiteral(
+        "select cast(coalesce(sum(nullif(acodigo, 2) * 1.5e0), 0) * 100 as bigint), count(*) from cores"));
+    ASSERT_EQ(linhas.size(), 1);
+    const QString soma = FormatCurr(QStringLiteral(",0.00"), Currency::FromUnits(linhas[0].value(0).toLongLong() *
+                                                                                  (Currency::Scale / 100)));
+    const QString qtde = QStringLiteral("Qtde Reg.: ") + QString::number(linhas[0].value(1).toInt());
+
+    struct TCaso {
+        const char* Nome;
+        QStringList Ocultas;
+        const char* Faixas;  // each with the titles it spans
+        const char* Rodape;
+    };
+    const TCaso casos[] = {
+        {"every column", {}, "Cor=Código+Descrição|Valores=Taxa", "Totais:|%1|%2"},
+        {"the code hidden", {"ACODIGO"}, "Cor=Descrição|Valores=Taxa", "%1|%2"},
+        {"the date alone", {"ACODIGO", "ADESCRICAO", "TAXA"}, "", ""},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        for (const char* campo : {"ACODIGO", "ADESCRICAO", "TAXA"})
+            Coluna(campo).SetVisible(!c.Ocultas.contains(QLatin1String(campo)));
+        std::unique_ptr<TQuickRep> listagem = Tela->CriarListagem(QStringLiteral("CORES"));
+        const TQRPreparedReport r = listagem->Prepare();
+        ASSERT_EQ(r.PageCount(), 1);
+        std::vector<const TQRPrimitive*> textos;
+        qreal baseTitulos = 0, alturaTitulos = 0;
+        std::vector<const TQRPrimitive*> totais, detalhe;
+        for (const TQRBandInstance& b : r.Pages[0].Bands) {
+            if (b.Name == QStringLiteral("qrbTitulos")) alturaTitulos = b.Height;
+            for (const TQRPrimitive& i : b.Items) {
+                if (i.Kind != TQRPrimitiveKind::Text) continue;
+                if (b.Name == QStringLiteral("qrbTitulos")) textos.push_back(&i);
+                if (b.Name == QStringLiteral("qrbTotais")) totais.push_back(&i);
+                if (b.Name == QStringLiteral("qrbDetalhe") && detalhe.size() < 4) detalhe.push_back(&i);
+            }
+        }
+        // The titles are the lowest texts of the band; a group is any text above them.
+        for (const TQRPrimitive* t : textos) baseTitulos = std::max(baseTitulos, t->Rect.top());
+        QStringList faixas;
+        for (const TQRPrimitive* f : textos) {
+            if (f->Rect.top() >= baseTitulos) continue;
+            QStringList sob;
+            for (const TQRPrimitive* t : textos)
+                if (t->Rect.top() >= baseTitulos && t->Rect.left() >= f->Rect.left() - 0.5 &&
+                    t->Rect.right() <= f->Rect.right() + 0.5)
+                    sob << t->Text;
+            faixas << f->Text + u'=' + sob.join(u'+');
+            EXPECT_LT(f->Rect.bottom(), baseTitulos + 1) << "a group sits over the titles";
+        }
+        EXPECT_EQ(faixas.join(u'|'), QString::fromUtf8(c.Faixas));
+        QStringList rodape;
+        for (const TQRPrimitive* t : totais) rodape << t->Text;
+        EXPECT_EQ(rodape.join(u'|'), QString::fromUtf8(c.Rodape).arg(qtde, soma));
+        // Each footer under its column's values (the footed columns come first).
+        ASSERT_GE(detalhe.size(), totais.size());
+        for (size_t i = 0; i < totais.size(); ++i)
+            EXPECT_DOUBLE_EQ(totais[i]->Rect.left(), detalhe[i]->Rect.left()) << totais[i]->Text.toStdString();
+        if (totais.empty()) {
+            // Nothing shown asks for a group or a footer: the titles' band as without them.
+            EXPECT_EQ(dynamic_cast<TqrListagemConAvan&>(*listagem).qrbTotais, nullptr);
+            ASSERT_EQ(textos.size(), 1u);
+            EXPECT_EQ(textos[0]->Text, QStringLiteral("Data"));
+            EXPECT_DOUBLE_EQ(alturaTitulos, 18);
+            continue;
+        }
+
+        // What the reader of the paper sees: the groups' line over the
+        // titles', the footer line after the last row.
+        const QdTeste::TPastaTemporaria pasta;
+        const QString pdf = pasta.Arquivo(QStringLiteral("cores.pdf"));
+        listagem->ExportToPdf(pdf);
+        const QStringList linhasPdf = QdTeste::TextoDoPdf(pdf).split(u'\n');
+        const auto linhaCom = [&](const QString& Texto) {
+            for (int i = 0; i < linhasPdf.size(); ++i)
+                if (linhasPdf[i].contains(Texto)) return i;
+            return -1;
+        };
+        const int faixa = linhaCom(QStringLiteral("Valores")), titulos = linhaCom(QStringLiteral("Descrição")),
+                  ultima = linhaCom(QStringLiteral("amarelo")), totalPdf = linhaCom(qtde);
+        ASSERT_GE(faixa, 0) << linhasPdf.join(u'\n').toStdString();
+        EXPECT_TRUE(linhasPdf[faixa].contains(QStringLiteral("Cor")));
+        EXPECT_LT(faixa, titulos);
+        EXPECT_LT(titulos, ultima);
+        EXPECT_GT(totalPdf, ultima) << linhasPdf.join(u'\n').toStdString();
+        EXPECT_TRUE(linhasPdf.value(totalPdf).contains(soma));
+    }
+}
+
+// A grid with neither groups nor footers prints neither.
+TEST_F(ConAvanTest, ListingWithoutGroupsOrFootersPrintsTitlesAlone) {
+    Tela->btnPesquisarClick();
+    std::unique_ptr<TQuickRep> listagem = Tela->CriarListagem(QStringLiteral("CORES"));
+    EXPECT_EQ(dynamic_cast<TqrListagemConAvan&>(*listagem).qrbTotais, nullptr);
+    const TQRPreparedReport r = listagem->Prepare();
+    EXPECT_EQ(TextosDaBanda(r, QStringLiteral("qrbTitulos")).join(u'|'),
+              QStringLiteral("Código|Descrição|Taxa|Data"));
 }
 
 TEST_F(ConAvanTest, PrintListingAsksTheTitleAndACancelPrintsNothing) {
