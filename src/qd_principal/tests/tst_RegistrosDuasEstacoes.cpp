@@ -193,7 +193,7 @@ TEST_F(TRegistrosDuasEstacoesTest, EachRegistryRefusesASaveOverAnotherStationsCh
          Titulos("contasreceber", PrepararGravacaoContasReceber)},
         {"qd_devolucoes/dmMotivosDevolucoes.cpp TMotivosDevolucoes", Registro<TMotivosDevolucoes>(), "CODIGO"},
         {"qd_devolucoes/dmRMAMotivos.cpp TRMAMotivos", Registro<TRMAMotivos>(), "CODIGO"},
-        {"qd_documentos/dmPedidos_Cheques.cpp TPedidos_Cheques",
+        {"qd_documentos_fiscais/dmPedidos_Cheques.cpp TPedidos_Cheques",
          Registro<TPedidos_Cheques>([](TPedidos_Cheques& R, const fb::Row& Chave) {
              return R.FindByPedido(Chave.value(0).toInt(), Chave.value(1));
          }),
