@@ -122,7 +122,7 @@ def says_money(name):
 DOUBLE_NAMED_LIKE_MONEY = {
     ('src/qd_configuracoes/dmConfigEmpresa', 'GetCustoFixo'): 'the fixed costs as a percentage of the price',
     ('src/qd_configuracoes/dmConfigColunas', 'GetCustoFixo'): 'the fixed costs as a percentage of the price',
-    ('src/qd_estoque_regras/dmBaseProdutos', 'GetFrete'): "the freight as a percentage of the product's cost",
+    ('src/qd_produtos_regras/dmBaseProdutos', 'GetFrete'): "the freight as a percentage of the product's cost",
     ('src/qd_producao/dmRecursos', 'CustoRecurso'): 'a cost per unit of time, a rate finer than money',
     ('src/qd_consultas/uMetasVendedores', 'ValorDoDia'): "the weight of a day in the month's goal",
     ('src/qd_configuracoes/uQD_Proc', 'TextoParaValor'): 'a number typed in any unit, not only money',
