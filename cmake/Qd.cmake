@@ -119,7 +119,7 @@ function(qd_add_tests name)
                          "QD_SOURCE_DIR=${QD_SOURCE_ROOT};QD_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests_sem_tela;QD_TEMPLATE_DB=${QD_TEMPLATE_DB};${A_ENV}")
     # Unless its tests link a screen library themselves, the program must load
     # no Qt Widgets: the root CMakeLists.txt checks it with ldd.
-    if(NOT "${A_DEPS}" MATCHES "_telas|qd_interface|qd_principal")
+    if(NOT "${A_DEPS}" MATCHES "_telas|qd_telas_base|qd_principal")
       set_property(GLOBAL APPEND PROPERTY QD_PROGRAMAS_SEM_TELA tst_${name}_sem_tela)
     endif()
   endif()

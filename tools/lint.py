@@ -13,13 +13,13 @@ Fails on:
   - a question or a form in a rules library or in lib/bv_api (MessageBox,
     MostrarAviso, MostrarInformacao, Confirmar, ShowModal): a box there would
     stop a batch, so its questions go back to the caller (TPergunta);
-  - a rules library under src/ (every library but qd_interface, qd_principal
+  - a rules library under src/ (every library but qd_telas_base, qd_principal
     and the <name>_telas screen libraries) that links Qt Widgets, Gui or
     PrintSupport itself; and a rules library there or under lib/platform or
     lib/bv_api that reaches, through any chain of links in the CMakeLists.txt
     files (read before any build), a library of widgets (lib/ui, the screens')
     or a Qt module that brings Qt Widgets (PrintSupport, Charts);
-  - a screen (a unit of a <name>_telas library or of qd_interface) that
+  - a screen (a unit of a <name>_telas library or of qd_telas_base) that
     writes: SQL that inserts, updates or deletes (adjacent literals read as
     one), ExecSQL, or ApplyUpdates of a dataset it owns (its own query or
     client dataset, or a client dataset on its own provider); the write
@@ -43,7 +43,7 @@ Fails on:
     and in all product code a double declared from money: a money column
     read AsFloat(), or a Currency's ToDouble() under a money name or alone
     (tools/tst_lint.py tests the money rules);
-  - a user text of a screen library (<name>_telas, qd_interface,
+  - a user text of a screen library (<name>_telas, qd_telas_base,
     qd_principal) with a Portuguese word written without its accent
     ("Periodo", "Emissao", "Nao", …), or "não esta" for "não está" in any
     product text. SQL, identifiers, field names and the layouts of files a
@@ -122,7 +122,7 @@ def says_money(name):
 DOUBLE_NAMED_LIKE_MONEY = {
     ('src/qd_configuracoes/dmConfigEmpresa', 'GetCustoFixo'): 'the fixed costs as a percentage of the price',
     ('src/qd_configuracoes/dmConfigColunas', 'GetCustoFixo'): 'the fixed costs as a percentage of the price',
-    ('src/qd_estoque_regras/dmBaseProdutos', 'GetFrete'): "the freight as a percentage of the product's cost",
+    ('src/qd_produtos_regras/dmBaseProdutos', 'GetFrete'): "the freight as a percentage of the product's cost",
     ('src/qd_producao/dmRecursos', 'CustoRecurso'): 'a cost per unit of time, a rate finer than money',
     ('src/qd_consultas/uMetasVendedores', 'ValorDoDia'): "the weight of a day in the month's goal",
     ('src/qd_configuracoes/uQD_Proc', 'TextoParaValor'): 'a number typed in any unit, not only money',
@@ -292,7 +292,7 @@ def money_errors(f, code):
     return errors
 
 # Libraries of screens: they may link widgets and show boxes.
-SCREEN_LIBS = {'qd_interface', 'qd_principal'}
+SCREEN_LIBS = {'qd_telas_base', 'qd_principal'}
 # What a rules library may not link itself, and what it may not reach at all.
 RULES_FORBIDDEN_QT = {'Qt6::Widgets', 'Qt6::Gui', 'Qt6::PrintSupport'}
 BOX = re.compile(r'\b(MessageBox|MostrarAviso|MostrarInformacao|Confirmar|ShowModal)\b')
@@ -732,9 +732,9 @@ def rules_link_errors(cmake_texts):
 
 
 # A screen reads, shows and asks; every write goes through its rules library.
-# Screen libraries here are the <name>_telas ones and qd_interface (qd_principal
+# Screen libraries here are the <name>_telas ones and qd_telas_base (qd_principal
 # is the hub, whose start-up object keeps the attachment's own rows).
-WRITING_SCREENS = re.compile(r'^src/(qd_\w+_telas|qd_interface)/')
+WRITING_SCREENS = re.compile(r'^src/(qd_\w+_telas|qd_telas_base)/')
 SQL_WRITE = re.compile(r'\b(?:insert\s+into|delete\s+from|update\s+or\s+insert|merge\s+into|execute\s+procedure'
                        r'|update\s+[A-Za-z_]\w*\s+set)\b', re.IGNORECASE)
 EXEC_SQL = re.compile(r'(?:\.|->)\s*ExecSQL\s*\(')
@@ -828,7 +828,7 @@ UNACCENTED_WORDS = {
 }
 UNACCENTED_RX = re.compile(r'(?<![\w.])(%s)(?!\w)' % '|'.join(UNACCENTED_WORDS))
 UNACCENTED_ESTA = re.compile(r'\b[Nn][ãa]o esta\b')
-UNACCENTED_SCREENS = re.compile(r'^src/(qd_\w+_telas|qd_interface|qd_principal)/')
+UNACCENTED_SCREENS = re.compile(r'^src/(qd_\w+_telas|qd_telas_base|qd_principal)/')
 # Libraries whose texts come from a bank's or a device's own tables.
 UNACCENTED_OUTSIDE = ('src/qd_boleto/', 'src/qd_nfecore', 'src/qd_dfe/', 'src/qd_migracao', 'src/qd_ecf/')
 # A literal that is SQL, or a line that names a field, a parameter or a widget.

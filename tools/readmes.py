@@ -30,7 +30,7 @@ MAX_PARAGRAPH = 1000
 
 STRING = re.compile(r'"((?:[^"\\]|\\.)*)"')
 CLASS_DECL = re.compile(r'^\s*(?:(?:class|struct)\s+([TI][A-Za-z0-9_]+)\b(?!\s*;)|using\s+(T[A-Za-z0-9_]+)\s*=)', re.M)
-SCREEN_LIBS = re.compile(r'^(src/qd_[a-z_]+_telas|src/qd_interface|src/qd_principal|lib/ui/[a-z0-9_]+)$')
+SCREEN_LIBS = re.compile(r'^(src/qd_[a-z_]+_telas|src/qd_telas_base|src/qd_principal|lib/ui/[a-z0-9_]+)$')
 TABLE_FIELDS = 13  # TDefAcao: Nome … Tela (10th), Atalho, Imagem, Relatorio (13th)
 
 
@@ -263,7 +263,7 @@ def rules_in_unit(cls, header, own, index):
         if ident == cls or ident not in index:
             continue
         lib, decl = index[ident]
-        if lib.startswith('src/') and not lib.endswith('_telas') and lib not in ('src/qd_interface', HUB):
+        if lib.startswith('src/') and not lib.endswith('_telas') and lib not in ('src/qd_telas_base', HUB):
             rank = 0 if lib == own else 3 if decl in PLUMBING else 1
         elif lib == 'lib/bv_api/bv_data' and os.path.basename(decl).startswith('dm') \
                 and os.path.basename(decl) not in ('dmConnection.h', 'dmConsulta.h'):

@@ -39,9 +39,9 @@ class Tree(unittest.TestCase):
         self.write('src/qd_principal/README.md', '# qd_principal\n')
         self.write('src/qd_principal/dmMainFormControllerCadastros.cpp', HUB_TABLE)
         self.write('src/qd_principal/uTelasX.cpp', HUB_OPENERS)
-        self.write('src/qd_interface/CMakeLists.txt', '')
-        self.write('src/qd_interface/README.md', '# qd_interface\n\n`TfrmDlgParamRelPeriodo`\n')
-        self.write('src/qd_interface/fmDlgParamRelPeriodo.h', 'class TfrmDlgParamRelPeriodo : public TForm {};\n')
+        self.write('src/qd_telas_base/CMakeLists.txt', '')
+        self.write('src/qd_telas_base/README.md', '# qd_telas_base\n\n`TfrmDlgParamRelPeriodo`\n')
+        self.write('src/qd_telas_base/fmDlgParamRelPeriodo.h', 'class TfrmDlgParamRelPeriodo : public TForm {};\n')
         self.write('src/qd_x_telas/CMakeLists.txt', '')
         for header, cls in SCREENS.items():
             self.write('src/qd_x_telas/' + header, f'class TAlgo;\nclass {cls} : public TForm {{\n}};\n')
@@ -68,7 +68,7 @@ class Tree(unittest.TestCase):
         screens, _ = readmes.menu_screens()
         self.assertEqual({c: s['lib'] for c, s in screens.items()},
                          {'TfrmCadX': 'src/qd_x_telas', 'TqrY': 'src/qd_x_telas', 'TfrmConW': 'src/qd_x_telas',
-                          'TfrmDlgSobre': 'src/qd_x_telas', 'TfrmDlgParamRelPeriodo': 'src/qd_interface'})
+                          'TfrmDlgSobre': 'src/qd_x_telas', 'TfrmDlgParamRelPeriodo': 'src/qd_telas_base'})
         self.assertEqual(screens['TqrY']['acoes'], [('actRelY', 'Relatório Y')])
         self.assertEqual(screens['TfrmCadX']['acoes'], [('actAbrirCadX', 'Cadastro de X')])
 

@@ -2,7 +2,7 @@
 // the transaction kept open for the next one and rolled back (kept open too)
 // when anything in it fails; or a write in a transaction of its own, started
 // and ended around it. Rules and screens end their writes through these; the
-// screens' variant that shows a failed rollback is qd_interface's
+// screens' variant that shows a failed rollback is qd_telas_base's
 // uGravacaoNaSessao.
 #pragma once
 

@@ -4,7 +4,7 @@
 // stock sectors, a logged-on user and notes.
 #pragma once
 
-#include "../../qd_documentos/tests/BancoDocumentos.h"
+#include "../../qd_documentos_fiscais/tests/BancoDocumentos.h"
 
 #include <dmEmpresas.h>
 

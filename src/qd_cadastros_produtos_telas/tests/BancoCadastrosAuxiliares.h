@@ -4,7 +4,7 @@
 // layout files.
 #pragma once
 
-#include "../../qd_interface/tests/PesquisaRoteirizada.h"
+#include "../../qd_telas_base/tests/PesquisaRoteirizada.h"
 #include "BancoCadastrosProdutos.h"
 
 #include <Forms.h>

@@ -1,5 +1,5 @@
 #include "BancoCadastrosProdutos.h"
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <CustomEdit.h>
 #include <QdFotos.h>

@@ -3,7 +3,7 @@
 // them, logged on, and the company settings these screens read.
 #pragma once
 
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <Forms.h>
 #include <dmConfig.h>

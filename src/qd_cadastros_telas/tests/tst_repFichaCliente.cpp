@@ -1,4 +1,4 @@
-#include "../../qd_interface/tests/BancoRelatorios.h"
+#include "../../qd_telas_base/tests/BancoRelatorios.h"
 
 #include <QdTesting.h>
 #include <repFichaCliente.h>

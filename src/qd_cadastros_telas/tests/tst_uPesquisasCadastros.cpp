@@ -1,4 +1,4 @@
-#include "../../qd_interface/tests/PesquisaTelas.h"
+#include "../../qd_telas_base/tests/PesquisaTelas.h"
 
 #include <QdTelas.h>
 #include <fmDlgPesquisaBanco.h>

@@ -5,7 +5,7 @@
 #include <fmCadMFE.h>
 #include <fmDlgPesquisaMFE.h>
 
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <CustomEdit.h>
 #include <QdFotos.h>

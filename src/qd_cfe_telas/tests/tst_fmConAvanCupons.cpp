@@ -4,7 +4,7 @@
 // other company's coupon left out and the refusal of a blank number.
 #include <fmConAvanCupons.h>
 
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <CustomEdit.h>
 #include <DBGrids.h>

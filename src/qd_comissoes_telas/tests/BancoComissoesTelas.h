@@ -3,8 +3,8 @@
 // open-ended invoice, the commission category set, the previews caught.
 #pragma once
 
-#include "../../qd_interface/tests/BancoRelatorios.h"
-#include "../../qd_interface/tests/RelatoriosPrevistos.h"
+#include "../../qd_telas_base/tests/BancoRelatorios.h"
+#include "../../qd_telas_base/tests/RelatoriosPrevistos.h"
 
 #include <DateUtils.h>
 #include <Math.h>

@@ -4,7 +4,7 @@
 // read what the objects wrote in their (uncommitted) session.
 #pragma once
 
-#include "../../qd_estoque_regras/tests/BancoProdutos.h"
+#include "../../qd_produtos_regras/tests/BancoProdutos.h"
 
 #include <dmConsulta.h>
 #include <uEventos.h>

@@ -2,7 +2,7 @@
 // whose passwords are really stored (hashed, with few rounds to stay fast).
 #pragma once
 
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <QdTelas.h>
 #include <dmConnection.h>

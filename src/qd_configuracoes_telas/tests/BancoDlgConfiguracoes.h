@@ -4,7 +4,7 @@
 // stores so a test can tell whether a save touched them.
 #pragma once
 
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <QdTelas.h>
 #include <fmDlgConfiguracoes.h>

@@ -1,5 +1,5 @@
-#include "../../qd_interface/tests/BancoTelas.h"
-#include "../../qd_interface/tests/PesquisaRoteirizada.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/PesquisaRoteirizada.h"
 
 #include <QdFotos.h>
 #include <CustomEdit.h>

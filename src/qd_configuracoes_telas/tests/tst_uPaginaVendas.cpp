@@ -1,4 +1,4 @@
-#include "../../qd_interface/tests/PesquisaRoteirizada.h"
+#include "../../qd_telas_base/tests/PesquisaRoteirizada.h"
 #include "AcoesUsuario.h"
 #include "FotoPagina.h"
 #include "PaginasDialogo.h"

@@ -4,7 +4,7 @@
 // workbook it exports to.
 #pragma once
 
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <PlanilhasLidas.h>
 #include <QuickRpt.h>

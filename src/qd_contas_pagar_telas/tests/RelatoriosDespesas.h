@@ -7,7 +7,7 @@
 
 #include "BancoDespesas.h"
 
-#include "../../qd_interface/tests/RelatoriosPrevistos.h"
+#include "../../qd_telas_base/tests/RelatoriosPrevistos.h"
 
 #include <QuickRpt.h>
 #include <TeEngine.h>

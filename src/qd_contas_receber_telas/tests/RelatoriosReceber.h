@@ -2,7 +2,7 @@
 // bands below the page header as text, and the sums they print computed apart.
 #pragma once
 
-#include "../../qd_interface/tests/BancoRelatorios.h"
+#include "../../qd_telas_base/tests/BancoRelatorios.h"
 
 #include <IBQuery.h>
 #include <Math.h>

@@ -3,7 +3,7 @@
 // products and a sale to put RMAs and requests on.
 #pragma once
 
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <Forms.h>
 #include <QdFotos.h>

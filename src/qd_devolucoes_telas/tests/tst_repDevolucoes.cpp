@@ -2,7 +2,7 @@
 // the totals are those of plain queries, the other company and the other
 // period stay out, each RMA is listed once with its days open.
 #include "BancoDevolucoesTelas.h"
-#include "../../qd_interface/tests/RelatoriosPrevistos.h"
+#include "../../qd_telas_base/tests/RelatoriosPrevistos.h"
 
 #include <QuickRpt.h>
 #include <fmDlgParamRelDevolucoes.h>

@@ -3,7 +3,7 @@
 // that leaves the form as typed, and the checks of a save.
 #include "BancoTelasEntregas.h"
 
-#include "../../qd_interface/tests/PesquisaRoteirizada.h"
+#include "../../qd_telas_base/tests/PesquisaRoteirizada.h"
 
 #include <KitConsultaCNPJ.h>
 #include <QdServidorHttp.h>

@@ -3,7 +3,7 @@
 // the codes.
 #include "BancoTelasEntregas.h"
 
-#include "../../qd_interface/tests/PesquisaRoteirizada.h"
+#include "../../qd_telas_base/tests/PesquisaRoteirizada.h"
 
 #include <QdServidorHttp.h>
 #include <dmMotoristas.h>

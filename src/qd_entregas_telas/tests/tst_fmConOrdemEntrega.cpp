@@ -3,7 +3,7 @@
 // click opening the order on the screen it was launched on.
 #include "BancoTelasEntregas.h"
 
-#include "../../qd_interface/tests/PesquisaRoteirizada.h"
+#include "../../qd_telas_base/tests/PesquisaRoteirizada.h"
 
 #include <Servicos.h>
 #include <dmOrdens_Entrega.h>

@@ -3,7 +3,7 @@
 // orders and stock movements in place behind the objects' back.
 #pragma once
 
-#include "../../qd_estoque_regras/tests/BancoProdutos.h"
+#include "../../qd_produtos_regras/tests/BancoProdutos.h"
 
 #include <uTasks.h>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "../../qd_financeiro/tests/LancamentosGravados.h"
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <Forms.h>
 #include <QdFotos.h>

@@ -3,7 +3,7 @@
 // toolbar with the boxes scripted, and rows read back as text.
 #pragma once
 
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <Forms.h>
 #include <QdTelas.h>

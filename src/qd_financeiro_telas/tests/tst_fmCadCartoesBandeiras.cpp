@@ -3,7 +3,7 @@
 // row kept as typed, and the Equals id shown only with the integration on.
 #include <fmCadCartoesBandeiras.h>
 
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <CustomEdit.h>
 #include <QdFotos.h>

@@ -3,7 +3,7 @@
 // another customer refused as it is typed.
 #include <fmCadPOS.h>
 
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <CustomEdit.h>
 #include <QdFotos.h>

@@ -2,7 +2,7 @@
 // per-user access, its writes; the creation, group and movement dialogs with
 // their refusals; the balance report's bytes on the capture printer.
 #include "../../qd_negocio/tests/BancoContas.h"
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <CustomEdit.h>
 #include <Forms.h>

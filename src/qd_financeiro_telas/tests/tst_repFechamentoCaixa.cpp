@@ -2,7 +2,7 @@
 // closing for conference as text (its sections split by payment form), and
 // the period report whose accumulators must equal what the session's
 // movements give when summed directly.
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <Math.h>
 #include <QuickRpt.h>

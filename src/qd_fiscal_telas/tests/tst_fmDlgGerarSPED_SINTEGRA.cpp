@@ -1,7 +1,7 @@
 // The EFD ICMS/IPI export dialog's own checks: what it refuses before any
 // run, "Msg.log" with nothing to show, and the EFD-Contribuições box that
 // follows the CF-e box.
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <fmDlgGerarSPED_SINTEGRA.h>
 #include <fmPendenciasSPED.h>

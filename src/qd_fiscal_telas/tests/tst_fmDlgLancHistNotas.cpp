@@ -1,4 +1,4 @@
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <fmDlgLancHistNotas.h>
 #include <repHistoricoNotas.h>

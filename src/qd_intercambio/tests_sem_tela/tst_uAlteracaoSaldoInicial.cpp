@@ -1,7 +1,7 @@
 // Initial stock corrections: one product by each kind of change, the
 // company's row only, nothing half done; a "*.qd" file through the strategy,
 // its sector taken from the INV line, all products or none.
-#include "../../qd_estoque_regras/tests/BancoProdutos.h"
+#include "../../qd_produtos_regras/tests/BancoProdutos.h"
 
 #include <QdTesting.h>
 #include <SysUtils.h>

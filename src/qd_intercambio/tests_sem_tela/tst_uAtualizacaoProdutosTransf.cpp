@@ -2,7 +2,7 @@
 // each kind of update writes, an existing product keeping what the transfer
 // does not carry, suppliers only on request and never changed; the login
 // comes from the station's settings.
-#include "../../qd_estoque_regras/tests/BancoProdutos.h"
+#include "../../qd_produtos_regras/tests/BancoProdutos.h"
 
 #include <IBDatabase.h>
 #include <QdFixtureBanco.h>

@@ -1,7 +1,7 @@
 // Stock-count and scale files: the collector's "Importa.txt" read whole or
 // refused by line and field, its quantities stored all or none; the bytes of
 // "Exporta.txt" and "TxItens.txt" for the company's products only.
-#include "../../qd_estoque_regras/tests/BancoProdutos.h"
+#include "../../qd_produtos_regras/tests/BancoProdutos.h"
 
 #include <Cp1252.h>
 #include <QdTesting.h>

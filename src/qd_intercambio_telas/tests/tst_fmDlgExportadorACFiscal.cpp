@@ -1,7 +1,7 @@
 // The AC Fiscal export dialog on the demo database: the section rules, the
 // choices kept between runs, entries refused before anything is written, and
 // the demo month exported with its messages.
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <fmDlgExportadorACFiscal.h>
 

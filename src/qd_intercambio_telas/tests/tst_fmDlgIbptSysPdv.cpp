@@ -3,7 +3,7 @@
 // nothing stored, an import stopped by "&Interromper" keeping nothing; the
 // SysPDV files written into the chosen folder, one line per product and class
 // at their fixed widths, and a missing folder refused.
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <fmDlgImportadorIBPTax.h>
 #include <fmDlgParamExportacaoSysPDV.h>

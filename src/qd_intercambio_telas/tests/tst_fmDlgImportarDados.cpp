@@ -2,7 +2,7 @@
 // file shown after a run, the record and field under the caret, templates,
 // validation that writes and clears the error file, going to an error's line,
 // and a file changed by another program.
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <fmDlgImportarDados.h>
 #include <fmDlgVisualizarArquivoImportacao.h>

@@ -1,7 +1,7 @@
 // The inventory import and export dialogs: the buttons while idle, a "*.qd"
 // file with errors refused with its message and nothing stored, a clean one
 // stored with the count said, and an export with no inventory refused.
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <fmDlgInventarioArquivo.h>
 

@@ -2,7 +2,7 @@
 // product (shown, confirmed, changed, cleared) or of a file; the count export
 // and import and the scale export with their folders and messages; the
 // transfer screen's directions and a database that does not open.
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <fmDlgAlterarSaldoInicialProd.h>
 #include <fmDlgContagemBalanco.h>

@@ -1,5 +1,5 @@
 // The NCM table screen and the NCM file import dialog on the demo database.
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <fmDlgImportadorNCM.h>
 #include <fmManTabelaNCM.h>

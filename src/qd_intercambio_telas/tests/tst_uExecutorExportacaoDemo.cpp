@@ -4,7 +4,7 @@
 // QD_EXPORTACAO_SAIDA naming a folder, each file is also written there, so
 // that two builds' exports can be compared byte for byte
 // (scripts/exportacao-demo.sh).
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <QdTesting.h>
 #include <DateUtils.h>

@@ -4,7 +4,7 @@
 // run after the clearing, a cancel in the middle and the run that resumes;
 // after each, the dialog is idle again and the control table tells what
 // happened.
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <fmDlgParamMigracaoDB.h>
 #include <uDatabaseMigration.h>

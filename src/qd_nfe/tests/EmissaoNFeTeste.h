@@ -4,7 +4,7 @@
 // emission does and fills a model from it.
 #pragma once
 
-#include "../../qd_documentos/tests/BancoDocumentos.h"
+#include "../../qd_documentos_fiscais/tests/BancoDocumentos.h"
 
 #include <KitNFe.Classes.h>
 #include <dmDocumentosFiscais.h>

@@ -1,4 +1,4 @@
-#include "../../qd_documentos/tests/BancoDocumentos.h"
+#include "../../qd_documentos_fiscais/tests/BancoDocumentos.h"
 #include "LogMemoriaNFe.h"
 
 #include <dmNotas.h>

@@ -3,7 +3,7 @@
 // database (the states, products, units and NCM codes are read from it).
 #pragma once
 
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 
 #include <DBClient.h>
 #include <MessageHook.h>

@@ -4,7 +4,7 @@
 // objects' back, and what the objects wrote read back in their session.
 #pragma once
 
-#include "../../qd_documentos/tests/BancoDocumentos.h"
+#include "../../qd_documentos_fiscais/tests/BancoDocumentos.h"
 
 #include <dmPedidos.h>
 

@@ -1,6 +1,6 @@
 // The product save path with the WMS conference service of the orders
 // library registered, as the start-up module registers it.
-#include "../../qd_estoque_regras/tests/BancoProdutos.h"
+#include "../../qd_produtos_regras/tests/BancoProdutos.h"
 #include "ServidorWmsTeste.h"
 
 #include <uWmsServicos.h>

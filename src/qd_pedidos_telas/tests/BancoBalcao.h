@@ -3,8 +3,8 @@
 // today so that its "current_date" and the program's clock agree.
 #pragma once
 
-#include "../../qd_interface/tests/PesquisaRoteirizada.h"
-#include "../../qd_interface/tests/PesquisaTelas.h"
+#include "../../qd_telas_base/tests/PesquisaRoteirizada.h"
+#include "../../qd_telas_base/tests/PesquisaTelas.h"
 
 #include <QdTesting.h>
 #include <SysUtils.h>

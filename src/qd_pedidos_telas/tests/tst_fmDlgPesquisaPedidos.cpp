@@ -1,5 +1,5 @@
-#include "../../qd_interface/tests/PesquisaRoteirizada.h"
-#include "../../qd_interface/tests/PesquisaTelas.h"
+#include "../../qd_telas_base/tests/PesquisaRoteirizada.h"
+#include "../../qd_telas_base/tests/PesquisaTelas.h"
 
 #include <dmPedidos.h>
 #include <fmDlgGetNumPedido.h>

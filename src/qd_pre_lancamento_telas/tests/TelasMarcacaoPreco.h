@@ -2,7 +2,7 @@
 // fixture (station file, settings, image lists, scripted boxes).
 #pragma once
 
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 #include "../../qd_pre_lancamento/tests/MarcacaoPrecoTeste.h"
 
 using TTelasMarcacaoPreco = TMarcacaoPrecoSobre<TBancoTelas>;

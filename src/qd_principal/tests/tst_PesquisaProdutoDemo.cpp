@@ -1,5 +1,5 @@
 // The product search and the product code prompt on the demo catalogue.
-#include "../../qd_interface/tests/PesquisaTelas.h"
+#include "../../qd_telas_base/tests/PesquisaTelas.h"
 
 #include <QdFotos.h>
 #include <SysUtils.h>

@@ -193,7 +193,7 @@ TEST_F(TRegistrosDuasEstacoesTest, EachRegistryRefusesASaveOverAnotherStationsCh
          Titulos("contasreceber", PrepararGravacaoContasReceber)},
         {"qd_devolucoes/dmMotivosDevolucoes.cpp TMotivosDevolucoes", Registro<TMotivosDevolucoes>(), "CODIGO"},
         {"qd_devolucoes/dmRMAMotivos.cpp TRMAMotivos", Registro<TRMAMotivos>(), "CODIGO"},
-        {"qd_documentos/dmPedidos_Cheques.cpp TPedidos_Cheques",
+        {"qd_documentos_fiscais/dmPedidos_Cheques.cpp TPedidos_Cheques",
          Registro<TPedidos_Cheques>([](TPedidos_Cheques& R, const fb::Row& Chave) {
              return R.FindByPedido(Chave.value(0).toInt(), Chave.value(1));
          }),
@@ -201,7 +201,7 @@ TEST_F(TRegistrosDuasEstacoesTest, EachRegistryRefusesASaveOverAnotherStationsCh
         {"qd_entregas/dmMotoristas.cpp TMotoristas", Registro<TMotoristas>()},
         {"qd_entregas/dmVeiculos.cpp TVeiculos", Registro<TVeiculos>()},
         {"qd_entregas/dmVeiculos_Tipos.cpp TVeiculos_Tipos", Registro<TVeiculos_Tipos>()},
-        {"qd_estoque_regras/dmSetores.cpp TSetores", Registro<TSetores>()},
+        {"qd_produtos_regras/dmSetores.cpp TSetores", Registro<TSetores>()},
         {"qd_financeiro/dmCartoesBandeiras.cpp TCartoesBandeiras", Registro<TCartoesBandeiras>(), "CODIGO"},
         {"qd_negocio/dmAgentesCobranca.cpp TAgentesCobranca", Registro<TAgentesCobranca>(), nullptr, "NOME"},
         {"qd_negocio/dmBancos.cpp TBancos", Registro<TBancos>()},

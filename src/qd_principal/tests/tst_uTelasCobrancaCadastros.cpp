@@ -7,7 +7,7 @@
 // search of one bank or of all.
 #include "HubDemo.h"
 
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 #include <CustomEdit.h>
 #include <QdFotos.h>
 #include <QdTelas.h>

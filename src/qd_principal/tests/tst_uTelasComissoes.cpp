@@ -4,7 +4,7 @@
 // his invoices at the Valinhos branch; the seller registry's card.
 #include "HubDemo.h"
 
-#include "../../qd_interface/tests/RelatoriosPrevistos.h"
+#include "../../qd_telas_base/tests/RelatoriosPrevistos.h"
 
 #include <CustomEdit.h>
 #include <DateUtils.h>

@@ -3,7 +3,7 @@
 // initial launch and the result-centre roles load the demo's chart and save.
 #include "HubDemo.h"
 
-#include "../../qd_interface/tests/BancoTelas.h"
+#include "../../qd_telas_base/tests/BancoTelas.h"
 #include <CustomEdit.h>
 #include <QdFotos.h>
 #include <fmCadContasContabeis.h>

@@ -3,7 +3,7 @@
 // totals and the summary's brokers equal plain queries over the demo rows.
 #include "HubDemo.h"
 
-#include "../../qd_interface/tests/RelatoriosPrevistos.h"
+#include "../../qd_telas_base/tests/RelatoriosPrevistos.h"
 
 #include <CustomEdit.h>
 #include <QdFotos.h>

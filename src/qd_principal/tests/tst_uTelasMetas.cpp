@@ -3,7 +3,7 @@
 // and the mechanic (this year and the last) and a year of sales.
 #include "HubDemo.h"
 
-#include "../../qd_interface/tests/RelatoriosPrevistos.h"
+#include "../../qd_telas_base/tests/RelatoriosPrevistos.h"
 
 #include <Chart.h>
 #include <CustomEdit.h>

@@ -6,7 +6,7 @@
 // rolls back as a screen would.
 #pragma once
 
-#include "../../qd_estoque_regras/tests/BancoProdutos.h"
+#include "../../qd_produtos_regras/tests/BancoProdutos.h"
 
 #include <dmOrdemProducao.h>
 #include <uLancamentoOrdemProducao.h>

@@ -4,7 +4,7 @@
 // its fiscal twin (1001).
 #pragma once
 
-#include "../../qd_interface/tests/PesquisaTelas.h"
+#include "../../qd_telas_base/tests/PesquisaTelas.h"
 
 #include <QdTelas.h>
 #include <QdTesting.h>

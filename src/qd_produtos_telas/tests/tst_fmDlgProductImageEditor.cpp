@@ -2,7 +2,7 @@
 // (created on the server when unknown), photos added from files of several
 // formats and refused ones, the strip closing up after a removal, and the set
 // sent back photo by photo.
-#include "../../qd_estoque_regras/tests/BancoProdutos.h"
+#include "../../qd_produtos_regras/tests/BancoProdutos.h"
 #include "../../qd_produtos/tests/ServidorFotosTeste.h"
 
 #include <fmDlgProductImageEditor.h>

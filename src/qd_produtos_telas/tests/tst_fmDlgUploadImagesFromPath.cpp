@@ -1,4 +1,4 @@
-#include "../../qd_estoque_regras/tests/BancoProdutos.h"
+#include "../../qd_produtos_regras/tests/BancoProdutos.h"
 #include "../../qd_produtos/tests/ServidorFotosTeste.h"
 
 #include <fmDlgUploadImagesFromPath.h>

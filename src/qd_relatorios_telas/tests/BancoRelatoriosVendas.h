@@ -5,8 +5,8 @@
 // under QD_FOTOS with a picture of its first page).
 #pragma once
 
-#include "../../qd_interface/tests/BancoRelatorios.h"
-#include "../../qd_interface/tests/RelatoriosPrevistos.h"
+#include "../../qd_telas_base/tests/BancoRelatorios.h"
+#include "../../qd_telas_base/tests/RelatoriosPrevistos.h"
 
 #include <DateUtils.h>
 #include <QdTesting.h>

@@ -4,7 +4,7 @@
 // objects' back, and the digest computed apart from the system's code.
 #pragma once
 
-#include "../../qd_estoque_regras/tests/BancoProdutos.h"
+#include "../../qd_produtos_regras/tests/BancoProdutos.h"
 
 #include <Dinheiro.h>
 #include <uXmlGuardado.h>
