@@ -5,6 +5,7 @@
 #include "BancoDevolucoesTelas.h"
 
 #include <CustomEdit.h>
+#include <SysUtils.h>
 #include <dmConfig.h>
 #include <fmDlgCadClienteSimplificado.h>
 #include <fmDlgEstatisticaProduto.h>
@@ -30,6 +31,8 @@
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace tst_fmLanDevolucaoVenda_impl {
 
@@ -1172,6 +1175,89 @@ TEST_F(LanDevolucaoVendaTeste, AReturnLineWhoseSaleLineWasCancelledShowsInSalmon
         EXPECT_EQ(celula.data(Qt::BackgroundRole).value<QColor>() == salmao, cancelada);
         EXPECT_EQ(celula.data(Qt::ForegroundRole).value<QColor>() == QColor(Qt::white), cancelada);
     }
+}
+
+}  // namespace tst_fmLanDevolucaoVenda_impl
+
+namespace tst_fmLanDevolucaoVenda_impl {
+
+// The grids' bands, and the footer of the return's lines summed as a plain
+// query over the sale's lines and payments sums them: the sale found by its
+// number in the current company (the other company's note of the same
+// number and series stays out), whole and after a quantity typed; the credit
+// split by the cash and the card that paid it.
+TEST_F(LanDevolucaoVendaTeste, BandsAndFooterFollowTheSaleAsQueried) {
+    Executar(QStringLiteral("insert into formas_pgto (id, codigo, descricao, e_ressarcivel) values (1, '00', "
+                            "'DINHEIRO', 'T')"));
+    Executar(QStringLiteral("insert into formas_pgto (id, codigo, descricao, e_ressarcivel) values (2, '03', "
+                            "'CARTAO DE CREDITO', 'F')"));
+    Executar(QStringLiteral("update notas_pgtos set valor = 90 where nota_id = 900"));
+    Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor, nsu, num_aut) values (2, 900, '03', "
+                            "60, '123456', 'A1B2')"));
+    Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, serie, astatus, dvenda, "
+                            "acodcliente, acgc, valor_contabil) values (950, '2', 'S', '55', 789, '1', 'E', "
+                            "'2026-12-10 11:00', 10, '52998224725', 999)"));
+    Executar(QStringLiteral("insert into notas_items (id, nota_id, item_id, acodproduto, nqtde, npreco, nsubtotal, "
+                            "nvalordesc, vr_frete, qtde_dev, astatus, aunidade) values "
+                            "(9501, 950, 1, '101', 9, 111, 999, 0, 0, 0, 'E', 'UN')"));
+    auto* f = Abrir<TfrmLanDevolucaoVenda>();
+    f->edtCpfCnpj->setText(QStringLiteral("529.982.247-25"));
+    f->ClienteDigitado();
+    Motivo(f, QStringLiteral("5"));
+    f->cboModeloDocumento->setCurrentIndex(2);
+    f->cboCampoDocFiscal->setCurrentIndex(1);
+    f->edtFiltroNumDocumento->setText(QStringLiteral("789"));
+    f->cboFiltroNumSerie->setEditText(QStringLiteral("1"));
+    f->btnPesquisarCupom->click();
+    ASSERT_EQ(Contar(f->dbgNotasItems), 2) << (Caixas.Caixas().isEmpty() ? "" : Caixas.Ultima().Texto.toStdString());
+    const auto faixas = [](TDBGrid* Grade) {
+        QStringList t;
+        for (const TDBGrid::TTrechoFaixa& trecho : Grade->TrechosFaixas())
+            if (!trecho.Titulo.isEmpty()) t << trecho.Titulo;
+        return t.join(u'|');
+    };
+    f->resize(1300, 720);
+    f->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(faixas(f->dbgNotasItems),
+              QString::fromUtf8("Identificação do Produto|Quantidade|Vendedor|Corretor|Dados do Documento Fiscal "));
+    EXPECT_EQ(Coluna(f->dbgNotasItems, TfrmLanDevolucaoVenda::colDocBotao), QStringLiteral("Incluir Incluir"));
+    EXPECT_EQ(faixas(f->dbgNotasPgtos), QString::fromUtf8("Forma de pagamento|Dados do cartão|POS"));
+    EXPECT_EQ(Coluna(f->dbgNotasPgtos, 3), QString::fromUtf8("Sim Não"));
+    EXPECT_EQ(Coluna(f->dbgNotasPgtos, 4), QStringLiteral(" 123456"));
+    f->btnAdicionarTodos->click();
+    ASSERT_EQ(Contar(f->dbgItems), 2);
+
+    // The sale's lines in the current company, each returned in Qtde(id).
+    const auto esperado = [&](const char* Qtde) {
+        const QString sql = QStringLiteral(
+            "select cast(sum(trunc((ni.npreco * q.qtde - ni.nvalordesc * q.qtde / ni.nqtde + ni.vr_frete * q.qtde / "
+            "ni.nqtde) * 100 + 0.5) / 100.0) as double precision) from notas_items ni join notas n on (n.id = "
+            "ni.nota_id) left join (select id, %1 qtde from notas_items) q on (q.id = ni.id) "
+            "where n.acodempresa = '1' and n.modelo = '55' and n.documento = 789 and n.serie = '1'")
+                                .arg(QLatin1String(Qtde));
+        const double total = Consultar(sql)[0][0].toDouble();
+        const auto pagos = Consultar(QStringLiteral(
+            "select cast(sum(case when fp.e_ressarcivel = 'T' then np.valor else 0 end) as double precision), "
+            "cast(sum(np.valor) as double precision) from notas_pgtos np join notas n on (n.id = np.nota_id) left "
+            "join formas_pgto fp on (fp.codigo = np.pgto_id) where n.acodempresa = '1' and n.modelo = '55' and "
+            "n.documento = 789"));
+        const double ressarcivel = std::trunc(total * pagos[0][0].toDouble() / pagos[0][1].toDouble() * 100 + 1e-6) / 100;
+        return QStringList{FormatFloat(QStringLiteral("###,###,##0.00"), total),
+                           FormatFloat(QStringLiteral("###,###,##0.00"), ressarcivel),
+                           FormatFloat(QStringLiteral("###,###,##0.00"), total - ressarcivel)};
+    };
+    const auto rodape = [&] {
+        return QStringList{Rodape(f->dbgItems, TfrmLanDevolucaoVenda::colSubTotal),
+                           Rodape(f->dbgItems, TfrmLanDevolucaoVenda::colRessarcivel),
+                           Rodape(f->dbgItems, TfrmLanDevolucaoVenda::colNaoRessarcivel)};
+    };
+    EXPECT_EQ(rodape(), esperado("nqtde"));
+    Digitar(f->dbgItems, 0, TfrmLanDevolucaoVenda::colDevolver, QStringLiteral("1"));
+    EXPECT_EQ(rodape(), esperado("case id when 9001 then 1 else nqtde end"));
+    EXPECT_EQ(faixas(f->dbgItems), QString::fromUtf8("Identificação do Produto|Quantidade|Crédito|Vendedor|Corretor|"
+                                                     "Dados do Documento Fiscal "));
+    FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda_rodape"));
 }
 
 }  // namespace tst_fmLanDevolucaoVenda_impl
