@@ -593,6 +593,13 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
             MarcarFoco(dbgItems, Novo == dbgItems);
             MarcarFoco(dbgNotasItems, Novo == dbgNotasItems);
         }
+        // Entering the return's grid: on the quantity to type.
+        if (Novo == dbgItems && !cdsItems.IsEmpty())
+            for (int c = 0; c < dbgItems->model()->columnCount(); ++c)
+                if (dbgItems->Model().ColumnAt(c)->FieldName() == QLatin1String("NQTDE")) {
+                    const int linha = std::max(0, dbgItems->Model().CurrentRow());
+                    dbgItems->setCurrentIndex(dbgItems->model()->index(linha, c));
+                }
     });
     CriarAcoesItens();
     CriarAcoesProduto();

@@ -1225,8 +1225,18 @@ TEST_F(LanDevolucaoVendaTeste, BandsAndFooterFollowTheSaleAsQueried) {
     EXPECT_EQ(faixas(f->dbgNotasPgtos), QString::fromUtf8("Forma de pagamento|Dados do cartão|POS"));
     EXPECT_EQ(Coluna(f->dbgNotasPgtos, 3), QString::fromUtf8("Sim Não"));
     EXPECT_EQ(Coluna(f->dbgNotasPgtos, 4), QStringLiteral(" 123456"));
+    // "Incluir" on the second line puts that line in; the rest follow.
+    QTest::mouseClick(f->dbgNotasItems->viewport(), Qt::LeftButton, {},
+                      f->dbgNotasItems->visualRect(Indice(f->dbgNotasItems, 1, TfrmLanDevolucaoVenda::colDocBotao)).center());
+    ASSERT_EQ(f->Itens().size(), 1);
+    EXPECT_EQ(f->Itens()[0].NotaItemId, 9002);
+    EXPECT_EQ(Contar(f->dbgNotasItems), 1);
     f->btnAdicionarTodos->click();
     ASSERT_EQ(Contar(f->dbgItems), 2);
+    // Entering the return's grid puts the cursor on the quantity to type.
+    f->dbgItems->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->dbgItems->currentIndex().column(), Visivel(f->dbgItems, TfrmLanDevolucaoVenda::colDevolver));
 
     // The sale's lines in the current company, each returned in Qtde(id).
     const auto esperado = [&](const char* Qtde) {
@@ -1253,7 +1263,8 @@ TEST_F(LanDevolucaoVendaTeste, BandsAndFooterFollowTheSaleAsQueried) {
                            Rodape(f->dbgItems, TfrmLanDevolucaoVenda::colNaoRessarcivel)};
     };
     EXPECT_EQ(rodape(), esperado("nqtde"));
-    Digitar(f->dbgItems, 0, TfrmLanDevolucaoVenda::colDevolver, QStringLiteral("1"));
+    const int linha = Texto(f->dbgItems, 0, TfrmLanDevolucaoVenda::colCodigo) == QLatin1String("101") ? 0 : 1;
+    Digitar(f->dbgItems, linha, TfrmLanDevolucaoVenda::colDevolver, QStringLiteral("1"));
     EXPECT_EQ(rodape(), esperado("case id when 9001 then 1 else nqtde end"));
     EXPECT_EQ(faixas(f->dbgItems), QString::fromUtf8("Identificação do Produto|Quantidade|Crédito|Vendedor|Corretor|"
                                                      "Dados do Documento Fiscal "));
