@@ -936,9 +936,15 @@ void TfrmLanDevolucaoVenda::MostrarDocumento() {
 void TfrmLanDevolucaoVenda::MostrarItens() {
     FMostrando = true;
     FReexibir = false;
-    const auto fim = qScopeGuard([this] {
+    // The operator stays in the column he was typing in.
+    const QString campo = dbgItems->SelectedField() ? dbgItems->SelectedField()->FieldName() : QString();
+    const auto fim = qScopeGuard([this, campo] {
         cdsItems.EnableControls();
         FMostrando = false;
+        if (campo.isEmpty() || cdsItems.IsEmpty()) return;
+        for (int c = 0; c < dbgItems->model()->columnCount(); ++c)
+            if (dbgItems->Model().ColumnAt(c)->FieldName() == campo)
+                dbgItems->setCurrentIndex(dbgItems->model()->index(std::max(0, dbgItems->Model().CurrentRow()), c));
     });
     uDevolucaoVenda::RepartirCredito(FItens);
     const int atual = IndiceItem();

@@ -1264,8 +1264,11 @@ TEST_F(LanDevolucaoVendaTeste, BandsAndFooterFollowTheSaleAsQueried) {
     };
     EXPECT_EQ(rodape(), esperado("nqtde"));
     const int linha = Texto(f->dbgItems, 0, TfrmLanDevolucaoVenda::colCodigo) == QLatin1String("101") ? 0 : 1;
+    f->dbgItems->setCurrentIndex(Indice(f->dbgItems, linha, TfrmLanDevolucaoVenda::colDevolver));
     Digitar(f->dbgItems, linha, TfrmLanDevolucaoVenda::colDevolver, QStringLiteral("1"));
     EXPECT_EQ(rodape(), esperado("case id when 9001 then 1 else nqtde end"));
+    // The line worked out anew keeps the cursor where it was typed.
+    EXPECT_EQ(f->dbgItems->currentIndex().column(), Visivel(f->dbgItems, TfrmLanDevolucaoVenda::colDevolver));
     EXPECT_EQ(faixas(f->dbgItems), QString::fromUtf8("Identificação do Produto|Quantidade|Crédito|Vendedor|Corretor|"
                                                      "Dados do Documento Fiscal "));
     FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda_rodape"));
