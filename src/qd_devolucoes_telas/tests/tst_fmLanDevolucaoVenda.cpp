@@ -5,7 +5,7 @@
 #include "BancoDevolucoesTelas.h"
 
 #include <CustomEdit.h>
-#include <SysUtils.h>
+#include <Math.h>
 #include <dmConfig.h>
 #include <fmDlgCadClienteSimplificado.h>
 #include <fmDlgEstatisticaProduto.h>
