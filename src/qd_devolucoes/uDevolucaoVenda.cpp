@@ -378,6 +378,17 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
     return d;
 }
 
+QString DescricaoDocumento(const TDocVenda& Doc) {
+    const QString modelo = Doc.Modelo == QLatin1String("59")   ? QStringLiteral("CF-e")
+                           : Doc.Modelo == QLatin1String("65") ? QStringLiteral("NFC-e")
+                           : Doc.Modelo == QLatin1String("55") ? QStringLiteral("NF-e")
+                           : Doc.Modelo == QLatin1String("00") ? QStringLiteral("Rom")
+                                                               : Doc.Modelo;
+    const qlonglong numero = Doc.Documento.trimmed().toLongLong();
+    return QStringLiteral("%1 %2/%3")
+        .arg(modelo, numero > 0 ? QString::number(numero) : Doc.Documento.trimmed(), Doc.Serie.trimmed());
+}
+
 TLinhaDevolucao CalcularLinha(const TItemDocVenda& Item, double Qtde, const TDocVenda& Doc, TRegraDinheiro Regra) {
     if (Qtde > Item.Disponivel() + ToleranciaQtde)
         throw EValidationError(
@@ -389,16 +400,7 @@ TLinhaDevolucao CalcularLinha(const TItemDocVenda& Item, double Qtde, const TDoc
     TLinhaDevolucao l;
     l.NotaId = Item.NotaId;
     l.NotaItemId = Item.Id;
-    {
-        const QString modelo = Doc.Modelo == QLatin1String("59")   ? QStringLiteral("CF-e")
-                               : Doc.Modelo == QLatin1String("65") ? QStringLiteral("NFC-e")
-                               : Doc.Modelo == QLatin1String("55") ? QStringLiteral("NF-e")
-                               : Doc.Modelo == QLatin1String("00") ? QStringLiteral("Rom")
-                                                                   : Doc.Modelo;
-        const qlonglong numero = Doc.Documento.trimmed().toLongLong();
-        l.Documento = QStringLiteral("%1 %2/%3")
-                          .arg(modelo, numero > 0 ? QString::number(numero) : Doc.Documento.trimmed(), Doc.Serie.trimmed());
-    }
+    l.Documento = DescricaoDocumento(Doc);
     l.Vendedor = Doc.Vendedor;
     l.NomeVendedor = Doc.NomeVendedor;
     l.Corretor = Doc.Corretor;

@@ -205,6 +205,9 @@ TDocVenda PesquisarDocumento(TDBContext Ctx, const QString& Empresa, const TFilt
 // exactly its taxes.
 TLinhaDevolucao CalcularLinha(const TItemDocVenda& Item, double Qtde, const TDocVenda& Doc,
                               TRegraDinheiro Regra = TRegraDinheiro::ABNT);
+// The sale document as the operator knows it: model, number and series
+// ("NF-e 789/1").
+QString DescricaoDocumento(const TDocVenda& Doc);
 
 // The credit of the lines of each sale split as one: the refundable part of
 // their sum truncated once, each line's truncated and the sale's last line

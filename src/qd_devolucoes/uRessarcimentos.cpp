@@ -198,9 +198,14 @@ QList<TMovimentoCredito> TRessarcimentos::Movimentos(const QString& CpfCnpj, boo
                                                      TDateTime Fim, const QStringList& Codigos) {
     QString sql = QStringLiteral(
         "select cl.id, cl.dh_lanc, cl.cod_op, cl.valor, cl.lanc_estornado_id, d.numero num_dev, rs.numero num_res, "
-        "rs.id ressarcimento_id, case when cl.comprovante is null then 0 else 1 end tem_comprovante from creditos c "
+        "rs.id ressarcimento_id, case when cl.comprovante is null then 0 else 1 end tem_comprovante, "
+        "rec.numero num_rec, a.numero num_adiant, n.documento num_doc, n.modelo modelo_doc, p.numero num_ped, "
+        "p.tipo tipo_ped from creditos c "
         "inner join creditos_lanc cl on (c.id = cl.credito_id) left join devolucoes d on (d.id = cl.devolucao_id) "
-        "left join ressarcimentos rs on (rs.id = cl.ressarcimento_id) where c.cpf_cnpj = :cpf_cnpj and "
+        "left join ressarcimentos rs on (rs.id = cl.ressarcimento_id) "
+        "left join caixa_sessao_rec rec on (rec.id = cl.recebimento_id) "
+        "left join adiantamentos a on (a.id = cl.adiantamento_id) left join notas n on (n.id = cl.nota_id) "
+        "left join pedidos p on (p.id = cl.pedido_id) where c.cpf_cnpj = :cpf_cnpj and "
         "cl.acodempresa = :empresa");
     if (UsarPeriodo) sql += QStringLiteral(" and cl.dh_lanc between :ini and :fim");
     if (!Codigos.isEmpty()) {
@@ -234,6 +239,12 @@ QList<TMovimentoCredito> TRessarcimentos::Movimentos(const QString& CpfCnpj, boo
         m.NumRessarcimento = inteiro("num_res");
         m.RessarcimentoId = inteiro("ressarcimento_id");
         m.TemComprovante = inteiro("tem_comprovante") != 0;
+        m.NumRecebimento = inteiro("num_rec");
+        m.NumAdiantamento = inteiro("num_adiant");
+        m.NumDocFiscal = inteiro("num_doc");
+        m.NumPedido = inteiro("num_ped");
+        m.ModeloDocFiscal = q->FieldByName(QStringLiteral("modelo_doc")).AsString().trimmed();
+        m.TipoPedido = q->FieldByName(QStringLiteral("tipo_ped")).AsString().trimmed();
         lista << m;
     }
     return lista;

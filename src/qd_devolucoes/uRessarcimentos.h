@@ -36,6 +36,11 @@ struct TMovimentoCredito {
     TDateTime DhLanc;
     QString CodOp, Descricao;
     int NumDevolucao = 0, NumRessarcimento = 0, RessarcimentoId = 0, LancEstornado = 0;
+    // The counterparts besides: the cash session's receipt, the advance, the
+    // fiscal document (its number and model "55", "59", "65") and the order
+    // (its number and type "V", "P", "S"); 0 or empty when not linked.
+    int NumRecebimento = 0, NumAdiantamento = 0, NumDocFiscal = 0, NumPedido = 0;
+    QString ModeloDocFiscal, TipoPedido;
     Currency Valor;  // signed: above zero an entry
     bool TemComprovante = false;
 };

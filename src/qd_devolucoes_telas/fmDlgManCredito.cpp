@@ -54,6 +54,19 @@ TztButton* Botao(QWidget* Pai, const char* Nome, const QString& Texto) {
 }
 
 QString Numero(int N, int Digitos) { return N ? QStringLiteral("%1").arg(N, Digitos, 10, QLatin1Char('0')) : QString(); }
+// The fiscal document's model and the order's type as the list names them.
+QString Modelo(const QString& M) {
+    if (M == QLatin1String("55")) return QStringLiteral("NFE");
+    if (M == QLatin1String("59")) return QStringLiteral("CFE");
+    if (M == QLatin1String("65")) return QStringLiteral("NFCE");
+    return {};
+}
+QString TipoPedido(const QString& T) {
+    if (T == QLatin1String("V")) return QStringLiteral("DAV");
+    if (T == QLatin1String("P")) return QStringLiteral("PV");
+    if (T == QLatin1String("S")) return QStringLiteral("DAV-OS");
+    return {};
+}
 
 }  // namespace fmDlgManCredito_impl
 
@@ -62,7 +75,7 @@ namespace mancred_impl = fmDlgManCredito_impl;
 TfrmDlgManCredito::TfrmDlgManCredito(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Owner) {
     setObjectName(QStringLiteral("frmDlgManCredito"));
     SetCaption(QStringLiteral("Manutenção do Crédito do Cliente"));
-    SetClientSize(900, 640);
+    SetClientSize(1100, 640);
     auto* raiz = new QVBoxLayout(Corpo());
 
     auto* cab = new QGridLayout;
@@ -156,8 +169,14 @@ TfrmDlgManCredito::TfrmDlgManCredito(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Ow
     defs.Add(QStringLiteral("DH_LANC"), ftString, 19);
     defs.Add(QStringLiteral("DESC_OP"), ftString, 80);
     defs.Add(QStringLiteral("NUMERO_DEV"), ftString, 10);
+    defs.Add(QStringLiteral("NUMERO_REC"), ftString, 10);
+    defs.Add(QStringLiteral("NUMERO_ADIANT"), ftString, 10);
     defs.Add(QStringLiteral("NUMERO_RES"), ftString, 10);
     defs.Add(QStringLiteral("NUMERO_LANC_EST"), ftString, 10);
+    defs.Add(QStringLiteral("NUMERO_DOC_FISCAL"), ftString, 10);
+    defs.Add(QStringLiteral("MODELO_DOC_FISCAL"), ftString, 4);
+    defs.Add(QStringLiteral("NUMERO_PED"), ftString, 11);
+    defs.Add(QStringLiteral("TIPO_PED"), ftString, 6);
     defs.Add(QStringLiteral("VR_ENTRADA"), ftBCD, 2);
     defs.Add(QStringLiteral("VR_SAIDA"), ftBCD, 2);
     cdsMovimentos.CreateDataSet();
@@ -176,9 +195,15 @@ TfrmDlgManCredito::TfrmDlgManCredito(QWidget* Owner) : TfrmDlgOkCancelHelpApp(Ow
         int Largura;
     } colunas[] = {{"DH_LANC", "Data/Hora", "", 150},
                    {"DESC_OP", "Operação", "", 150},
-                   {"NUMERO_DEV", "Devolução", "Contra-Partida", 90},
+                   {"NUMERO_DEV", "Devolução", "Contra-Partida", 80},
+                   {"NUMERO_REC", "Recebimento", "Contra-Partida", 90},
+                   {"NUMERO_ADIANT", "Adiantamento", "Contra-Partida", 95},
                    {"NUMERO_RES", "Ressarcimento", "Contra-Partida", 100},
-                   {"NUMERO_LANC_EST", "Estorno", "Contra-Partida", 80},
+                   {"NUMERO_LANC_EST", "Estorno", "Contra-Partida", 70},
+                   {"NUMERO_DOC_FISCAL", "Número", "Dóc. Fiscal", 80},
+                   {"MODELO_DOC_FISCAL", "Modelo", "Dóc. Fiscal", 60},
+                   {"NUMERO_PED", "Nº Pedido", "Pedido", 95},
+                   {"TIPO_PED", "Tipo", "Pedido", 60},
                    {"VR_ENTRADA", "Entrada", "Movimentação", 100},
                    {"VR_SAIDA", "Saída", "Movimentação", 100}};
     for (const auto& c : colunas) {
@@ -383,6 +408,13 @@ void TfrmDlgManCredito::PreencherGrade() {
         cdsMovimentos.FieldByName(QStringLiteral("NUMERO_DEV")).SetAsString(mancred_impl::Numero(m.NumDevolucao, 6));
         cdsMovimentos.FieldByName(QStringLiteral("NUMERO_RES")).SetAsString(mancred_impl::Numero(m.NumRessarcimento, 6));
         cdsMovimentos.FieldByName(QStringLiteral("NUMERO_LANC_EST")).SetAsString(mancred_impl::Numero(m.LancEstornado, 6));
+        cdsMovimentos.FieldByName(QStringLiteral("NUMERO_REC")).SetAsString(mancred_impl::Numero(m.NumRecebimento, 6));
+        cdsMovimentos.FieldByName(QStringLiteral("NUMERO_ADIANT")).SetAsString(mancred_impl::Numero(m.NumAdiantamento, 6));
+        cdsMovimentos.FieldByName(QStringLiteral("NUMERO_DOC_FISCAL"))
+            .SetAsString(m.NumDocFiscal ? QString::number(m.NumDocFiscal) : QString());
+        cdsMovimentos.FieldByName(QStringLiteral("MODELO_DOC_FISCAL")).SetAsString(mancred_impl::Modelo(m.ModeloDocFiscal));
+        cdsMovimentos.FieldByName(QStringLiteral("NUMERO_PED")).SetAsString(mancred_impl::Numero(m.NumPedido, 11));
+        cdsMovimentos.FieldByName(QStringLiteral("TIPO_PED")).SetAsString(mancred_impl::TipoPedido(m.TipoPedido));
         // Exits show as positive amounts.
         cdsMovimentos.FieldByName(QStringLiteral("VR_ENTRADA")).SetAsCurrency(entrada ? m.Valor : Currency());
         cdsMovimentos.FieldByName(QStringLiteral("VR_SAIDA")).SetAsCurrency(entrada ? Currency() : Currency() - m.Valor);

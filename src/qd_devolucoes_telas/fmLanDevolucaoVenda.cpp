@@ -1,10 +1,10 @@
 #include "fmLanDevolucaoVenda.h"
 
 #include "uBotaoPesquisa.h"
-#include "uTitulosAgrupados.h"
 
 #include <ActnList.h>
 #include <DBClient.h>
+#include <DBGrids.h>
 #include <Guard.h>
 #include <MessageHook.h>
 #include <StdCtrls.h>
@@ -46,7 +46,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -57,27 +57,152 @@ namespace fmLanDevolucaoVenda_impl {
 
 const QLocale Brasil(QLocale::Portuguese, QLocale::Brazil);
 
-QString Reais(Currency Valor) { return Brasil.toString(Valor.ToDouble(), 'f', 2); }
-QString Qtde(double Valor) { return Brasil.toString(Valor, 'f', 3); }
+// The columns of a grid: the field, its caption, its band and width.
+struct TColunaGrade {
+    const char* Campo;
+    const char* Titulo;
+    const char* Faixa;
+    int Largura;
+};
 
-QTableWidgetItem* Celula(const QString& Texto, bool Numero = true, bool Editavel = false) {
-    auto* c = new QTableWidgetItem(Texto);
-    if (Numero) c->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (!Editavel) c->setFlags(c->flags() & ~Qt::ItemIsEditable);
-    return c;
+const char* const FxProduto = "Identificação do Produto";
+const char* const FxQuantidade = "Quantidade";
+const char* const FxCredito = "Crédito";
+const char* const FxVendedor = "Vendedor";
+const char* const FxCorretor = "Corretor";
+const char* const FxDocumento = "Dados do Documento Fiscal ";
+
+// In the order of the screen's enums of columns.
+const TColunaGrade ColunasItens[] = {
+    {"ACODPRODUTO", "Código", FxProduto, 70},
+    {"DESCR_SERVICO", "Descrição", FxProduto, 230},
+    {"QTDE_VENDIDA", "Vendida", FxQuantidade, 72},
+    {"QTDE_DEVOLVIDA", "Devolvida", FxQuantidade, 72},
+    {"QTDE_DISPONIVEL", "Disponível", FxQuantidade, 72},
+    {"NQTDE", "Devolver", FxQuantidade, 72},
+    {"NPRECO", "Preço", "", 78},
+    {"BRUTO", "Bruto", "", 78},
+    {"NVALORDESC", "Desconto", "", 78},
+    {"FRETE", "Frete", "", 70},
+    {"NSUBTOTAL", "Sub Total", "", 86},
+    {"CREDITO_RESSARCIVEL", "Ressarcível", FxCredito, 86},
+    {"CREDITO_NAO_RESSARCIVEL", "Não Ressarcível", FxCredito, 112},
+    {"ACODVENDEDOR", "Código", FxVendedor, 52},
+    {"NOME_VENDEDOR", "Nome", FxVendedor, 170},
+    {"VR_COMISSAO_VEND_CALC", "Vr. Comissão", FxVendedor, 92},
+    {"ACODCORRETOR", "Código", FxCorretor, 52},
+    {"NOME_CORRETOR", "Nome", FxCorretor, 170},
+    {"VR_COMISSAO_CORR_CALC", "Vr. Comissão", FxCorretor, 92},
+    {"DOCUMENTO", "Documento", FxDocumento, 110},
+    {"DVENDA", "Emissão", FxDocumento, 80},
+    {"CHAVE_ACESSO", "Chave de acesso", FxDocumento, 330},
+    {"OBSERVACOES", "Observação", "", 200},
+    {"NOTA_ID", "Nota", "", 60},
+    {"ITEM_ID", "Item", "", 50},
+    {"NOTA_ITEM_ID", "Item da Nota", "", 90},
+};
+
+const TColunaGrade ColunasNotasItems[] = {
+    {"BOTAO", " ", "", 60},
+    {"ITEM_ID", "Item", FxProduto, 42},
+    {"ACODPRODUTO", "Código", FxProduto, 70},
+    {"DESCR_SERVICO", "Descrição", FxProduto, 260},
+    {"QTDE_VENDIDA", "Vendida", FxQuantidade, 72},
+    {"QTDE_DEVOLVIDA", "Devolvida", FxQuantidade, 72},
+    {"QTDE_DISPONIVEL", "Disponível", FxQuantidade, 72},
+    {"NPRECO", "Preço", "", 78},
+    {"NVALORDESC", "Desconto", "", 78},
+    {"FRETE", "Frete", "", 70},
+    {"ACODVENDEDOR", "Código", FxVendedor, 52},
+    {"NOME_VENDEDOR", "Nome", FxVendedor, 150},
+    {"ACODCORRETOR", "Código", FxCorretor, 52},
+    {"NOME_CORRETOR", "Nome", FxCorretor, 150},
+    {"DOCUMENTO", "Documento", FxDocumento, 110},
+    {"DVENDA", "Emissão", FxDocumento, 80},
+    {"CHAVE_ACESSO", "Chave de acesso", FxDocumento, 330},
+    {"NOTA_ID", "Nota", "", 60},
+    {"ID", "Id", "", 60},
+};
+
+const TColunaGrade ColunasPgtos[] = {
+    {"PGTO_ID", "Código", "Forma de pagamento", 60},
+    {"DESCRICAO", "Descrição", "Forma de pagamento", 220},
+    {"VALOR", "Valor", "Forma de pagamento", 90},
+    {"E_RESSARCIVEL", "Ressarcível", "Forma de pagamento", 80},
+    {"NSU", "NSU", "Dados do cartão", 140},
+    {"NUM_AUT", "Autorização", "Dados do cartão", 110},
+    {"NOME_POS", "Nome", "POS", 180},
+    {"SERIAL_POS", "Serial", "POS", 140},
+};
+
+bool CampoDinheiro(const QByteArray& Campo) {
+    return Campo == "NPRECO" || Campo == "BRUTO" || Campo == "NVALORDESC" || Campo == "FRETE" ||
+           Campo == "NSUBTOTAL" || Campo.startsWith("CREDITO_") || Campo.startsWith("VR_COMISSAO") || Campo == "VALOR";
+}
+bool CampoQuantia(const QByteArray& Campo) { return Campo.startsWith("QTDE_") || Campo == "NQTDE"; }
+bool CampoInteiro(const QByteArray& Campo) { return Campo == "NOTA_ID" || Campo == "ITEM_ID" || Campo == "NOTA_ITEM_ID" || Campo == "ID" || Campo == "IDX"; }
+
+// The dataset of a grid's columns (money in Currency, quantities with three
+// decimals), plus the list's index of each row and the sale line's status.
+void CriarDados(TClientDataSet& Dados, const TColunaGrade* Colunas, int Total) {
+    TFieldDefs& defs = Dados.FieldDefs();
+    defs.Add(QStringLiteral("IDX"), ftInteger);
+    defs.Add(QStringLiteral("ASTATUS"), ftString, 1);
+    for (int i = 0; i < Total; ++i) {
+        const QByteArray c(Colunas[i].Campo);
+        const QString nome = QLatin1String(c);
+        if (CampoDinheiro(c))
+            defs.Add(nome, ftBCD, 2);
+        else if (CampoQuantia(c))
+            defs.Add(nome, ftFloat);
+        else if (CampoInteiro(c))
+            defs.Add(nome, ftInteger);
+        else if (c == "DVENDA")
+            defs.Add(nome, ftDateTime);
+        else
+            defs.Add(nome, ftString, c == "OBSERVACOES" ? 500 : c == "DESCR_SERVICO" ? 620 : 60);
+    }
+    Dados.CreateDataSet();
+    for (int i = 0; i < Total; ++i) {
+        const QByteArray c(Colunas[i].Campo);
+        TField& f = Dados.FieldByName(QLatin1String(c));
+        if (CampoDinheiro(c)) f.SetDisplayFormat(QStringLiteral("###,###,##0.00"));
+        if (CampoQuantia(c)) f.SetDisplayFormat(QStringLiteral("#,##0.000"));
+        if (c == "DVENDA") f.SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
+    }
 }
 
-// Columns of one width but the description's, which takes the rest.
-QTableWidget* Grade(QWidget* Pai, const char* Nome, const QStringList& Titulos, int ColunaDescricao) {
-    auto* g = new QTableWidget(0, Titulos.size(), Pai);
-    g->setObjectName(QLatin1String(Nome));
-    g->setHorizontalHeaderLabels(Titulos);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->setVisible(false);
-    g->horizontalHeader()->setDefaultSectionSize(82);
-    g->horizontalHeader()->setSectionResizeMode(ColunaDescricao, QHeaderView::Stretch);
-    return g;
+void CriarColunas(TDBGrid& Grade, const TColunaGrade* Colunas, int Total) {
+    TColumnsUpdate atualizacao(Grade.Columns());
+    for (int i = 0; i < Total; ++i) {
+        TColumn& c = Grade.Columns().Add(QLatin1String(Colunas[i].Campo), QString::fromUtf8(Colunas[i].Titulo));
+        c.SetWidth(Colunas[i].Largura);
+        c.SetFaixa(QString::fromUtf8(Colunas[i].Faixa));
+        c.SetReadOnly(true);
+    }
+}
+
+// A code of five digits, blank for none.
+QString CodigoCinco(int Valor) { return Valor > 0 ? QStringLiteral("%1").arg(Valor, 5, 10, QLatin1Char('0')) : QString(); }
+
+void DataOuNula(TField& Campo, TDateTime Valor) {
+    if (Valor.Value() > 0)
+        Campo.SetAsDateTime(Valor);
+    else
+        Campo.Clear();
+}
+
+// The line of its list the dataset's current row shows; -1 for none.
+int IndiceDaLinha(const TClientDataSet& Dados) {
+    if (!Dados.Active() || Dados.IsEmpty()) return -1;
+    const TField& f = Dados.FieldByName(QStringLiteral("IDX"));
+    return f.IsNull() ? -1 : f.AsInteger();
+}
+
+// A sale line cancelled (or, in the document's grid, used up) shows in salmon.
+void Salmao(TCellStyle& Estilo) {
+    Estilo.Background = QColor(0xFF, 0x80, 0x80);
+    Estilo.Foreground = Qt::white;
 }
 
 // A field with its search button at its right.
@@ -92,13 +217,10 @@ QHBoxLayout* ComBotao(QWidget* Campo, QWidget* Botao) {
 }
 
 // The grid that has the focus shows it in its titles.
-void MarcarFoco(QTableWidget* Grade, bool Foco) {
+void MarcarFoco(QTableView* Grade, bool Foco) {
     Grade->horizontalHeader()->setStyleSheet(Foco ? QStringLiteral("QHeaderView::section { background-color: #B3D8F2; }")
                                                   : QString());
 }
-
-QVariant Numero(double Valor) { return Valor; }
-QVariant Numero(Currency Valor) { return Valor.ToDouble(); }
 
 }  // namespace fmLanDevolucaoVenda_impl
 
@@ -115,6 +237,106 @@ TfrmLanDevolucaoVenda::~TfrmLanDevolucaoVenda() {
     } catch (...) {
     }
     DSDados.SetDataSet(nullptr);
+    // The grids outlive the datasets they show: they let go of them first.
+    for (TDBGrid* g : {dbgNotasItems, dbgNotasPgtos, dbgItems}) {
+        g->OnGetCellStyle = nullptr;
+        g->SetDataSource(nullptr);
+    }
+}
+
+QString TfrmLanDevolucaoVenda::CampoItens(int Coluna) {
+    return Coluna >= 0 && Coluna < TotalColunasItens ? QLatin1String(ColunasItens[Coluna].Campo) : QString();
+}
+
+QString TfrmLanDevolucaoVenda::CampoNotasItems(int Coluna) {
+    return Coluna >= 0 && Coluna < TotalColunasNotasItems ? QLatin1String(ColunasNotasItems[Coluna].Campo)
+                                                           : QString();
+}
+
+void TfrmLanDevolucaoVenda::CriarGrades(QWidget* Pai) {
+    static_assert(std::size(ColunasItens) == TotalColunasItens);
+    static_assert(std::size(ColunasNotasItems) == TotalColunasNotasItems);
+    CriarDados(cdsNotasItems, ColunasNotasItems, TotalColunasNotasItems);
+    CriarDados(cdsNotasPgtos, ColunasPgtos, int(std::size(ColunasPgtos)));
+    CriarDados(cdsItems, ColunasItens, TotalColunasItens);
+    cdsNotasItems.FieldByName(QStringLiteral("ITEM_ID")).SetDisplayFormat(QStringLiteral("000"));
+    dsNotasItems.SetDataSet(&cdsNotasItems);
+    dsNotasPgtos.SetDataSet(&cdsNotasPgtos);
+    dsItems.SetDataSet(&cdsItems);
+    const TDBGridOptions linhas =
+        dgTitles | dgColumnResize | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection;
+
+    pgcDocVenda = new QTabWidget(Pai);
+    pgcDocVenda->setObjectName(QStringLiteral("pgcDocVenda"));
+    dbgNotasItems = new TDBGrid(pgcDocVenda, QStringLiteral("dbgNotasItems"));
+    dbgNotasItems->SetOptions(linhas);
+    dbgNotasItems->SetReadOnly(true);
+    dbgNotasItems->SetDataSource(&dsNotasItems);
+    CriarColunas(*dbgNotasItems, ColunasNotasItems, TotalColunasNotasItems);
+    pgcDocVenda->addTab(dbgNotasItems, QStringLiteral("Itens do cupom (Ctrl+I)"));
+    dbgNotasPgtos = new TDBGrid(pgcDocVenda, QStringLiteral("dbgNotasPgtos"));
+    dbgNotasPgtos->SetOptions(linhas);
+    dbgNotasPgtos->SetReadOnly(true);
+    dbgNotasPgtos->SetDataSource(&dsNotasPgtos);
+    CriarColunas(*dbgNotasPgtos, ColunasPgtos, int(std::size(ColunasPgtos)));
+    pgcDocVenda->addTab(dbgNotasPgtos, QStringLiteral("Forma de pagamento (Ctrl+P)"));
+    // A double click on either of the document's grids adds its current
+    // line; so does a click on its "Incluir".
+    for (TDBGrid* g : {dbgNotasItems, dbgNotasPgtos})
+        Ligar(g, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { AdicionarItem(); });
+    dbgNotasItems->OnCellClick = [this](TColumn& Coluna) {
+        if (Coluna.FieldName() == QLatin1String("BOTAO") && !cdsNotasItems.IsEmpty()) Guard([this] { AdicionarItem(); });
+    };
+
+    dbgItems = new TDBGrid(Pai, QStringLiteral("dbgItems"));
+    dbgItems->SetOptions(dgEditing | dgTitles | dgColumnResize | dgColLines | dgRowLines | dgAlwaysShowSelection);
+    dbgItems->SetDataSource(&dsItems);
+    CriarColunas(*dbgItems, ColunasItens, TotalColunasItens);
+    {
+        TColumns& c = dbgItems->Columns();
+        // The operator types the quantity and the line's observation only.
+        c[colDevolver].SetReadOnly(false);
+        c[colObservacao].SetReadOnly(false);
+        for (int col : {colSubTotal, colRessarcivel, colNaoRessarcivel}) c[col].SetRodapeSoma();
+    }
+    // A quantity typed is worked out at once (a refusal keeps the one in
+    // force) and its line shows its values; the other lines of its sale
+    // share the credit anew, shown once the operator leaves the grid's
+    // editors (made again under an open editor, they would drop its text).
+    TField& qtde = cdsItems.FieldByName(QStringLiteral("NQTDE"));
+    qtde.OnValidate = [this](TField& Campo) {
+        if (FMostrando) return;
+        CalcularQuantidade(IndiceItem(), Campo.AsFloat());
+    };
+    qtde.OnChange = [this](TField&) {
+        if (FMostrando) return;
+        const int i = IndiceItem();
+        if (i < 0) return;
+        FMostrando = true;
+        const auto fim = qScopeGuard([this] { FMostrando = false; });
+        EscreverLinha(i);
+        FReexibir = true;
+        QTimer::singleShot(0, this, [this] { ReexibirItens(); });
+    };
+    Ligar(dbgItems->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+          [this] { QTimer::singleShot(0, this, [this] { ReexibirItens(); }); });
+    cdsItems.FieldByName(QStringLiteral("OBSERVACOES")).OnChange = [this](TField& Campo) {
+        if (FMostrando) return;
+        // As long as the line's column keeps it.
+        if (const int i = IndiceItem(); i >= 0) FItens[i].Observacoes = Campo.AsString().trimmed().left(500);
+    };
+    dbgNotasItems->OnGetCellStyle = [this](int, TColumn&, TCellStyle& Estilo) {
+        if (cdsNotasItems.FieldByName(QStringLiteral("ASTATUS")).AsString() == QLatin1String("C") ||
+            cdsNotasItems.FieldByName(QStringLiteral("QTDE_DISPONIVEL")).AsFloat() <= 0.001)
+            Salmao(Estilo);
+    };
+    dbgItems->OnGetCellStyle = [this](int, TColumn&, TCellStyle& Estilo) {
+        if (cdsItems.FieldByName(QStringLiteral("ASTATUS")).AsString() == QLatin1String("C")) Salmao(Estilo);
+    };
+    for (TDBGrid* g : {dbgNotasItems, dbgItems}) {
+        g->OnTitleClick = [g](TColumn& Coluna) { OrdenarPelaColuna(*g, Coluna); };
+        g->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
 }
 
 void TfrmLanDevolucaoVenda::CriarComponentes() {
@@ -285,25 +507,7 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
 
     v->addWidget(rotulo(QStringLiteral("PESQUISA DE CUPONS")));
     v->addLayout(CriarFiltroItens(painel));
-    pgcDocVenda = new QTabWidget(painel);
-    pgcDocVenda->setObjectName(QStringLiteral("pgcDocVenda"));
-    dbgNotasItems = Grade(pgcDocVenda, "dbgNotasItems",
-                          {QStringLiteral("Item"), QStringLiteral("Código"), QStringLiteral("Descrição"),
-                           QStringLiteral("Vendida"), QStringLiteral("Devolvida"), QStringLiteral("Disponível"),
-                           QStringLiteral("Preço"), QStringLiteral("Desconto"), QStringLiteral("Frete")},
-                          2);
-    dbgNotasItems->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Ligar(dbgNotasItems, &QTableWidget::cellDoubleClicked, this, [this](int, int) { AdicionarItem(); });
-    pgcDocVenda->addTab(dbgNotasItems, QStringLiteral("Itens do cupom (Ctrl+I)"));
-    dbgNotasPgtos = Grade(pgcDocVenda, "dbgNotasPgtos",
-                          {QStringLiteral("Código"), QStringLiteral("Forma de pagamento"), QStringLiteral("Valor"),
-                           QStringLiteral("Ressarcível"), QStringLiteral("NSU"), QStringLiteral("Autorização"),
-                           QStringLiteral("POS"), QStringLiteral("Serial POS")},
-                          1);
-    dbgNotasPgtos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // A double click on either of the document's grids adds its current line.
-    Ligar(dbgNotasPgtos, &QTableWidget::cellDoubleClicked, this, [this](int, int) { AdicionarItem(); });
-    pgcDocVenda->addTab(dbgNotasPgtos, QStringLiteral("Forma de pagamento (Ctrl+P)"));
+    CriarGrades(painel);
     v->addWidget(pgcDocVenda, 2);
     auto* botoes = new QHBoxLayout;
     btnAdicionar = new QPushButton(QStringLiteral("Adicionar Item"), painel);
@@ -320,52 +524,11 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     v->addLayout(botoes);
 
     v->addWidget(rotulo(QStringLiteral("Itens da Devolução (Ctrl+I)")));
-    dbgItems = Grade(painel, "dbgItems",
-                     {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Vendida"),
-                      QStringLiteral("Devolvida"), QStringLiteral("Disponível"), QStringLiteral("Devolver"),
-                      QStringLiteral("Preço"), QStringLiteral("Bruto"), QStringLiteral("Desconto"),
-                      QStringLiteral("Frete"), QStringLiteral("Sub Total"), QStringLiteral("Ressarcível"),
-                      QStringLiteral("Não Ressarcível"), QStringLiteral("Código"), QStringLiteral("Nome"),
-                      QStringLiteral("Vr. Comissão"), QStringLiteral("Código"), QStringLiteral("Nome"),
-                      QStringLiteral("Vr. Comissão"), QStringLiteral("Documento"), QStringLiteral("Emissão"),
-                      QStringLiteral("Chave de acesso"), QStringLiteral("Observação")},
-                     colDescricao);
-    {
-        auto* titulos = new TTitulosAgrupados(dbgItems);
-        dbgItems->setHorizontalHeader(titulos);
-        const QString produto = QStringLiteral("Identificação do Produto"), qtde = QStringLiteral("Quantidade"),
-                      credito = QStringLiteral("Crédito"), vendedor = QStringLiteral("Vendedor"),
-                      corretor = QStringLiteral("Corretor"), documento = QStringLiteral("Dados do Documento Fiscal ");
-        titulos->SetGrupos({produto, produto, qtde, qtde, qtde, qtde, {}, {}, {}, {}, {}, credito, credito, vendedor,
-                            vendedor, vendedor, corretor, corretor, corretor, documento, documento, documento, {}});
-        titulos->setDefaultSectionSize(78);
-        titulos->setStretchLastSection(true);
-        const std::pair<int, int> larguras[] = {
-            {colCodigo, 70},       {colDescricao, 230},    {colNaoRessarcivel, 112}, {colVendedor, 52},
-            {colNomeVendedor, 170}, {colComissaoVend, 92}, {colCorretor, 52},        {colNomeCorretor, 170},
-            {colComissaoCorr, 92}, {colDocumento, 110},    {colChave, 330},          {colObservacao, 200}};
-        for (const auto& [coluna, largura] : larguras) dbgItems->setColumnWidth(coluna, largura);
-    }
-    // The rows behind the lines follow the columns every user sees.
-    dbgItems->setColumnCount(TotalColunasItens);
-    for (const auto& [coluna, titulo] :
-         {std::pair{colNotaId, "Nota"}, {colItemId, "Item"}, {colNotaItemId, "Item da Nota"}})
-        dbgItems->setHorizontalHeaderItem(coluna, new QTableWidgetItem(QLatin1String(titulo)));
-    dbgNotasItems->setColumnCount(TotalColunasNotasItems);
-    dbgNotasItems->setHorizontalHeaderItem(colDocNotaId, new QTableWidgetItem(QStringLiteral("Nota")));
-    dbgNotasItems->setHorizontalHeaderItem(colDocId, new QTableWidgetItem(QStringLiteral("Id")));
-    Ligar(dbgItems, &QTableWidget::cellChanged, this, [this](int Linha, int Coluna) {
-        if (FMostrando) return;
-        if (Coluna == colDevolver) QuantidadeDigitada(Linha, dbgItems->item(Linha, colDevolver)->text());
-        if (Coluna == colObservacao) ObservacaoDigitada(Linha, dbgItems->item(Linha, colObservacao)->text());
-    });
     v->addWidget(dbgItems, 2);
     auto* rodape = new QHBoxLayout;
     btnExcluirItem = new QPushButton(QStringLiteral("Excluir"), painel);
     btnExcluirItem->setObjectName(QStringLiteral("btnExcluirItem"));
     Ligar(btnExcluirItem, &QPushButton::clicked, this, [this] { ExcluirItem(); });
-    lblTotais = new QLabel(painel);
-    lblTotais->setObjectName(QStringLiteral("lblTotais"));
     rodape->addWidget(btnExcluirItem);
     btnLimpar = new QPushButton(QStringLiteral("Limpar"), painel);
     btnLimpar->setObjectName(QStringLiteral("btnLimpar"));
@@ -377,7 +540,6 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     chkEmiteNFe->setEnabled(false);
     rodape->addWidget(chkEmiteNFe);
     rodape->addStretch();
-    rodape->addWidget(lblTotais);
     v->addLayout(rodape);
     pgcGeral = new QTabWidget(painel);
     pgcGeral->setObjectName(QStringLiteral("pgcGeral"));
@@ -426,20 +588,18 @@ void TfrmLanDevolucaoVenda::CriarComponentes() {
     lblSituacao->setObjectName(QStringLiteral("lblSituacao"));
     v->addWidget(lblSituacao);
     AdicionarAoCorpo(painel);
-    for (QTableWidget* grade : {dbgNotasItems, dbgItems}) {
-        grade->horizontalHeader()->setSectionsClickable(true);
-        grade->horizontalHeader()->setSortIndicatorShown(false);
-        grade->setContextMenuPolicy(Qt::ActionsContextMenu);
-    }
-    Ligar(dbgNotasItems->horizontalHeader(), &QHeaderView::sectionClicked, this,
-          [this](int Coluna) { OrdenarPor(dbgNotasItems, FOrdemDoc, Coluna); });
-    Ligar(dbgItems->horizontalHeader(), &QHeaderView::sectionClicked, this,
-          [this](int Coluna) { OrdenarPor(dbgItems, FOrdemItens, Coluna); });
     Ligar(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Novo) {
         if (Novo == dbgItems || Novo == dbgNotasItems) {
             MarcarFoco(dbgItems, Novo == dbgItems);
             MarcarFoco(dbgNotasItems, Novo == dbgNotasItems);
         }
+        // Entering the return's grid: on the quantity to type.
+        if (Novo == dbgItems && !cdsItems.IsEmpty())
+            for (int c = 0; c < dbgItems->model()->columnCount(); ++c)
+                if (dbgItems->Model().ColumnAt(c)->FieldName() == QLatin1String("NQTDE")) {
+                    const int linha = std::max(0, dbgItems->Model().CurrentRow());
+                    dbgItems->setCurrentIndex(dbgItems->model()->index(linha, c));
+                }
     });
     CriarAcoesItens();
     CriarAcoesProduto();
@@ -483,8 +643,8 @@ void TfrmLanDevolucaoVenda::FormCreate() {
     // to change; everyone else follows the reason.
     FDecideNFe = UsuarioLogado && !UsuarioLogado->GetCodigo().isNull() && UsuarioLogado->GetCodigo().toInt() == 0;
     chkEmiteNFe->setVisible(FDecideNFe);
-    for (int c : {colNotaId, colItemId, colNotaItemId}) dbgItems->setColumnHidden(c, FDecideNFe);
-    for (int c : {colDocNotaId, colDocId}) dbgNotasItems->setColumnHidden(c, FDecideNFe);
+    for (int c : {colNotaId, colItemId, colNotaItemId}) dbgItems->Columns()[c].SetVisible(!FDecideNFe);
+    for (int c : {colDocNotaId, colDocId}) dbgNotasItems->Columns()[c].SetVisible(!FDecideNFe);
     const bool romaneio = uDevolucaoVenda::PermiteRomaneio({}, CodigoEmpresaAtual());
     if (cboModeloDocumento->count() == static_cast<int>(TModeloDocVenda::Romaneio) && romaneio)
         cboModeloDocumento->addItem(QStringLiteral("Romaneio"));
@@ -624,7 +784,7 @@ void TfrmLanDevolucaoVenda::PesquisarDocumento() {
     MostrarPagamentos();
     pgcDocVenda->setCurrentWidget(dbgNotasItems);
     dbgNotasItems->setFocus(Qt::OtherFocusReason);
-    if (!FItensDoc.isEmpty()) dbgNotasItems->selectRow(0);
+    cdsNotasItems.First();
     // The delivery came back: the whole sale returns at once.
     if (FDoc.EntregaDevolvida && !FItensDoc.isEmpty()) AdicionarTodos();
 }
@@ -636,7 +796,7 @@ void TfrmLanDevolucaoVenda::Adicionar(const TItemDocVenda& Item) {
 }
 
 void TfrmLanDevolucaoVenda::AdicionarItem() {
-    const int linha = IndiceDoc(dbgNotasItems->currentRow());
+    const int linha = IndiceDoc();
     if (FItensDoc.isEmpty() || linha < 0)
         throw uAppCore::EValidationError(QStringLiteral("Nenhum item foi selecionado.\r\nVerifique e tente novamente"));
     Adicionar(FItensDoc[linha]);
@@ -661,7 +821,7 @@ void TfrmLanDevolucaoVenda::AdicionarTodos() {
 }
 
 void TfrmLanDevolucaoVenda::ExcluirItem() {
-    const int linha = IndiceItem(dbgItems->currentRow());
+    const int linha = IndiceItem();
     if (linha < 0) return;
     if (MessageBox(QStringLiteral("Confirma a exclusão do item?"), QStringLiteral("Devolução de venda"),
                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
@@ -699,188 +859,158 @@ void TfrmLanDevolucaoVenda::CriarAcoesItens() {
                      [this] { return !FItens.isEmpty(); });
     // The grids' menus: each offers its own action before the product's.
     dbgItems->addAction(actExcluirItem);
-    for (QTableWidget* grade : {dbgNotasItems, dbgNotasPgtos}) grade->addAction(actAdicionar);
+    for (TDBGrid* grade : {dbgNotasItems, dbgNotasPgtos}) grade->addAction(actAdicionar);
     dbgNotasPgtos->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void TfrmLanDevolucaoVenda::QuantidadeDigitada(int Linha, const QString& Texto) {
-    Linha = IndiceItem(Linha);
-    if (Linha < 0) return;
+    if (!dbgItems->Model().SetCurrentRow(Linha)) return;
+    const int indice = IndiceItem();
+    if (indice < 0) return;
     bool ok = false;
     double q = Brasil.toDouble(Texto.trimmed(), &ok);
     if (!ok) q = Texto.trimmed().toDouble(&ok);
-    TLinhaDevolucao& l = FItens[Linha];
+    if (!ok) throw uAppCore::EValidationError(QStringLiteral("Quantidade inválida"));
+    CalcularQuantidade(indice, q);
+    MostrarItens();
+}
+
+void TfrmLanDevolucaoVenda::CalcularQuantidade(int Indice, double Qtde) {
+    if (Indice < 0 || Indice >= FItens.size()) return;
+    TLinhaDevolucao& l = FItens[Indice];
     // The sale line as loaded: what the line's values are worked out from.
     TItemDocVenda item;
     for (const TItemDocVenda& i : FDoc.Itens)
         if (i.Id == l.NotaItemId) item = i;
-    try {
-        if (!ok) throw uAppCore::EValidationError(QStringLiteral("Quantidade inválida"));
-        if (item.Id != l.NotaItemId)
-            throw uAppCore::EValidationError(QStringLiteral("Pesquise o documento do item novamente para alterar a quantidade"));
-        const QString obs = l.Observacoes;
-        l = uDevolucaoVenda::CalcularLinha(item, q, FDoc, FRegra);
-        l.Observacoes = obs;
-    } catch (...) {
-        MostrarItens();  // the quantity typed goes back to the one in force
-        throw;
-    }
-    MostrarItens();
+    if (item.Id != l.NotaItemId)
+        throw uAppCore::EValidationError(QStringLiteral("Pesquise o documento do item novamente para alterar a quantidade"));
+    const QString obs = l.Observacoes;
+    l = uDevolucaoVenda::CalcularLinha(item, Qtde, FDoc, FRegra);
+    l.Observacoes = obs;
 }
 
-void TfrmLanDevolucaoVenda::ObservacaoDigitada(int Linha, const QString& Texto) {
-    Linha = IndiceItem(Linha);
-    // As long as the line's column keeps it.
-    if (Linha >= 0) FItens[Linha].Observacoes = Texto.trimmed().left(500);
-}
 
 void TfrmLanDevolucaoVenda::MostrarDocumento() {
-    dbgNotasItems->setRowCount(0);
+    FMostrando = true;
+    const auto fim = qScopeGuard([this] {
+        cdsNotasItems.EnableControls();
+        FMostrando = false;
+    });
+    const int atual = IndiceDoc();
+    cdsNotasItems.DisableControls();
+    cdsNotasItems.EmptyDataSet();
     const auto campo = static_cast<TCampoFiltroItens>(std::max(0, cboFiltroItens->currentIndex()));
-    QList<int> filtradas;
-    QList<QVariantList> valores;
-    for (int i = 0; i < FItensDoc.size(); ++i) {
-        const TItemDocVenda& d = FItensDoc[i];
-        if (!uPesquisaDocVenda::AtendeFiltro(d, campo, edtFiltroItens->text())) continue;
-        filtradas << i;
-        valores << QVariantList{d.ItemId,           d.Produto,          d.Descricao,
-                                Numero(d.QtdeVendida), Numero(d.QtdeDevolvida), Numero(d.Disponivel()),
-                                Numero(d.Preco),    Numero(d.Desconto), Numero(d.Frete),
-                                d.NotaId,           d.Id};
-    }
-    FLinhasDoc.clear();
-    for (int o : FOrdemDoc.Ordenar(valores)) FLinhasDoc << filtradas[o];
-    for (int indice : FLinhasDoc) {
+    const auto f = [this](const char* Nome) -> TField& { return cdsNotasItems.FieldByName(QLatin1String(Nome)); };
+    for (int indice = 0; indice < FItensDoc.size(); ++indice) {
         const TItemDocVenda& i = FItensDoc[indice];
-        const int r = dbgNotasItems->rowCount();
-        dbgNotasItems->insertRow(r);
-        const QString cols[] = {QStringLiteral("%1").arg(i.ItemId, 3, 10, QLatin1Char('0')), i.Produto, i.Descricao,
-                                Qtde(i.QtdeVendida), Qtde(i.QtdeDevolvida), Qtde(i.Disponivel()),
-                                Reais(i.Preco), Reais(i.Desconto), Reais(i.Frete),
-                                QString::number(i.NotaId), QString::number(i.Id)};
-        for (int c = 0; c < TotalColunasNotasItems; ++c)
-            dbgNotasItems->setItem(r, c, Celula(cols[c], c != 1 && c != 2));
-        // A cancelled or used-up line shows in salmon.
-        if (i.Status == QLatin1String("C") || i.Disponivel() <= 0.001)
-            for (int c = 0; c < TotalColunasNotasItems; ++c) {
-                dbgNotasItems->item(r, c)->setBackground(QColor(0xFF, 0x80, 0x80));
-                dbgNotasItems->item(r, c)->setForeground(Qt::white);
-            }
+        if (!uPesquisaDocVenda::AtendeFiltro(i, campo, edtFiltroItens->text())) continue;
+        cdsNotasItems.Append();
+        f("IDX").SetAsInteger(indice);
+        f("ASTATUS").SetAsString(i.Status);
+        f("BOTAO").SetAsString(QStringLiteral("Incluir"));
+        f("ITEM_ID").SetAsInteger(i.ItemId);
+        f("ACODPRODUTO").SetAsString(i.Produto);
+        f("DESCR_SERVICO").SetAsString(i.Descricao);
+        f("QTDE_VENDIDA").SetAsFloat(i.QtdeVendida);
+        f("QTDE_DEVOLVIDA").SetAsFloat(i.QtdeDevolvida);
+        f("QTDE_DISPONIVEL").SetAsFloat(i.Disponivel());
+        f("NPRECO").SetAsCurrency(i.Preco);
+        f("NVALORDESC").SetAsCurrency(i.Desconto);
+        f("FRETE").SetAsCurrency(i.Frete);
+        f("ACODVENDEDOR").SetAsString(CodigoCinco(FDoc.Vendedor));
+        f("NOME_VENDEDOR").SetAsString(FDoc.NomeVendedor);
+        f("ACODCORRETOR").SetAsString(CodigoCinco(FDoc.Corretor));
+        f("NOME_CORRETOR").SetAsString(FDoc.NomeCorretor);
+        f("DOCUMENTO").SetAsString(uDevolucaoVenda::DescricaoDocumento(FDoc));
+        DataOuNula(f("DVENDA"), FDoc.DVenda);
+        f("CHAVE_ACESSO").SetAsString(FDoc.Chave);
+        f("NOTA_ID").SetAsInteger(i.NotaId);
+        f("ID").SetAsInteger(i.Id);
+        cdsNotasItems.Post();
     }
+    if (atual < 0 || !cdsNotasItems.Locate(QStringLiteral("IDX"), atual)) cdsNotasItems.First();
     btnAdicionar->setEnabled(!FItensDoc.isEmpty());
     btnAdicionarTodos->setEnabled(!FItensDoc.isEmpty());
 }
 
 void TfrmLanDevolucaoVenda::MostrarItens() {
     FMostrando = true;
+    FReexibir = false;
+    // The operator stays in the column he was typing in.
+    const QString campo = dbgItems->SelectedField() ? dbgItems->SelectedField()->FieldName() : QString();
+    const auto fim = qScopeGuard([this, campo] {
+        cdsItems.EnableControls();
+        FMostrando = false;
+        if (campo.isEmpty() || cdsItems.IsEmpty()) return;
+        for (int c = 0; c < dbgItems->model()->columnCount(); ++c)
+            if (dbgItems->Model().ColumnAt(c)->FieldName() == campo)
+                dbgItems->setCurrentIndex(dbgItems->model()->index(std::max(0, dbgItems->Model().CurrentRow()), c));
+    });
     uDevolucaoVenda::RepartirCredito(FItens);
-    Currency total, ress, naoRess;
-    for (const TLinhaDevolucao& l : FItens) {
-        total += l.Total;
-        ress += l.Ressarcivel;
-        naoRess += l.NaoRessarcivel;
+    const int atual = IndiceItem();
+    // An edit the grid left open is in the lines already (or was refused).
+    if (cdsItems.State() == dsEdit || cdsItems.State() == dsInsert) cdsItems.Cancel();
+    cdsItems.DisableControls();
+    cdsItems.EmptyDataSet();
+    for (int indice = 0; indice < FItens.size(); ++indice) {
+        cdsItems.Append();
+        EscreverLinha(indice);
+        cdsItems.Post();
     }
-    const auto codigo = [](int Codigo) {
-        return Codigo > 0 ? QStringLiteral("%1").arg(Codigo, 5, 10, QLatin1Char('0')) : QString();
-    };
+    if (atual < 0 || !cdsItems.Locate(QStringLiteral("IDX"), atual)) cdsItems.First();
+    btnExcluirItem->setEnabled(!FItens.isEmpty());
+    btnLimpar->setEnabled(!FItens.isEmpty());
+}
+
+void TfrmLanDevolucaoVenda::EscreverLinha(int Indice) {
+    const TLinhaDevolucao& l = FItens[Indice];
+    const int indice = Indice;
+    // A line whose sale line was cancelled since it came in shows in
+    // salmon, as the document's grid shows that sale line.
+    const bool cancelada = std::any_of(FDoc.Itens.cbegin(), FDoc.Itens.cend(), [&l](const TItemDocVenda& i) {
+        return i.Id == l.NotaItemId && i.Status == QLatin1String("C");
+    });
     // What the seller and the broker give back for the quantity, shown
     // truncated.
     const auto comissao = [](Currency Valor) { return TruncarDinheiro(Valor, 2); };
-    QList<QVariantList> valores;
-    for (int i = 0; i < FItens.size(); ++i) {
-        const TLinhaDevolucao& l = FItens[i];
-        valores << QVariantList{l.Produto,
-                                l.Descricao,
-                                Numero(l.QtdeVendida),
-                                Numero(l.QtdeDevolvida),
-                                Numero(l.QtdeVendida - l.QtdeDevolvida),
-                                Numero(l.Qtde),
-                                Numero(l.Preco),
-                                Numero(l.Bruto),
-                                Numero(l.Desconto),
-                                Numero(l.Frete),
-                                Numero(l.Total),
-                                Numero(l.Ressarcivel),
-                                Numero(l.NaoRessarcivel),
-                                l.Vendedor,
-                                l.NomeVendedor,
-                                Numero(comissao(l.ComissaoVend)),
-                                l.Corretor,
-                                l.NomeCorretor,
-                                Numero(comissao(l.ComissaoCorr)),
-                                l.Documento,
-                                l.DataVenda.Value(),
-                                l.Chave,
-                                l.Observacoes,
-                                l.NotaId,
-                                i + 1,
-                                l.NotaItemId};
-    }
-    FLinhasItens = FOrdemItens.Ordenar(valores);
-    // The rows are written over, not made again: a cell the operator just
-    // typed in keeps its editor while the line is worked out anew.
-    dbgItems->setRowCount(int(FLinhasItens.size()));
-    for (int r = 0; r < FLinhasItens.size(); ++r) {
-        const TLinhaDevolucao& l = FItens[FLinhasItens[r]];
-        const QString cols[TotalColunasItens] = {
-            l.Produto,
-            l.Descricao,
-            Qtde(l.QtdeVendida),
-            Qtde(l.QtdeDevolvida),
-            Qtde(l.QtdeVendida - l.QtdeDevolvida),
-            Qtde(l.Qtde),
-            Reais(l.Preco),
-            Reais(l.Bruto),
-            Reais(l.Desconto),
-            Reais(l.Frete),
-            Reais(l.Total),
-            Reais(l.Ressarcivel),
-            Reais(l.NaoRessarcivel),
-            codigo(l.Vendedor),
-            l.NomeVendedor,
-            Reais(comissao(l.ComissaoVend)),
-            codigo(l.Corretor),
-            l.NomeCorretor,
-            Reais(comissao(l.ComissaoCorr)),
-            l.Documento,
-            l.DataVenda.Value() > 0 ? FormatDateTime(QStringLiteral("dd/mm/yyyy"), l.DataVenda) : QString(),
-            l.Chave,
-            l.Observacoes,
-            QString::number(l.NotaId),
-            // The line's number in the return, as it is saved.
-            QString::number(FLinhasItens[r] + 1),
-            QString::number(l.NotaItemId)};
-        for (int c = 0; c < TotalColunasItens; ++c) {
-            const bool texto = c == colDescricao || c == colNomeVendedor || c == colNomeCorretor || c == colDocumento ||
-                               c == colChave || c == colObservacao || c == colCodigo;
-            QTableWidgetItem* celula = Celula(cols[c], !texto, c == colDevolver || c == colObservacao);
-            if (QTableWidgetItem* atual = dbgItems->item(r, c)) {
-                atual->setText(celula->text());
-                atual->setTextAlignment(Qt::Alignment(celula->textAlignment()));
-                atual->setFlags(celula->flags());
-                atual->setData(Qt::BackgroundRole, QVariant());
-                atual->setData(Qt::ForegroundRole, QVariant());
-                delete celula;
-            } else {
-                dbgItems->setItem(r, c, celula);
-            }
-        }
-        // A line whose sale line was cancelled since it came in shows in
-        // salmon, as the document's grid shows that sale line.
-        const bool cancelada = std::any_of(FDoc.Itens.cbegin(), FDoc.Itens.cend(), [&l](const TItemDocVenda& i) {
-            return i.Id == l.NotaItemId && i.Status == QLatin1String("C");
-        });
-        if (cancelada)
-            for (int c = 0; c < TotalColunasItens; ++c) {
-                dbgItems->item(r, c)->setBackground(QColor(0xFF, 0x80, 0x80));
-                dbgItems->item(r, c)->setForeground(Qt::white);
-            }
-    }
-    lblTotais->setText(QStringLiteral("Sub Total: R$ %1    Ressarcível: R$ %2    Não Ressarcível: R$ %3")
-                           .arg(Reais(total), Reais(ress), Reais(naoRess)));
-    btnExcluirItem->setEnabled(!FItens.isEmpty());
-    btnLimpar->setEnabled(!FItens.isEmpty());
-    FMostrando = false;
+    const auto f = [this](const char* Nome) -> TField& { return cdsItems.FieldByName(QLatin1String(Nome)); };
+    f("IDX").SetAsInteger(indice);
+    f("ASTATUS").SetAsString(cancelada ? QStringLiteral("C") : QStringLiteral("E"));
+    f("ACODPRODUTO").SetAsString(l.Produto);
+    f("DESCR_SERVICO").SetAsString(l.Descricao);
+    f("QTDE_VENDIDA").SetAsFloat(l.QtdeVendida);
+    f("QTDE_DEVOLVIDA").SetAsFloat(l.QtdeDevolvida);
+    f("QTDE_DISPONIVEL").SetAsFloat(l.QtdeVendida - l.QtdeDevolvida);
+    f("NQTDE").SetAsFloat(l.Qtde);
+    f("NPRECO").SetAsCurrency(l.Preco);
+    f("BRUTO").SetAsCurrency(l.Bruto);
+    f("NVALORDESC").SetAsCurrency(l.Desconto);
+    f("FRETE").SetAsCurrency(l.Frete);
+    f("NSUBTOTAL").SetAsCurrency(l.Total);
+    f("CREDITO_RESSARCIVEL").SetAsCurrency(l.Ressarcivel);
+    f("CREDITO_NAO_RESSARCIVEL").SetAsCurrency(l.NaoRessarcivel);
+    f("ACODVENDEDOR").SetAsString(CodigoCinco(l.Vendedor));
+    f("NOME_VENDEDOR").SetAsString(l.NomeVendedor);
+    f("VR_COMISSAO_VEND_CALC").SetAsCurrency(comissao(l.ComissaoVend));
+    f("ACODCORRETOR").SetAsString(CodigoCinco(l.Corretor));
+    f("NOME_CORRETOR").SetAsString(l.NomeCorretor);
+    f("VR_COMISSAO_CORR_CALC").SetAsCurrency(comissao(l.ComissaoCorr));
+    f("DOCUMENTO").SetAsString(l.Documento);
+    DataOuNula(f("DVENDA"), l.DataVenda);
+    f("CHAVE_ACESSO").SetAsString(l.Chave);
+    f("OBSERVACOES").SetAsString(l.Observacoes);
+    f("NOTA_ID").SetAsInteger(l.NotaId);
+    // The line's number in the return, as it is saved.
+    f("ITEM_ID").SetAsInteger(indice + 1);
+    f("NOTA_ITEM_ID").SetAsInteger(l.NotaItemId);
+}
+
+void TfrmLanDevolucaoVenda::ReexibirItens() {
+    // Under an open editor (its widget has the focus) the editor's close
+    // asks again.
+    QWidget* foco = QApplication::focusWidget();
+    if (!FReexibir || (foco && foco != dbgItems && dbgItems->isAncestorOf(foco))) return;
+    MostrarItens();
 }
 
 TDevolucaoVenda TfrmLanDevolucaoVenda::Devolucao() const {
@@ -984,24 +1114,16 @@ void TfrmLanDevolucaoVenda::Cancelar() {
     NovaDevolucao();
 }
 
-int TfrmLanDevolucaoVenda::IndiceDoc(int Linha) const {
-    return Linha >= 0 && Linha < FLinhasDoc.size() ? FLinhasDoc[Linha] : -1;
+int TfrmLanDevolucaoVenda::IndiceDoc() const {
+    const int i = IndiceDaLinha(cdsNotasItems);
+    return i < FItensDoc.size() ? i : -1;
 }
 
-int TfrmLanDevolucaoVenda::IndiceItem(int Linha) const {
-    return Linha >= 0 && Linha < FLinhasItens.size() ? FLinhasItens[Linha] : -1;
+int TfrmLanDevolucaoVenda::IndiceItem() const {
+    const int i = IndiceDaLinha(cdsItems);
+    return i < FItens.size() ? i : -1;
 }
 
-void TfrmLanDevolucaoVenda::OrdenarPor(QTableWidget* Grade, uPesquisaDocVenda::TOrdemGrade& Ordem, int Coluna) {
-    Ordem.Clicar(Coluna);
-    QHeaderView* titulos = Grade->horizontalHeader();
-    titulos->setSortIndicatorShown(true);
-    titulos->setSortIndicator(Coluna, Ordem.Decrescente() ? Qt::DescendingOrder : Qt::AscendingOrder);
-    if (Grade == dbgNotasItems)
-        MostrarDocumento();
-    else
-        MostrarItens();
-}
 
 QHBoxLayout* TfrmLanDevolucaoVenda::CriarFiltroItens(QWidget* Pai) {
     auto* h = new QHBoxLayout;
@@ -1057,7 +1179,7 @@ void TfrmLanDevolucaoVenda::CriarAcoesProduto() {
             QWidget* foco = ActiveControl();
             if (foco == dbgItems || foco == dbgNotasItems) A.SetEnabled(!ProdutoEmFoco().isEmpty());
         };
-        for (QTableWidget* grade : {dbgItems, dbgNotasItems, dbgNotasPgtos}) grade->addAction(a);
+        for (TDBGrid* grade : {dbgItems, dbgNotasItems, dbgNotasPgtos}) grade->addAction(a);
         return a;
     };
     actAbrirCadProdutos = acao("actAbrirCadProdutos", QStringLiteral("Abrir Cadastro do Produto"), {},
@@ -1072,11 +1194,11 @@ void TfrmLanDevolucaoVenda::CriarAcoesProduto() {
 QString TfrmLanDevolucaoVenda::ProdutoEmFoco() const {
     QWidget* foco = ActiveControl();
     if (foco == dbgItems) {
-        const int i = IndiceItem(dbgItems->currentRow() < 0 && !FLinhasItens.isEmpty() ? 0 : dbgItems->currentRow());
+        const int i = IndiceItem();
         return i < 0 ? QString() : FItens[i].Produto;
     }
     if (foco == dbgNotasItems) {
-        const int i = IndiceDoc(dbgNotasItems->currentRow() < 0 && !FLinhasDoc.isEmpty() ? 0 : dbgNotasItems->currentRow());
+        const int i = IndiceDoc();
         return i < 0 ? QString() : FItensDoc[i].Produto;
     }
     return {};
@@ -1164,8 +1286,8 @@ void TfrmLanDevolucaoVenda::AplicarMotivo(const TMotivoDevolucaoVenda* Motivo) {
     const bool credito = !Motivo || Motivo->GeraCredito;
     chkImprimirSaldo->setEnabled(FConfiguraComprovante && credito);
     chkMascararCPFCNPJ->setEnabled(FConfiguraComprovante && credito);
-    dbgItems->setColumnHidden(colRessarcivel, !credito);
-    dbgItems->setColumnHidden(colNaoRessarcivel, !credito);
+    dbgItems->Columns()[colRessarcivel].SetVisible(credito);
+    dbgItems->Columns()[colNaoRessarcivel].SetVisible(credito);
 }
 
 void TfrmLanDevolucaoVenda::PesquisarRMA() {
@@ -1253,14 +1375,25 @@ void TfrmLanDevolucaoVenda::CarregarSeries() {
 }
 
 void TfrmLanDevolucaoVenda::MostrarPagamentos() {
-    dbgNotasPgtos->setRowCount(0);
-    for (const TPagamentoDocVenda& p : FDoc.Pagamentos) {
-        const int r = dbgNotasPgtos->rowCount();
-        dbgNotasPgtos->insertRow(r);
-        const QString cols[] = {p.Forma, p.Descricao, Reais(p.Valor), p.Ressarcivel ? QStringLiteral("Sim") : QStringLiteral("Não"),
-                                p.Nsu,   p.Autorizacao, p.Pos, p.SerialPos};
-        for (int c = 0; c < 8; ++c) dbgNotasPgtos->setItem(r, c, Celula(cols[c], c == 2));
+    cdsNotasPgtos.DisableControls();
+    const auto fim = qScopeGuard([this] { cdsNotasPgtos.EnableControls(); });
+    cdsNotasPgtos.EmptyDataSet();
+    const auto f = [this](const char* Nome) -> TField& { return cdsNotasPgtos.FieldByName(QLatin1String(Nome)); };
+    for (int i = 0; i < FDoc.Pagamentos.size(); ++i) {
+        const TPagamentoDocVenda& p = FDoc.Pagamentos[i];
+        cdsNotasPgtos.Append();
+        f("IDX").SetAsInteger(i);
+        f("PGTO_ID").SetAsString(p.Forma);
+        f("DESCRICAO").SetAsString(p.Descricao);
+        f("VALOR").SetAsCurrency(p.Valor);
+        f("E_RESSARCIVEL").SetAsString(p.Ressarcivel ? QStringLiteral("Sim") : QStringLiteral("Não"));
+        f("NSU").SetAsString(p.Nsu);
+        f("NUM_AUT").SetAsString(p.Autorizacao);
+        f("NOME_POS").SetAsString(p.Pos);
+        f("SERIAL_POS").SetAsString(p.SerialPos);
+        cdsNotasPgtos.Post();
     }
+    cdsNotasPgtos.First();
 }
 
 void TfrmLanDevolucaoVenda::CriarAcoesFoco() {

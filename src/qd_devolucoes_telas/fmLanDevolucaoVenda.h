@@ -6,6 +6,7 @@
 // everything on screen.
 #pragma once
 
+#include <DBClient.h>
 #include <dmConnection.h>
 #include <fmToolBarForm.h>
 #include <uDevolucaoVenda.h>
@@ -22,9 +23,9 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
-class QTableWidget;
 class QTabWidget;
 class TAction;
+class TDBGrid;
 class TSpeedButton;
 
 class TfrmLanDevolucaoVenda : public TfrmToolBarForm {
@@ -51,18 +52,21 @@ public:
     QComboBox* cboFiltroNumSerie{};
     QLineEdit* edtNumCx{};  // "N° Caixa", shown for a packing slip only
     QPushButton* btnPesquisarCupom{};
-    // The document's pages: its lines and its payments.
+    // The document's pages: its lines and its payments. Each grid shows a
+    // dataset the screen fills from its lists (the lists stay what is
+    // saved); the grids group their columns in bands and the return's grid
+    // sums its values in its footer.
     QTabWidget* pgcDocVenda{};
-    QTableWidget* dbgNotasItems{};
-    QTableWidget* dbgNotasPgtos{};
+    TDBGrid* dbgNotasItems{};
+    TDBGrid* dbgNotasPgtos{};
+    TClientDataSet cdsNotasItems, cdsNotasPgtos, cdsItems;
     QPushButton* btnAdicionar{};
     QPushButton* btnAdicionarTodos{};
-    QTableWidget* dbgItems{};
+    TDBGrid* dbgItems{};
     QPushButton* btnExcluirItem{};
     // "Emitir NF-e": the reason's choice, shown to the administrator (code
     // 0) alone, who may change it for this return.
     QCheckBox* chkEmiteNFe{};
-    QLabel* lblTotais{};
     QLabel* lblSituacao{};
     QPlainTextEdit* memObservacoes{};
     QLineEdit* edtFone{};  // "Fone / Fax", the customer's, read-only
@@ -117,9 +121,21 @@ public:
         colNotaId, colItemId, colNotaItemId,
         TotalColunasItens
     };
-    // The document grid's columns behind its lines, after the nine shown to
-    // all: the sale's row and the line's row.
-    enum ColunaNotasItems { colDocNotaId = 9, colDocId, TotalColunasNotasItems };
+    // The document grid's columns: "Incluir", the product, the quantities,
+    // the values, the sale's seller, broker and document, and the rows
+    // behind the line (the sale's and the line's).
+    enum ColunaNotasItems {
+        colDocBotao, colDocItem, colDocCodigo, colDocDescricao,
+        colDocVendida, colDocDevolvida, colDocDisponivel,
+        colDocPreco, colDocDesconto, colDocFrete,
+        colDocVendedor, colDocNomeVendedor, colDocCorretor, colDocNomeCorretor,
+        colDocDocumento, colDocEmissao, colDocChave,
+        colDocNotaId, colDocId,
+        TotalColunasNotasItems
+    };
+    // The field each column of the two grids shows.
+    static QString CampoItens(int Coluna);
+    static QString CampoNotasItems(int Coluna);
 
     // Called after a successful save with the return's id (the credit
     // voucher is printed or mailed from there).
@@ -159,10 +175,8 @@ public:
     void AdicionarTodos();
     void ExcluirItem();
     void Limpar();
-    // The returned quantity of line Linha changed to Texto.
+    // The returned quantity of the return's grid row Linha changed to Texto.
     void QuantidadeDigitada(int Linha, const QString& Texto);
-    // The observation of line Linha typed.
-    void ObservacaoDigitada(int Linha, const QString& Texto);
 
     // The searches F3 opens: the customer, the reason, the customer's RMA
     // and the customer's sale documents (the chosen one fills the filter;
@@ -224,10 +238,16 @@ private:
     void CriarAcoesItens();
     void MostrarPagamentos();
     QHBoxLayout* CriarFiltroItens(QWidget* Pai);
-    void OrdenarPor(QTableWidget* Grade, uPesquisaDocVenda::TOrdemGrade& Ordem, int Coluna);
-    // The line of FItensDoc or FItens a grid row shows; -1 for none.
-    int IndiceDoc(int Linha) const;
-    int IndiceItem(int Linha) const;
+    void CriarGrades(QWidget* Pai);
+    // Line Indice of FItens with quantity Qtde, worked out from its sale
+    // line as loaded; a refusal leaves it as it was.
+    void CalcularQuantidade(int Indice, double Qtde);
+    // The line of FItensDoc or FItens at the grid's current row; -1 for none.
+    int IndiceDoc() const;
+    int IndiceItem() const;
+    // Line Indice of FItens into the current row of the return's dataset.
+    void EscreverLinha(int Indice);
+    void ReexibirItens();
 
     TDocVenda FDoc;
     QList<TItemDocVenda> FItensDoc;  // the document lines not yet in the return
@@ -237,8 +257,6 @@ private:
     int FRmaId = 0;
     TRegraDinheiro FRegra = TRegraDinheiro::ABNT;  // the company's rounding
     bool FMostrando = false;
-    // The grids show their lists filtered and in the order of their titles:
-    // row r shows line FLinhasDoc[r] (FLinhasItens[r]).
-    uPesquisaDocVenda::TOrdemGrade FOrdemDoc, FOrdemItens;
-    QList<int> FLinhasDoc, FLinhasItens;
+    bool FReexibir = false;  // the return's lines shown again once the edit ends
+    TDataSource dsNotasItems, dsNotasPgtos, dsItems;
 };

@@ -169,23 +169,50 @@ TEST_F(ManCreditoTeste, OrderingResortsTheLoadedRows) {
 }
 
 // Each view sums its entries and exits under "Entrada" and "Saída", as summed
-// here from the holder's movements; the columns stand under their bands.
+// here from the holder's movements of the company (the other company's stay
+// out); the columns stand under their bands, each counterpart in its own.
 TEST_F(ManCreditoTeste, EntriesAndExitsAreSummedUnderTheirColumns) {
     Executar(QStringLiteral("insert into creditos_lanc (id, credito_id, cod_op, acodempresa, dh_lanc, valor, "
                             "vr_ressarcivel) values (43, 5, '02', '1', '2026-12-11 09:00', -40.25, 0)"));
+    // A use paid on an NFC-e of a DAV with a cash session's receipt, an
+    // advance, and a movement of the other company.
+    Executar(QStringLiteral("insert into notas (id, tipo, documento, modelo) values (801, 'S', 5501, '65')"));
+    Executar(QStringLiteral("insert into pedidos (id, numero, tipo) values (802, 77, 'V')"));
+    Executar(QStringLiteral("insert into caixa_sessao_rec (id, numero) values (803, 12)"));
+    Executar(QStringLiteral("insert into adiantamentos (id, numero) values (804, 9)"));
+    Executar(QStringLiteral("insert into creditos_lanc (id, credito_id, cod_op, acodempresa, dh_lanc, valor, "
+                            "vr_ressarcivel, nota_id, pedido_id, recebimento_id) values (44, 5, '10', '1', "
+                            "'2026-12-11 10:00', -30, 0, 801, 802, 803)"));
+    Executar(QStringLiteral("insert into creditos_lanc (id, credito_id, cod_op, acodempresa, dh_lanc, valor, "
+                            "vr_ressarcivel, adiantamento_id) values (45, 5, '20', '1', '2026-12-11 11:00', 25, 0, "
+                            "804)"));
+    Executar(QStringLiteral("insert into creditos_lanc (id, credito_id, cod_op, acodempresa, dh_lanc, valor, "
+                            "vr_ressarcivel) values (46, 5, '01', '2', '2026-12-11 12:00', 999, 0)"));
     auto* f = Abrir<TfrmDlgManCredito>();
-    f->resize(1200, 700);
+    f->resize(1300, 700);
     f->edtCpfCnpj->SetText(QStringLiteral("52998224725"));
     f->CarregarTitular();
     f->Pesquisar();
-    ASSERT_EQ(f->cdsMovimentos.RecordCount(), 3);
+    ASSERT_EQ(f->cdsMovimentos.RecordCount(), 5);
+    const auto linha = [&](int Id) {
+        QStringList cels;
+        if (!f->cdsMovimentos.Locate(QStringLiteral("ID"), Id)) return cels;
+        for (const char* c : {"NUMERO_DEV", "NUMERO_REC", "NUMERO_ADIANT", "NUMERO_RES", "NUMERO_LANC_EST",
+                              "NUMERO_DOC_FISCAL", "MODELO_DOC_FISCAL", "NUMERO_PED", "TIPO_PED"})
+            cels << f->cdsMovimentos.FieldByName(QLatin1String(c)).AsString();
+        return cels;
+    };
+    EXPECT_EQ(linha(44).join(u'|'), QStringLiteral("|000012||||5501|NFCE|00000000077|DAV"));
+    EXPECT_EQ(linha(45).join(u'|'), QStringLiteral("||000009||||||"));
+    EXPECT_EQ(linha(42).join(u'|'), QStringLiteral("000123||||||||"));
     TColumns& cols = f->grdMovimentos->Columns();
     const auto rodape = [&](const char* Campo) {
         return f->grdMovimentos->TextoRodape(cols[cols.IndexOf(QLatin1String(Campo))]);
     };
     const auto soma = [&](const char* Condicao) {
         const double v = Consultar(QStringLiteral("select cast(coalesce(sum(abs(valor)), 0) as double precision) "
-                                                  "from creditos_lanc where credito_id = 5 and ") +
+                                                  "from creditos_lanc where credito_id = 5 and acodempresa = '1' "
+                                                  "and ") +
                                    QLatin1String(Condicao))[0][0]
                              .toDouble();
         return FormatFloat(QStringLiteral("###,###,##0.00"), v);
@@ -204,10 +231,15 @@ TEST_F(ManCreditoTeste, EntriesAndExitsAreSummedUnderTheirColumns) {
         EXPECT_EQ(rodape("VR_SAIDA"), soma(v.Saidas));
     }
     f->btnTodas->Click();
-    EXPECT_EQ(rodape("VR_SAIDA"), QStringLiteral("40,25"));
+    EXPECT_EQ(rodape("VR_SAIDA"), QStringLiteral("70,25"));
     QStringList faixas;
     for (const TDBGrid::TTrechoFaixa& t : f->grdMovimentos->TrechosFaixas()) faixas << t.Titulo;
-    EXPECT_EQ(faixas.join(u'|'), QString::fromUtf8("||Contra-Partida|Movimentação"));
+    EXPECT_EQ(faixas.join(u'|'), QString::fromUtf8("||Contra-Partida|Dóc. Fiscal|Pedido|Movimentação"));
+    QStringList titulos;
+    for (int i = 0; i < cols.Count(); ++i) titulos << cols[i].Title().Caption();
+    EXPECT_EQ(titulos.join(u'|'), QString::fromUtf8("Data/Hora|Operação|Devolução|Recebimento|Adiantamento|"
+                                                    "Ressarcimento|Estorno|Número|Modelo|Nº Pedido|Tipo|Entrada|"
+                                                    "Saída"));
     FotografarWidget(*f, QStringLiteral("fmDlgManCredito_totais"));
 }
 

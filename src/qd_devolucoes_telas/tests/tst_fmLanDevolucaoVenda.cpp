@@ -5,6 +5,7 @@
 #include "BancoDevolucoesTelas.h"
 
 #include <CustomEdit.h>
+#include <Math.h>
 #include <dmConfig.h>
 #include <fmDlgCadClienteSimplificado.h>
 #include <fmDlgEstatisticaProduto.h>
@@ -14,7 +15,7 @@
 #include <fmDlgPesquisaNotas.h>
 #include <fmDlgPesquisaRMA.h>
 #include <fmLanDevolucaoVenda.h>
-#include <uTitulosAgrupados.h>
+#include <DBGrids.h>
 #include <ActnList.h>
 #include <ztButton.h>
 
@@ -27,9 +28,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace tst_fmLanDevolucaoVenda_impl {
 
@@ -111,10 +114,41 @@ protected:
             return int(d->ModalResult());
         });
     }
-    static QString Coluna(const QTableWidget* Grade, int Coluna) {
+    // The field a column of the screen's grids shows (the payments' by its
+    // place, none of them hidden).
+    static QString Campo(TDBGrid* Grade, int Coluna) {
+        if (Grade->objectName() == QLatin1String("dbgItems")) return TfrmLanDevolucaoVenda::CampoItens(Coluna);
+        if (Grade->objectName() == QLatin1String("dbgNotasItems"))
+            return TfrmLanDevolucaoVenda::CampoNotasItems(Coluna);
+        return Grade->Columns()[Coluna].FieldName();
+    }
+    // Where the grid shows that column now; -1 when hidden.
+    static int Visivel(TDBGrid* Grade, int Coluna) {
+        const QString campo = Campo(Grade, Coluna);
+        for (int c = 0; c < Grade->model()->columnCount(); ++c)
+            if (Grade->Model().ColumnAt(c)->FieldName() == campo) return c;
+        return -1;
+    }
+    static bool Oculta(TDBGrid* Grade, int Coluna) { return Visivel(Grade, Coluna) < 0; }
+    static int Contar(TDBGrid* Grade) { return Grade->model()->rowCount(); }
+    static QModelIndex Indice(TDBGrid* Grade, int Linha, int Coluna) {
+        return Grade->model()->index(Linha, Visivel(Grade, Coluna));
+    }
+    // What the grid shows in that cell.
+    static QString Texto(TDBGrid* Grade, int Linha, int Coluna) { return Indice(Grade, Linha, Coluna).data().toString(); }
+    // The cell typed in as the operator does and the edit ended.
+    static void Digitar(TDBGrid* Grade, int Linha, int Coluna, const QString& Valor) {
+        Grade->model()->setData(Indice(Grade, Linha, Coluna), Valor, Qt::EditRole);
+        QCoreApplication::processEvents();
+    }
+    static QString Coluna(TDBGrid* Grade, int Coluna) {
         QStringList c;
-        for (int r = 0; r < Grade->rowCount(); ++r) c << Grade->item(r, Coluna)->text();
+        for (int r = 0; r < Contar(Grade); ++r) c << Texto(Grade, r, Coluna);
         return c.join(u' ');
+    }
+    // The footer under a column of the return's grid.
+    static QString Rodape(TDBGrid* Grade, int Coluna) {
+        return Grade->TextoRodape(Grade->Columns()[Grade->Columns().IndexOf(Campo(Grade, Coluna))]);
     }
     QdTeste::TModalRoteirizado FModal;
     QString Linhas(const QString& Sql) {
@@ -137,17 +171,19 @@ TEST_F(LanDevolucaoVendaTeste, ReturnTypedAndSavedCallsTheVoucherHook) {
     auto* f = Preparada();
     EXPECT_EQ(f->edtNomeCliente->text(), QStringLiteral("MARIA DA SILVA"));
     EXPECT_EQ(f->edtFone->text(), QStringLiteral("1932345678"));
-    ASSERT_EQ(f->dbgNotasItems->rowCount(), 2);
+    ASSERT_EQ(Contar(f->dbgNotasItems), 2);
     f->dbgNotasItems->selectRow(0);
     f->btnAdicionar->click();
-    EXPECT_EQ(f->dbgNotasItems->rowCount(), 1);
+    EXPECT_EQ(Contar(f->dbgNotasItems), 1);
     f->btnAdicionarTodos->click();
-    ASSERT_EQ(f->dbgItems->rowCount(), 2);
+    ASSERT_EQ(Contar(f->dbgItems), 2);
     // One of the two hammers: 60,00 less 6,00 off plus 2,00 of freight.
-    f->dbgItems->item(0, TfrmLanDevolucaoVenda::colDevolver)->setText(QStringLiteral("1"));
-    EXPECT_EQ(f->dbgItems->item(0, TfrmLanDevolucaoVenda::colSubTotal)->text(), QStringLiteral("56,00"));
-    EXPECT_EQ(f->lblTotais->text(),
-              QStringLiteral("Sub Total: R$ 84,00    Ressarcível: R$ 84,00    Não Ressarcível: R$ 0,00"));
+    Digitar(f->dbgItems, 0, TfrmLanDevolucaoVenda::colDevolver, QStringLiteral("1"));
+    EXPECT_EQ(Texto(f->dbgItems, 0, TfrmLanDevolucaoVenda::colSubTotal), QStringLiteral("56,00"));
+    // The footer sums the lines under their columns.
+    EXPECT_EQ(Rodape(f->dbgItems, TfrmLanDevolucaoVenda::colSubTotal), QStringLiteral("84,00"));
+    EXPECT_EQ(Rodape(f->dbgItems, TfrmLanDevolucaoVenda::colRessarcivel), QStringLiteral("84,00"));
+    EXPECT_EQ(Rodape(f->dbgItems, TfrmLanDevolucaoVenda::colNaoRessarcivel), QStringLiteral("0,00"));
     // Each line names its sale as the operator knows it, not by its row.
     EXPECT_EQ(Coluna(f->dbgItems, TfrmLanDevolucaoVenda::colDocumento), QStringLiteral("NF-e 789/1 NF-e 789/1"));
     FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda"));
@@ -164,19 +200,19 @@ TEST_F(LanDevolucaoVendaTeste, ReturnTypedAndSavedCallsTheVoucherHook) {
     EXPECT_EQ(Linhas(QStringLiteral("select nota_item_id, cast(nqtde as double precision), cast(nsubtotal as double precision) from devolucoes_items order by id")),
               QStringLiteral("9001:1:56;9002:1:28"));
     // A blank return follows.
-    EXPECT_EQ(f->dbgItems->rowCount(), 0);
+    EXPECT_EQ(Contar(f->dbgItems), 0);
     EXPECT_TRUE(f->edtCpfCnpj->text().isEmpty());
 }
 
 TEST_F(LanDevolucaoVendaTeste, BadInputIsRefusedInPortugueseAndLosesNothing) {
     auto* f = Preparada();
     f->btnAdicionarTodos->click();
-    ASSERT_EQ(f->dbgItems->rowCount(), 2);
-    f->dbgItems->item(0, TfrmLanDevolucaoVenda::colDevolver)->setText(QStringLiteral("3"));
+    ASSERT_EQ(Contar(f->dbgItems), 2);
+    Digitar(f->dbgItems, 0, TfrmLanDevolucaoVenda::colDevolver, QStringLiteral("3"));
     ASSERT_FALSE(Caixas.Caixas().isEmpty());
     EXPECT_EQ(Caixas.Ultima().Texto,
               QStringLiteral("Quantidade informada inválida: Deve ser menor ou igual a quantidade disponível (2,00)."));
-    EXPECT_EQ(f->dbgItems->item(0, TfrmLanDevolucaoVenda::colDevolver)->text(), QStringLiteral("2,000"));
+    EXPECT_EQ(Texto(f->dbgItems, 0, TfrmLanDevolucaoVenda::colDevolver), QStringLiteral("2,000"));
     // Another station returns the whole sale first: the save is refused and
     // the screen keeps the return as typed.
     Executar(QStringLiteral("update notas_items set qtde_dev = nqtde where nota_id = 900"));
@@ -186,7 +222,7 @@ TEST_F(LanDevolucaoVendaTeste, BadInputIsRefusedInPortugueseAndLosesNothing) {
     EXPECT_TRUE(Caixas.Ultima().Texto.startsWith(QStringLiteral("Não foi possível gravar a devolução (etapa \"itens\")")))
         << Caixas.Ultima().Texto.toStdString();
     FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda_recusa"));
-    EXPECT_EQ(f->dbgItems->rowCount(), 2);
+    EXPECT_EQ(Contar(f->dbgItems), 2);
     EXPECT_EQ(f->edtNomeCliente->text(), QStringLiteral("MARIA DA SILVA"));
     EXPECT_EQ(Linhas(QStringLiteral("select count(*) from devolucoes")), QStringLiteral("0"));
 }
@@ -231,21 +267,21 @@ TEST_F(LanDevolucaoVendaTeste, RmaTypedLoadsItsSaleLineOrIsRefused) {
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), QString::fromUtf8(r.Recusa));
         }
-        EXPECT_EQ(f->dbgItems->rowCount(), 0);
+        EXPECT_EQ(Contar(f->dbgItems), 0);
     }
     f->edtNumRMA->setText(QStringLiteral("77"));
     f->RmaDigitado();
     EXPECT_EQ(f->cboModeloDocumento->currentIndex(), 2);  // NF-e, by the key's model
     EXPECT_EQ(f->edtFiltroChaveAcesso->text(), tst_fmLanDevolucaoVenda_impl::Chave);
-    ASSERT_EQ(f->dbgItems->rowCount(), 1);
-    EXPECT_EQ(f->dbgItems->item(0, TfrmLanDevolucaoVenda::colCodigo)->text(), QStringLiteral("101"));
-    EXPECT_EQ(f->dbgItems->item(0, TfrmLanDevolucaoVenda::colDevolver)->text(), QStringLiteral("1,000"));
+    ASSERT_EQ(Contar(f->dbgItems), 1);
+    EXPECT_EQ(Texto(f->dbgItems, 0, TfrmLanDevolucaoVenda::colCodigo), QStringLiteral("101"));
+    EXPECT_EQ(Texto(f->dbgItems, 0, TfrmLanDevolucaoVenda::colDevolver), QStringLiteral("1,000"));
     // Half of the line's commissions, the seller's 10,00 and the broker's
     // 0,07 (0,035), each shown truncated.
-    EXPECT_EQ(f->dbgItems->item(0, TfrmLanDevolucaoVenda::colComissaoVend)->text(), QStringLiteral("5,00"));
-    EXPECT_EQ(f->dbgItems->item(0, TfrmLanDevolucaoVenda::colComissaoCorr)->text(), QStringLiteral("0,03"));
+    EXPECT_EQ(Texto(f->dbgItems, 0, TfrmLanDevolucaoVenda::colComissaoVend), QStringLiteral("5,00"));
+    EXPECT_EQ(Texto(f->dbgItems, 0, TfrmLanDevolucaoVenda::colComissaoCorr), QStringLiteral("0,03"));
     FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda_rma"));
-    EXPECT_EQ(f->dbgNotasItems->rowCount(), 1);
+    EXPECT_EQ(Contar(f->dbgNotasItems), 1);
     EXPECT_EQ(f->Devolucao().RmaId, QVariant(77));
 }
 
@@ -259,8 +295,8 @@ TEST_F(LanDevolucaoVendaTeste, SaleWhoseDeliveryCameBackReturnsWhole) {
         auto* f = Preparada();
         ASSERT_FALSE(Caixas.Caixas().isEmpty());
         EXPECT_EQ(Caixas.Ultima().Titulo, QStringLiteral("Devolução por entrega devolvida"));
-        EXPECT_EQ(f->dbgItems->rowCount(), resposta == IDYES ? 2 : 0);
-        EXPECT_EQ(f->dbgNotasItems->rowCount(), 0);
+        EXPECT_EQ(Contar(f->dbgItems), resposta == IDYES ? 2 : 0);
+        EXPECT_EQ(Contar(f->dbgNotasItems), 0);
         Caixas.Limpar();
     }
 }
@@ -288,7 +324,7 @@ TEST_F(LanDevolucaoVendaTeste, AnAuthorisedNoteIsPrintedAndMailedAfterTheSave) {
         auto* f = Preparada();
         f->dbgNotasItems->selectRow(0);
         f->btnAdicionar->click();
-        f->dbgItems->item(0, TfrmLanDevolucaoVenda::colDevolver)->setText(QStringLiteral("1"));
+        Digitar(f->dbgItems, 0, TfrmLanDevolucaoVenda::colDevolver, QStringLiteral("1"));
         f->EnviarNFe = [Autoriza](int) {
             if (!Autoriza) throw EInvalidOperation(QStringLiteral("Rejeição 225: Falha no Schema XML"));
         };
@@ -373,10 +409,10 @@ TEST_F(LanDevolucaoVendaTeste, APackingSlipIsSearchedByNumberSeriesAndCashDesk) 
     f->edtNumCx->setText(QStringLiteral("3"));
     f->btnPesquisarCupom->click();
     EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Documento de venda não encontrado"));
-    EXPECT_EQ(f->dbgNotasItems->rowCount(), 0);
+    EXPECT_EQ(Contar(f->dbgNotasItems), 0);
     f->edtNumCx->setText(QStringLiteral("2"));
     f->btnPesquisarCupom->click();
-    ASSERT_EQ(f->dbgNotasItems->rowCount(), 1);
+    ASSERT_EQ(Contar(f->dbgNotasItems), 1);
     EXPECT_EQ(f->Documento().NotaId, 930);
     FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda_romaneio"));
     f->cboModeloDocumento->setCurrentIndex(2);
@@ -500,11 +536,11 @@ TEST_F(LanDevolucaoVendaTeste, FocusKeysMoveBetweenTheDocumentAndTheReturn) {
     Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor, nsu, num_aut, pos_id) values "
                             "(2, 900, '03', 0, '123456', 'A1B2', 3)"));
     auto* f = Preparada();
-    ASSERT_EQ(f->dbgNotasPgtos->rowCount(), 2);
-    EXPECT_EQ(f->dbgNotasPgtos->item(0, 0)->text() + " " + f->dbgNotasPgtos->item(0, 2)->text(),
+    ASSERT_EQ(Contar(f->dbgNotasPgtos), 2);
+    EXPECT_EQ(Texto(f->dbgNotasPgtos, 0, 0) + " " + Texto(f->dbgNotasPgtos, 0, 2),
               QStringLiteral("00 150,00"));
-    EXPECT_EQ(QStringList({f->dbgNotasPgtos->item(1, 4)->text(), f->dbgNotasPgtos->item(1, 5)->text(),
-                           f->dbgNotasPgtos->item(1, 6)->text(), f->dbgNotasPgtos->item(1, 7)->text()})
+    EXPECT_EQ(QStringList({Texto(f->dbgNotasPgtos, 1, 4), Texto(f->dbgNotasPgtos, 1, 5),
+                           Texto(f->dbgNotasPgtos, 1, 6), Texto(f->dbgNotasPgtos, 1, 7)})
                   .join(u' '),
               QStringLiteral("123456 A1B2 POS BALCAO SN-88"));
     f->edtCpfCnpj->setFocus();
@@ -539,7 +575,7 @@ TEST_F(LanDevolucaoVendaTeste, ItemFilterShowsTheLinesOfTheChosenField) {
     Executar(QStringLiteral("update produtos set areferencia = 'REF-' || acodproduto, acodbarras = '78900000' || "
                             "acodproduto"));
     auto* f = Preparada();
-    ASSERT_EQ(f->dbgNotasItems->rowCount(), 2);
+    ASSERT_EQ(Contar(f->dbgNotasItems), 2);
     f->edtFiltroItens->setFocus();
     const struct {
         Qt::Key Tecla;
@@ -558,10 +594,10 @@ TEST_F(LanDevolucaoVendaTeste, ItemFilterShowsTheLinesOfTheChosenField) {
         EXPECT_EQ(f->edtFiltroItens->maxLength(), c.Tamanho);
         EXPECT_TRUE(f->edtFiltroItens->text().isEmpty());
         QTest::keyClicks(f->edtFiltroItens, QLatin1String(c.Texto));
-        EXPECT_EQ(Coluna(f->dbgNotasItems, 1), QLatin1String(c.Codigos));
+        EXPECT_EQ(Coluna(f->dbgNotasItems, TfrmLanDevolucaoVenda::colDocCodigo), QLatin1String(c.Codigos));
     }
     QTest::keyClick(f->edtFiltroItens, Qt::Key_Escape);
-    EXPECT_EQ(Coluna(f->dbgNotasItems, 1), QStringLiteral("101 102"));
+    EXPECT_EQ(Coluna(f->dbgNotasItems, TfrmLanDevolucaoVenda::colDocCodigo), QStringLiteral("101 102"));
     QTest::keyClick(f->edtFiltroItens, Qt::Key_F5);
     QTest::keyClicks(f->edtFiltroItens, QStringLiteral("REF-102"));
     FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda_filtro"));
@@ -569,9 +605,9 @@ TEST_F(LanDevolucaoVendaTeste, ItemFilterShowsTheLinesOfTheChosenField) {
     f->btnAdicionar->click();
     ASSERT_EQ(f->Itens().size(), 1);
     EXPECT_EQ(f->Itens()[0].Produto, QStringLiteral("102"));
-    EXPECT_EQ(Coluna(f->dbgNotasItems, 1), QString());
+    EXPECT_EQ(Coluna(f->dbgNotasItems, TfrmLanDevolucaoVenda::colDocCodigo), QString());
     f->LimparFiltroItens();
-    EXPECT_EQ(Coluna(f->dbgNotasItems, 1), QStringLiteral("101"));
+    EXPECT_EQ(Coluna(f->dbgNotasItems, TfrmLanDevolucaoVenda::colDocCodigo), QStringLiteral("101"));
 }
 
 // A click on a title sorts by it, the next one the other way; the rows
@@ -579,23 +615,25 @@ TEST_F(LanDevolucaoVendaTeste, ItemFilterShowsTheLinesOfTheChosenField) {
 TEST_F(LanDevolucaoVendaTeste, TitleClicksSortBothGrids) {
     auto* f = Preparada();
     QHeaderView* doc = f->dbgNotasItems->horizontalHeader();
-    doc->sectionClicked(1);
-    EXPECT_EQ(Coluna(f->dbgNotasItems, 1), QStringLiteral("101 102"));
-    doc->sectionClicked(1);
-    EXPECT_EQ(Coluna(f->dbgNotasItems, 1), QStringLiteral("102 101"));
-    EXPECT_EQ(doc->sortIndicatorSection(), 1);
-    EXPECT_EQ(doc->sortIndicatorOrder(), Qt::DescendingOrder);
+    const int codigo = Visivel(f->dbgNotasItems, TfrmLanDevolucaoVenda::colDocCodigo);
+    doc->sectionClicked(codigo);
+    EXPECT_EQ(Coluna(f->dbgNotasItems, TfrmLanDevolucaoVenda::colDocCodigo), QStringLiteral("101 102"));
+    doc->sectionClicked(codigo);
+    EXPECT_EQ(Coluna(f->dbgNotasItems, TfrmLanDevolucaoVenda::colDocCodigo), QStringLiteral("102 101"));
+    TColumns& cols = f->dbgNotasItems->Columns();
+    EXPECT_EQ(f->dbgNotasItems->SortMarker(cols[TfrmLanDevolucaoVenda::colDocCodigo]), smDown);
+    EXPECT_EQ(f->dbgNotasItems->SortMarker(cols[TfrmLanDevolucaoVenda::colDocDescricao]), smNone);
     f->dbgNotasItems->selectRow(0);
     f->btnAdicionar->click();
     f->btnAdicionarTodos->click();
     EXPECT_EQ(Coluna(f->dbgItems, TfrmLanDevolucaoVenda::colCodigo), QStringLiteral("102 101"));
     // By the value after discount and freight: 28,00 below 112,00.
-    f->dbgItems->horizontalHeader()->sectionClicked(TfrmLanDevolucaoVenda::colSubTotal);
+    f->dbgItems->horizontalHeader()->sectionClicked(Visivel(f->dbgItems, TfrmLanDevolucaoVenda::colSubTotal));
     EXPECT_EQ(Coluna(f->dbgItems, TfrmLanDevolucaoVenda::colSubTotal), QStringLiteral("28,00 112,00"));
-    f->dbgItems->item(1, TfrmLanDevolucaoVenda::colDevolver)->setText(QStringLiteral("1"));
+    Digitar(f->dbgItems, 1, TfrmLanDevolucaoVenda::colDevolver, QStringLiteral("1"));
     EXPECT_EQ(Coluna(f->dbgItems, TfrmLanDevolucaoVenda::colSubTotal), QStringLiteral("28,00 56,00"));
     EXPECT_EQ(Coluna(f->dbgItems, TfrmLanDevolucaoVenda::colCodigo), QStringLiteral("102 101"));
-    f->dbgItems->horizontalHeader()->sectionClicked(TfrmLanDevolucaoVenda::colSubTotal);
+    f->dbgItems->horizontalHeader()->sectionClicked(Visivel(f->dbgItems, TfrmLanDevolucaoVenda::colSubTotal));
     EXPECT_EQ(Coluna(f->dbgItems, TfrmLanDevolucaoVenda::colSubTotal), QStringLiteral("56,00 28,00"));
     FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda_ordem"));
 }
@@ -650,7 +688,7 @@ TEST_F(LanDevolucaoVendaTeste, F3OpensEachFieldsSearch) {
     EXPECT_EQ(f->cboCampoDocFiscal->currentIndex(), 0);
     EXPECT_EQ(f->edtFiltroChaveAcesso->text(), tst_fmLanDevolucaoVenda_impl::Chave);
     f->btnPesquisarCupom->click();
-    EXPECT_EQ(Coluna(f->dbgNotasItems, 1), QStringLiteral("101 102"));
+    EXPECT_EQ(Coluna(f->dbgNotasItems, TfrmLanDevolucaoVenda::colDocCodigo), QStringLiteral("101 102"));
     // The customer's RMA, chosen, brings its product's line.
     Executar(QStringLiteral("insert into rma (id, numero, acodempresa, status, finalidade, acodproduto, cliente_id, "
                             "nota_venda_id, chave_acesso_venda, dh_abertura) values (77, 77, '1', '1', '2', '101', 10, "
@@ -719,7 +757,7 @@ TEST_F(LanDevolucaoVendaTeste, ClosingAsksOnlyForATypedReturnAndSimSavesIt) {
     ASSERT_FALSE(vivo.isNull());
     EXPECT_EQ(Caixas.Ultima(), (QdTeste::TCaixa{QStringLiteral("Há dados ainda não gravados. Quer gravá-los agora?"),
                                                 QStringLiteral("Fechar"), MB_YESNOCANCEL | MB_ICONWARNING}));
-    EXPECT_EQ(f->dbgItems->rowCount(), 2);
+    EXPECT_EQ(Contar(f->dbgItems), 2);
     Caixas.Responder(IDYES);
     f->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -906,9 +944,9 @@ TEST_F(LanDevolucaoVendaTeste, TheReturnGridShowsTheQuantitiesTheSellersAndTheLi
     auto* f = Preparada();
     f->dbgNotasItems->selectRow(0);
     f->btnAdicionar->click();
-    ASSERT_EQ(f->dbgItems->rowCount(), 1);
+    ASSERT_EQ(Contar(f->dbgItems), 1);
     using F = TfrmLanDevolucaoVenda;
-    const auto celula = [&](int Coluna) { return f->dbgItems->item(0, Coluna)->text(); };
+    const auto celula = [&](int Coluna) { return Texto(f->dbgItems, 0, Coluna); };
     EXPECT_EQ(QStringList({celula(F::colVendida), celula(F::colDevolvida), celula(F::colDisponivel),
                            celula(F::colDevolver)}),
               QStringList({QStringLiteral("2,000"), QStringLiteral("0,500"), QStringLiteral("1,500"),
@@ -919,19 +957,26 @@ TEST_F(LanDevolucaoVendaTeste, TheReturnGridShowsTheQuantitiesTheSellersAndTheLi
                            QStringLiteral("PEDRO CORRETOR")}));
     EXPECT_EQ(celula(F::colEmissao), QStringLiteral("10/12/2026"));
     EXPECT_EQ(celula(F::colChave), Chave);
-    auto* titulos = qobject_cast<TTitulosAgrupados*>(f->dbgItems->horizontalHeader());
-    ASSERT_TRUE(titulos);
-    const std::pair<int, const char*> grupos[] = {
-        {F::colCodigo, "Identificação do Produto"}, {F::colVendida, "Quantidade"}, {F::colDevolver, "Quantidade"},
-        {F::colRessarcivel, "Crédito"},            {F::colNomeVendedor, "Vendedor"}, {F::colComissaoCorr, "Corretor"},
-        {F::colChave, "Dados do Documento Fiscal "}, {F::colSubTotal, ""}};
-    for (const auto& [coluna, grupo] : grupos) EXPECT_EQ(titulos->Grupo(coluna), QString::fromUtf8(grupo)) << coluna;
+    // The bands over the titles, each over its columns as they stand.
+    QStringList faixas;
+    for (const TDBGrid::TTrechoFaixa& t : f->dbgItems->TrechosFaixas())
+        if (!t.Titulo.isEmpty()) faixas << t.Titulo;
+    EXPECT_EQ(faixas.join(u'|'), QString::fromUtf8("Identificação do Produto|Quantidade|Crédito|Vendedor|Corretor|"
+                                                   "Dados do Documento Fiscal "));
+    for (const TDBGrid::TTrechoFaixa& t : f->dbgItems->TrechosFaixas()) {
+        if (t.Titulo != QLatin1String("Quantidade")) continue;
+        int largura = 0;
+        for (int c : {F::colVendida, F::colDevolvida, F::colDisponivel, F::colDevolver})
+            largura += f->dbgItems->columnWidth(Visivel(f->dbgItems, c));
+        EXPECT_EQ(t.Retangulo.width(), largura);
+    }
     // Only the quantity and the observation are typed on the line.
     for (int c = 0; c < F::TotalColunasItens; ++c)
-        EXPECT_EQ(bool(f->dbgItems->item(0, c)->flags() & Qt::ItemIsEditable), c == F::colDevolver || c == F::colObservacao)
+        EXPECT_EQ(bool(f->dbgItems->model()->flags(Indice(f->dbgItems, 0, c)) & Qt::ItemIsEditable),
+                  c == F::colDevolver || c == F::colObservacao)
             << c;
-    f->dbgItems->item(0, F::colObservacao)->setText(QStringLiteral("CAIXA AMASSADA"));
-    f->dbgItems->item(0, F::colDevolver)->setText(QStringLiteral("1"));
+    Digitar(f->dbgItems, 0, F::colObservacao, QStringLiteral("CAIXA AMASSADA"));
+    Digitar(f->dbgItems, 0, F::colDevolver, QStringLiteral("1"));
     EXPECT_EQ(celula(F::colObservacao), QStringLiteral("CAIXA AMASSADA"));
     f->AoEmitirComprovante = [](int) {};
     f->actDataSetPost->Execute();
@@ -967,7 +1012,7 @@ TEST_F(LanDevolucaoVendaTeste, TheReasonIsTypedByItsCodeAndShowsItsSettings) {
                              "Cancela Solicitação de Compra: Sim\r\nExige RMA: Não\r\nSetor: 03 - LOJA\r\n"
                              "Tipo de Nota: 03 - DEVOLUCAO DE VENDA"));
     EXPECT_EQ(f->edtCodMotivo->toolTip(), QStringLiteral("Código do Motivo da Devolução"));
-    EXPECT_FALSE(f->dbgItems->isColumnHidden(TfrmLanDevolucaoVenda::colRessarcivel));
+    EXPECT_FALSE(Oculta(f->dbgItems, TfrmLanDevolucaoVenda::colRessarcivel));
     f->edtCodMotivo->setText(QStringLiteral("77"));
     try {
         f->MotivoDigitado();
@@ -984,12 +1029,12 @@ TEST_F(LanDevolucaoVendaTeste, TheReasonIsTypedByItsCodeAndShowsItsSettings) {
     EXPECT_EQ(f->edtCodMotivo->text(), QStringLiteral("06"));
     EXPECT_TRUE(f->edtDescricaoMotivo->toolTip().endsWith(QStringLiteral("Exige RMA: Sim\r\nSetor: 03 - LOJA")))
         << f->edtDescricaoMotivo->toolTip().toStdString();
-    EXPECT_TRUE(f->dbgItems->isColumnHidden(TfrmLanDevolucaoVenda::colRessarcivel));
-    EXPECT_TRUE(f->dbgItems->isColumnHidden(TfrmLanDevolucaoVenda::colNaoRessarcivel));
+    EXPECT_TRUE(Oculta(f->dbgItems, TfrmLanDevolucaoVenda::colRessarcivel));
+    EXPECT_TRUE(Oculta(f->dbgItems, TfrmLanDevolucaoVenda::colNaoRessarcivel));
     Motivo(f, QString());
     EXPECT_EQ(f->MotivoId(), 0);
     EXPECT_TRUE(f->edtDescricaoMotivo->text().isEmpty());
-    EXPECT_FALSE(f->dbgItems->isColumnHidden(TfrmLanDevolucaoVenda::colRessarcivel));
+    EXPECT_FALSE(Oculta(f->dbgItems, TfrmLanDevolucaoVenda::colRessarcivel));
 }
 
 }  // namespace tst_fmLanDevolucaoVenda_impl
@@ -1015,23 +1060,23 @@ TEST_F(LanDevolucaoVendaTeste, TheReturnLinesMoveByKeysAndMenus) {
     EXPECT_EQ(Menu(f->dbgNotasPgtos), QStringLiteral("Adicionar Item|") + produto);
     EXPECT_EQ(f->dbgItems->contextMenuPolicy(), Qt::ActionsContextMenu);
     EXPECT_EQ(f->dbgNotasPgtos->contextMenuPolicy(), Qt::ActionsContextMenu);
-    ASSERT_EQ(f->dbgNotasItems->rowCount(), 2);
+    ASSERT_EQ(Contar(f->dbgNotasItems), 2);
 
     // Nothing to clear yet: Ctrl+L does nothing.
     f->edtCpfCnpj->setFocus();
     QTest::keyClick(f->edtCpfCnpj, Qt::Key_L, Qt::ControlModifier);
-    EXPECT_EQ(f->dbgNotasItems->rowCount(), 2);
+    EXPECT_EQ(Contar(f->dbgNotasItems), 2);
 
     f->dbgNotasItems->setFocus();
-    f->dbgNotasItems->setCurrentCell(0, 1);
+    f->dbgNotasItems->setCurrentIndex(Indice(f->dbgNotasItems, 0, TfrmLanDevolucaoVenda::colDocCodigo));
     QTest::keyClick(f->dbgNotasItems, Qt::Key_Return, Qt::ControlModifier);
     ASSERT_EQ(f->Itens().size(), 1);
     EXPECT_EQ(f->Itens()[0].Produto, QStringLiteral("101"));
-    EXPECT_EQ(f->dbgNotasItems->rowCount(), 1);
-    f->dbgNotasItems->setCurrentCell(0, 1);
+    EXPECT_EQ(Contar(f->dbgNotasItems), 1);
+    f->dbgNotasItems->setCurrentIndex(Indice(f->dbgNotasItems, 0, TfrmLanDevolucaoVenda::colDocCodigo));
     f->dbgNotasItems->actions().first()->trigger();
     ASSERT_EQ(f->Itens().size(), 2);
-    EXPECT_EQ(f->dbgNotasItems->rowCount(), 0);
+    EXPECT_EQ(Contar(f->dbgNotasItems), 0);
 
     // Ctrl+Del outside the return's grid asks nothing and removes nothing.
     Caixas.Limpar();
@@ -1041,8 +1086,8 @@ TEST_F(LanDevolucaoVendaTeste, TheReturnLinesMoveByKeysAndMenus) {
     EXPECT_TRUE(Caixas.Caixas().isEmpty());
     // In it, "Não" (the default) keeps the line, "Sim" removes it.
     f->dbgItems->setFocus();
-    f->dbgItems->setCurrentCell(0, TfrmLanDevolucaoVenda::colCodigo);
-    const QString removido = f->dbgItems->item(0, TfrmLanDevolucaoVenda::colCodigo)->text();
+    f->dbgItems->setCurrentIndex(Indice(f->dbgItems, 0, TfrmLanDevolucaoVenda::colCodigo));
+    const QString removido = Texto(f->dbgItems, 0, TfrmLanDevolucaoVenda::colCodigo);
     Caixas.Responder(IDNO);
     QTest::keyClick(f->dbgItems, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(Caixas.Ultima(), (QdTeste::TCaixa{QStringLiteral("Confirma a exclusão do item?"), QStringLiteral("Devolução de venda"),
@@ -1057,7 +1102,7 @@ TEST_F(LanDevolucaoVendaTeste, TheReturnLinesMoveByKeysAndMenus) {
     f->edtCpfCnpj->setFocus();
     QTest::keyClick(f->edtCpfCnpj, Qt::Key_L, Qt::ControlModifier);
     EXPECT_TRUE(f->Itens().isEmpty());
-    EXPECT_EQ(f->dbgNotasItems->rowCount(), 2);
+    EXPECT_EQ(Contar(f->dbgNotasItems), 2);
     EXPECT_FALSE(f->btnLimpar->isEnabled());
     // And by its button.
     f->btnAdicionarTodos->click();
@@ -1065,7 +1110,7 @@ TEST_F(LanDevolucaoVendaTeste, TheReturnLinesMoveByKeysAndMenus) {
     ASSERT_TRUE(f->btnLimpar->isEnabled());
     QTest::mouseClick(f->btnLimpar, Qt::LeftButton);
     EXPECT_TRUE(f->Itens().isEmpty());
-    EXPECT_EQ(f->dbgNotasItems->rowCount(), 2);
+    EXPECT_EQ(Contar(f->dbgNotasItems), 2);
 }
 
 // Every user but the administrator sees the rows behind the lines: the
@@ -1080,22 +1125,22 @@ TEST_F(LanDevolucaoVendaTeste, TheRowsBehindTheLinesShowToAllButTheAdministrator
     f->btnAdicionarTodos->click();
     ASSERT_EQ(f->Itens().size(), 2);
     for (int c : {TfrmLanDevolucaoVenda::colNotaId, TfrmLanDevolucaoVenda::colItemId, TfrmLanDevolucaoVenda::colNotaItemId})
-        EXPECT_FALSE(f->dbgItems->isColumnHidden(c));
+        EXPECT_FALSE(Oculta(f->dbgItems, c));
     const auto linha = [&](int Produto) {
-        for (int r = 0; r < f->dbgItems->rowCount(); ++r)
-            if (f->dbgItems->item(r, TfrmLanDevolucaoVenda::colCodigo)->text() == QString::number(Produto))
+        for (int r = 0; r < Contar(f->dbgItems); ++r)
+            if (Texto(f->dbgItems, r, TfrmLanDevolucaoVenda::colCodigo) == QString::number(Produto))
                 return QStringLiteral("%1:%2:%3")
-                    .arg(f->dbgItems->item(r, TfrmLanDevolucaoVenda::colNotaId)->text(),
-                         f->dbgItems->item(r, TfrmLanDevolucaoVenda::colItemId)->text(),
-                         f->dbgItems->item(r, TfrmLanDevolucaoVenda::colNotaItemId)->text());
+                    .arg(Texto(f->dbgItems, r, TfrmLanDevolucaoVenda::colNotaId),
+                         Texto(f->dbgItems, r, TfrmLanDevolucaoVenda::colItemId),
+                         Texto(f->dbgItems, r, TfrmLanDevolucaoVenda::colNotaItemId));
         return QString();
     };
     EXPECT_EQ(linha(101), QStringLiteral("900:1:9001"));
     EXPECT_EQ(linha(102), QStringLiteral("900:2:9002"));
     // The document's grid, its lines given back.
     f->actLimpar->Execute();
-    ASSERT_EQ(f->dbgNotasItems->rowCount(), 2);
-    EXPECT_FALSE(f->dbgNotasItems->isColumnHidden(TfrmLanDevolucaoVenda::colDocNotaId));
+    ASSERT_EQ(Contar(f->dbgNotasItems), 2);
+    EXPECT_FALSE(Oculta(f->dbgNotasItems, TfrmLanDevolucaoVenda::colDocNotaId));
     EXPECT_EQ(Coluna(f->dbgNotasItems, TfrmLanDevolucaoVenda::colDocNotaId), QStringLiteral("900 900"));
     EXPECT_EQ(Coluna(f->dbgNotasItems, TfrmLanDevolucaoVenda::colDocId), QStringLiteral("9001 9002"));
 
@@ -1104,9 +1149,9 @@ TEST_F(LanDevolucaoVendaTeste, TheRowsBehindTheLinesShowToAllButTheAdministrator
     Logar(0);
     auto* a = Preparada();
     for (int c : {TfrmLanDevolucaoVenda::colNotaId, TfrmLanDevolucaoVenda::colItemId, TfrmLanDevolucaoVenda::colNotaItemId})
-        EXPECT_TRUE(a->dbgItems->isColumnHidden(c));
+        EXPECT_TRUE(Oculta(a->dbgItems, c));
     for (int c : {TfrmLanDevolucaoVenda::colDocNotaId, TfrmLanDevolucaoVenda::colDocId})
-        EXPECT_TRUE(a->dbgNotasItems->isColumnHidden(c));
+        EXPECT_TRUE(Oculta(a->dbgNotasItems, c));
 }
 
 }  // namespace tst_fmLanDevolucaoVenda_impl
@@ -1123,13 +1168,110 @@ TEST_F(LanDevolucaoVendaTeste, AReturnLineWhoseSaleLineWasCancelledShowsInSalmon
     Executar(QStringLiteral("update notas_items set astatus = 'C' where id = 9002"));
     f->btnPesquisarCupom->click();
     const QColor salmao(0xFF, 0x80, 0x80);
-    for (int r = 0; r < f->dbgItems->rowCount(); ++r) {
-        const QTableWidgetItem* celula = f->dbgItems->item(r, TfrmLanDevolucaoVenda::colDescricao);
-        const bool cancelada = f->dbgItems->item(r, TfrmLanDevolucaoVenda::colCodigo)->text() == QLatin1String("102");
+    for (int r = 0; r < Contar(f->dbgItems); ++r) {
+        const QModelIndex celula = Indice(f->dbgItems, r, TfrmLanDevolucaoVenda::colDescricao);
+        const bool cancelada = Texto(f->dbgItems, r, TfrmLanDevolucaoVenda::colCodigo) == QLatin1String("102");
         SCOPED_TRACE(cancelada);
-        EXPECT_EQ(celula->background().color() == salmao, cancelada);
-        EXPECT_EQ(celula->foreground().color() == QColor(Qt::white), cancelada);
+        EXPECT_EQ(celula.data(Qt::BackgroundRole).value<QColor>() == salmao, cancelada);
+        EXPECT_EQ(celula.data(Qt::ForegroundRole).value<QColor>() == QColor(Qt::white), cancelada);
     }
+}
+
+}  // namespace tst_fmLanDevolucaoVenda_impl
+
+namespace tst_fmLanDevolucaoVenda_impl {
+
+// The grids' bands, and the footer of the return's lines summed as a plain
+// query over the sale's lines and payments sums them: the sale found by its
+// number in the current company (the other company's note of the same
+// number and series stays out), whole and after a quantity typed; the credit
+// split by the cash and the card that paid it.
+TEST_F(LanDevolucaoVendaTeste, BandsAndFooterFollowTheSaleAsQueried) {
+    Executar(QStringLiteral("insert into formas_pgto (id, codigo, descricao, e_ressarcivel) values (1, '00', "
+                            "'DINHEIRO', 'T')"));
+    Executar(QStringLiteral("insert into formas_pgto (id, codigo, descricao, e_ressarcivel) values (2, '03', "
+                            "'CARTAO DE CREDITO', 'F')"));
+    Executar(QStringLiteral("update notas_pgtos set valor = 90 where nota_id = 900"));
+    Executar(QStringLiteral("insert into notas_pgtos (id, nota_id, pgto_id, valor, nsu, num_aut) values (2, 900, '03', "
+                            "60, '123456', 'A1B2')"));
+    Executar(QStringLiteral("insert into notas (id, acodempresa, tipo, modelo, documento, serie, astatus, dvenda, "
+                            "acodcliente, acgc, valor_contabil) values (950, '2', 'S', '55', 789, '1', 'E', "
+                            "'2026-12-10 11:00', 10, '52998224725', 999)"));
+    Executar(QStringLiteral("insert into notas_items (id, nota_id, item_id, acodproduto, nqtde, npreco, nsubtotal, "
+                            "nvalordesc, vr_frete, qtde_dev, astatus, aunidade) values "
+                            "(9501, 950, 1, '101', 9, 111, 999, 0, 0, 0, 'E', 'UN')"));
+    auto* f = Abrir<TfrmLanDevolucaoVenda>();
+    f->edtCpfCnpj->setText(QStringLiteral("529.982.247-25"));
+    f->ClienteDigitado();
+    Motivo(f, QStringLiteral("5"));
+    f->cboModeloDocumento->setCurrentIndex(2);
+    f->cboCampoDocFiscal->setCurrentIndex(1);
+    f->edtFiltroNumDocumento->setText(QStringLiteral("789"));
+    f->cboFiltroNumSerie->setEditText(QStringLiteral("1"));
+    f->btnPesquisarCupom->click();
+    ASSERT_EQ(Contar(f->dbgNotasItems), 2) << (Caixas.Caixas().isEmpty() ? "" : Caixas.Ultima().Texto.toStdString());
+    const auto faixas = [](TDBGrid* Grade) {
+        QStringList t;
+        for (const TDBGrid::TTrechoFaixa& trecho : Grade->TrechosFaixas())
+            if (!trecho.Titulo.isEmpty()) t << trecho.Titulo;
+        return t.join(u'|');
+    };
+    f->resize(1300, 720);
+    f->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(faixas(f->dbgNotasItems),
+              QString::fromUtf8("Identificação do Produto|Quantidade|Vendedor|Corretor|Dados do Documento Fiscal "));
+    EXPECT_EQ(Coluna(f->dbgNotasItems, TfrmLanDevolucaoVenda::colDocBotao), QStringLiteral("Incluir Incluir"));
+    EXPECT_EQ(faixas(f->dbgNotasPgtos), QString::fromUtf8("Forma de pagamento|Dados do cartão|POS"));
+    EXPECT_EQ(Coluna(f->dbgNotasPgtos, 3), QString::fromUtf8("Sim Não"));
+    EXPECT_EQ(Coluna(f->dbgNotasPgtos, 4), QStringLiteral(" 123456"));
+    // "Incluir" on the second line puts that line in; the rest follow.
+    QTest::mouseClick(f->dbgNotasItems->viewport(), Qt::LeftButton, {},
+                      f->dbgNotasItems->visualRect(Indice(f->dbgNotasItems, 1, TfrmLanDevolucaoVenda::colDocBotao)).center());
+    ASSERT_EQ(f->Itens().size(), 1);
+    EXPECT_EQ(f->Itens()[0].NotaItemId, 9002);
+    EXPECT_EQ(Contar(f->dbgNotasItems), 1);
+    f->btnAdicionarTodos->click();
+    ASSERT_EQ(Contar(f->dbgItems), 2);
+    // Entering the return's grid puts the cursor on the quantity to type.
+    f->dbgItems->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->dbgItems->currentIndex().column(), Visivel(f->dbgItems, TfrmLanDevolucaoVenda::colDevolver));
+
+    // The sale's lines in the current company, each returned in Qtde(id).
+    const auto esperado = [&](const char* Qtde) {
+        const QString sql = QStringLiteral(
+            "select cast(sum(trunc((ni.npreco * q.qtde - ni.nvalordesc * q.qtde / ni.nqtde + ni.vr_frete * q.qtde / "
+            "ni.nqtde) * 100 + 0.5) / 100.0) as double precision) from notas_items ni join notas n on (n.id = "
+            "ni.nota_id) left join (select id, %1 qtde from notas_items) q on (q.id = ni.id) "
+            "where n.acodempresa = '1' and n.modelo = '55' and n.documento = 789 and n.serie = '1'")
+                                .arg(QLatin1String(Qtde));
+        const double total = Consultar(sql)[0][0].toDouble();
+        const auto pagos = Consultar(QStringLiteral(
+            "select cast(sum(case when fp.e_ressarcivel = 'T' then np.valor else 0 end) as double precision), "
+            "cast(sum(np.valor) as double precision) from notas_pgtos np join notas n on (n.id = np.nota_id) left "
+            "join formas_pgto fp on (fp.codigo = np.pgto_id) where n.acodempresa = '1' and n.modelo = '55' and "
+            "n.documento = 789"));
+        const double ressarcivel = std::trunc(total * pagos[0][0].toDouble() / pagos[0][1].toDouble() * 100 + 1e-6) / 100;
+        return QStringList{FormatFloat(QStringLiteral("###,###,##0.00"), total),
+                           FormatFloat(QStringLiteral("###,###,##0.00"), ressarcivel),
+                           FormatFloat(QStringLiteral("###,###,##0.00"), total - ressarcivel)};
+    };
+    const auto rodape = [&] {
+        return QStringList{Rodape(f->dbgItems, TfrmLanDevolucaoVenda::colSubTotal),
+                           Rodape(f->dbgItems, TfrmLanDevolucaoVenda::colRessarcivel),
+                           Rodape(f->dbgItems, TfrmLanDevolucaoVenda::colNaoRessarcivel)};
+    };
+    EXPECT_EQ(rodape(), esperado("nqtde"));
+    const int linha = Texto(f->dbgItems, 0, TfrmLanDevolucaoVenda::colCodigo) == QLatin1String("101") ? 0 : 1;
+    f->dbgItems->setCurrentIndex(Indice(f->dbgItems, linha, TfrmLanDevolucaoVenda::colDevolver));
+    Digitar(f->dbgItems, linha, TfrmLanDevolucaoVenda::colDevolver, QStringLiteral("1"));
+    EXPECT_EQ(rodape(), esperado("case id when 9001 then 1 else nqtde end"));
+    // The line worked out anew keeps the cursor where it was typed.
+    EXPECT_EQ(f->dbgItems->currentIndex().column(), Visivel(f->dbgItems, TfrmLanDevolucaoVenda::colDevolver));
+    EXPECT_EQ(faixas(f->dbgItems), QString::fromUtf8("Identificação do Produto|Quantidade|Crédito|Vendedor|Corretor|"
+                                                     "Dados do Documento Fiscal "));
+    FotografarWidget(*f, QStringLiteral("fmLanDevolucaoVenda_rodape"));
 }
 
 }  // namespace tst_fmLanDevolucaoVenda_impl

@@ -12,6 +12,7 @@
 #include <fmDlgEscolheDestinoComprovanteCreditoDev.h>
 #include <fmDlgPesquisa.h>
 #include <fmDlgPesquisaNotas.h>
+#include <DBGrids.h>
 #include <fmLanDevolucaoVenda.h>
 #include <ztButton.h>
 
@@ -98,18 +99,23 @@ TEST_F(TTelasDevolucoesVendaTest, MariasNFCeIsReturnedAndItsRefusedNoteStaysPend
     f->cboFiltroNumSerie->setEditText(QStringLiteral("1"));
     f->btnPesquisarCupom->click();
     ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
-    ASSERT_EQ(f->dbgNotasItems->rowCount(), 2);
+    ASSERT_EQ(f->dbgNotasItems->model()->rowCount(), 2);
     // Saved before a line is in: refused in Portuguese, nothing typed lost.
     f->AtualizarAcoes();
     f->actDataSetPost->Execute();
     ASSERT_FALSE(Caixas.Caixas().isEmpty());
     EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Não é possível gravar uma devolução sem itens"));
     EXPECT_EQ(f->edtNomeCliente->text(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
-    EXPECT_EQ(f->dbgNotasItems->rowCount(), 2);
+    EXPECT_EQ(f->dbgNotasItems->model()->rowCount(), 2);
     f->btnAdicionarTodos->click();
     // 31,50 + 58,30, half of it paid in cash.
-    EXPECT_EQ(f->lblTotais->text(),
-              QStringLiteral("Sub Total: R$ 89,80    Ressarcível: R$ 44,90    Não Ressarcível: R$ 44,90"));
+    TColumns& colunas = f->dbgItems->Columns();
+    const auto rodape = [&](int Coluna) {
+        return f->dbgItems->TextoRodape(colunas[colunas.IndexOf(TfrmLanDevolucaoVenda::CampoItens(Coluna))]);
+    };
+    EXPECT_EQ(rodape(TfrmLanDevolucaoVenda::colSubTotal), QStringLiteral("89,80"));
+    EXPECT_EQ(rodape(TfrmLanDevolucaoVenda::colRessarcivel), QStringLiteral("44,90"));
+    EXPECT_EQ(rodape(TfrmLanDevolucaoVenda::colNaoRessarcivel), QStringLiteral("44,90"));
     FotografarWidget(*f, QStringLiteral("demo_lan_devolucao_venda"));
 
     f->EnviarNFe = [](int) { throw EInvalidOperation(QStringLiteral("Rejeição 539: Duplicidade de NF-e")); };
@@ -184,10 +190,10 @@ TEST_F(TTelasDevolucoesVendaTest, MariasPackingSlipIsChosenAmongHerDocuments) {
     EXPECT_EQ(f->edtNumCx->text(), QStringLiteral("2"));
     f->btnPesquisarCupom->click();
     ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
-    ASSERT_EQ(f->dbgNotasItems->rowCount(), 1);
+    ASSERT_EQ(f->dbgNotasItems->model()->rowCount(), 1);
     QTest::keyClick(f->dbgNotasItems, Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(f->pgcDocVenda->currentWidget(), f->dbgNotasPgtos);
-    ASSERT_EQ(f->dbgNotasPgtos->rowCount(), 1);
-    EXPECT_EQ(f->dbgNotasPgtos->item(0, 2)->text(), QStringLiteral("35,00"));
+    ASSERT_EQ(f->dbgNotasPgtos->model()->rowCount(), 1);
+    EXPECT_EQ(f->dbgNotasPgtos->model()->index(0, 2).data().toString(), QStringLiteral("35,00"));
     FotografarWidget(*f, QStringLiteral("demo_lan_devolucao_venda_romaneio"));
 }

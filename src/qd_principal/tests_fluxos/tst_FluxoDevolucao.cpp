@@ -31,7 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTableWidget>
+#include <DBGrids.h>
 #include <QToolButton>
 
 namespace tst_FluxoDevolucao_impl {
@@ -116,8 +116,21 @@ protected:
 // The line of the grid's viewport at Linha, picked with the mouse and its
 // context menu's entry Legenda clicked, as the user reaches the line's
 // product actions.
-void MenuDaLinha(QTableWidget* Grade, int Linha, const QString& Legenda) {
-    const QRect onde = Grade->visualItemRect(Grade->item(Linha, 1));
+// Where the grid shows Campo of row Linha (an invalid index when hidden).
+QModelIndex CelulaDa(TDBGrid* Grade, int Linha, const QString& Campo) {
+    for (int c = 0; c < Grade->model()->columnCount(); ++c)
+        if (Grade->Model().ColumnAt(c)->FieldName() == Campo) return Grade->model()->index(Linha, c);
+    return {};
+}
+QString TextoDa(TDBGrid* Grade, int Linha, const QString& Campo) { return CelulaDa(Grade, Linha, Campo).data().toString(); }
+// The footer under a column of the return's grid.
+QString Rodape(TfrmLanDevolucaoVenda& Tela, int Coluna) {
+    TColumns& c = Tela.dbgItems->Columns();
+    return Tela.dbgItems->TextoRodape(c[c.IndexOf(TfrmLanDevolucaoVenda::CampoItens(Coluna))]);
+}
+
+void MenuDaLinha(TDBGrid* Grade, int Linha, const QString& Legenda) {
+    const QRect onde = Grade->visualRect(CelulaDa(Grade, Linha, QStringLiteral("ACODPRODUTO")));
     Grade->setFocus();
     QTest::mouseClick(Grade->viewport(), Qt::LeftButton, {}, onde.center());
     bool clicado = false;
@@ -139,11 +152,11 @@ void MenuDaLinha(QTableWidget* Grade, int Linha, const QString& Legenda) {
 
 // Text typed into the grid's cell as the user does: the cell clicked, F2,
 // the text over the old one, Enter.
-bool DigitarNaCelula(QTableWidget* Grade, int Linha, int Coluna, const QString& Texto) {
-    QTableWidgetItem* item = Grade->item(Linha, Coluna);
-    if (!item) return false;
-    Grade->scrollToItem(item);
-    const QRect onde = Grade->visualItemRect(item);
+bool DigitarNaCelula(TDBGrid* Grade, int Linha, int Coluna, const QString& Texto) {
+    const QModelIndex celula = CelulaDa(Grade, Linha, TfrmLanDevolucaoVenda::CampoItens(Coluna));
+    if (!celula.isValid()) return false;
+    Grade->scrollTo(celula);
+    const QRect onde = Grade->visualRect(celula);
     Grade->setFocus();
     QTest::mouseClick(Grade->viewport(), Qt::LeftButton, {}, onde.center());
     QTest::keyClick(Grade, Qt::Key_F2);
@@ -179,17 +192,18 @@ TEST_F(TFluxoDevolucao, MariasPaintComesBackAsStockAReturnNFeAndHerWholeCredit) 
     Caixas.Limpar();
     Pesquisar(*tela, QStringLiteral("2881"));
     ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
-    ASSERT_EQ(tela->dbgNotasItems->rowCount(), 1);
+    ASSERT_EQ(tela->dbgNotasItems->model()->rowCount(), 1);
     Passo(QStringLiteral("nota_encontrada"));
     // Her two payments, and which of them may be refunded in money.
     Aba(tela->pgcDocVenda, tela->dbgNotasPgtos);
-    ASSERT_EQ(tela->dbgNotasPgtos->rowCount(), 2);
+    ASSERT_EQ(tela->dbgNotasPgtos->model()->rowCount(), 2);
     Passo(QStringLiteral("pagamentos"));
     Aba(tela->pgcDocVenda, tela->dbgNotasItems);
     QTest::mouseClick(tela->btnAdicionarTodos, Qt::LeftButton);
     ASSERT_EQ(tela->Itens().size(), 1);
-    EXPECT_EQ(tela->lblTotais->text(),
-              QString::fromUtf8("Sub Total: R$ 150,00    Ressarcível: R$ 49,99    Não Ressarcível: R$ 100,01"));
+    EXPECT_EQ(Rodape(*tela, TfrmLanDevolucaoVenda::colSubTotal), QStringLiteral("150,00"));
+    EXPECT_EQ(Rodape(*tela, TfrmLanDevolucaoVenda::colRessarcivel), QStringLiteral("49,99"));
+    EXPECT_EQ(Rodape(*tela, TfrmLanDevolucaoVenda::colNaoRessarcivel), QStringLiteral("100,01"));
     // A word for the note, typed on its page.
     Aba(tela->pgcGeral, tela->memObservacoes);
     tela->memObservacoes->setFocus();
@@ -318,7 +332,7 @@ TEST_F(TFluxoDevolucao, MariasPaintComesBackAsStockAReturnNFeAndHerWholeCredit) 
     Cliente(*tela);
     Caixas.Limpar();
     Pesquisar(*tela, QStringLiteral("2881"));
-    ASSERT_EQ(tela->dbgNotasItems->rowCount(), 1) << Caixas.Ultima().Texto.toStdString();
+    ASSERT_EQ(tela->dbgNotasItems->model()->rowCount(), 1) << Caixas.Ultima().Texto.toStdString();
     const QString auditoria = Pasta.Arquivo(QStringLiteral("auditoria.pdf"));
     TSalvarComo salvar(auditoria);
     modal.Esperar([&](TForm& F) {
@@ -377,20 +391,21 @@ TEST_F(TFluxoDevolucao, PartOfAnInvoicedSaleComesBackOnAnAuthorisedNoteAndItsCre
     Digitar(tela->edtFiltroChaveAcesso, chaveVenda);
     QTest::mouseClick(tela->btnPesquisarCupom, Qt::LeftButton);
     ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
-    ASSERT_EQ(tela->dbgNotasItems->rowCount(), 2);
+    ASSERT_EQ(tela->dbgNotasItems->model()->rowCount(), 2);
     int parafusos = -1;
-    for (int r = 0; r < tela->dbgNotasItems->rowCount(); ++r)
-        if (tela->dbgNotasItems->item(r, 1)->text() == QLatin1String("900001")) parafusos = r;
+    for (int r = 0; r < tela->dbgNotasItems->model()->rowCount(); ++r)
+        if (TextoDa(tela->dbgNotasItems, r, QStringLiteral("ACODPRODUTO")) == QLatin1String("900001")) parafusos = r;
     ASSERT_GE(parafusos, 0);
-    QTest::mouseClick(tela->dbgNotasItems->viewport(), Qt::LeftButton, {},
-                      tela->dbgNotasItems->visualItemRect(tela->dbgNotasItems->item(parafusos, 1)).center());
+    QTest::mouseClick(
+        tela->dbgNotasItems->viewport(), Qt::LeftButton, {},
+        tela->dbgNotasItems->visualRect(CelulaDa(tela->dbgNotasItems, parafusos, QStringLiteral("ACODPRODUTO"))).center());
     QTest::mouseClick(tela->btnAdicionar, Qt::LeftButton);
     ASSERT_EQ(tela->Itens().size(), 1) << Caixas.Ultima().Texto.toStdString();
     using F = TfrmLanDevolucaoVenda;
     ASSERT_TRUE(DigitarNaCelula(tela->dbgItems, 0, F::colDevolver, QStringLiteral("8")));
     ASSERT_TRUE(DigitarNaCelula(tela->dbgItems, 0, F::colObservacao, QStringLiteral("SOBRARAM NA OBRA")));
     ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
-    const auto celula = [&](int Coluna) { return tela->dbgItems->item(0, Coluna)->text(); };
+    const auto celula = [&](int Coluna) { return TextoDa(tela->dbgItems, 0, F::CampoItens(Coluna)); };
     EXPECT_EQ(QStringList({celula(F::colVendida), celula(F::colDevolvida), celula(F::colDisponivel),
                            celula(F::colDevolver)}),
               QStringList({QStringLiteral("20,000"), QStringLiteral("0,000"), QStringLiteral("20,000"),
@@ -398,7 +413,9 @@ TEST_F(TFluxoDevolucao, PartOfAnInvoicedSaleComesBackOnAnAuthorisedNoteAndItsCre
     EXPECT_EQ(celula(F::colNomeVendedor), Linhas(QStringLiteral("select v.anome from notas n join vendedores v on "
                                                                 "(v.acodvendedor = n.acodvendedor) where n.id = :n"),
                                                  {{QStringLiteral("n"), notaVenda}}));
-    EXPECT_EQ(tela->lblTotais->text(), QString::fromUtf8("Sub Total: R$ 2,80    Ressarcível: R$ 2,80    Não Ressarcível: R$ 0,00"));
+    EXPECT_EQ(Rodape(*tela, F::colSubTotal), QStringLiteral("2,80"));
+    EXPECT_EQ(Rodape(*tela, F::colRessarcivel), QStringLiteral("2,80"));
+    EXPECT_EQ(Rodape(*tela, F::colNaoRessarcivel), QStringLiteral("0,00"));
     // The sale's date as the shop writes it, dd/mm/aaaa.
     const QList<fb::Row> dia = Consultar(QStringLiteral("select extract(day from dvenda), extract(month from dvenda), "
                                                         "extract(year from dvenda) from notas where id = :n"),
@@ -408,12 +425,12 @@ TEST_F(TFluxoDevolucao, PartOfAnInvoicedSaleComesBackOnAnAuthorisedNoteAndItsCre
                                          .arg(dia[0][1].toInt(), 2, 10, QLatin1Char('0'))
                                          .arg(dia[0][2].toInt()));
     EXPECT_EQ(celula(F::colChave), chaveVenda);
-    tela->dbgItems->scrollToItem(tela->dbgItems->item(0, 0));
+    tela->dbgItems->scrollTo(CelulaDa(tela->dbgItems, 0, F::CampoItens(F::colCodigo)));
     Passo(QStringLiteral("devolucao_parcial"));
     // The seller's, the broker's and the sale document's columns, scrolled to.
-    tela->dbgItems->scrollToItem(tela->dbgItems->item(0, F::colObservacao));
+    tela->dbgItems->scrollTo(CelulaDa(tela->dbgItems, 0, F::CampoItens(F::colObservacao)));
     Passo(QStringLiteral("devolucao_parcial_documento"));
-    tela->dbgItems->scrollToItem(tela->dbgItems->item(0, 0));
+    tela->dbgItems->scrollTo(CelulaDa(tela->dbgItems, 0, F::CampoItens(F::colCodigo)));
 
     QdTeste::TModalRoteirizado modal;
     QdTeste::TShellRoteirizado shell;
