@@ -9,7 +9,10 @@
 //       stamps the monotonic clock when the window gets it, so work the
 //       program keeps on its GUI thread after showing the window counts. The
 //       log line "Janela de logon exibida" (the minimal program writes the
-//       same) is polled too and printed apart: shown is not answering.
+//       same) is polled too and printed apart: shown is not answering. For
+//       the program the probe goes on for 0.3 s, a key each time the last
+//       one arrived, and the longest wait of one is printed: the longest the
+//       start-up behind the window keeps it from answering.
 //   (2) the logon's OK -> main window shown: this binary runs the program's
 //       own start-up (station file, theme, Tdm1, main window) in process and
 //       logs on as the demo user 0 through the logon dialog's code. Nothing
@@ -201,7 +204,8 @@ public:
         // The first start on a new database applies the one-time corrections;
         // the rounds time the start-ups after it, as users meet them.
         const QString primeiro = FPasta.filePath(QStringLiteral("primeiro.fdb"));
-        if (AteAMarca(QStringLiteral(QD_QUINDORA), QStringLiteral("quindora"), {}, JanelaLogon, nullptr, primeiro)
+        if (AteAMarca(QStringLiteral(QD_QUINDORA), QStringLiteral("quindora"), {}, JanelaLogon, nullptr, nullptr,
+                      primeiro)
                 .Resumo.isEmpty())
             return false;
         QFile::remove(FModelo);
@@ -241,8 +245,9 @@ public:
     }
 
     // Janela: the class of the window the probe waits for; empty, no probe.
+    // SeguirMs: how long it goes on after the first key.
     static std::unique_ptr<QProcess> Iniciar(const QString& Pasta, const QString& Nome, const QStringList& Args,
-                                             const QString& Janela = QString()) {
+                                             const QString& Janela = QString(), int SeguirMs = 0) {
         auto processo = std::make_unique<QProcess>();
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -251,6 +256,7 @@ public:
             ambiente.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("qd_marca_tecla"));
             ambiente.insert(QStringLiteral("QD_MARCA_TECLA_CLASSE"), Janela);
             ambiente.insert(QStringLiteral("QD_MARCA_TECLA_ARQUIVO"), Pasta + u'/' + NomeMarcaTecla);
+            ambiente.insert(QStringLiteral("QD_MARCA_TECLA_SEGUIR_MS"), QString::number(SeguirMs));
         }
         processo->setProcessEnvironment(ambiente);
         processo->setWorkingDirectory(Pasta);
@@ -267,19 +273,20 @@ public:
     }
 
     // (1): from start to the key the window answered first, by the probe's
-    // stamp; the log's mark of the window shown, polled, goes to Exibidas.
+    // stamp; the log's mark of the window shown, polled, goes to Exibidas,
+    // and with Esperas the longest wait of a key in the 0.3 s after to it.
     // Janela: the window's class. Guardar: where the round's database is kept
     // once the process has ended.
     Comparacao::TRodada AteAMarca(const QString& Programa, const QString& Nome, const QStringList& Args,
                                   const QString& Janela, std::vector<double>* Exibidas,
-                                  const QString& Guardar = QString()) {
+                                  std::vector<double>* Esperas = nullptr, const QString& Guardar = QString()) {
         const QString pasta = NovaRodada(Programa, Nome);
         QFile log(pasta + u'/' + NomeLog);
         QFile tecla(pasta + u'/' + NomeMarcaTecla);
         QElapsedTimer relogio;
         relogio.start();
         const long long inicio = AgoraNs();
-        auto processo = Iniciar(pasta, Nome, Args, Janela);
+        auto processo = Iniciar(pasta, Nome, Args, Janela, Esperas ? 300 : 0);
         Comparacao::TRodada r;
         double exibida = -1;
         while (relogio.elapsed() < LimiteMs) {
@@ -290,11 +297,14 @@ public:
             if (tecla.open(QIODevice::ReadOnly)) {
                 const QByteArray texto = tecla.readAll();
                 tecla.close();
-                bool ok = false;
-                const long long quando = texto.trimmed().toLongLong(&ok);
+                bool ok = false, okEspera = false;
+                const QList<QByteArray> campos = texto.trimmed().split(' ');
+                const long long quando = campos.value(0).toLongLong(&ok);
+                const long long espera = campos.value(1).toLongLong(&okEspera);
                 // The line is written whole once; a half-written one is read again.
-                if (ok && texto.endsWith('\n')) {
+                if (ok && okEspera && texto.endsWith('\n')) {
                     r.Segundos = double(quando - inicio) / 1e9;
+                    if (Esperas) Esperas->push_back(double(espera) / 1e9);
                     r.Resumo = Comparacao::Resumo(Marca.toUtf8());
                     if (exibida < 0) exibida = relogio.nsecsElapsed() / 1e9;
                     break;
@@ -373,13 +383,13 @@ int Bancada(int argc, char** argv) {
     const QString ref = QStringLiteral("referencia");
     TBancada b;
     if (!b.Preparar()) return 1;
-    std::vector<double> exibidasPrograma, exibidasMinimo;
+    std::vector<double> exibidasPrograma, exibidasMinimo, esperas;
     bool ok = Comparacao::Comparar(
         "start -> logon window answers a key: quindora against a minimal Qt Widgets + client library program",
         {"quindora",
          [&] {
              return b.AteAMarca(QStringLiteral(QD_QUINDORA), QStringLiteral("quindora"), {}, JanelaLogon,
-                                &exibidasPrograma);
+                                &exibidasPrograma, &esperas);
          }},
         {"minimal",
          [&] { return b.AteAMarca(minimo, ref, {banco, QStringLiteral("--laco")}, JanelaMinima, &exibidasMinimo); }},
@@ -388,6 +398,9 @@ int Bancada(int argc, char** argv) {
         std::printf("start -> window shown (its log line, polled every millisecond): quindora median %.4f s, "
                     "minimal median %.4f s\n\n",
                     Comparacao::Mediana(exibidasPrograma), Comparacao::Mediana(exibidasMinimo));
+    if (!esperas.empty())
+        std::printf("quindora, the longest a key waited in the 0.3 s after the first one: %s\n\n",
+                    qPrintable(Comparacao::Faixa(esperas)));
 
     // (2), absolute times only. The logon verifies the password against its
     // PBKDF2 hash, whose work factor is there to make guessing slow; the same

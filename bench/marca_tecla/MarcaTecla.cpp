@@ -7,6 +7,10 @@
 // that turn; when the key reaches the window, the monotonic clock in
 // nanoseconds is written to the file QD_MARCA_TECLA_ARQUIVO. A program that
 // keeps its GUI thread busy after showing the window moves that moment on.
+// With QD_MARCA_TECLA_SEGUIR_MS, it goes on for that long after the first
+// key: a key again each time one has arrived, behind what the program queued
+// meanwhile, and the longest any of them took to arrive is written beside the
+// first moment (how long a key typed then would have waited).
 #include <QApplication>
 #include <QFile>
 #include <QGenericPlugin>
@@ -15,6 +19,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -32,7 +37,8 @@ class TSonda : public QObject {
 public:
     TSonda()
         : FClasse(qgetenv("QD_MARCA_TECLA_CLASSE")),
-          FArquivo(QString::fromLocal8Bit(qgetenv("QD_MARCA_TECLA_ARQUIVO"))) {
+          FArquivo(QString::fromLocal8Bit(qgetenv("QD_MARCA_TECLA_ARQUIVO"))),
+          FSeguirNs(qEnvironmentVariableIntValue("QD_MARCA_TECLA_SEGUIR_MS") * 1000000LL) {
         FVez.setSingleShot(true);
         // A real zero-time timer, not a queued call: it fires after the
         // timers the program started before the window showed, in order.
@@ -55,9 +61,19 @@ public:
         } else if (Evento->type() == QEvent::KeyPress &&
                    static_cast<QKeyEvent*>(Evento)->nativeVirtualKey() == TeclaDaSonda) {
             const long long agora = AgoraNs();
+            if (FPrimeira == 0)
+                FPrimeira = agora;
+            else
+                FMaior = std::max(FMaior, agora - FUltima);
+            FUltima = agora;
+            if (agora - FPrimeira < FSeguirNs) {
+                FVez.start(0);
+                return false;
+            }
             qApp->removeEventFilter(this);
             QFile marca(FArquivo);
-            if (marca.open(QIODevice::WriteOnly)) marca.write(QByteArray::number(agora) + '\n');
+            if (marca.open(QIODevice::WriteOnly))
+                marca.write(QByteArray::number(FPrimeira) + ' ' + QByteArray::number(FMaior) + '\n');
             return false;
         }
         return false;
@@ -66,6 +82,8 @@ public:
 private:
     QByteArray FClasse;
     QString FArquivo;
+    long long FSeguirNs;
+    long long FPrimeira = 0, FUltima = 0, FMaior = 0;
     QPointer<QWidget> FJanela;
     QTimer FVez;
 };
