@@ -430,6 +430,14 @@ inline TPintarLinhas& PintarLinhas() {
     return p;
 }
 
+// What each painting reference took until its rows were read, before
+// PintarLinhas: its time without the paint, set beside the screen's less its
+// grid's paint (PesquisaTela::MostrarPinturas).
+inline std::vector<double>& LeiturasAntesDaPintura() {
+    static std::vector<double> leituras;
+    return leituras;
+}
+
 // Before a painting round's clock, either side's: the events the last round
 // left (a paint of the other side's window, a label set after the rows) are
 // handled, so each side starts from a settled screen, as a user's click
@@ -508,7 +516,10 @@ inline TLeituraPadrao LerComPadrao(Firebird::IAttachment* Att, const QByteArray&
     }
     rs->close(&status);
     tra->commit(&status);
-    if (pintar) PintarLinhas()(std::move(celulas));
+    if (pintar) {
+        LeiturasAntesDaPintura().push_back(double(t.nsecsElapsed()) / 1e9);
+        PintarLinhas()(std::move(celulas));
+    }
     r.Segundos = double(t.nsecsElapsed()) / 1e9;
     meta->release();
     entrada->release();

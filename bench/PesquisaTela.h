@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -60,25 +61,58 @@ private:
     bool FPintando = false;
 };
 
-// The grid's paint alone in each Cronometrar since the last MostrarPinturas.
+// The grid's paint alone in each Cronometrar since the last MostrarPinturas,
+// and the whole time of the same rounds.
 inline std::vector<double>& Pinturas() {
     static std::vector<double> pinturas;
     return pinturas;
+}
+inline std::vector<double>& TotaisPintados() {
+    static std::vector<double> totais;
+    return totais;
 }
 
 // Before a first-rows comparison: neither side's paints kept so far.
 inline void ZerarPinturas() {
     Pinturas().clear();
+    TotaisPintados().clear();
     BancadaTela::PinturasReferencia().clear();
+    ClienteFirebird::LeiturasAntesDaPintura().clear();
 }
 
-// After a first-rows comparison: of the screen's time, what the grid's paint
-// of its first rows alone took, the part no query or screen code is in; and
-// of the reference's, its table's paint.
+// Round by round, B's time over A's: their median and min-max, or "no rounds"
+// when the two were not kept a round each.
+inline QString Razoes(const std::vector<double>& A, const std::vector<double>& B) {
+    if (A.empty() || A.size() != B.size()) return QStringLiteral("no rounds to pair");
+    std::vector<double> r;
+    for (size_t i = 0; i < A.size(); ++i) r.push_back(A[i] > 0 ? B[i] / A[i] : 0);
+    return QStringLiteral("median %1 (%2-%3)")
+        .arg(Comparacao::Mediana(r), 0, 'f', 2)
+        .arg(*std::min_element(r.begin(), r.end()), 0, 'f', 2)
+        .arg(*std::max_element(r.begin(), r.end()), 0, 'f', 2);
+}
+
+// After a first-rows comparison, its two parts compared apart, as the two
+// sides paint with different code (the grid its plain cells itself, the
+// reference's table through the style's delegate, several times slower):
+// the screen's time less its grid's paint against the reference's fetch
+// (its time before its table's paint), and the grid's paint against the
+// table's, each round by round, the screen's over the reference's, as the
+// first rows' own ratio is taken.
 inline void MostrarPinturas() {
+    std::vector<double> semPintura;
+    if (Pinturas().size() == TotaisPintados().size())
+        for (size_t i = 0; i < Pinturas().size(); ++i) semPintura.push_back(TotaisPintados()[i] - Pinturas()[i]);
+    const std::vector<double>& leituras = ClienteFirebird::LeiturasAntesDaPintura();
     std::printf("of which the grid's paint alone: %s\n", qPrintable(Comparacao::Faixa(Pinturas())));
-    std::printf("of the reference's, its table's paint alone: %s\n\n",
+    std::printf("of the reference's, its table's paint alone: %s\n",
                 qPrintable(Comparacao::Faixa(BancadaTela::PinturasReferencia())));
+    std::printf("without the paint: the screen's time less its grid's paint %s; the reference's fetch %s\n"
+                "  ratio, the screen's over the fetch: %s  (target <= 1.5, as the first rows')\n",
+                qPrintable(Comparacao::Faixa(semPintura)), qPrintable(Comparacao::Faixa(leituras)),
+                qPrintable(Razoes(leituras, semPintura)));
+    std::printf("the paint alone: ratio, the grid's over the reference table's: %s\n\n",
+                qPrintable(Razoes(BancadaTela::PinturasReferencia(), Pinturas())));
     ZerarPinturas();
 }
 
@@ -99,6 +133,7 @@ double Cronometrar(TTela& Tela) {
         for (int i = 0; i < 100 && !pintura.Pintou(); ++i) QApplication::processEvents();
         if (pintura.Pintou()) {
             Pinturas().push_back(pintura.Pintura());
+            TotaisPintados().push_back(pintura.Segundos());
             return pintura.Segundos();
         }
         std::printf("the grid painted no rows\n");

@@ -351,7 +351,10 @@ TLeitura Ler(Firebird::IAttachment* Anexo, const QString& Sql, const QVariantMap
     }
     rs->close(&status);
     tra->commit(&status);
-    if (pintar) fbc::PintarLinhas()(std::move(celulas));
+    if (pintar) {
+        fbc::LeiturasAntesDaPintura().push_back(Comparacao::Segundos(t));
+        fbc::PintarLinhas()(std::move(celulas));
+    }
     r.Segundos = Comparacao::Segundos(t);
     meta->release();
     entrada->release();

@@ -1,10 +1,18 @@
 // Start-up bench: the real program on a fresh copy of the demo database.
-//   (1) process start -> logon window shown: the quindora binary, timed by
-//       its log line "Janela de logon exibida", against a minimal program of
-//       its own (bench_inicio_minimo, linked to Qt Widgets and the client
-//       library only) that attaches the same database, reads one row and
-//       shows a QMainWindow; its mark is the same kind of line in the same
-//       kind of file, polled the same way.
+//   (1) process start -> the logon window answers a key: the quindora
+//       binary against a minimal program of its own (bench_inicio_minimo,
+//       linked to Qt Widgets and the client library only) that attaches the
+//       same database, reads one row, shows a QMainWindow and runs its event
+//       loop. Both carry the same probe (bench/marca_tecla, a Qt plug-in
+//       loaded through QT_QPA_GENERIC_PLUGINS): once the window shows, it
+//       posts a key behind whatever the program queued for that turn and
+//       stamps the monotonic clock when the window gets it, so work the
+//       program keeps on its GUI thread after showing the window counts. The
+//       log line "Janela de logon exibida" (the minimal program writes the
+//       same) is polled too and printed apart: shown is not answering. For
+//       the program the probe goes on for 0.3 s, a key each time the last
+//       one arrived, and the longest wait of one is printed: the longest the
+//       start-up behind the window keeps it from answering.
 //   (2) the logon's OK -> main window shown: this binary runs the program's
 //       own start-up (station file, theme, Tdm1, main window) in process and
 //       logs on as the demo user 0 through the logon dialog's code. Nothing
@@ -44,6 +52,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -53,8 +62,19 @@
 namespace bench_inicio_impl {
 
 constexpr int LimiteMs = 120000;  // a guard against a hung process
+// The windows the probe waits for: the program's logon, the minimal one's main window.
+const QString JanelaLogon = QStringLiteral("TfrmDlgLogon");
+const QString JanelaMinima = QStringLiteral("QMainWindow");
 const QString Marca = QStringLiteral("Janela de logon exibida");
 const QString NomeLog = QStringLiteral("quindora.log");
+// The probe's stamp, in each round's folder.
+const QString NomeMarcaTecla = QStringLiteral("marca-tecla");
+
+long long AgoraNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
 
 // ---- The children, each in its own round folder ------------------------------------------------------------------
 
@@ -184,7 +204,9 @@ public:
         // The first start on a new database applies the one-time corrections;
         // the rounds time the start-ups after it, as users meet them.
         const QString primeiro = FPasta.filePath(QStringLiteral("primeiro.fdb"));
-        if (AteAMarca(QStringLiteral(QD_QUINDORA), QStringLiteral("quindora"), {}, primeiro).Resumo.isEmpty())
+        if (AteAMarca(QStringLiteral(QD_QUINDORA), QStringLiteral("quindora"), {}, JanelaLogon, nullptr, nullptr,
+                      primeiro)
+                .Resumo.isEmpty())
             return false;
         QFile::remove(FModelo);
         if (!QFile::rename(primeiro, FModelo)) return false;
@@ -222,10 +244,20 @@ public:
         return pasta;
     }
 
-    static std::unique_ptr<QProcess> Iniciar(const QString& Pasta, const QString& Nome, const QStringList& Args) {
+    // Janela: the class of the window the probe waits for; empty, no probe.
+    // SeguirMs: how long it goes on after the first key.
+    static std::unique_ptr<QProcess> Iniciar(const QString& Pasta, const QString& Nome, const QStringList& Args,
+                                             const QString& Janela = QString(), int SeguirMs = 0) {
         auto processo = std::make_unique<QProcess>();
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (!Janela.isEmpty()) {
+            ambiente.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(QD_SONDA));
+            ambiente.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("qd_marca_tecla"));
+            ambiente.insert(QStringLiteral("QD_MARCA_TECLA_CLASSE"), Janela);
+            ambiente.insert(QStringLiteral("QD_MARCA_TECLA_ARQUIVO"), Pasta + u'/' + NomeMarcaTecla);
+            ambiente.insert(QStringLiteral("QD_MARCA_TECLA_SEGUIR_MS"), QString::number(SeguirMs));
+        }
         processo->setProcessEnvironment(ambiente);
         processo->setWorkingDirectory(Pasta);
         processo->start(Pasta + u'/' + Nome, Args);
@@ -240,31 +272,58 @@ public:
         }
     }
 
-    // (1): from start to the mark in the folder's log.
-    // Guardar: where the round's database is kept once the process has ended.
+    // (1): from start to the key the window answered first, by the probe's
+    // stamp; the log's mark of the window shown, polled, goes to Exibidas,
+    // and with Esperas the longest wait of a key in the 0.3 s after to it.
+    // Janela: the window's class. Guardar: where the round's database is kept
+    // once the process has ended.
     Comparacao::TRodada AteAMarca(const QString& Programa, const QString& Nome, const QStringList& Args,
-                                  const QString& Guardar = QString()) {
+                                  const QString& Janela, std::vector<double>* Exibidas,
+                                  std::vector<double>* Esperas = nullptr, const QString& Guardar = QString()) {
         const QString pasta = NovaRodada(Programa, Nome);
         QFile log(pasta + u'/' + NomeLog);
+        QFile tecla(pasta + u'/' + NomeMarcaTecla);
         QElapsedTimer relogio;
         relogio.start();
-        auto processo = Iniciar(pasta, Nome, Args);
+        const long long inicio = AgoraNs();
+        auto processo = Iniciar(pasta, Nome, Args, Janela, Esperas ? 300 : 0);
         Comparacao::TRodada r;
+        double exibida = -1;
         while (relogio.elapsed() < LimiteMs) {
-            if (log.open(QIODevice::ReadOnly)) {
-                const bool achou = log.readAll().contains(Marca.toUtf8());
+            if (exibida < 0 && log.open(QIODevice::ReadOnly)) {
+                if (log.readAll().contains(Marca.toUtf8())) exibida = relogio.nsecsElapsed() / 1e9;
                 log.close();
-                if (achou) {
-                    r.Segundos = relogio.nsecsElapsed() / 1e9;
+            }
+            if (tecla.open(QIODevice::ReadOnly)) {
+                const QByteArray texto = tecla.readAll();
+                tecla.close();
+                bool ok = false, okEspera = false;
+                const QList<QByteArray> campos = texto.trimmed().split(' ');
+                const long long quando = campos.value(0).toLongLong(&ok);
+                const long long espera = campos.value(1).toLongLong(&okEspera);
+                // The line is written whole once; a half-written one is read again.
+                if (ok && okEspera && texto.endsWith('\n')) {
+                    r.Segundos = double(quando - inicio) / 1e9;
+                    if (Esperas) Esperas->push_back(double(espera) / 1e9);
                     r.Resumo = Comparacao::Resumo(Marca.toUtf8());
+                    if (exibida < 0) exibida = relogio.nsecsElapsed() / 1e9;
                     break;
                 }
             }
             if (processo->state() == QProcess::NotRunning) break;
-            QThread::msleep(2);
+            QThread::msleep(1);
         }
         Encerrar(*processo);
+        // The window must have been shown, by its log line, before it answered.
+        if (exibida < 0 && !r.Resumo.isEmpty()) {
+            if (log.open(QIODevice::ReadOnly) && log.readAll().contains(Marca.toUtf8()))
+                exibida = r.Segundos;
+            else
+                r.Resumo.clear();
+            log.close();
+        }
         if (r.Resumo.isEmpty()) Falha(Nome, *processo);
+        if (!r.Resumo.isEmpty() && Exibidas) Exibidas->push_back(exibida);
         if (!Guardar.isEmpty()) QFile::rename(pasta + QStringLiteral("/banco.fdb"), Guardar);
         QDir(pasta).removeRecursively();
         return r;
@@ -324,10 +383,24 @@ int Bancada(int argc, char** argv) {
     const QString ref = QStringLiteral("referencia");
     TBancada b;
     if (!b.Preparar()) return 1;
+    std::vector<double> exibidasPrograma, exibidasMinimo, esperas;
     bool ok = Comparacao::Comparar(
-        "start -> logon window shown: quindora against a minimal Qt Widgets + client library program",
-        {"quindora", [&] { return b.AteAMarca(QStringLiteral(QD_QUINDORA), QStringLiteral("quindora"), {}); }},
-        {"minimal", [&] { return b.AteAMarca(minimo, ref, {banco}); }}, rodadas, "target >= 0.67, within 1.5x");
+        "start -> logon window answers a key: quindora against a minimal Qt Widgets + client library program",
+        {"quindora",
+         [&] {
+             return b.AteAMarca(QStringLiteral(QD_QUINDORA), QStringLiteral("quindora"), {}, JanelaLogon,
+                                &exibidasPrograma, &esperas);
+         }},
+        {"minimal",
+         [&] { return b.AteAMarca(minimo, ref, {banco, QStringLiteral("--laco")}, JanelaMinima, &exibidasMinimo); }},
+        rodadas, "target >= 0.67, within 1.5x");
+    if (!exibidasPrograma.empty() && !exibidasMinimo.empty())
+        std::printf("start -> window shown (its log line, polled every millisecond): quindora median %.4f s, "
+                    "minimal median %.4f s\n\n",
+                    Comparacao::Mediana(exibidasPrograma), Comparacao::Mediana(exibidasMinimo));
+    if (!esperas.empty())
+        std::printf("quindora, the longest a key waited in the 0.3 s after the first one: %s\n\n",
+                    qPrintable(Comparacao::Faixa(esperas)));
 
     // (2), absolute times only. The logon verifies the password against its
     // PBKDF2 hash, whose work factor is there to make guessing slow; the same

@@ -4,15 +4,31 @@
 // bench's ratio shows what our libraries add. It attaches the database given,
 // reads user 0's name, shows a QMainWindow titled with it, then writes the
 // mark line the program writes to quindora.log in the working folder and
-// prints its own seconds from attach to window shown and the name.
+// prints its own seconds from attach to window shown and the name. With
+// "--laco" it then runs its event loop, as a program waiting for its user
+// does, until its window answers a key and it ends: the start-up bench
+// clocks it to that key.
 #include "ClienteFirebird.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMainWindow>
 
 #include <cstdio>
+
+namespace {
+
+class TJanela : public QMainWindow {
+protected:
+    void keyPressEvent(QKeyEvent* Evento) override {
+        QMainWindow::keyPressEvent(Evento);
+        QCoreApplication::quit();
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -50,7 +66,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     nome = nome.trimmed();
-    QMainWindow janela;
+    TJanela janela;
     janela.setWindowTitle(nome);
     janela.resize(800, 600);
     janela.show();
@@ -60,5 +76,7 @@ int main(int argc, char** argv) {
     if (!log.open(QIODevice::Append) || log.write("Janela de logon exibida\n") < 0) return 1;
     log.close();
     std::printf("%.6f %s\n", segundos, qPrintable(nome));
+    std::fflush(stdout);
+    if (argc > 2 && QByteArray(argv[2]) == "--laco") return app.exec();
     return 0;
 }

@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -103,13 +104,17 @@ void TfrmConFornecedores::CriarComponentes() {
     actImprimir->OnExecute = [this](TAction&) { actImprimirExecute(); };
     actImprimir->SetEnabled(true);
     cdsDados.AfterOpen = [this](TDataSet&) {
-        // The detail lists follow the result's current row from here on.
-        for (TIBQuery* q : {&qryClasses, &qrySubClasses, &qryContatos}) {
-            q->Close();
-            q->Open();
-        }
-        ContarRegistros();
+        if (!FDetalhesAdiados) AbrirDetalhes();
     };
+}
+
+void TfrmConFornecedores::AbrirDetalhes() {
+    // The detail lists follow the result's current row from here on.
+    for (TIBQuery* q : {&qryClasses, &qrySubClasses, &qryContatos}) {
+        q->Close();
+        q->Open();
+    }
+    ContarRegistros();
 }
 
 void TfrmConFornecedores::CriarFiltros() {
@@ -271,7 +276,15 @@ void TfrmConFornecedores::btnPesquisarClick() {
     qry_Count.Campos = QStringLiteral("count(*) as qtd");
     qry_Count.Tabelas = qry_Pesquisa.Tabelas;
     FCriterios = MontarCriteriosConFornecedores(Filtro());
-    Reabrir();
+    // The user sees the first rows before three statements more read the
+    // current party's details and the count runs over every match.
+    {
+        FDetalhesAdiados = true;
+        const auto liberar = qScopeGuard([this] { FDetalhesAdiados = false; });
+        Reabrir();
+    }
+    if (dbgResultados->isVisible()) dbgResultados->viewport()->repaint();
+    AbrirDetalhes();
 }
 
 void TfrmConFornecedores::Reabrir() {

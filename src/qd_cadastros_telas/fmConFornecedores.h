@@ -88,6 +88,8 @@ private:
     // Reopens the result with the last search's conditions and the current ordering.
     void Reabrir();
     void ContarRegistros();
+    // The current party's groups, subgroups and contacts, then the count.
+    void AbrirDetalhes();
     // The group's (or subgroup's) name beside its code; an unknown code
     // unticks the filter box, a code above 0 ticks it.
     void MostrarGrupo(TztEdit* Codigo, TztEdit* Nome, QCheckBox* Filtro,
@@ -95,4 +97,7 @@ private:
     void PesquisarGrupo(const char* Programa, const std::function<bool(IBundlePtr&)>& Pesquisa, TztEdit* Codigo,
                         TztEdit* Nome);
     TCondicoesNotas FCriterios;
+    // Set while "Pesquisar" opens the result: the details and the count wait
+    // until its first rows are painted.
+    bool FDetalhesAdiados = false;
 };

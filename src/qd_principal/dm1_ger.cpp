@@ -277,77 +277,99 @@ Tdm1::Tdm1(std::unique_ptr<TConnection> Conexao, TProgresso Progresso,
     if (!Adiar) Concluir();
 }
 
-void Tdm1::Concluir() {
+// Each step short, so the logon window answers between two of them: the
+// reads come apart from the objects built on them where either is long.
+std::vector<std::function<void()>> Tdm1::PassosConcluir() {
     using namespace dm1_ger_impl;
-    if (FConcluido) return;
-    // Run once: a failure has undone everything, nothing is left to finish.
-    FConcluido = true;
+    return {
+        [this] { VerificarRelogio(); },
+        [this] { DefinirFontes(); },
+        [this] {
+            Passo(QStringLiteral("Configurando os parametros do sistema..."));
+            Log()->Debug(QString::fromUtf8("Inicialização: Configurando os parametros do sistema"));
+            FConfig = std::make_unique<TConfig>();
+            FConfig->OnPergunta = MessageBox;
+            Config = FConfig.get();
+            Config->RecarregarParametros();
+        },
+        [this] {
+            Passo(QString::fromUtf8("Checando versão do banco de dados e atualizando opções do sistema..."));
+            VersaoSplash(VersaoSistema);
+            CriarEmpresa();
+        },
+        [this] { AtualizarBanco(); },
+        [this] {
+            Passo(QString::fromUtf8("Configurando Usuário..."));
+            Log()->Debug(QString::fromUtf8("Inicialização: Criando Usuário"));
+            FUsuarioLogado = std::make_unique<TUsuarios>();
+            UsuarioLogado = FUsuarioLogado.get();
+            FUsuarioLogado->SetOnUsuarioChanged([this](QObject* Sender) { UsuarioChanged(Sender); });
+
+            Log()->Debug(QString::fromUtf8("Inicialização: Criando objeto de criptografia de dados"));
+            FCriptor = std::make_unique<TCriptor>();
+            Criptor = FCriptor.get();
+
+            Passo(QString::fromUtf8("Verificando Configuração Personalizada..."));
+            VerificarPersonalizacao();
+        },
+        [this] { CriarObjetosGlobais(); },
+        [this] { CriarContasClientes(); },
+        [this] { LerAliquotaEmpresa(); },
+        [this] { ConcluirRegistroSessao(); },
+        [this] { CriarModulos(); },
+        [this] {
+            Passo(QString::fromUtf8("Verificando demais parâmetros..."));
+            ConfigurarAplicacao();
+
+            Passo(QStringLiteral("Configurando o Setor..."));
+            Log()->Debug(QString::fromUtf8("Inicialização: Configurando o setor..."));
+            VerificarEstacao();
+            FProdutos->SetSetor(1);
+            ConferirConfiguracoesEmpresa();
+        },
+        [this] {
+            Passo(QString::fromUtf8("Verificando inventário automático..."));
+            AgendarInventarioAutomatico();
+            TAtualizarMediaVendas::Executar();
+            ReportServerFactory = std::make_shared<TQdReportServerFactory>();
+        },
+        [] {
+            Log()->Info(QString::fromUtf8("Inicialização concluída com sucesso"));
+            InicializacaoConcluida = true;
+            TAgentesCobranca::VerificarConfiguracoesBoleto(MessageBox);
+            Log()->Debug(QStringLiteral("Chamada de função: TFeriados.InicializarCache"));
+            TFeriados::InicializarCache();
+        },
+    };
+}
+
+bool Tdm1::ConcluirPasso() {
+    if (FConcluido) return true;
+    if (FPassos.empty()) FPassos = PassosConcluir();
     try {
-        VerificarRelogio();
-        DefinirFontes();
-
-        Passo(QStringLiteral("Configurando os parametros do sistema..."));
-        Log()->Debug(QString::fromUtf8("Inicialização: Configurando os parametros do sistema"));
-        FConfig = std::make_unique<TConfig>();
-        FConfig->OnPergunta = MessageBox;
-        Config = FConfig.get();
-        Config->RecarregarParametros();
-
-        Passo(QString::fromUtf8("Checando versão do banco de dados e atualizando opções do sistema..."));
-        VersaoSplash(VersaoSistema);
-        CriarEmpresa();
-        AtualizarBanco();
-
-        Passo(QString::fromUtf8("Configurando Usuário..."));
-        Log()->Debug(QString::fromUtf8("Inicialização: Criando Usuário"));
-        FUsuarioLogado = std::make_unique<TUsuarios>();
-        UsuarioLogado = FUsuarioLogado.get();
-        FUsuarioLogado->SetOnUsuarioChanged([this](QObject* Sender) { UsuarioChanged(Sender); });
-
-        Log()->Debug(QString::fromUtf8("Inicialização: Criando objeto de criptografia de dados"));
-        FCriptor = std::make_unique<TCriptor>();
-        Criptor = FCriptor.get();
-
-        Passo(QString::fromUtf8("Verificando Configuração Personalizada..."));
-        VerificarPersonalizacao();
-
-        CriarObjetosGlobais();
-        CriarContasClientes();
-        LerAliquotaEmpresa();
-        ConcluirRegistroSessao();
-        CriarModulos();
-
-        Passo(QString::fromUtf8("Verificando demais parâmetros..."));
-        ConfigurarAplicacao();
-
-        Passo(QStringLiteral("Configurando o Setor..."));
-        Log()->Debug(QString::fromUtf8("Inicialização: Configurando o setor..."));
-        VerificarEstacao();
-        FProdutos->SetSetor(1);
-        ConferirConfiguracoesEmpresa();
-
-        Passo(QString::fromUtf8("Verificando inventário automático..."));
-        AgendarInventarioAutomatico();
-        TAtualizarMediaVendas::Executar();
-        ReportServerFactory = std::make_shared<TQdReportServerFactory>();
-
-        Log()->Info(QString::fromUtf8("Inicialização concluída com sucesso"));
-        InicializacaoConcluida = true;
-        TAgentesCobranca::VerificarConfiguracoesBoleto(MessageBox);
-        Log()->Debug(QStringLiteral("Chamada de função: TFeriados.InicializarCache"));
-        TFeriados::InicializarCache();
+        FPassos[FProximoPasso++]();
     } catch (...) {
         // What was created is freed again: nothing is left to log on to. The
         // run's row is still waited for, and stamped at exit like any other.
+        // Nothing is left to run either.
+        FConcluido = true;
         ConcluirRegistroSessao();
         InicializacaoConcluida = false;
         LimparFontes();
         throw;
     }
+    if (FProximoPasso == FPassos.size()) FConcluido = true;
+    return FConcluido;
+}
+
+void Tdm1::Concluir() {
+    while (!ConcluirPasso()) {
+    }
 }
 
 bool Tdm1::ExibirLogon(const std::function<void()>& AoExibir, const std::function<void()>& AposInicio) {
     std::exception_ptr Falha;
+    // A step is running (it may have shown a box, with an event loop of its own).
     bool Rodando = false;
     // An OK pressed from a box the start-up showed (its own event loop):
     // pressed again for the user once the start-up has gone through.
@@ -357,15 +379,21 @@ bool Tdm1::ExibirLogon(const std::function<void()>& AoExibir, const std::functio
         for (QWidget* Janela : QApplication::topLevelWidgets())
             if (auto* Logon = qobject_cast<TfrmDlgLogon*>(Janela); Logon && Logon->isVisible()) Fazer(*Logon);
     };
-    const auto Iniciar = [&] {
-        if (FConcluido || Rodando) return;
+    // One step (Todos: every step left); true when none is left.
+    const auto Passos = [&](bool Todos) {
         Rodando = true;
+        bool Pronto = false;
         try {
-            Concluir();
+            do Pronto = ConcluirPasso();
+            while (Todos && !Pronto);
         } catch (...) {
             Falha = std::current_exception();
+            Pronto = true;
         }
         Rodando = false;
+        return Pronto;
+    };
+    const auto AoTerminar = [&] {
         if (Falha || FTerminoSolicitado) {
             NaJanela([](TfrmDlgLogon& Logon) { Logon.SetModalResult(mrCancel); });
             return;
@@ -373,6 +401,12 @@ bool Tdm1::ExibirLogon(const std::function<void()>& AoExibir, const std::functio
         NaJanela([](TfrmDlgLogon& Logon) { Logon.AjustarLinks(); });
         if (AposInicio) AposInicio();
         if (OkPendente) QMetaObject::invokeMethod(OkPendente.data(), &TfrmDlgLogon::btnOkClick, Qt::QueuedConnection);
+    };
+    // What is left, at once: OK, or the code left, will not wait for the turns.
+    const auto Iniciar = [&] {
+        if (FConcluido || Rodando) return;
+        Passos(true);
+        AoTerminar();
     };
     TfrmDlgLogon::DefinirEsperaInicio([&](TfrmDlgLogon* OkAposInicio) {
         if (Rodando) {
@@ -384,15 +418,28 @@ bool Tdm1::ExibirLogon(const std::function<void()>& AoExibir, const std::functio
     });
     const auto SemEspera = qScopeGuard([] { TfrmDlgLogon::DefinirEsperaInicio(nullptr); });
     // Fires once the logon's modal loop runs, i.e. with the window on screen,
-    // before any key or click queued behind it.
-    QTimer Exibido;
-    Exibido.setSingleShot(true);
-    Ligar(&Exibido, &QTimer::timeout, &Exibido, [&] {
-        if (AoExibir) AoExibir();
-        Iniciar();
+    // before any key or click queued behind it; then again after each step,
+    // behind whatever the window got meanwhile.
+    QTimer Vez;
+    Vez.setSingleShot(true);
+    bool Exibido = false;
+    Ligar(&Vez, &QTimer::timeout, &Vez, [&] {
+        if (!Exibido) {
+            Exibido = true;
+            if (AoExibir) AoExibir();
+        }
+        if (FConcluido || Rodando) return;
+        if (Passos(false))
+            AoTerminar();
+        else
+            Vez.start(0);
     });
-    Exibido.start(0);
+    Vez.start(0);
     const bool Entrou = TfrmDlgLogon::ExibirLogon();
+    Vez.stop();
+    // A window closed before the turns were through (given up at once):
+    // the start-up still runs whole, as it always has.
+    if (!Falha) Iniciar();
     if (Falha) std::rethrow_exception(Falha);
     return Entrou && !FTerminoSolicitado;
 }

@@ -16,6 +16,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <vector>
 
 #include <SysUtils.h>
 #include <uEmpresaAtual.h>
@@ -93,12 +94,16 @@ public:
     // The rest of a start-up the constructor put off, once; raises as the
     // constructor does, having undone everything first. Nothing when it ran.
     void Concluir();
-    // The logon window with the rest of the start-up behind it: queued for
-    // the moment the window is shown (AoExibir first), so it runs while the
-    // user types, and OK (or Enter) waits for it before the password is
-    // checked. AposInicio follows a start-up that went through. A start-up
-    // that fails, or asks the program to end, gives the logon up: its error
-    // passes on once the window has closed. True when the user got in.
+    // The logon window with the rest of the start-up behind it: from the
+    // moment the window is shown (AoExibir first) it runs a step at a turn of
+    // the window's event loop, so the window answers keys and paints between
+    // steps while the user types, and OK (or Enter, or leaving the code)
+    // waits for what is left before the password is checked. AposInicio
+    // follows a start-up that went through. A start-up that fails, or asks
+    // the program to end, gives the logon up: its error passes on once the
+    // window has closed. A window closed with steps left runs them before
+    // this returns, as the start-up always runs whole. True when the user got
+    // in.
     bool ExibirLogon(const std::function<void()>& AoExibir = {}, const std::function<void()>& AposInicio = {});
 
     // EOperacaoInvalida when this station ("Estacao.ID") has no row or no
@@ -113,6 +118,8 @@ public:
     // A step asked the program to end once the start-up returns (the run's
     // row could not be written, a company setting must be fixed first).
     bool TerminoSolicitado() const { return FTerminoSolicitado; }
+    // The rest of the start-up has run (through or not).
+    bool Concluido() const { return FConcluido; }
 
     TConnection& Conexao() { return *FConexao; }
     // The shared connection as this station's settings describe it, open:
@@ -173,6 +180,11 @@ public:
 
 private:
     void Passo(const QString& Mensagem);
+    // The rest of the start-up, in the steps ExibirLogon runs one a turn.
+    std::vector<std::function<void()>> PassosConcluir();
+    // Runs the next of them; true when none is left. A failure undoes
+    // everything, as Concluir's does, and passes on.
+    bool ConcluirPasso();
     void Conectar();
     void VerificarPersonalizacao();
     void DefinirFontes();
@@ -195,6 +207,8 @@ private:
     std::function<void(const QString&)> FOnErroCorrecao;
     bool FTerminoSolicitado = false;
     bool FConcluido = false;           // Concluir ran (through or not)
+    std::vector<std::function<void()>> FPassos;  // Concluir's, once begun
+    size_t FProximoPasso = 0;
     bool FLimpo = false;               // LimparFontes ran
     std::future<int> FRegistroSessao;  // the run's row, being written
     IConnectionFactoryPtr FFabricaConexoes;

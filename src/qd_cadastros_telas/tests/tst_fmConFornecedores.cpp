@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QScopeGuard>
 #include <QTest>
@@ -195,6 +196,41 @@ TEST_F(TfrmConFornecedoresTest, TheCurrentPartyShowsItsGroupsSubgroupsAndContact
     Buscar(f, TFiltroConFornecedores::PorRazaoSocial, QString());
     f->resize(1000, 640);
     FotografarWidget(*f, QStringLiteral("fmConFornecedores"));
+}
+
+// What the result grid's first paint with rows found read already.
+class TPrimeiraPintura : public QObject {
+public:
+    explicit TPrimeiraPintura(TfrmConFornecedores& F) : FForm(F) { F.dbgResultados->viewport()->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* E) override {
+        if (E->type() == QEvent::Paint && !Pintou && FForm.cdsDados.Active() && !FForm.cdsDados.IsEmpty()) {
+            Pintou = true;
+            DetalhesLidos = FForm.qryClasses.Active() || FForm.qrySubClasses.Active() || FForm.qryContatos.Active();
+            Contado = FForm.qry_Count.Active();
+        }
+        return false;
+    }
+    bool Pintou = false, DetalhesLidos = true, Contado = true;
+
+private:
+    TfrmConFornecedores& FForm;
+};
+
+// "Pesquisar" paints the first rows before the current party's groups,
+// subgroups and contacts are read and the matches counted; both follow
+// within the same search.
+TEST_F(TfrmConFornecedoresTest, TheFirstRowsArePaintedBeforeTheDetailsAndTheCount) {
+    auto* f = Abrir<TfrmConFornecedores>();
+    f->chkContarRegistros->setChecked(true);
+    TPrimeiraPintura pintura(*f);
+    ASSERT_EQ(Buscar(f, TFiltroConFornecedores::PorCodigo, QStringLiteral("10")).size(), 3);
+    EXPECT_TRUE(pintura.Pintou);
+    EXPECT_FALSE(pintura.DetalhesLidos);
+    EXPECT_FALSE(pintura.Contado);
+    f->cdsDados.First();
+    EXPECT_EQ(f->qry_Count.FieldByName(QStringLiteral("QTD")).AsInteger(), 3);
+    EXPECT_EQ(f->qryClasses.RecordCount(), 2);
+    EXPECT_EQ(f->qryContatos.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("ZECA"));
 }
 
 // The listing prints the print grid's columns: a column the saved layout hid

@@ -1,6 +1,7 @@
 // The logon window comes before the rest of the start-up, which runs behind
 // it: an OK pressed at once waits for it, and a start-up that fails behind
-// the window closes it and passes its error on.
+// the window closes it and passes its error on; the window answers keys
+// while it runs.
 #include "FluxoPrograma.h"
 
 #include <QdTesting.h>
@@ -12,11 +13,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTest>
 #include <QWidget>
+
+#include <memory>
 
 namespace tst_FluxoInicio_impl {
 
@@ -31,10 +35,13 @@ public:
         return nullptr;
     }
     // The dialog's run: the script waits until the window's first moment has
-    // passed (AoExibir ran), then leaves the dialog as it is.
+    // passed (AoExibir ran) and the start-up behind it has run its turns (or
+    // given the window up), as a user takes longer to type, then leaves the
+    // dialog as it is.
     void Roteiro() {
         Modal.Esperar([this](TForm& F) {
-            EXPECT_TRUE(QdTeste::EsperarAte([this] { return Exibido; }));
+            EXPECT_TRUE(
+                QdTeste::EsperarAte([this, &F] { return Exibido && (FDm->Concluido() || F.ModalResult() != mrNone); }));
             return F.ModalResult() == mrNone ? int(mrCancel) : int(F.ModalResult());
         });
     }
@@ -134,6 +141,54 @@ TEST_F(TFluxoInicioTest, ThePasswordLinksFollowTheCustomerReadBehindTheWindow) {
         [&] { depois = links(); });
     EXPECT_FALSE(antes);
     EXPECT_TRUE(depois);
+}
+
+// Whether the rest of the start-up had run when a key reached a widget.
+class TTeclaNoInicio : public QObject {
+public:
+    TTeclaNoInicio(QObject& Alvo, const Tdm1& Dm) : FDm(Dm) { Alvo.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* E) override {
+        if (E->type() == QEvent::KeyPress && !Chegou) {
+            Chegou = true;
+            ConcluidoNaTecla = FDm.Concluido();
+            InicializadoNaTecla = InicializacaoConcluida;
+        }
+        return false;
+    }
+    bool Chegou = false;
+    bool ConcluidoNaTecla = true;
+    bool InicializadoNaTecla = true;
+
+private:
+    const Tdm1& FDm;
+};
+
+// The start-up behind the window runs a step a turn of the window's loop: a
+// key typed as the window shows reaches the code field while steps are still
+// left, and the start-up still goes through behind it.
+TEST_F(TFluxoInicioTest, TheWindowAnswersAKeyWhileTheStartUpRunsBehindIt) {
+    Roteiro();
+    std::unique_ptr<TTeclaNoInicio> tecla;
+    QString codigoNoFim;
+    FDm->ExibirLogon(
+        [&] {
+            Exibido = true;
+            TfrmDlgLogon* logon = Logon();
+            ASSERT_NE(logon, nullptr);
+            auto* codigo = logon->findChild<QLineEdit*>(QStringLiteral("edtCodigo"));
+            tecla = std::make_unique<TTeclaNoInicio>(*codigo, *FDm);
+            QCoreApplication::postEvent(codigo,
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")));
+        },
+        [&] { codigoNoFim = Logon()->findChild<QLineEdit*>(QStringLiteral("edtCodigo"))->text(); });
+    ASSERT_NE(tecla, nullptr);
+    EXPECT_TRUE(tecla->Chegou);
+    EXPECT_FALSE(tecla->ConcluidoNaTecla);
+    EXPECT_FALSE(tecla->InicializadoNaTecla);
+    EXPECT_EQ(codigoNoFim, QStringLiteral("7"));
+    EXPECT_TRUE(FDm->Concluido());
+    EXPECT_TRUE(InicializacaoConcluida);
+    EXPECT_NE(Config, nullptr);
 }
 
 }  // namespace tst_FluxoInicio_impl
