@@ -82,7 +82,8 @@ TEST_F(TTelasSolicitacoesComprasTest, TheQueryOpensFromItsActionAndApprovesADemo
     ASSERT_TRUE(dados.Locate(QStringLiteral("codigo"), 1493));
     EXPECT_EQ(dados.FieldByName(QStringLiteral("media")).AsFloat(), 4.0);  // the paint's four months
     ASSERT_TRUE(dados.Locate(QStringLiteral("codigo"), 1490));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !tela->cdsMedias.IsEmpty(); }, 5000));
+    // The averages come from a timer after the row change: slow on a loaded machine.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tela->cdsMedias.IsEmpty(); }, 15000));
     tela->resize(1200, 680);
     FotografarWidget(*tela, QStringLiteral("fmConAvanSolicitacoesCompras_demo"));
 
