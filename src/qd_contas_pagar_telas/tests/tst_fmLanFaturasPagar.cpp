@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -86,15 +85,7 @@ protected:
         Tela.btnPesquisarContasClick();
         Tela.LancarTodasContas();
     }
-    static QStringList Linhas(QTreeWidget* Grade) {
-        QStringList linhas;
-        for (int i = 0; i < Grade->topLevelItemCount(); ++i) {
-            QStringList colunas;
-            for (int c = 0; c < Grade->columnCount(); ++c) colunas << Grade->topLevelItem(i)->text(c);
-            linhas << colunas.join(QLatin1Char('|'));
-        }
-        return linhas;
-    }
+    static QStringList Linhas(TGradeFatura* Grade) { return Grade->Textos(); }
 };
 
 }  // namespace tst_fmLanFaturasPagar_impl
@@ -208,10 +199,10 @@ TEST_F(TfrmLanFaturasPagarTest, ANumberTypedInTheNotesGridIncludesTheNote) {
     tela.AtualizarAcoes();
     ASSERT_TRUE(tela.actDataSetInsert->Execute());
     tela.edtCodParticipante->SetText(QStringLiteral("42"));
-    QTreeWidget* grade = tela.dbgFaturas_Items;
+    TGradeFatura* grade = tela.dbgFaturas_Items;
     ASSERT_TRUE(QdTeste::Ativar(&tela));
     grade->setFocus();
-    grade->setCurrentItem(grade->topLevelItem(0), 0);
+    grade->IrPara(0);
     QTest::keyClick(grade, Qt::Key_1);
     QWidget* editor = QApplication::focusWidget();
     ASSERT_NE(editor, grade);
