@@ -4,6 +4,8 @@
 // when the window widens; the receivable invoice with its grids' footers.
 #include "EstacaoDemo.h"
 
+#include <CustomEdit.h>
+#include <DateUtils.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
 #include <dm1_ger.h>
@@ -11,7 +13,6 @@
 #include <dmUsuarios.h>
 #include <fmCadProdutos.h>
 #include <fmCustomEmiNotaFiscal.h>
-#include <DateUtils.h>
 #include <fmLanFaturasReceber.h>
 #include <frPeriodo.h>
 #include <fmMainVeltrano.h>
