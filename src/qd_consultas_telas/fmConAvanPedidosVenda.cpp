@@ -276,9 +276,10 @@ void TfrmConAvanPedidosVenda::CriarAcoes() {
                     "DH_CRIACAO_ENTREGA", "DH_SAIDA_ENTREGA", "DH_CONCLUSAO_ENTREGA", "TEMPO_DECOR_ENT",
                     "CAIXA_ID_ENTREGA"});
     AgruparColunas(colunas, QStringLiteral("Orvanti"), {"ORVANTI_TRANSACAO_ID", "ORVANTI_TRANSACAO_CANC_ID"});
-    // The order's value and freight summed over the rows shown.
+    // The order's value and freight summed over the orders shown: an order
+    // is listed once per delivery and counts once.
     for (const char* campo : {"VR_PEDIDO", "VR_FRETE"})
-        colunas[colunas.IndexOf(QLatin1String(campo))].SetRodapeSoma(QStringLiteral("%12n"));
+        colunas[colunas.IndexOf(QLatin1String(campo))].SetRodapeSoma(QStringLiteral("%12n"), QStringLiteral("ID"));
     colunas[colunas.IndexOf(QStringLiteral("VR_PEDIDO"))].Title().SetAlignment(Qt::AlignRight);
     colunas[colunas.IndexOf(QStringLiteral("TEMPO_DECOR_ENT"))].SetAlignment(Qt::AlignRight);
 }

@@ -29,7 +29,6 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolBar>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -264,16 +263,15 @@ void TfrmLanFaturasPagar::MostrarFatura() {
     edtCodParticipante->SetText(VarToStr(f.FornecedorId));
     edtOBSERVACAO->SetText(f.Observacao);
     edtCodParticipanteExit();
-    dbgFaturas_Items->clear();
-    for (const auto& n : f.Notas) AdicionarLinha(dbgFaturas_Items, n.NotaId, LinhaNota(n));
-    for (int i = 0; i < dbgFaturas_Items->topLevelItemCount(); ++i)
-        dbgFaturas_Items->topLevelItem(i)->setFlags(dbgFaturas_Items->topLevelItem(i)->flags() | Qt::ItemIsEditable);
-    auto* vazia = new QTreeWidgetItem(dbgFaturas_Items, QStringList{QString()});
-    vazia->setData(0, Qt::UserRole, 0);
-    vazia->setFlags(vazia->flags() | Qt::ItemIsEditable);
-    dbgContas_Items->clear();
-    for (const auto& t : f.Titulos) AdicionarLinha(dbgContas_Items, t.CrId, LinhaTitulo(t));
-    EscreverRodape(lblRodapeContas_Items, int(f.Titulos.size()), f.SomaTitulos());
+    dbgFaturas_Items->Limpar();
+    for (const auto& n : f.Notas) dbgFaturas_Items->Adicionar(n.NotaId, LinhaNota(n));
+    // The blank row at the end, where a number is typed.
+    dbgFaturas_Items->SetReadOnly(false);
+    dbgFaturas_Items->Adicionar(0, {});
+    dbgFaturas_Items->Dados().First();
+    dbgContas_Items->Limpar();
+    for (const auto& t : f.Titulos) dbgContas_Items->Adicionar(t.CrId, LinhaTitulo(t));
+    dbgContas_Items->Dados().First();
     AtualizarRodape();
     AtualizarSaldo();
     AtualizarAcoes();
@@ -417,8 +415,8 @@ void TfrmLanFaturasPagar::AtualizarResto() {
 }
 
 void TfrmLanFaturasPagar::AtualizarRodape() {
+    // The grid counts and sums its rows itself.
     edtVrNotas->SetText(Dinheiro(FFatura->SomaNotas()));
-    EscreverRodape(lblRodapeFaturas_Items, int(FFatura->Notas.size()), FFatura->SomaNotas());
 }
 
 void TfrmLanFaturasPagar::LimparFatura() {
@@ -432,8 +430,7 @@ void TfrmLanFaturasPagar::LimparPesquisaNotas() {
     TfrmCustomLanFaturas::LimparPesquisaNotas();
     FBuscaNotas.clear();
     FBuscaTitulos.clear();
-    dbgPesquisaContas->clear();
-    EscreverRodape(lblRodapePesquisaContas, 0, Currency());
+    dbgPesquisaContas->Limpar();
 }
 
 void TfrmLanFaturasPagar::Gravar() {
@@ -496,7 +493,7 @@ void TfrmLanFaturasPagar::ImprimirFatura() {
 
 void TfrmLanFaturasPagar::FormKeyDown(Word& Key, TShiftState Shift) {
     if (Key == VK_F3 && Shift == 0 && QApplication::focusWidget() == dbgFaturas_Items &&
-        dbgFaturas_Items->currentColumn() <= 0) {
+        dbgFaturas_Items->currentIndex().column() <= 0) {
         Key = 0;
         PesquisarNotaDoFornecedor();
         return;

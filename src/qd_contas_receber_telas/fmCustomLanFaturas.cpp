@@ -11,6 +11,7 @@
 #include <Variants.h>
 #include <uAppCore.h>
 #include <SysUtils.h>
+#include <System.h>
 #include <dmImageLists.h>
 #include <frPeriodo.h>
 #include <ztButton.h>
@@ -22,34 +23,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QLineEdit>
 #include <QPixmap>
-#include <QStyledItemDelegate>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace fmCustomLanFaturas_impl {
-
-QTreeWidget* Grade(QWidget* Pai, const char* Nome, const QStringList& Titulos) {
-    auto* g = new QTreeWidget(Pai);
-    g->setObjectName(QLatin1String(Nome));
-    g->setRootIsDecorated(false);
-    g->setHeaderLabels(Titulos);
-    g->setAlternatingRowColors(true);
-    g->header()->setStretchLastSection(false);
-    for (int i = 0; i < Titulos.size(); ++i) g->setColumnWidth(i, i == 0 ? 100 : 80);
-    return g;
-}
-
-QLabel* Rodape(QWidget* Pai, const char* Nome) {
-    auto* l = new QLabel(QStringLiteral("Qtde Reg.: 0"), Pai);
-    l->setObjectName(QLatin1String(Nome));
-    return l;
-}
 
 TztButton* Botao(QWidget* Pai, const char* Nome, const char* Texto) {
     auto* b = new TztButton(Pai, QLatin1String(Nome));
@@ -57,34 +39,135 @@ TztButton* Botao(QWidget* Pai, const char* Nome, const char* Texto) {
     return b;
 }
 
-// Only the document column takes typing; what is typed goes to the screen
-// after the editor has closed, since the screen rebuilds the grid.
-class TDelegadoDocumento : public QStyledItemDelegate {
-public:
-    TDelegadoDocumento(QObject* Pai, std::function<void(int, QString)> Digitado)
-        : QStyledItemDelegate(Pai), FDigitado(std::move(Digitado)) {}
-    QWidget* createEditor(QWidget* Pai, const QStyleOptionViewItem& Opcao, const QModelIndex& Indice) const override {
-        if (Indice.column() != 0) return nullptr;
-        auto* e = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(Pai, Opcao, Indice));
-        if (e) e->setMaxLength(9);
-        return e;
-    }
-    void setModelData(QWidget* Editor, QAbstractItemModel*, const QModelIndex& Indice) const override {
-        auto* e = qobject_cast<QLineEdit*>(Editor);
-        if (!e) return;
-        const int nota = Indice.siblingAtColumn(0).data(Qt::UserRole).toInt();
-        const QString texto = e->text();
-        if (texto == Indice.data(Qt::DisplayRole).toString()) return;
-        QMetaObject::invokeMethod(parent(), [f = FDigitado, nota, texto] { f(nota, texto); }, Qt::QueuedConnection);
-    }
-
-private:
-    std::function<void(int, QString)> FDigitado;
-};
-
 }  // namespace fmCustomLanFaturas_impl
 
 using namespace fmCustomLanFaturas_impl;
+
+TGradeFatura::TGradeFatura(QWidget* Pai, const QString& Nome) : TDBGrid(Pai, Nome) {
+    FFonte.SetDataSet(&FDados);
+    SetDataSource(&FFonte);
+    SetReadOnly(true);
+    SetOptions(Options() | dgAlwaysShowSelection);
+    // Rows come from the screen only: the grid's own Insert and Down past
+    // the last row would add one the invoice knows nothing of.
+    FDados.BeforeInsert = [this](TDataSet&) {
+        if (!FEnchendo) Abort();
+    };
+    FTotais.FieldDefs().Add(QStringLiteral("QTDE"), ftInteger);
+    FTotais.CreateDataSet();
+    FTotais.Append();
+    FTotais.FieldByName(QStringLiteral("QTDE")).SetAsInteger(0);
+    FTotais.Post();
+}
+
+void TGradeFatura::Contar(int Quantidade) {
+    if (Quantidade == FQuantidade) return;
+    FQuantidade = Quantidade;
+    FTotais.Edit();
+    FTotais.FieldByName(QStringLiteral("QTDE")).SetAsInteger(Quantidade);
+    FTotais.Post();
+}
+
+TGradeFatura::~TGradeFatura() { SetDataSource(nullptr); }
+
+void TGradeFatura::Definir(std::initializer_list<TCampo> Campos) {
+    TColumnsUpdate atualizando(Columns());
+    Columns().Clear();
+    FDados.Close();
+    Contar(0);
+    FDados.FieldDefs().Clear();
+    FDados.FieldDefs().Add(QStringLiteral("ID"), ftInteger);
+    for (const TCampo& c : Campos)
+        FDados.FieldDefs().Add(QLatin1String(c.Nome), c.Tipo, c.Tipo == ftBCD ? 2 : c.Tamanho);
+    FDados.CreateDataSet();
+    for (const TCampo& c : Campos) {
+        TField& campo = FDados.FieldByName(QLatin1String(c.Nome));
+        if (*c.Formato) campo.SetDisplayFormat(QLatin1String(c.Formato));
+        TColumn& coluna = Columns().Add(QLatin1String(c.Nome), QString::fromUtf8(c.Titulo));
+        coluna.SetWidth(c.Largura);
+        coluna.SetReadOnly(Columns().Count() > 1);
+        if (c.Tipo == ftBCD) coluna.Title().SetAlignment(Qt::AlignRight);
+    }
+    LigarDigitacao();
+}
+
+void TGradeFatura::RodapeQtde(std::initializer_list<const char*> Somas) {
+    TColumnsUpdate atualizando(Columns());
+    if (Columns().Count() > 0) Columns()[0].SetRodapeTexto(QStringLiteral("Qtde Reg.:"));
+    if (Columns().Count() > 1) Columns()[1].SetRodapeCampo(FTotais, QStringLiteral("QTDE"), QStringLiteral("%d"));
+    for (const char* campo : Somas) {
+        const int i = Columns().IndexOf(QLatin1String(campo));
+        if (i >= 0) Columns()[i].SetRodapeSoma();
+    }
+}
+
+void TGradeFatura::Limpar() {
+    if (FDados.State() == dsEdit || FDados.State() == dsInsert) FDados.Cancel();
+    FDados.EmptyDataSet();
+    Contar(0);
+}
+
+void TGradeFatura::Adicionar(int Id, const QVariantHash& Valores) {
+    FEnchendo = true;
+    const auto fim = qScopeGuard([this] { FEnchendo = false; });
+    FDados.Append();
+    if (Id != 0) FDados.FieldByName(QStringLiteral("ID")).SetAsInteger(Id);
+    for (auto it = Valores.cbegin(); it != Valores.cend(); ++it)
+        if (TField* campo = FDados.FindField(it.key()); campo && !it.value().isNull()) {
+            if (it.value().userType() == qMetaTypeId<Currency>())
+                campo->SetAsCurrency(it.value().value<Currency>());
+            else if (it.value().userType() == qMetaTypeId<TDateTime>())
+                campo->SetAsDateTime(it.value().value<TDateTime>());
+            else
+                campo->SetValue(it.value());
+        }
+    FDados.Post();
+    if (Id != 0) Contar(FQuantidade + 1);
+}
+
+int TGradeFatura::IdAtual() const {
+    if (!FDados.Active() || FDados.IsEmpty()) return 0;
+    const TField& id = const_cast<TClientDataSet&>(FDados).FieldByName(QStringLiteral("ID"));
+    return id.IsNull() ? 0 : id.AsInteger();
+}
+
+int TGradeFatura::Linhas() const { return model()->rowCount(); }
+
+QStringList TGradeFatura::Textos() const {
+    QStringList linhas;
+    for (int l = 0; l < model()->rowCount(); ++l) {
+        QStringList colunas;
+        for (int c = 0; c < model()->columnCount(); ++c) colunas << model()->index(l, c).data().toString();
+        linhas << colunas.join(QLatin1Char('|'));
+    }
+    return linhas;
+}
+
+void TGradeFatura::IrPara(int Linha) { setCurrentIndex(model()->index(Linha, 0)); }
+
+void TGradeFatura::PermitirDigitar(std::function<void(int, const QString&)> Digitado) {
+    FDigitado = std::move(Digitado);
+    LigarDigitacao();
+}
+
+void TGradeFatura::LigarDigitacao() {
+    if (!FDigitado || Columns().Count() == 0) return;
+    TField* campo = FDados.FindField(Columns()[0].FieldName());
+    if (!campo) return;
+    campo->OnSetText = [this](TField& Campo, const QString& Texto) {
+        if (Texto == Campo.AsString()) return;
+        const int id = IdAtual();
+        QMetaObject::invokeMethod(
+            this,
+            [this, id, Texto] {
+                Guard([&] {
+                    if (FDados.State() == dsEdit || FDados.State() == dsInsert) FDados.Cancel();
+                    FDigitado(id, Texto);
+                });
+            },
+            Qt::QueuedConnection);
+    };
+}
 
 TfrmCustomLanFaturas::TfrmCustomLanFaturas(QWidget* Owner) : TfrmToolBarForm(Owner) { CriarComponentes(); }
 
@@ -144,19 +227,17 @@ void TfrmCustomLanFaturas::CriarComponentes() {
     meio->addWidget(pnlLateral);
 
     // A page: the included documents above, the search panel below.
-    const auto pagina = [this](const char* Nome, const char* Titulo, QTreeWidget*& Incluidos, QLabel*& RodapeIncluidos,
+    const auto pagina = [this](const char* Nome, const char* Titulo, TGradeFatura*& Incluidos,
                                const char* NomeIncluidos, const char* NomePeriodo, TfmePeriodo*& Periodo,
-                               TztButton*& Pesquisar, const char* NomePesquisar, QTreeWidget*& Busca,
-                               const char* NomeBusca, QLabel*& RodapeBusca, TztButton*& Um, const char* NomeUm,
-                               TztButton*& Todos, const char* NomeTodos, const QStringList& Colunas) {
+                               TztButton*& Pesquisar, const char* NomePesquisar, TGradeFatura*& Busca,
+                               const char* NomeBusca, TztButton*& Um, const char* NomeUm, TztButton*& Todos,
+                               const char* NomeTodos) {
         auto* p = new QWidget(pgcMain);
         p->setObjectName(QLatin1String(Nome));
         pgcMain->addTab(p, QString::fromUtf8(Titulo));
         auto* v = new QVBoxLayout(p);
-        Incluidos = Grade(p, NomeIncluidos, Colunas);
+        Incluidos = new TGradeFatura(p, QLatin1String(NomeIncluidos));
         v->addWidget(Incluidos, 1);
-        RodapeIncluidos = Rodape(p, (std::string("lblRodape") + (NomeIncluidos + 3)).c_str());
-        v->addWidget(RodapeIncluidos);
         auto* busca = new QHBoxLayout;
         Periodo = new TfmePeriodo(p);
         Periodo->setObjectName(QLatin1String(NomePeriodo));
@@ -165,10 +246,8 @@ void TfrmCustomLanFaturas::CriarComponentes() {
         busca->addWidget(Pesquisar);
         busca->addStretch();
         v->addLayout(busca);
-        Busca = Grade(p, NomeBusca, Colunas);
+        Busca = new TGradeFatura(p, QLatin1String(NomeBusca));
         v->addWidget(Busca, 1);
-        RodapeBusca = Rodape(p, (std::string("lblRodape") + (NomeBusca + 3)).c_str());
-        v->addWidget(RodapeBusca);
         auto* botoes = new QHBoxLayout;
         Um = Botao(p, NomeUm, "Lançar Selecionado (Alt+F8)");
         Todos = Botao(p, NomeTodos, "Lançar Todos");
@@ -178,17 +257,20 @@ void TfrmCustomLanFaturas::CriarComponentes() {
         v->addLayout(botoes);
         return p;
     };
-    tbsNotasFiscais = pagina("tbsNotasFiscais", "Notas Fiscais", dbgFaturas_Items, lblRodapeFaturas_Items,
-                             "dbgFaturas_Items", "fmePeriodo1", fmePeriodo1, btnPesquisar, "btnPesquisar", dbgPesquisaNF,
-                             "dbgPesquisaNF", lblRodapePesquisaNF, spdLancarUmaNF, "spdLancarUmaNF", spdLancarTodasNF,
-                             "spdLancarTodasNF",
-                             {QString::fromUtf8("Nº Documento"), QStringLiteral("Data"), QStringLiteral("Vr. Nota"),
-                              QString::fromUtf8("N° Pedido")});
-    tbsContas = pagina("tbsContas", "Contas...", dbgContas_Items, lblRodapeContas_Items, "dbgContas_Items", "fmprd2",
-                       fmprd2, btnPesquisarContas, "btnPesquisarContas", dbgPesquisaContas, "dbgPesquisaContas",
-                       lblRodapePesquisaContas, spdLancarUmaConta, "spdLancarUmaConta", spdLancarTodasContas,
-                       "spdLancarTodasContas",
-                       {QString::fromUtf8("Nº Documento"), QStringLiteral("Data"), QStringLiteral("Valor")});
+    tbsNotasFiscais = pagina("tbsNotasFiscais", "Notas Fiscais", dbgFaturas_Items, "dbgFaturas_Items", "fmePeriodo1",
+                             fmePeriodo1, btnPesquisar, "btnPesquisar", dbgPesquisaNF, "dbgPesquisaNF", spdLancarUmaNF,
+                             "spdLancarUmaNF", spdLancarTodasNF, "spdLancarTodasNF");
+    tbsContas = pagina("tbsContas", "Contas...", dbgContas_Items, "dbgContas_Items", "fmprd2", fmprd2,
+                       btnPesquisarContas, "btnPesquisarContas", dbgPesquisaContas, "dbgPesquisaContas",
+                       spdLancarUmaConta, "spdLancarUmaConta", spdLancarTodasContas, "spdLancarTodasContas");
+    GradeDeNotas(*dbgFaturas_Items);
+    GradeDeNotas(*dbgPesquisaNF);
+    for (TGradeFatura* g : {dbgContas_Items, dbgPesquisaContas}) {
+        g->Definir({{"DOCUMENTO", ftString, 25, "Nº Documento", 88, ""},
+                    {"DATA_EMISSAO", ftDateTime, 0, "Data", 72, "dd/mm/yyyy"},
+                    {"VALOR_NOMINAL", ftBCD, 0, "Valor", 80, "###,###,##0.00"}});
+        g->RodapeQtde({"VALOR_NOMINAL"});
+    }
     spdLancarUmaConta->SetCaption(QString::fromUtf8("Lançar Selecionado (Alt+F9)"));
     btnPesquisarContas->setToolTip(QStringLiteral("Clique aqui para pesquisar as CR's do periodo selecionado."));
     AdicionarAoCorpo(corpo);
@@ -208,10 +290,10 @@ void TfrmCustomLanFaturas::CriarComponentes() {
     Ligar(spdFindFatura, &QToolButton::clicked, this, [this] { spdFindFaturaClick(); });
     Ligar(spdFindParticipante, &QToolButton::clicked, this, [this] { spdFindParticipanteClick(); });
     Ligar(btnPesquisar, &QPushButton::clicked, this, [this] { PesquisarNotas(); });
-    Ligar(dbgPesquisaNF, &QTreeWidget::itemDoubleClicked, this, [this] { LancarNotaSelecionada(); });
+    Ligar(dbgPesquisaNF, &QAbstractItemView::doubleClicked, this, [this] { LancarNotaSelecionada(); });
     Ligar(spdLancarUmaNF, &QPushButton::clicked, this, [this] { LancarNotaSelecionada(); });
     Ligar(spdLancarTodasNF, &QPushButton::clicked, this, [this] { LancarTodasNotas(); });
-    Ligar(dbgPesquisaContas, &QTreeWidget::itemDoubleClicked, this, [this] { LancarContaSelecionada(); });
+    Ligar(dbgPesquisaContas, &QAbstractItemView::doubleClicked, this, [this] { LancarContaSelecionada(); });
     Ligar(spdLancarUmaConta, &QPushButton::clicked, this, [this] { LancarContaSelecionada(); });
     Ligar(spdLancarTodasContas, &QPushButton::clicked, this, [this] { LancarTodasContas(); });
     Ligar(fatura, &QAction::triggered, this, [this] { ImprimirFatura(); });
@@ -262,25 +344,14 @@ void TfrmCustomLanFaturas::FormKeyDown(Word& Key, TShiftState Shift) {
     TfrmToolBarForm::FormKeyDown(Key, Shift);
 }
 
-void TfrmCustomLanFaturas::LimparPesquisaNotas() {
-    dbgPesquisaNF->clear();
-    EscreverRodape(lblRodapePesquisaNF, 0, Currency());
-}
+void TfrmCustomLanFaturas::LimparPesquisaNotas() { dbgPesquisaNF->Limpar(); }
 
-void TfrmCustomLanFaturas::EscreverRodape(QLabel* Rodape, int Quantidade, Currency Soma) {
-    Rodape->setText(QStringLiteral("Qtde Reg.: %1    Total: %2").arg(Quantidade).arg(Dinheiro(Soma)));
-}
-
-void TfrmCustomLanFaturas::AdicionarLinha(QTreeWidget* Grade, int Id, const QStringList& Colunas) {
-    auto* item = new QTreeWidgetItem(Grade, Colunas);
-    item->setData(0, Qt::UserRole, Id);
-    for (int c = 2; c < Colunas.size(); ++c) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    if (!Grade->currentItem()) Grade->setCurrentItem(item);
-}
-
-int TfrmCustomLanFaturas::IdAtual(QTreeWidget* Grade) {
-    QTreeWidgetItem* item = Grade->currentItem();
-    return item ? item->data(0, Qt::UserRole).toInt() : 0;
+void TfrmCustomLanFaturas::GradeDeNotas(TGradeFatura& Grade) {
+    Grade.Definir({{"DOCUMENTO", ftString, 10, "Nº Documento", 88, ""},
+                   {"DVENDA", ftDateTime, 0, "Data", 72, "dd/mm/yyyy"},
+                   {"VALOR_CONTABIL", ftBCD, 0, "Vr. Nota", 80, "###,###,##0.00"},
+                   {"NUMERO", ftInteger, 0, "N° Pedido", 64, "000000"}});
+    Grade.RodapeQtde({"VALOR_CONTABIL"});
 }
 
 QString TfrmCustomLanFaturas::Dinheiro(Currency Valor) {
@@ -288,24 +359,31 @@ QString TfrmCustomLanFaturas::Dinheiro(Currency Valor) {
 }
 
 void TfrmCustomLanFaturas::PermitirDigitarDocumento(const std::function<void(int, const QString&)>& Digitado) {
-    dbgFaturas_Items->setItemDelegate(new TDelegadoDocumento(this, [Digitado](int Nota, QString Texto) {
-        Guard([&] { Digitado(Nota, Texto); });
-    }));
-    dbgFaturas_Items->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
-                                      QAbstractItemView::DoubleClicked);
+    dbgFaturas_Items->PermitirDigitar(Digitado);
 }
 
-QStringList TfrmCustomLanFaturas::LinhaNota(const TNotaFatura& Nota) {
-    return {Nota.Documento,
-            Nota.DVenda.Value() == 0 ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy"), Nota.DVenda),
-            Dinheiro(Nota.ValorContabil),
-            VarIsNull(Nota.NumeroPedido) ? QString() : FormatFloat(QStringLiteral("000000"), VarToFloat(Nota.NumeroPedido))};
+namespace fmCustomLanFaturas_impl {
+
+QVariant DataOuNula(TDateTime Data) { return Data.Value() == 0 ? QVariant() : QVariant::fromValue(Data); }
+
+QVariant Moeda(Currency Valor) { return QVariant::fromValue(Valor); }
+
+}  // namespace fmCustomLanFaturas_impl
+
+QVariantHash TfrmCustomLanFaturas::LinhaNota(const TNotaFatura& Nota) {
+    return {{QStringLiteral("DOCUMENTO"), Nota.Documento},
+            {QStringLiteral("DVENDA"), DataOuNula(Nota.DVenda)},
+            {QStringLiteral("VALOR_CONTABIL"), Moeda(Nota.ValorContabil)},
+            {QStringLiteral("VALOR_PECAS"), Moeda(Nota.ValorPecas)},
+            {QStringLiteral("VALOR_SERVICOS"), Moeda(Nota.ValorServicos)},
+            {QStringLiteral("VR_ISS"), Moeda(Nota.VrIss)},
+            {QStringLiteral("NUMERO"), VarIsNull(Nota.NumeroPedido) ? QVariant() : QVariant(VarToInt(Nota.NumeroPedido))}};
 }
 
-QStringList TfrmCustomLanFaturas::LinhaTitulo(const TTituloFatura& Titulo) {
-    return {Titulo.Documento,
-            Titulo.DataEmissao.Value() == 0 ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy"), Titulo.DataEmissao),
-            Dinheiro(Titulo.ValorNominal)};
+QVariantHash TfrmCustomLanFaturas::LinhaTitulo(const TTituloFatura& Titulo) {
+    return {{QStringLiteral("DOCUMENTO"), Titulo.Documento},
+            {QStringLiteral("DATA_EMISSAO"), DataOuNula(Titulo.DataEmissao)},
+            {QStringLiteral("VALOR_NOMINAL"), Moeda(Titulo.ValorNominal)}};
 }
 
 namespace fmCustomLanFaturas_impl {
@@ -346,20 +424,12 @@ bool TfrmCustomLanFaturas::LancarTitulosDaBusca(TItensFatura& Fatura, std::vecto
 }
 
 void TfrmCustomLanFaturas::ExibirBusca(const std::vector<TNotaFatura>& Notas, const std::vector<TTituloFatura>& Titulos) {
-    dbgPesquisaNF->clear();
-    Currency soma;
-    for (const auto& n : Notas) {
-        AdicionarLinha(dbgPesquisaNF, n.NotaId, LinhaNota(n));
-        soma += n.ValorContabil;
-    }
-    EscreverRodape(lblRodapePesquisaNF, int(Notas.size()), soma);
-    dbgPesquisaContas->clear();
-    soma = Currency();
-    for (const auto& t : Titulos) {
-        AdicionarLinha(dbgPesquisaContas, t.CrId, LinhaTitulo(t));
-        soma += t.ValorNominal;
-    }
-    EscreverRodape(lblRodapePesquisaContas, int(Titulos.size()), soma);
+    dbgPesquisaNF->Limpar();
+    for (const auto& n : Notas) dbgPesquisaNF->Adicionar(n.NotaId, LinhaNota(n));
+    dbgPesquisaNF->Dados().First();
+    dbgPesquisaContas->Limpar();
+    for (const auto& t : Titulos) dbgPesquisaContas->Adicionar(t.CrId, LinhaTitulo(t));
+    dbgPesquisaContas->Dados().First();
 }
 
 bool TfrmCustomLanFaturas::DigitarNota(TItensFatura& Fatura, int NotaDaLinha, const QString& Texto,

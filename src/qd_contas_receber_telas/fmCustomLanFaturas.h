@@ -12,19 +12,70 @@
 #include <fmToolBarForm.h>
 
 #include <Currency.h>
+#include <DBClient.h>
+#include <DBGrids.h>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class QDateEdit;
 class QLabel;
 class QMenu;
 class QTabWidget;
-class QTreeWidget;
 class TSpeedButton;
 class TfmePeriodo;
 class TztButton;
 class TztEdit;
+
+// A grid of the invoice screens over rows the screen writes from its
+// invoice: the invoice is the screen's, the rows only show it. Each row
+// keeps its document's id in the hidden field ID; the grid counts and sums
+// under its columns itself.
+class TGradeFatura : public TDBGrid {
+    Q_OBJECT
+public:
+    struct TCampo {
+        const char* Nome;
+        TFieldType Tipo;  // ftString, ftDateTime, ftBCD (money), ftInteger
+        int Tamanho;      // characters of a text
+        const char* Titulo;
+        int Largura;
+        const char* Formato;  // the field's display format; empty: as it comes
+    };
+    TGradeFatura(QWidget* Pai, const QString& Nome);
+    ~TGradeFatura() override;
+    // The columns and the rows' fields, in this order; the rows go.
+    void Definir(std::initializer_list<TCampo> Campos);
+    // "Qtde Reg.:" under the first column, the count of documents under the
+    // second (the blank row where a number is typed is none) and the sum of
+    // each of Somas under its own.
+    void RodapeQtde(std::initializer_list<const char*> Somas);
+    void Limpar();
+    // A row with the values of Valores (by field name) the grid has fields
+    // for; Id 0 is the blank row, which holds no document.
+    void Adicionar(int Id, const QVariantHash& Valores);
+    // The id of the current row; 0 without one (or on a row without an id).
+    int IdAtual() const;
+    int Linhas() const;
+    // Each row's shown texts joined by "|".
+    QStringList Textos() const;
+    void IrPara(int Linha);
+    // Typing in the first column: the typed text goes to Digitado with the
+    // row's id once the editor has closed, since the screen rebuilds the rows.
+    void PermitirDigitar(std::function<void(int Id, const QString& Texto)> Digitado);
+    TClientDataSet& Dados() { return FDados; }
+
+private:
+    void LigarDigitacao();
+    void Contar(int Quantidade);
+    TClientDataSet FDados;
+    TDataSource FFonte;
+    TClientDataSet FTotais;  // one row: QTDE, the documents shown
+    int FQuantidade = 0;
+    std::function<void(int, const QString&)> FDigitado;
+    bool FEnchendo = false;
+};
 
 class TfrmCustomLanFaturas : public TfrmToolBarForm {
     Q_OBJECT
@@ -66,20 +117,16 @@ public:
     QTabWidget* pgcMain{};
     QWidget* tbsNotasFiscais{};
     QWidget* tbsContas{};
-    QTreeWidget* dbgFaturas_Items{};
-    QLabel* lblRodapeFaturas_Items{};
+    TGradeFatura* dbgFaturas_Items{};
     TfmePeriodo* fmePeriodo1{};
     TztButton* btnPesquisar{};
-    QTreeWidget* dbgPesquisaNF{};
-    QLabel* lblRodapePesquisaNF{};
+    TGradeFatura* dbgPesquisaNF{};
     TztButton* spdLancarUmaNF{};
     TztButton* spdLancarTodasNF{};
-    QTreeWidget* dbgContas_Items{};
-    QLabel* lblRodapeContas_Items{};
+    TGradeFatura* dbgContas_Items{};
     TfmePeriodo* fmprd2{};
     TztButton* btnPesquisarContas{};
-    QTreeWidget* dbgPesquisaContas{};
-    QLabel* lblRodapePesquisaContas{};
+    TGradeFatura* dbgPesquisaContas{};
     TztButton* spdLancarUmaConta{};
     TztButton* spdLancarTodasContas{};
     QMenu* pmImprimir{};
@@ -90,12 +137,8 @@ protected:
     explicit TfrmCustomLanFaturas(QWidget* Owner = nullptr);
     void FormCreate() override;
 
-    // "Qtde Reg.: n" and the sum under a grid.
-    static void EscreverRodape(QLabel* Rodape, int Quantidade, Currency Soma);
-    // The grid's row Linha (columns as texts) carrying Id.
-    static void AdicionarLinha(QTreeWidget* Grade, int Id, const QStringList& Colunas);
     // The id of the grid's current row; 0 without one.
-    static int IdAtual(QTreeWidget* Grade);
+    static int IdAtual(TGradeFatura* Grade) { return Grade->IdAtual(); }
     static QString Dinheiro(Currency Valor);
     // A number typed in the document column of the included notes goes to
     // Digitado with the row's note id (0 on the blank row at the end).
@@ -116,10 +159,14 @@ protected:
                      const std::function<std::optional<TNotaFatura>(int)>& Localizar);
     // The two search grids and their footers.
     void ExibirBusca(const std::vector<TNotaFatura>& Notas, const std::vector<TTituloFatura>& Titulos);
-    // A note's row of the grids: document, date, value and order number.
-    static QStringList LinhaNota(const TNotaFatura& Nota);
+    // A note's row of the grids: document, date, values and order number
+    // (each grid takes the fields it shows).
+    static QVariantHash LinhaNota(const TNotaFatura& Nota);
     // A title's row: document, issue date and face value.
-    static QStringList LinhaTitulo(const TTituloFatura& Titulo);
+    static QVariantHash LinhaTitulo(const TTituloFatura& Titulo);
+    // The included notes and the note search as the goods invoice shows
+    // them: document, date, value and order, counted and summed below.
+    static void GradeDeNotas(TGradeFatura& Grade);
 
 private:
     void CriarComponentes();

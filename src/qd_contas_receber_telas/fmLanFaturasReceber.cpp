@@ -42,7 +42,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace fmLanFaturasReceber_impl {
@@ -187,19 +186,16 @@ void TfrmLanFaturasReceber::CriarComponentes() {
     dlcbContas->setObjectName(QStringLiteral("dlcbContas"));
     g->addWidget(rotulo(gpbPrestacaoContas, "Enviar p/ Conta:"), linha, 0);
     g->addWidget(dlcbContas, linha++, 1);
-    dbgContas_Receber = new QTreeWidget(gpbPrestacaoContas);
-    dbgContas_Receber->setObjectName(QStringLiteral("dbgContas_Receber"));
-    dbgContas_Receber->setRootIsDecorated(false);
-    dbgContas_Receber->setHeaderLabels(
-        {QString::fromUtf8("Nº Doc"), QStringLiteral("Desd."), QStringLiteral("Tipo Doc"), QStringLiteral("Vencimento"),
-         QStringLiteral("Valor")});
-    for (int c = 0; c < 5; ++c) dbgContas_Receber->setColumnWidth(c, c == 1 ? 45 : 85);
-    dbgContas_Receber->setMinimumWidth(420);
+    dbgContas_Receber = new TGradeFatura(gpbPrestacaoContas, QStringLiteral("dbgContas_Receber"));
+    dbgContas_Receber->Definir({{"DOCUMENTO", ftString, 25, "Nº Doc", 85, ""},
+                                {"DESDOBRAMENTO", ftString, 1, "Desd.", 45, ""},
+                                {"TIPODOC", ftString, 30, "Tipo Doc", 85, ""},
+                                {"DATA_VENCTO", ftDateTime, 0, "Vencimento", 85, "dd/mm/yyyy"},
+                                {"VALOR_NOMINAL", ftBCD, 0, "Valor", 85, "###,###,##0.00"}});
+    dbgContas_Receber->RodapeQtde({"VALOR_NOMINAL"});
+    dbgContas_Receber->setMinimumSize(420, 96);
     g->addWidget(new QLabel(QStringLiteral("Financeiro"), gpbPrestacaoContas), linha++, 0, 1, 2);
     g->addWidget(dbgContas_Receber, linha++, 0, 1, 2);
-    lblRodapeContas_Receber = new QLabel(QStringLiteral("Qtde Reg.: 0"), gpbPrestacaoContas);
-    lblRodapeContas_Receber->setObjectName(QStringLiteral("lblRodapeContas_Receber"));
-    g->addWidget(lblRodapeContas_Receber, linha++, 0, 1, 2);
     auto* botoes = new QHBoxLayout;
     btnGerarDuplicatas = new TztButton(gpbPrestacaoContas, QStringLiteral("btnGerarDuplicatas"));
     btnGerarDuplicatas->SetCaption(QStringLiteral("Gerar Duplicatas"));
@@ -420,14 +416,10 @@ void TfrmLanFaturasReceber::MostrarFatura() {
                                : QString());
     edtVrEntrada->SetText(Dinheiro(f.VrEntrada));
     edtSaldoConta->SetText(Dinheiro(f.VrCreditoUtilizado));
-    dbgFaturas_Items->clear();
-    for (const auto& n : f.Notas)
-        AdicionarLinha(dbgFaturas_Items, n.NotaId, LinhaNota(n));
-    LinhaParaDigitar();
-    dbgContas_Items->clear();
-    for (const auto& t : f.Titulos)
-        AdicionarLinha(dbgContas_Items, t.CrId, LinhaTitulo(t));
-    EscreverRodape(lblRodapeContas_Items, int(f.Titulos.size()), f.SomaTitulos());
+    MostrarNotas();
+    dbgContas_Items->Limpar();
+    for (const auto& t : f.Titulos) dbgContas_Items->Adicionar(t.CrId, LinhaTitulo(t));
+    dbgContas_Items->Dados().First();
     MostrarParcelas();
     AtualizarRodape();
     AtualizarSaldo();
@@ -438,16 +430,14 @@ bool TfrmLanFaturasReceber::AceitaNotas() const {
     return FFatura && !FFatura->Finalizada() && FFatura->Parcelas.empty();
 }
 
-void TfrmLanFaturasReceber::LinhaParaDigitar() {
+void TfrmLanFaturasReceber::MostrarNotas() {
+    dbgFaturas_Items->Limpar();
+    for (const auto& n : FFatura->Notas) dbgFaturas_Items->Adicionar(n.NotaId, LinhaNota(n));
     const bool aceita = AceitaNotas();
-    for (int i = 0; i < dbgFaturas_Items->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = dbgFaturas_Items->topLevelItem(i);
-        item->setFlags(aceita ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
-    }
-    if (!aceita) return;
-    auto* vazia = new QTreeWidgetItem(dbgFaturas_Items, QStringList{QString()});
-    vazia->setData(0, Qt::UserRole, 0);
-    vazia->setFlags(vazia->flags() | Qt::ItemIsEditable);
+    dbgFaturas_Items->SetReadOnly(!aceita);
+    // The blank row at the end, where a number is typed; it counts as no note.
+    if (aceita) dbgFaturas_Items->Adicionar(0, {});
+    dbgFaturas_Items->Dados().First();
 }
 
 void TfrmLanFaturasReceber::DigitarDocumento(int NotaDaLinha, const QString& Texto) {
@@ -494,15 +484,18 @@ void TfrmLanFaturasReceber::PesquisarNotaDoCliente() {
 }
 
 void TfrmLanFaturasReceber::MostrarParcelas() {
-    dbgContas_Receber->clear();
-    int i = 0;
+    dbgContas_Receber->Limpar();
+    int i = 1;
     for (const auto& p : FFatura->Parcelas) {
         const QString nome = NomeTipoDocumento(p.TipoDoc);
-        AdicionarLinha(dbgContas_Receber, i++,
-                       {p.Documento, p.Desdobramento, nome == QLatin1String("*ERRO*") ? p.TipoDoc : nome,
-                        Data(p.DataVencto), Dinheiro(p.Valor)});
+        dbgContas_Receber->Adicionar(
+            i++, {{QStringLiteral("DOCUMENTO"), p.Documento},
+                  {QStringLiteral("DESDOBRAMENTO"), p.Desdobramento},
+                  {QStringLiteral("TIPODOC"), nome == QLatin1String("*ERRO*") ? p.TipoDoc : nome},
+                  {QStringLiteral("DATA_VENCTO"), p.DataVencto.Value() == 0 ? QVariant() : QVariant::fromValue(p.DataVencto)},
+                  {QStringLiteral("VALOR_NOMINAL"), QVariant::fromValue(p.Valor)}});
     }
-    EscreverRodape(lblRodapeContas_Receber, int(FFatura->Parcelas.size()), FFatura->SomaParcelas());
+    dbgContas_Receber->Dados().First();
 }
 
 void TfrmLanFaturasReceber::MostrarBusca() { ExibirBusca(FBuscaNotas, FBuscaTitulos); }
@@ -623,8 +616,8 @@ void TfrmLanFaturasReceber::AtualizarResto() {
 }
 
 void TfrmLanFaturasReceber::AtualizarRodape() {
+    // The grid counts and sums its rows itself; the box shows the invoice's value.
     edtVrContabil->SetText(Dinheiro(FFatura->SomaNotas()));
-    EscreverRodape(lblRodapeFaturas_Items, int(FFatura->Notas.size()), FFatura->SomaNotas());
 }
 
 void TfrmLanFaturasReceber::AtualizarBotoes() {
@@ -652,8 +645,7 @@ void TfrmLanFaturasReceber::LimparPesquisaNotas() {
     TfrmCustomLanFaturas::LimparPesquisaNotas();
     FBuscaNotas.clear();
     FBuscaTitulos.clear();
-    dbgPesquisaContas->clear();
-    EscreverRodape(lblRodapePesquisaContas, 0, Currency());
+    dbgPesquisaContas->Limpar();
 }
 
 void TfrmLanFaturasReceber::edtVrEntradaExit() {
@@ -856,7 +848,7 @@ void TfrmLanFaturasReceber::FormKeyDown(Word& Key, TShiftState Shift) {
         return;
     }
     if (Key == VK_F3 && Shift == 0 && QApplication::focusWidget() == dbgFaturas_Items &&
-        dbgFaturas_Items->currentColumn() <= 0) {
+        dbgFaturas_Items->currentIndex().column() <= 0) {
         Key = 0;
         PesquisarNotaDoCliente();
         return;

@@ -95,8 +95,7 @@ public:
     TNumEdit* edtSaldoConta{};
     TztEdit* edtVrDuplicata{};
     TztEdit* edtRestoAPagar{};
-    QTreeWidget* dbgContas_Receber{};
-    QLabel* lblRodapeContas_Receber{};
+    TGradeFatura* dbgContas_Receber{};
     TztButton* btnGerarDuplicatas{};
     TztButton* btnFinalizar{};
     TztButton* btnUsarSaldoConta{};
@@ -130,8 +129,8 @@ protected:
     void LerCabecalho();
     void Alterar() { FAlterada = true; }
     void MostrarParcelas();
-    // The blank row at the end of the included notes, where a number is typed.
-    void LinhaParaDigitar();
+    // The included notes, and the blank row at the end where a number is typed.
+    virtual void MostrarNotas();
     // The instalment dialog for Valor; the lines and answer on OK.
     bool PedirParcelas(Currency Valor, const QString& Documento, std::vector<TContaItemGen>& Linhas,
                        TRespostaParcelas& Resposta);

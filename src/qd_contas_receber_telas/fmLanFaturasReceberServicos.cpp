@@ -28,7 +28,6 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTabWidget>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace fmLanFaturasReceberServicos_impl {
@@ -157,9 +156,20 @@ void TfrmLanFaturasReceberServicos::CriarComponentes() {
           [this] { GerarDuplicatasDaEspecie(QStringLiteral("N")); });
     Ligar(edtVrEntradaPecas, &TztCustomEdit::Exit, this, [this] { edtVrEntradaPecasExit(); });
     Ligar(edtVrEntradaServicos, &TztCustomEdit::Exit, this, [this] { edtVrEntradaServicosExit(); });
-    dbgFaturas_Items->setHeaderLabels({QString::fromUtf8("Nº Documento"), QStringLiteral("Data"),
-                                       QString::fromUtf8("Vr. Peças"), QString::fromUtf8("Vr. Serviços"),
-                                       QStringLiteral("Vr. ISS"), QString::fromUtf8("N° Ped./OS")});
+    dbgFaturas_Items->Definir({{"DOCUMENTO", ftString, 10, "Nº Documento", 88, ""},
+                               {"DVENDA", ftDateTime, 0, "Data", 72, "dd/mm/yyyy"},
+                               {"VALOR_PECAS", ftBCD, 0, "Vr. Peças", 80, "###,###,##0.00"},
+                               {"VALOR_SERVICOS", ftBCD, 0, "Vr. Serviços", 80, "###,###,##0.00"},
+                               {"VR_ISS", ftBCD, 0, "Vr. ISS", 80, "###,###,##0.00"},
+                               {"NUMERO", ftInteger, 0, "N° Ped./OS", 70, "000000"}});
+    dbgFaturas_Items->RodapeQtde({"VALOR_PECAS", "VALOR_SERVICOS"});
+    dbgPesquisaNF->Definir({{"DOCUMENTO", ftString, 10, "Nº Documento", 88, ""},
+                            {"DVENDA", ftDateTime, 0, "Data", 72, "dd/mm/yyyy"},
+                            {"VALOR_PECAS", ftBCD, 0, "Vr. Peças", 80, "###,###,##0.00"},
+                            {"VALOR_SERVICOS", ftBCD, 0, "Vr. Serviços", 80, "###,###,##0.00"},
+                            {"VALOR_CONTABIL", ftBCD, 0, "Vr. Nota", 80, "###,###,##0.00"},
+                            {"NUMERO", ftInteger, 0, "N° Pedido", 64, "000000"}});
+    dbgPesquisaNF->RodapeQtde({"VALOR_PECAS", "VALOR_SERVICOS", "VALOR_CONTABIL"});
 }
 
 void TfrmLanFaturasReceberServicos::FormClose(TCloseAction& Action) {
@@ -170,14 +180,6 @@ void TfrmLanFaturasReceberServicos::FormClose(TCloseAction& Action) {
 void TfrmLanFaturasReceberServicos::MostrarFatura() {
     TfrmLanFaturasReceber::MostrarFatura();
     if (!edtVrPecas) return;
-    dbgFaturas_Items->clear();
-    for (const auto& n : FFatura->Notas)
-        AdicionarLinha(dbgFaturas_Items, n.NotaId,
-                       {n.Documento, n.DVenda.Value() == 0 ? QString() : FormatDateTime(QStringLiteral("dd/mm/yyyy"), n.DVenda),
-                        Dinheiro(n.ValorPecas), Dinheiro(n.ValorServicos), Dinheiro(n.VrIss),
-                        VarIsNull(n.NumeroPedido) ? QString()
-                                                  : FormatFloat(QStringLiteral("000000"), VarToFloat(n.NumeroPedido))});
-    LinhaParaDigitar();
     // The entries per kind are not stored: a loaded invoice shows its whole entry as parts.
     if (!FAlterada) {
         edtVrEntradaPecas->SetText(Dinheiro(FFatura->VrEntrada));

@@ -177,7 +177,11 @@ void TfrmCustomLanNotaFiscalSai::CriarComponentesSaida() {
     // The items' "Validade" group: batch and its dates.
     for (auto [campo, titulo] : {std::pair{"lote", "Lote"}, {"data_fabricacao", "Fabricação"},
                                  {"data_vencimento", "Vencimento"}})
-        dbgItens->Columns().Add(QLatin1String(campo), QString::fromUtf8(titulo)).SetWidth(90);
+    {
+        TColumn& coluna = dbgItens->Columns().Add(QLatin1String(campo), QString::fromUtf8(titulo));
+        coluna.SetWidth(90);
+        coluna.SetFaixa(QStringLiteral("Validade"));
+    }
 }
 
 void TfrmCustomLanNotaFiscalSai::FormCreate() {

@@ -87,10 +87,11 @@ void TColumn::SetRodapeContagem(const QString& Formato) {
     SetRodape(r);
 }
 
-void TColumn::SetRodapeSoma(const QString& Formato) {
+void TColumn::SetRodapeSoma(const QString& Formato, const QString& Chave) {
     TRodapeColuna r;
     r.Tipo = trSoma;
     r.Formato = Formato;
+    r.Chave = Chave;
     SetRodape(r);
 }
 

@@ -63,6 +63,9 @@ struct TRodapeColuna {
     QString Formato;
     QPointer<TDataSet> Totais;  // trCampo: not owned
     QString CampoTotais;
+    // trSoma: the field naming whose value a row carries; rows repeating a
+    // name (an order shown once per delivery) count once. Empty: every row.
+    QString Chave;
 };
 
 class TColumn {
@@ -95,7 +98,7 @@ public:
     void SetRodape(const TRodapeColuna& Value);
     void SetRodapeTexto(const QString& Texto);
     void SetRodapeContagem(const QString& Formato = QStringLiteral("%d"));
-    void SetRodapeSoma(const QString& Formato = {});
+    void SetRodapeSoma(const QString& Formato = {}, const QString& Chave = {});
     void SetRodapeCampo(TDataSet& Totais, const QString& Campo, const QString& Formato = {},
                         const QString& SemTotais = {});
 

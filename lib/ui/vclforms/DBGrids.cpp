@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSet>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
@@ -1186,20 +1187,32 @@ void TDBGrid::CalcularRodape() {
                 lidas = true;
                 const int linhas = ds->GridRowCount();
                 const TFieldType tipo = f->DataType();
+                // A row whose key was already counted adds nothing: the value
+                // is its master's, repeated on each of its detail rows.
+                TField* chave = r.Chave.isEmpty() ? nullptr : ds->FindField(r.Chave);
+                QSet<QString> contadas;
+                const auto conta = [&] {
+                    if (f->IsNull()) return false;
+                    if (!chave || chave->IsNull()) return true;
+                    const QString k = chave->AsString();
+                    if (contadas.contains(k)) return false;
+                    contadas.insert(k);
+                    return true;
+                };
                 // Fractions too add up in Currency: money kept in a double
                 // column sums exactly, quantities keep their four decimals.
                 if (DBGrids_impl::CampoMoeda(tipo) || DBGrids_impl::CampoFracao(tipo)) {
                     Currency soma;
                     for (int l = 0; l < linhas; ++l)
                         ds->ReadGridRow(l, [&] {
-                            if (!f->IsNull()) soma += f->AsCurrency();
+                            if (conta()) soma += f->AsCurrency();
                         });
                     valor = QVariant::fromValue(soma);
                 } else if (DBGrids_impl::CampoInteiro(tipo)) {
                     qint64 soma = 0;
                     for (int l = 0; l < linhas; ++l)
                         ds->ReadGridRow(l, [&] {
-                            if (!f->IsNull()) soma += f->AsLargeInt();
+                            if (conta()) soma += f->AsLargeInt();
                         });
                     valor = soma;
                 }

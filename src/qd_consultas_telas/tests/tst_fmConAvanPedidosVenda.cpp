@@ -343,17 +343,30 @@ TEST_F(ConAvanPedidosVendaTest, ResultadoOrdenadoExportadoEListado) {
 }
 
 // The result's columns under the console's groups; under the order's value
-// and its freight the sums of the rows shown (one per delivery of an order),
-// those of a plain query over the same rows, for each company; "0,00"
+// and its freight the sums over the orders shown, each order once however
+// many deliveries list it (here each company's maisCaro order goes out twice
+// more), those of a plain query over the orders, for each company; "0,00"
 // before a search.
 TEST_F(ConAvanPedidosVendaTest, GruposDeColunasESomasDoRodape) {
+    const QString filtro = QStringLiteral(
+        "where p.acodempresa = '%1' and p.tipo in ('P', 'V') and p.status in ('A', 'P', 'B', 'C') "
+        "and p.dataemissao >= '2026-01-01' and p.dataemissao < '2027-01-01'");
     const QString plano = QStringLiteral(
         "select cast(coalesce(sum(p.valorpedido), 0) * 100 as bigint), "
-        "cast(coalesce(sum(p.vr_frete), 0) * 100 as bigint), count(*) from pedidos p "
-        "left join entregas e on (p.id = e.pedido_id) where p.acodempresa = '%1' and p.tipo in ('P', 'V') "
-        "and p.status in ('A', 'P', 'B', 'C') and p.dataemissao >= '2026-01-01' and p.dataemissao < '2027-01-01'");
+        "cast(coalesce(sum(p.vr_frete), 0) * 100 as bigint), count(*), "
+        "(select count(*) from pedidos p left join entregas e on (p.id = e.pedido_id) %1) from pedidos p %1");
+    int entrega = 32200;
     for (const char* empresa : {"1", "2"}) {
         SCOPED_TRACE(empresa);
+        const auto maisCaro = Consultar(
+            QStringLiteral("select first 1 p.id from pedidos p %1 order by p.valorpedido desc, p.vr_frete desc")
+                .arg(filtro.arg(QLatin1String(empresa))));
+        ASSERT_EQ(maisCaro.size(), 1);
+        for (int i = 0; i < 2; ++i)
+            Executar(QStringLiteral("insert into entregas (id, numero, status, pedido_id, caixa_id, dh_criacao) "
+                                    "values (%1, %1, 'C', %2, 1, '2026-12-05 09:00:00')")
+                         .arg(++entrega)
+                         .arg(maisCaro[0].value(0).toInt()));
         DefinirEmpresa(empresa);
         auto tela = Abrir();
         TDBGrid& grade = *tela->dbgResultados;
@@ -368,14 +381,17 @@ TEST_F(ConAvanPedidosVendaTest, GruposDeColunasESomasDoRodape) {
         for (const TDBGrid::TTrechoFaixa& t : grade.TrechosFaixas()) faixas << t.Titulo;
         // "#" (the administrator's) alone, then the groups; no Orvanti without its integration.
         EXPECT_EQ(faixas.join(u'|'), QStringLiteral("|Pedido|Cliente|Pagamento|Vendedor|Corretor|Entrega"));
-        const auto linhas = Consultar(plano.arg(QLatin1String(empresa)));
+        const auto linhas = Consultar(plano.arg(filtro.arg(QLatin1String(empresa))));
         ASSERT_EQ(linhas.size(), 1);
-        ASSERT_EQ(linhas[0].value(2).toInt(), tela->Model().GetDados().RecordCount());
+        // One row per delivery: some order is listed more than once.
+        ASSERT_EQ(linhas[0].value(3).toInt(), tela->Model().GetDados().RecordCount());
+        ASSERT_GT(linhas[0].value(3).toInt(), linhas[0].value(2).toInt());
         const Currency valor = Currency::FromUnits(linhas[0].value(0).toLongLong() * (Currency::Scale / 100));
         const Currency fretes = Currency::FromUnits(linhas[0].value(1).toLongLong() * (Currency::Scale / 100));
         EXPECT_GT(valor, Currency());
         EXPECT_EQ(grade.ValorRodape(pedido).value<Currency>(), valor);
         EXPECT_EQ(grade.TextoRodape(pedido).trimmed(), FormatCurr(QStringLiteral(",0.00"), valor));
+        EXPECT_EQ(grade.ValorRodape(frete).value<Currency>(), fretes);
         EXPECT_EQ(grade.TextoRodape(frete).trimmed(), FormatCurr(QStringLiteral(",0.00"), fretes));
         EXPECT_EQ(grade.AlinhamentoRodape(pedido), Qt::AlignRight);
         EXPECT_EQ(pedido.Title().Alignment(), Qt::AlignRight);

@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -86,15 +85,7 @@ protected:
         Tela.btnPesquisarContasClick();
         Tela.LancarTodasContas();
     }
-    static QStringList Linhas(QTreeWidget* Grade) {
-        QStringList linhas;
-        for (int i = 0; i < Grade->topLevelItemCount(); ++i) {
-            QStringList colunas;
-            for (int c = 0; c < Grade->columnCount(); ++c) colunas << Grade->topLevelItem(i)->text(c);
-            linhas << colunas.join(QLatin1Char('|'));
-        }
-        return linhas;
-    }
+    static QStringList Linhas(TGradeFatura* Grade) { return Grade->Textos(); }
 };
 
 }  // namespace tst_fmLanFaturasPagar_impl
@@ -201,6 +192,48 @@ TEST_F(TfrmLanFaturasPagarTest, ATypedNoteNumberIsPaddedAndLookedUp) {
     }
 }
 
+// Under the notes and the titles, included or searched, the count and the
+// sum of the rows shown, against the database's own sums of supplier 42's
+// groupable notes and open payables of company 1 (the blank row for typing
+// is no note).
+TEST_F(TfrmLanFaturasPagarTest, TheGridsCountAndSumUnderTheirColumns) {
+    const auto somado = [this](const char* Soma, const char* De) {
+        const auto l = Consultar(QStringLiteral("select cast(coalesce(sum(%1), 0) * 100 as bigint), count(*) %2")
+                                     .arg(QLatin1String(Soma), QLatin1String(De)));
+        return std::pair{Currency::FromUnits(l[0][0].toLongLong() * (Currency::Scale / 100)), l[0][1].toInt()};
+    };
+    const auto conferir = [](TDBGrid& G, const char* Campo, const std::pair<Currency, int>& Esperado) {
+        SCOPED_TRACE(G.objectName().toStdString());
+        TColumns& c = G.Columns();
+        EXPECT_EQ(G.TextoRodape(c[0]), QStringLiteral("Qtde Reg.:"));
+        EXPECT_EQ(G.TextoRodape(c[1]), QString::number(Esperado.second));
+        TColumn& valor = c[c.IndexOf(QLatin1String(Campo))];
+        EXPECT_EQ(G.ValorRodape(valor).value<Currency>(), Esperado.first);
+        EXPECT_EQ(G.TextoRodape(valor), FormatCurr(QStringLiteral("###,###,##0.00"), Esperado.first));
+    };
+    const auto notas = somado("n.valor_contabil",
+                              "from notas n where n.acodempresa = '1' and n.acodfornecedor = 42 and n.tipo = 'E' "
+                              "and n.astatus in ('E', 'T') and not exists (select 1 from faturas_items i "
+                              "where i.nota_id = n.id)");
+    const auto titulos = somado("valor_nominal",
+                                "from contaspagar where acodempresa = '1' and fornecedor_id = 42 and status = 'A'");
+    ASSERT_EQ(notas.second, 2);
+    auto& tela = Tela();
+    tela.AtualizarAcoes();
+    ASSERT_TRUE(tela.actDataSetInsert->Execute());
+    tela.edtCodParticipante->SetText(QStringLiteral("42"));
+    tela.edtCodParticipanteExit();
+    tela.PesquisarNotas();
+    conferir(*tela.dbgPesquisaNF, "VALOR_CONTABIL", notas);
+    tela.btnPesquisarContasClick();
+    conferir(*tela.dbgPesquisaContas, "VALOR_NOMINAL", titulos);
+    tela.LancarTodasNotas();
+    tela.LancarTodasContas();
+    conferir(*tela.dbgFaturas_Items, "VALOR_CONTABIL", notas);
+    conferir(*tela.dbgContas_Items, "VALOR_NOMINAL", titulos);
+    conferir(*tela.dbgPesquisaNF, "VALOR_CONTABIL", {Currency(), 0});
+}
+
 // Typed into the blank row of the notes grid, the number goes through the
 // same look-up once the editor closes.
 TEST_F(TfrmLanFaturasPagarTest, ANumberTypedInTheNotesGridIncludesTheNote) {
@@ -208,10 +241,10 @@ TEST_F(TfrmLanFaturasPagarTest, ANumberTypedInTheNotesGridIncludesTheNote) {
     tela.AtualizarAcoes();
     ASSERT_TRUE(tela.actDataSetInsert->Execute());
     tela.edtCodParticipante->SetText(QStringLiteral("42"));
-    QTreeWidget* grade = tela.dbgFaturas_Items;
+    TGradeFatura* grade = tela.dbgFaturas_Items;
     ASSERT_TRUE(QdTeste::Ativar(&tela));
     grade->setFocus();
-    grade->setCurrentItem(grade->topLevelItem(0), 0);
+    grade->IrPara(0);
     QTest::keyClick(grade, Qt::Key_1);
     QWidget* editor = QApplication::focusWidget();
     ASSERT_NE(editor, grade);

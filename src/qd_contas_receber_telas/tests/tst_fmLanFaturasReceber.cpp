@@ -26,8 +26,11 @@
 #include <QRadioButton>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QPushButton>
-#include <QTreeWidget>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +104,30 @@ protected:
         });
     }
     QString Texto(TztCustomEdit* E) { return E->Text(); }
+    static TColumn& Coluna(TDBGrid& G, const char* Campo) {
+        TColumns& c = G.Columns();
+        const int i = c.IndexOf(QLatin1String(Campo));
+        EXPECT_GE(i, 0) << Campo;
+        return c[std::max(i, 0)];
+    }
+    static QString Rodape(TDBGrid& G, const char* Campo) { return G.TextoRodape(Coluna(G, Campo)).trimmed(); }
+    static Currency Soma(TDBGrid& G, const char* Campo) { return G.ValorRodape(Coluna(G, Campo)).value<Currency>(); }
+    // The sum and the count of a query's rows, worked out by the database.
+    std::pair<Currency, int> Somado(const QString& Soma, const QString& De) {
+        const auto l = Consultar(
+            QStringLiteral("select cast(coalesce(sum(%1), 0) * 100 as bigint), count(*) %2").arg(Soma, De));
+        return {Currency::FromUnits(l[0][0].toLongLong() * (Currency::Scale / 100)), l[0][1].toInt()};
+    }
+    // The footer of a grid: "Qtde Reg.:" first, the count in the second
+    // column, and under Campo the sum (shown as the values are).
+    void ConferirRodape(TDBGrid& G, const char* Campo, const std::pair<Currency, int>& Esperado) {
+        SCOPED_TRACE(G.objectName().toStdString() + " " + Campo);
+        EXPECT_EQ(G.TextoRodape(G.Columns()[0]).trimmed(), QStringLiteral("Qtde Reg.:"));
+        EXPECT_EQ(G.TextoRodape(G.Columns()[1]).trimmed(), QString::number(Esperado.second));
+        EXPECT_EQ(Soma(G, Campo), Esperado.first);
+        EXPECT_EQ(Rodape(G, Campo), FormatCurr(QStringLiteral("###,###,##0.00"), Esperado.first));
+        EXPECT_EQ(G.AlinhamentoRodape(Coluna(G, Campo)), Qt::AlignRight);
+    }
 
     std::unique_ptr<TForm> FTela;
     std::vector<TContaItemGen> ProximasLinhas;
@@ -169,6 +196,97 @@ TEST_F(TfrmLanFaturasReceberTest, AGoodsInvoiceIsEnteredStoredAndFinalised) {
                                  {{QStringLiteral("f"), id}});
     EXPECT_EQ(VarToStr(linha[0][0]) + VarToStr(linha[0][1]), QStringLiteral("FSUPER"));
     FotografarWidget(tela, QStringLiteral("lancamento_faturas_receber_finalizada"));
+}
+
+// Each grid counts its rows and sums their values under its columns: the
+// searches, the included notes and titles and the instalments, each against
+// the database's own sum of the same rows (another company's note and a
+// note of another customer stay out). No label under the grids is left.
+TEST_F(TfrmLanFaturasReceberTest, TheGridsCountAndSumUnderTheirColumns) {
+    Nota(1, 600.10);
+    Nota(2, 399.95);
+    Nota(3, 300, 0, "N", 8);
+    Nota(4, 777.77);
+    Executar(QStringLiteral("update notas set acodempresa = '2' where id = 4"));
+    Titulo(70, 300.05);
+    Titulo(71, 125.30);
+    auto& tela = Abrir<TfrmLanFaturasReceber>();
+    EXPECT_TRUE(tela.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^lblRodape"))).isEmpty());
+    ConferirRodape(*tela.dbgPesquisaNF, "VALOR_CONTABIL", {Currency(), 0});
+    Cliente(tela);
+    const QString notasLivres = QStringLiteral(
+        "from notas where acodempresa = '1' and acodcliente = 7 and tipo = 'S' and astatus in ('E', 'T') and "
+        "not exists (select 1 from faturas_items i where i.nota_id = notas.id)");
+    const auto notas = Somado(QStringLiteral("valor_contabil"), notasLivres);
+    ASSERT_EQ(notas.second, 2);
+    tela.PesquisarNotas();
+    ConferirRodape(*tela.dbgPesquisaNF, "VALOR_CONTABIL", notas);
+    tela.LancarNotaSelecionada();
+    ConferirRodape(*tela.dbgPesquisaNF, "VALOR_CONTABIL",
+                   Somado(QStringLiteral("valor_contabil"), notasLivres + QStringLiteral(" and id <> 1")));
+    tela.LancarTodasNotas();
+    ConferirRodape(*tela.dbgPesquisaNF, "VALOR_CONTABIL", {Currency(), 0});
+    // The blank row where a number is typed counts as no note.
+    ConferirRodape(*tela.dbgFaturas_Items, "VALOR_CONTABIL", notas);
+    tela.btnPesquisarContasClick();
+    const auto titulos = Somado(QStringLiteral("valor_nominal"),
+                                QStringLiteral("from contasreceber where acodempresa = '1' and cliente_id = 7"));
+    ConferirRodape(*tela.dbgPesquisaContas, "VALOR_NOMINAL", titulos);
+    tela.LancarTodasContas();
+    ConferirRodape(*tela.dbgContas_Items, "VALOR_NOMINAL", titulos);
+
+    Caixas.Responder(IDNO);
+    tela.AtualizarAcoes();
+    ASSERT_TRUE(tela.actDataSetPost->Execute());
+    const int id = int(VarToInt(tela.Fatura().Id()));
+    ProximasLinhas = {Linha("D", EncodeDate(2027, 1, 14), 300.33), Linha("D", EncodeDate(2027, 2, 14), 274.37)};
+    tela.actGerarDuplicatasExecute();
+    Caixas.Responder(IDNO);
+    tela.AtualizarAcoes();
+    ASSERT_TRUE(tela.actDataSetPost->Execute());
+    const auto parcelas = Somado(QStringLiteral("valor_nominal"),
+                                 QStringLiteral("from contasreceber where fatura_id = %1").arg(id));
+    ASSERT_EQ(parcelas.second, 2);
+    ConferirRodape(*tela.dbgContas_Receber, "VALOR_NOMINAL", parcelas);
+    ConferirRodape(*tela.dbgFaturas_Items, "VALOR_CONTABIL",
+                   Somado(QStringLiteral("n.valor_contabil - n.vr_iss"),
+                          QStringLiteral("from notas n join faturas_items i on (i.nota_id = n.id) "
+                                         "where i.fatura_id = %1 and i.tipo = 'N'")
+                              .arg(id)));
+    tela.resize(1366, 768);
+    FotografarWidget(tela, QStringLiteral("lancamento_faturas_receber_rodapes"));
+}
+
+// The parts and services invoice sums the parts and the services apart, under
+// the included notes and under the search (with the notes' values too).
+TEST_F(TfrmLanFaturasReceberTest, TheServiceInvoiceSumsPartsAndServicesApart) {
+    Nota(1, 500.25, 0, "N");
+    Nota(2, 1000.40, 50.15, "S");
+    Nota(3, 80.10, 0, "N");
+    Nota(4, 999.99, 0, "S");
+    Executar(QStringLiteral("update notas set acodempresa = '2' where id = 4"));
+    auto& tela = Abrir<TfrmLanFaturasReceberServicos>();
+    Cliente(tela);
+    tela.PesquisarNotas();
+    const QString livres = QStringLiteral(
+        "from notas where acodempresa = '1' and acodcliente = 7 and tipo = 'S' and astatus in ('E', 'T') ");
+    const auto pecas = Somado(QStringLiteral("valor_contabil"), livres + QStringLiteral("and especie = 'N'"));
+    const auto servicos =
+        Somado(QStringLiteral("valor_contabil - vr_iss"), livres + QStringLiteral("and especie = 'S'"));
+    const auto contabil = Somado(
+        QStringLiteral("case especie when 'N' then valor_contabil - vr_iss else valor_contabil end"), livres);
+    ASSERT_EQ(contabil.second, 3);
+    TDBGrid& busca = *tela.dbgPesquisaNF;
+    ConferirRodape(busca, "VALOR_PECAS", {pecas.first, contabil.second});
+    ConferirRodape(busca, "VALOR_SERVICOS", {servicos.first, contabil.second});
+    ConferirRodape(busca, "VALOR_CONTABIL", contabil);
+    tela.LancarTodasNotas();
+    TDBGrid& notas = *tela.dbgFaturas_Items;
+    ConferirRodape(notas, "VALOR_PECAS", {pecas.first, contabil.second});
+    ConferirRodape(notas, "VALOR_SERVICOS", {servicos.first, contabil.second});
+    EXPECT_TRUE(Rodape(notas, "VR_ISS").isEmpty());
+    tela.resize(1366, 768);
+    FotografarWidget(tela, QStringLiteral("lancamento_faturas_receber_servicos_rodapes"));
 }
 
 // Finalising needs the supervisor: a cancelled prompt changes nothing.
@@ -379,9 +497,10 @@ TEST_F(TfrmLanFaturasReceberTest, ANoteNumberTypedInTheGridIsLookedUp) {
     EXPECT_EQ(tela.Fatura().Notas.size(), 1u);
     EXPECT_EQ(Texto(tela.edtVrContabil), QStringLiteral("650,00"));
     // The grid shows the note and the blank row where the next number goes.
-    ASSERT_EQ(tela.dbgFaturas_Items->topLevelItemCount(), 2);
-    EXPECT_EQ(tela.dbgFaturas_Items->topLevelItem(0)->text(0), QStringLiteral("6"));
-    EXPECT_TRUE(tela.dbgFaturas_Items->topLevelItem(1)->text(0).isEmpty());
+    const QStringList linhas = tela.dbgFaturas_Items->Textos();
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("6|"))) << qPrintable(linhas[0]);
+    EXPECT_EQ(linhas[1], QStringLiteral("|||"));
 }
 
 // Typing on the grid's blank row and Enter reach the look-up.
@@ -392,9 +511,9 @@ TEST_F(TfrmLanFaturasReceberTest, TypingOnTheBlankRowIncludesTheNote) {
     // Leaving the number box starts the new invoice; the customer comes after.
     tela.edtCodParticipante->setFocus();
     Cliente(tela);
-    QTreeWidget* grade = tela.dbgFaturas_Items;
+    TGradeFatura* grade = tela.dbgFaturas_Items;
     grade->setFocus();
-    grade->setCurrentItem(grade->topLevelItem(grade->topLevelItemCount() - 1), 0);
+    grade->IrPara(grade->Linhas() - 1);
     QTest::keyClicks(grade, QStringLiteral("5"));
     QWidget* editor = QApplication::focusWidget();
     ASSERT_TRUE(qobject_cast<QLineEdit*>(editor));

@@ -4,6 +4,7 @@
 // check), the consumer note's situations by tax legend, and a note saved with
 // its courier.
 #include "LancamentoTeste.h"
+#include "../../qd_pre_lancamento_telas/tests/CoberturaFaixas.h"
 
 #include <fmLanNF1SaiVENDA.h>
 #include <fmLanNFVCSai.h>
@@ -12,6 +13,7 @@
 #include <uNFe_Util.h>
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 
 namespace tst_fmCustomLanNotaFiscalSai_impl {
@@ -142,6 +144,25 @@ TEST_F(LanSaidaTeste, EstoqueSaiComFatorNaSaidaESemFatorNaVenda) {
         EXPECT_EQ(NaTela([&] { Tela().GravacaoSaida().DoBaixarEstoque(900); },
                          QStringLiteral("select setor_id, nqtdemov, aobservacao from movestoq where anumnota = '900'")),
                   QLatin1String(c.Movimento));
+    }
+}
+
+// With batches controlled, the batch and its two dates stand under one
+// "Validade" band, over exactly those three columns; without, neither the
+// columns nor the band show.
+TEST_F(LanSaidaTeste, LoteEDatasSobAFaixaValidade) {
+    for (const bool lote : {true, false}) {
+        SCOPED_TRACE(lote);
+        Executar(QStringLiteral("update tabparam set controla_lote = '%1'").arg(lote ? QStringLiteral("T") : QStringLiteral("F")));
+        Config->RecarregarParametros();
+        Abrir<TfrmLanNF1SaiVenda>();
+        TDBGrid& grade = *Tela().dbgItens;
+        // The group at the grid's end, scrolled into view.
+        const int ultima = grade.model()->columnCount() - 1;
+        grade.scrollTo(grade.model()->index(0, ultima));
+        grade.horizontalScrollBar()->setValue(grade.horizontalScrollBar()->maximum());
+        EXPECT_EQ(Cobertura(Tela(), grade),
+                  lote ? QStringLiteral("Validade: lote,data_fabricacao,data_vencimento") : QString());
     }
 }
 

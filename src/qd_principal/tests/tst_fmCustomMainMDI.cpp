@@ -1,9 +1,11 @@
 // The main window's MDI area on a 1366×768 screen, with the demo database:
 // the NF-e emission form, taller than the area, opens at its top-left and
 // scrolls; a form opened while the window was narrow comes back inside it
-// when the window widens.
+// when the window widens; the receivable invoice with its grids' footers.
 #include "EstacaoDemo.h"
 
+#include <CustomEdit.h>
+#include <DateUtils.h>
 #include <QdFotos.h>
 #include <QdTelas.h>
 #include <dm1_ger.h>
@@ -11,6 +13,8 @@
 #include <dmUsuarios.h>
 #include <fmCadProdutos.h>
 #include <fmCustomEmiNotaFiscal.h>
+#include <fmLanFaturasReceber.h>
+#include <frPeriodo.h>
 #include <fmMainVeltrano.h>
 
 #include <QApplication>
@@ -89,6 +93,37 @@ TEST_F(TAreaMDIDemoTest, TheEmissionFormFitsOrScrollsOnA1366x768Screen) {
         EXPECT_LE(sub->geometry().bottom(), area->viewport()->rect().bottom());
     }
     FotografarWidget(*Janela, QStringLiteral("fmCustomMain_1366x768_emissao"));
+}
+
+// The receivable invoice inside the area, the demo customer with the most
+// free notes searched over their whole span: each grid counts and sums
+// under its columns.
+TEST_F(TAreaMDIDemoTest, TheInvoiceScreenShowsItsGridsFootersOnA1366x768Screen) {
+    Mostrar(1366, 768);
+    QMdiSubWindow* sub = Abrir("actAbrirLanFaturasCR");
+    ASSERT_TRUE(sub);
+    auto* tela = dynamic_cast<TfrmLanFaturasReceber*>(sub->widget());
+    ASSERT_TRUE(tela);
+    ExpectDentro(sub, Janela->MDIClient());
+    const auto cliente = Consultar(QStringLiteral(
+        "select first 1 n.acodcliente, min(n.dvenda), max(n.dvenda), count(*) from notas n where n.acodempresa = '1' "
+        "and n.tipo = 'S' and n.astatus in ('E', 'T') and n.especie <> 'R' and n.acodcliente is not null and not exists "
+        "(select 1 from faturas_items i where i.nota_id = n.id) group by 1 order by 4 desc"));
+    if (!cliente.isEmpty()) {
+        tela->edtNumeroFatura->setFocus();
+        tela->edtCodParticipante->setFocus();
+        tela->edtCodParticipante->SetText(cliente[0].value(0).toString());
+        tela->edtCodParticipanteExit();
+        tela->fmePeriodo1->SetDataInicial(QVariant::fromValue(DateOf(VarToDateTime(cliente[0].value(1)))));
+        tela->fmePeriodo1->SetDataFinal(QVariant::fromValue(DateOf(VarToDateTime(cliente[0].value(2)))));
+        tela->PesquisarNotas();
+        EXPECT_EQ(tela->dbgPesquisaNF->TextoRodape(tela->dbgPesquisaNF->Columns()[1]),
+                  QString::number(cliente[0].value(3).toInt()));
+    }
+    for (TDBGrid* g : {static_cast<TDBGrid*>(tela->dbgFaturas_Items), static_cast<TDBGrid*>(tela->dbgPesquisaNF),
+                       static_cast<TDBGrid*>(tela->dbgContas_Receber)})
+        EXPECT_EQ(g->TextoRodape(g->Columns()[0]), QStringLiteral("Qtde Reg.:")) << g->objectName().toStdString();
+    FotografarWidget(*Janela, QStringLiteral("fmCustomMain_1366x768_faturas_receber"));
 }
 
 TEST_F(TAreaMDIDemoTest, AFormOpenedOnANarrowWindowComesBackInsideWhenItWidens) {

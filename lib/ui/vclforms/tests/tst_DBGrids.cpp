@@ -723,6 +723,29 @@ TEST_F(TDBGridFaixasTest, FooterSumIsCurrencyOfTheRowsShownThroughFiltersAndEdit
     EXPECT_TRUE(Grade.findChild<QWidget*>(QStringLiteral("pnlRodape"))->isVisible());
 }
 
+// A sum keyed by a field counts each key once: the rows sharing a code
+// (one product listed twice) add its price once, through a filter too.
+TEST_F(TDBGridFaixasTest, FooterSumByKeyCountsEachKeyOnce) {
+    Preco->SetRodapeSoma(QStringLiteral("%.2n"), QStringLiteral("CODIGO"));
+    Ativar();
+    const auto moeda = [this] { return Grade.ValorRodape(*Preco).value<Currency>(); };
+    EXPECT_EQ(moeda(), StrToCurr(QStringLiteral("13,95")));
+    ASSERT_TRUE(Produtos.Locate(QStringLiteral("NOME"), QStringLiteral("PORCA")));
+    const int codigo = Produtos.FieldByName(QStringLiteral("CODIGO")).AsInteger();
+    const QString preco = Produtos.FieldByName(QStringLiteral("PRECO")).AsString();
+    Inserir(codigo, "PORCA", preco.toLatin1().constData(), "T");
+    EXPECT_EQ(Grade.Model().rowCount(), 4);
+    EXPECT_EQ(moeda(), StrToCurr(QStringLiteral("13,95")));
+    EXPECT_EQ(Grade.TextoRodape(*Preco), QStringLiteral("13,95"));
+    Inserir(codigo + 100, "PORCA LARGA", preco.toLatin1().constData(), "T");
+    EXPECT_EQ(moeda(), StrToCurr(QStringLiteral("13,95")) + StrToCurr(preco));
+    Produtos.OnFilterRecord = [](TDataSet& D, bool& Aceitar) {
+        Aceitar = D.FieldByName(QStringLiteral("ATIVO")).AsString() == QStringLiteral("T");
+    };
+    Produtos.SetFiltered(true);
+    EXPECT_EQ(moeda(), StrToCurr(QStringLiteral("13,60")) + StrToCurr(preco));
+}
+
 TEST_F(TDBGridFaixasTest, FooterOfATotalsQueryFollowsItsRow) {
     TClientDataSet totais;
     totais.FieldDefs().Add(QStringLiteral("TOTAL"), ftBCD, 2);

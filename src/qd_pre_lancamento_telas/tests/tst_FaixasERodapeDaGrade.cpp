@@ -15,7 +15,7 @@
 // A band leaves a hidden column out and keeps the others; a column moved
 // away takes its group with it into a band of its own; the footer cells keep
 // to their fields.
-TEST(TFaixasGradeTest, LabelsFollowHiddenAndMovedColumns) {
+TEST(FaixasERodapeDaGradeTest, LabelsFollowHiddenAndMovedColumns) {
     const struct {
         const char* Caso;
         std::function<void(TColumns&)> Mudar;
@@ -53,7 +53,7 @@ TEST(TFaixasGradeTest, LabelsFollowHiddenAndMovedColumns) {
 
 // Every column's width set again at once, as after each open of the
 // dataset, and then a user's drag: the bands follow both.
-TEST(TFaixasGradeTest, BandsFollowTheGridsLayoutOnceNotPerColumn) {
+TEST(FaixasERodapeDaGradeTest, BandsFollowTheGridsLayoutOnceNotPerColumn) {
     QWidget janela;
     auto* grade = new TDBGrid(&janela);
     for (const char* f : {"A", "B", "C", "D", "E", "F"}) grade->Columns().Add(QLatin1String(f)).SetWidth(60);
