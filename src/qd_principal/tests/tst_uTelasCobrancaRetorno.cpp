@@ -4,6 +4,7 @@
 // account, agreement, bank or beneficiary is refused before anything is
 // written; the reading dialog opens from its action. The cash-flow reports
 // of the same hub file, on the demo's December.
+#include "BaixasRetorno.h"
 #include "HubDemo.h"
 #include "RetornosCnab.h"
 
@@ -73,8 +74,20 @@ protected:
         leitura.OnLog = [Log](const QString& Linha) {
             if (Log) *Log << Linha;
         };
-        return leitura.Ler(Caminho, 5);
+        const QString titulo = QStringLiteral("Ler %1 (%2)").arg(++FLeituras).arg(QFileInfo(Caminho).fileName());
+        try {
+            const int baixados = leitura.Ler(Caminho, 5);
+            Baixas.Registrar(titulo + QStringLiteral(": %1 baixados").arg(baixados));
+            return baixados;
+        } catch (const Exception& e) {
+            Baixas.Registrar(titulo + QStringLiteral(": ") + e.Message());
+            throw;
+        }
     }
+    // What the dialog's readings wrote too.
+    void TearDown() override { Baixas.Registrar(QStringLiteral("fim")); }
+    TBaixasRetorno Baixas{[this](const QString& Sql) { return Consultar(Sql); }};
+    int FLeituras = 0;
     static QString Erro(const std::function<void()>& F) {
         try {
             F();
