@@ -108,6 +108,7 @@ protected:
         });
         g->Gerar(Inicio, Fim, Parametros, NomeArquivo);
         const QByteArray b = QdTeste::LerArquivo(NomeArquivo);
+        Guardar(b);
         QStringList linhas = QString::fromLatin1(b).split(QStringLiteral("\r\n"));
         EXPECT_EQ(linhas.takeLast(), QString()) << "the file ends with CR LF";
         EXPECT_EQ(linhas, g->Linhas());
@@ -115,6 +116,21 @@ protected:
         EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString() << "\n" << linhas.join(u'\n').toStdString();
         return linhas;
     }
+    // With QD_SPED_SAIDA naming a folder, each file a case writes is kept
+    // there too, so that two builds' files can be compared byte for byte
+    // (scripts/sped-demo.sh).
+    void Guardar(const QByteArray& Bytes) {
+        const QString saida = qEnvironmentVariable("QD_SPED_SAIDA");
+        if (saida.isEmpty()) return;
+        const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+        const QString nome = QStringLiteral("%1.%2-%3.txt")
+                                 .arg(QString::fromLatin1(t->test_suite_name()), QString::fromLatin1(t->name()))
+                                 .arg(++FGuardados)
+                                 .replace(u'/', u'_');
+        ASSERT_TRUE(QDir().mkpath(saida));
+        QdTeste::GravarArquivo(QDir(saida).filePath(nome), Bytes);
+    }
+    int FGuardados = 0;
     static QStringList Registros(const QStringList& Linhas, const QString& Reg) {
         QStringList r;
         for (const QString& l : Linhas)

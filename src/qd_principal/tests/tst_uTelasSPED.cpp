@@ -359,6 +359,62 @@ TEST_F(TTelasSPEDTest, CadaMesDaDemonstracaoConfereComAsNotas) {
     }
 }
 
+// Each demo company's months under each profile and kind of operation the
+// export offers, every kind of document on: the file is written and passes
+// the structural check. With QD_SPED_SAIDA naming a folder, each file and the
+// pre-flight findings of its run are also written there, so that two builds'
+// files can be compared byte for byte (scripts/sped-demo.sh).
+TEST_F(TTelasSPEDTest, CadaPerfilEOperacaoDaDemonstracaoGeraArquivoValido) {
+    const auto restaurar = qScopeGuard([] { EmpresaAtual->FindByKey(QStringLiteral("1")); });
+    const QString saida = qEnvironmentVariable("QD_SPED_SAIDA");
+    for (const char* empresa : {"1", "2"}) {
+        ASSERT_TRUE(EmpresaAtual->FindByKey(QString::fromLatin1(empresa)));
+        for (const QDate inicio : {QDate(2026, 10, 1), QDate(2026, 11, 1), QDate(2026, 12, 1)})
+            for (const char* perfil : {"", "A", "B"})
+                for (const char* operacao : {"A", "S", "E"}) {
+                    const QString nome = QStringLiteral("sped-%1-%2-%3-%4.txt")
+                                             .arg(QLatin1String(empresa), inicio.toString(QStringLiteral("yyyyMM")),
+                                                  *perfil ? QLatin1String(perfil) : QLatin1String("proprio"),
+                                                  QLatin1String(operacao));
+                    SCOPED_TRACE(nome.toStdString());
+                    const QDate fim = inicio.addMonths(1).addDays(-1);
+                    TBundle p;
+                    p.SetString(QStringLiteral("sped.arquivo.pasta"), Saida.Caminho());
+                    p.SetString(QStringLiteral("sped.tipo_operacao"), QLatin1String(operacao));
+                    if (*perfil) p.SetString(QStringLiteral("sped.perfil"), QLatin1String(perfil));
+                    for (const char* k : {"sped.documentos.notas", "sped.documentos.cupons", "sped.documentos.cfe",
+                                          "sped.documentos.cte"})
+                        p.SetBoolean(QLatin1String(k), true);
+                    auto g = TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(203);
+                    const TDateTime ini = EncodeDate(inicio.year(), inicio.month(), inicio.day());
+                    const TDateTime fin = EncodeDate(fim.year(), fim.month(), fim.day());
+                    QByteArray pendencias;
+                    for (const SPED::TPendencia& x : g->Verificar(ini, fin, p))
+                        pendencias += (x.Documento + u'|' + x.Data.toString(Qt::ISODate) + u'|' + x.Registro + u'|' +
+                                       x.Descricao + u'\n')
+                                          .toUtf8();
+                    QString arquivo;
+                    try {
+                        g->Gerar(ini, fin, p, arquivo);
+                    } catch (const Exception& e) {
+                        ADD_FAILURE() << e.Message().toStdString();
+                        continue;
+                    }
+                    const QByteArray bytes = QdTeste::LerArquivo(arquivo);
+                    QStringList linhas = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+                    linhas.removeLast();
+                    const QStringList faltas = VerificadorSPED::Verificar(linhas);
+                    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+                    QFile::remove(arquivo);
+                    if (!saida.isEmpty()) {
+                        ASSERT_TRUE(QDir().mkpath(saida));
+                        QdTeste::GravarArquivo(QDir(saida).filePath(nome), bytes);
+                        QdTeste::GravarArquivo(QDir(saida).filePath(nome + QStringLiteral(".pendencias")), pendencias);
+                    }
+                }
+    }
+}
+
 TEST_F(TTelasSPEDTest, FalhaNoBlocoCNaoGravaArquivoEFicaNoLog) {
     // A note whose lines add up beyond what an amount can hold: the analytic
     // records of block C fail on it.
