@@ -1,10 +1,11 @@
 // What a reading of bank return files wrote, for comparing two builds of
 // the reader: with QD_RETORNO_BAIXAS naming a folder, each case writes there
-// a file of its own, and each Registrar appends to it every column of every
-// row of every table of the schema that was added or removed since the last
-// one (the first against the rows the case started with). Timestamps the
-// server stamps with its own clock are shown as "<relógio>", so two runs of
-// one build give the same file. Without the variable nothing is read.
+// a file of its own. Registrar appends to it every column of every row of
+// the tables a reading writes (Tabelas) that was added or removed since the
+// last call; RegistrarTudo the same over every table of the schema, so that
+// what a reading wrote anywhere else shows by the end of the case. Timestamps
+// the server stamps with its own clock are shown as "<relógio>", so two runs
+// of one build give the same file. Without the variable nothing is read.
 #pragma once
 
 #include <Currency.h>
@@ -27,7 +28,8 @@ class TBaixasRetorno {
 public:
     using TConsultar = std::function<QList<fb::Row>(const QString&)>;
 
-    explicit TBaixasRetorno(TConsultar Consultar) : FConsultar(std::move(Consultar)) {
+    TBaixasRetorno(TConsultar Consultar, QStringList Tabelas)
+        : FConsultar(std::move(Consultar)), FTabelas(std::move(Tabelas)) {
         const QString pasta = qEnvironmentVariable("QD_RETORNO_BAIXAS");
         if (pasta.isEmpty()) return;
         const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -35,13 +37,20 @@ public:
         FArquivo = QDir(pasta).filePath(QString::fromLatin1(t->test_suite_name()) + u'.' +
                                         QString::fromLatin1(t->name()) + QStringLiteral(".txt"));
         QFile::remove(FArquivo);
-        FLinhas = Ler();
+        FLinhas = Ler(TodasAsTabelas());
     }
 
-    // Appends what changed since the last call, under Titulo.
+    // Appends what changed in Tabelas since the last call, under Titulo.
     void Registrar(const QString& Titulo) {
-        if (FArquivo.isEmpty()) return;
-        const QHash<QString, QStringList> agora = Ler();
+        if (!FArquivo.isEmpty()) Registrar(Titulo, FTabelas);
+    }
+    void RegistrarTudo(const QString& Titulo) {
+        if (!FArquivo.isEmpty()) Registrar(Titulo, TodasAsTabelas());
+    }
+
+private:
+    void Registrar(const QString& Titulo, const QStringList& Tabelas) {
+        const QHash<QString, QStringList> agora = Ler(Tabelas);
         QByteArray saida = "# " + Titulo.toUtf8() + '\n';
         QStringList tabelas = agora.keys();
         std::sort(tabelas.begin(), tabelas.end());
@@ -54,12 +63,19 @@ public:
             for (const QString& l : saiu) saida += "- " + tabela.toUtf8() + '|' + l.toUtf8() + '\n';
             for (const QString& l : entrou) saida += "+ " + tabela.toUtf8() + '|' + l.toUtf8() + '\n';
         }
-        FLinhas = agora;
+        for (auto t = agora.cbegin(); t != agora.cend(); ++t) FLinhas[t.key()] = t.value();
         QFile f(FArquivo);
         if (f.open(QIODevice::Append)) f.write(saida);
     }
-
-private:
+    // Every table of the schema: its own, not the engine's, and no view.
+    QStringList TodasAsTabelas() const {
+        QStringList tabelas;
+        for (const fb::Row& r : FConsultar(QStringLiteral(
+                 "select trim(rdb$relation_name) from rdb$relations where coalesce(rdb$system_flag, 0) = 0 and "
+                 "rdb$view_blr is null and rdb$relation_type = 0")))
+            tabelas << r[0].toString();
+        return tabelas;
+    }
     static QString Valor(const QVariant& V) {
         if (V.isNull()) return QStringLiteral("<null>");
         if (V.metaType() == QMetaType::fromType<TDateTime>()) {
@@ -74,13 +90,10 @@ private:
         if (V.typeId() == QMetaType::QByteArray) return QString::fromLatin1(V.toByteArray().toHex());
         return V.toString();
     }
-    // Every row of every table of the schema, each as its columns joined, sorted.
-    QHash<QString, QStringList> Ler() const {
+    // Every row of each table, each as its columns joined, sorted.
+    QHash<QString, QStringList> Ler(const QStringList& Tabelas) const {
         QHash<QString, QStringList> linhas;
-        for (const fb::Row& r : FConsultar(QStringLiteral(
-                 "select trim(rdb$relation_name) from rdb$relations where coalesce(rdb$system_flag, 0) = 0 and "
-                 "rdb$view_blr is null and rdb$relation_type = 0"))) {
-            const QString tabela = r[0].toString();
+        for (const QString& tabela : Tabelas) {
             QStringList& l = linhas[tabela];
             for (const fb::Row& linha : FConsultar(QStringLiteral("select * from \"%1\"").arg(tabela))) {
                 QStringList campos;
@@ -93,6 +106,7 @@ private:
     }
 
     TConsultar FConsultar;
+    QStringList FTabelas;
     QString FArquivo;
     QHash<QString, QStringList> FLinhas;
 };

@@ -85,8 +85,11 @@ protected:
         }
     }
     // What the dialog's readings wrote too.
-    void TearDown() override { Baixas.Registrar(QStringLiteral("fim")); }
-    TBaixasRetorno Baixas{[this](const QString& Sql) { return Consultar(Sql); }};
+    void TearDown() override { Baixas.RegistrarTudo(QStringLiteral("fim")); }
+    TBaixasRetorno Baixas{[this](const QString& Sql) { return Consultar(Sql); },
+                          {QStringLiteral("ARQUIVOS_RETORNO"), QStringLiteral("ARQUIVOS_RETORNO_TITULOS"),
+                           QStringLiteral("CONTASRECEBER"), QStringLiteral("CONTAS"), QStringLiteral("HISTORICOCONTAS"),
+                           QStringLiteral("LOG_SYS")}};
     int FLeituras = 0;
     static QString Erro(const std::function<void()>& F) {
         try {
