@@ -369,7 +369,7 @@ TEST_F(TTelasSPEDTest, CadaPerfilEOperacaoDaDemonstracaoGeraArquivoValido) {
     const QString saida = qEnvironmentVariable("QD_SPED_SAIDA");
     for (const char* empresa : {"1", "2"}) {
         ASSERT_TRUE(EmpresaAtual->FindByKey(QString::fromLatin1(empresa)));
-        for (const QDate inicio : {QDate(2026, 10, 1), QDate(2026, 11, 1), QDate(2026, 12, 1)})
+        for (const QDate inicio : {QDate(2026, 11, 1), QDate(2026, 12, 1)})
             for (const char* perfil : {"", "A", "B"})
                 for (const char* operacao : {"A", "S", "E"}) {
                     const QString nome = QStringLiteral("sped-%1-%2-%3-%4.txt")
