@@ -619,6 +619,23 @@ TEST(TApuracaoICMSTest, SaldoAPagarOuCredorATransportar) {
 
 // A period without documents is a valid file: blocks declared without data,
 // E110 at zero and no obligation to pay.
+// A note of the series 890 to 899 (the tax office's own, for notes issued
+// on its behalf) is told with COD_SIT 08, a regular one of another series
+// with its own situation; both with their lines and analytic records.
+TEST_F(TGeradorSPEDTest, SerieDoFiscoDaSituacaoOito) {
+    Nota(16, "E", "01", "E", 506, "F", 40);
+    Item(16, 1, "0001", 1, 40, "000", "1102", 18);
+    Nota(17, "E", "01", "E", 507, "F", 40);
+    Item(17, 1, "0001", 1, 40, "000", "1102", 18);
+    Executar(QStringLiteral("update notas set serie = '890' where id = 16"));
+    Executar(QStringLiteral("update notas set serie = '889' where id = 17"));
+    QStringList situacoes;
+    for (const QString& l : Registros(Gerar(), QStringLiteral("C100")))
+        situacoes << l.section(u'|', 8, 8) + u':' + l.section(u'|', 7, 7) + u':' + l.section(u'|', 6, 6);
+    situacoes.sort();
+    EXPECT_EQ(situacoes, QStringList({QStringLiteral("506:890:08"), QStringLiteral("507:889:00")}));
+}
+
 TEST_F(TGeradorSPEDTest, PeriodoVazioDaUmArquivoValido) {
     const QStringList linhas = Gerar();
     EXPECT_TRUE(linhas.contains(QStringLiteral("|C001|1|")));
