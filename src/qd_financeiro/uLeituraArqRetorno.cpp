@@ -259,11 +259,7 @@ struct TTituloAchado {
 class TBaixaTitulos {
 public:
     TBaixaTitulos(const TDBContext& Ctx, const QString& Empresa, int Agente, int Conta, int Usuario, int ArquivoId,
-                  const TArquivoRetorno& A, TContas& ContasEmpresa, std::function<void(const QString&)> Log)
-        : FCtx(Ctx), FEmpresa(Empresa), FAgente(Agente), FConta(Conta), FUsuario(Usuario), FArquivoId(ArquivoId),
-          FArquivo(A), FContas(ContasEmpresa), FLog(std::move(Log)) {
-        contasCliente.Direito = QStringLiteral("LEITURA_ARQ_RET");
-    }
+                  const TArquivoRetorno& A, TContas& ContasEmpresa, std::function<void(const QString&)> Log);
 
     // Settles T when the file may settle it; true when it did.
     bool Baixar(TKitTitulo& T);
@@ -284,23 +280,7 @@ private:
     TContas& FContas;
     std::function<void(const QString&)> FLog;
 
-    // An own number names one title of the agent: the agent's titles
-    // first, then those of no agent; two at the first level found are no
-    // title the file can be said to pay.
-    std::unique_ptr<TIBQuery> qTitulo = Consulta(FCtx, QStringLiteral(
-        "select id, status, iif(agente_cobranca_id = :agente, 0, 1), documento, desdobramento from contasreceber "
-        "where acodempresa = :empresa and (agente_cobranca_id = :agente or agente_cobranca_id is null) and "
-        "(nosso_numero = :nn or trim(leading '0' from nosso_numero) = :nz) order by 3, id"));
-    // The title's log row by its key alone: joined to the file, the engine
-    // went through every title of the file being read, per title.
-    std::unique_ptr<TIBQuery> qJaLido = Consulta(FCtx, QStringLiteral(
-        "select arquivo_retorno_id from arquivos_retorno_titulos where acodempresa = :empresa and "
-        "contasreceber_id = :titulo and ocorrencia = :ocorrencia"));
-    std::unique_ptr<TIBQuery> qLidoEm = Consulta(FCtx, QStringLiteral("select data_hora from arquivos_retorno where id = :id"));
-    std::unique_ptr<TIBQuery> insTitulo = Consulta(FCtx, QStringLiteral(
-        "insert into arquivos_retorno_titulos (arquivo_retorno_id, acodempresa, contasreceber_id, ocorrencia, "
-        "nosso_numero, valor_pago, data_ocorrencia) values (:arquivo, :empresa, :titulo, :ocorrencia, :nn, "
-        ":pago, :data)"));
+    std::unique_ptr<TIBQuery> qTitulo, qJaLido, qLidoEm, insTitulo;
     TContasReceber titulos{nullptr, FCtx};
     TClientes clientes{nullptr, FCtx};
     TContas contasCliente{nullptr, FCtx};
@@ -309,6 +289,31 @@ private:
     const bool obsParaContas = GetLocalConfig().GetObsCpCrParaContas();
     std::optional<TLogSistemaNaTransacao> logTitulos;  // made at the first title settled
 };
+
+TBaixaTitulos::TBaixaTitulos(const TDBContext& Ctx, const QString& Empresa, int Agente, int Conta, int Usuario,
+                             int ArquivoId, const TArquivoRetorno& A, TContas& ContasEmpresa,
+                             std::function<void(const QString&)> Log)
+    : FCtx(Ctx), FEmpresa(Empresa), FAgente(Agente), FConta(Conta), FUsuario(Usuario), FArquivoId(ArquivoId),
+      FArquivo(A), FContas(ContasEmpresa), FLog(std::move(Log)),
+      // An own number names one title of the agent: the agent's titles
+      // first, then those of no agent; two at the first level found are no
+      // title the file can be said to pay.
+      qTitulo(Consulta(Ctx, QStringLiteral(
+          "select id, status, iif(agente_cobranca_id = :agente, 0, 1), documento, desdobramento from contasreceber "
+          "where acodempresa = :empresa and (agente_cobranca_id = :agente or agente_cobranca_id is null) and "
+          "(nosso_numero = :nn or trim(leading '0' from nosso_numero) = :nz) order by 3, id"))),
+      // The title's log row by its key alone: joined to the file, the engine
+      // went through every title of the file being read, per title.
+      qJaLido(Consulta(Ctx, QStringLiteral("select arquivo_retorno_id from arquivos_retorno_titulos where "
+                                           "acodempresa = :empresa and contasreceber_id = :titulo and ocorrencia = "
+                                           ":ocorrencia"))),
+      qLidoEm(Consulta(Ctx, QStringLiteral("select data_hora from arquivos_retorno where id = :id"))),
+      insTitulo(Consulta(Ctx, QStringLiteral(
+          "insert into arquivos_retorno_titulos (arquivo_retorno_id, acodempresa, contasreceber_id, ocorrencia, "
+          "nosso_numero, valor_pago, data_ocorrencia) values (:arquivo, :empresa, :titulo, :ocorrencia, :nn, "
+          ":pago, :data)"))) {
+    contasCliente.Direito = QStringLiteral("LEITURA_ARQ_RET");
+}
 
 bool TBaixaTitulos::Baixar(TKitTitulo& T) {
     const QString nn = T.NossoNumero().trimmed();
