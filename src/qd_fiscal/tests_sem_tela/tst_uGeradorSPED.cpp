@@ -623,12 +623,12 @@ TEST(TApuracaoICMSTest, SaldoAPagarOuCredorATransportar) {
 // on its behalf) is told with COD_SIT 08, a regular one of another series
 // with its own situation; both with their lines and analytic records.
 TEST_F(TGeradorSPEDTest, SerieDoFiscoDaSituacaoOito) {
-    Nota(16, "E", "01", "E", 506, "F", 40);
-    Item(16, 1, "0001", 1, 40, "000", "1102", 18);
-    Nota(17, "E", "01", "E", 507, "F", 40);
-    Item(17, 1, "0001", 1, 40, "000", "1102", 18);
-    Executar(QStringLiteral("update notas set serie = '890' where id = 16"));
-    Executar(QStringLiteral("update notas set serie = '889' where id = 17"));
+    for (const auto& [id, documento, serie] : {std::tuple{16, 506, "890"}, std::tuple{17, 507, "889"}}) {
+        Nota(id, "E", "01", "E", documento, "F", 40);
+        Item(id, 1, "0001", 1, 40, "000", "1102", 18);
+        Executar(QStringLiteral("update notas set serie = :serie where id = :id"),
+                 {{QStringLiteral("serie"), QString::fromLatin1(serie)}, {QStringLiteral("id"), id}});
+    }
     QStringList situacoes;
     for (const QString& l : Registros(Gerar(), QStringLiteral("C100")))
         situacoes << l.section(u'|', 8, 8) + u':' + l.section(u'|', 7, 7) + u':' + l.section(u'|', 6, 6);

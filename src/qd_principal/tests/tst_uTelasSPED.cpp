@@ -147,6 +147,17 @@ protected:
         EXPECT_EQ(Modais.Executados() - antes, Pendencias ? 2 : 1);
     }
     QString Falha;
+    // A month's run into Saida: every kind of document, the operation and
+    // the profile (empty: the company's own) given.
+    void Parametros(TBundle& P, const QString& Operacao, const QString& Perfil = {}) {
+        P.SetString(QStringLiteral("sped.arquivo.pasta"), Saida.Caminho());
+        P.SetString(QStringLiteral("sped.tipo_operacao"), Operacao);
+        if (!Perfil.isEmpty()) P.SetString(QStringLiteral("sped.perfil"), Perfil);
+        for (const char* k : {"sped.documentos.notas", "sped.documentos.cupons", "sped.documentos.cfe",
+                              "sped.documentos.cte"})
+            P.SetBoolean(QLatin1String(k), true);
+    }
+    static TDateTime Dia(const QDate& D) { return EncodeDate(D.year(), D.month(), D.day()); }
     QStringList Arquivos() { return QDir(Saida.Caminho()).entryList({QStringLiteral("sped-*.txt")}, QDir::Files); }
 
     std::unique_ptr<Tdm1> FDm;
@@ -324,14 +335,9 @@ TEST_F(TTelasSPEDTest, CadaMesDaDemonstracaoConfereComAsNotas) {
             const QDate fim = inicio.addMonths(1).addDays(-1);
             SCOPED_TRACE(std::string(empresa) + " " + inicio.toString(QStringLiteral("MM/yyyy")).toStdString());
             TBundle p;
-            p.SetString(QStringLiteral("sped.arquivo.pasta"), Saida.Caminho());
-            p.SetString(QStringLiteral("sped.tipo_operacao"), QStringLiteral("A"));
-            for (const char* k : {"sped.documentos.notas", "sped.documentos.cupons", "sped.documentos.cfe",
-                                  "sped.documentos.cte"})
-                p.SetBoolean(QLatin1String(k), true);
+            Parametros(p, QStringLiteral("A"));
             auto g = TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(203);
-            const TDateTime ini = EncodeDate(inicio.year(), inicio.month(), inicio.day());
-            const TDateTime fin = EncodeDate(fim.year(), fim.month(), fim.day());
+            const TDateTime ini = Dia(inicio), fin = Dia(fim);
             QStringList pendencias;
             for (const SPED::TPendencia& x : g->Verificar(ini, fin, p))
                 pendencias << x.Documento + QStringLiteral(" (") + x.Registro + QStringLiteral("): ") + x.Descricao;
@@ -379,15 +385,9 @@ TEST_F(TTelasSPEDTest, CadaPerfilEOperacaoDaDemonstracaoGeraArquivoValido) {
                     SCOPED_TRACE(nome.toStdString());
                     const QDate fim = inicio.addMonths(1).addDays(-1);
                     TBundle p;
-                    p.SetString(QStringLiteral("sped.arquivo.pasta"), Saida.Caminho());
-                    p.SetString(QStringLiteral("sped.tipo_operacao"), QLatin1String(operacao));
-                    if (*perfil) p.SetString(QStringLiteral("sped.perfil"), QLatin1String(perfil));
-                    for (const char* k : {"sped.documentos.notas", "sped.documentos.cupons", "sped.documentos.cfe",
-                                          "sped.documentos.cte"})
-                        p.SetBoolean(QLatin1String(k), true);
+                    Parametros(p, QLatin1String(operacao), QLatin1String(perfil));
                     auto g = TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(203);
-                    const TDateTime ini = EncodeDate(inicio.year(), inicio.month(), inicio.day());
-                    const TDateTime fin = EncodeDate(fim.year(), fim.month(), fim.day());
+                    const TDateTime ini = Dia(inicio), fin = Dia(fim);
                     QByteArray pendencias;
                     for (const SPED::TPendencia& x : g->Verificar(ini, fin, p))
                         pendencias += (x.Documento + u'|' + x.Data.toString(Qt::ISODate) + u'|' + x.Registro + u'|' +
