@@ -207,7 +207,6 @@ void TfrmConAvanPedidosVenda::CriarAcoes() {
 
 void TfrmConAvanPedidosVenda::FormCreate() {
     TfrmCustomConAvanPedidosClientes::FormCreate();
-    DSDados.SetDataSet(&Model().GetDados());
     for (TztEdit* e : {edtCodCliente, edtCodTransportador, edtNumero, edtCodEntregador}) e->SetAsInteger(0);
     for (TztEdit* e : {edtNomeCliente, edtNomeTransportador, edtNomeEntregador}) e->SetText(QString());
     LerAjustes();
@@ -221,8 +220,6 @@ void TfrmConAvanPedidosVenda::FormCreate() {
                   {chkIntermediador, ckbIntermediador}};
     for (const auto& l : listas) l.Lista->setEnabled(l.Caixa->isChecked());
     TColumns& colunas = dbgResultados->Columns();
-    const QVariant usuario = uCompras::CodigoUsuario();
-    colunas[colunas.IndexOf(QStringLiteral("ID"))].SetVisible(!usuario.isNull() && usuario.toInt() == 0);
     const bool orvanti = Config && Config->GetTemIntegracaoOrvanti();
     for (const char* c : {"ORVANTI_TRANSACAO_ID", "ORVANTI_TRANSACAO_CANC_ID"})
         colunas[colunas.IndexOf(QLatin1String(c))].SetVisible(orvanti);

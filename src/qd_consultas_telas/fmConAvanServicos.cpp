@@ -146,7 +146,6 @@ void TfrmConAvanServicos::CriarAcoes() {
 
 void TfrmConAvanServicos::FormCreate() {
     TfrmCustomConAvanPedidosClientes::FormCreate();
-    DSDados.SetDataSet(&Model().GetDados());
     for (TztEdit* e : {edtCodCliente, edtCodRecepcionista, edtCodTecnico, edtCodSituacao, edtNumero})
         e->SetAsInteger(0);
     for (TztEdit* e : {edtNomeCliente, edtNomeRecepcionista, edtNomeTecnico, edtDescrSituacao, edtPlaca})
@@ -160,9 +159,6 @@ void TfrmConAvanServicos::FormCreate() {
     cboFaturado->setCurrentIndex(qBound(0, cfg.LerInteger(s + QStringLiteral("ComboBoxFaturado"), 0), 2));
     cboFaturadoServicos->setCurrentIndex(
         qBound(0, cfg.LerInteger(s + QStringLiteral("ComboBoxFaturadoServicos"), 0), 2));
-    TColumns& colunas = dbgResultados->Columns();
-    const QVariant usuario = uCompras::CodigoUsuario();
-    colunas[colunas.IndexOf(QStringLiteral("ID"))].SetVisible(!usuario.isNull() && usuario.toInt() == 0);
 }
 
 void TfrmConAvanServicos::FormDestroy() {

@@ -156,6 +156,14 @@ void TfrmCustomConAvanPedidosClientes::Apresentar(const char* Nome, const char* 
     lblNomeConsulta->setText(Tx(Titulo));
 }
 
+void TfrmCustomConAvanPedidosClientes::FormCreate() {
+    TfrmCustomConAvanPedidos::FormCreate();
+    DSDados.SetDataSet(&FPedidos->GetDados());
+    TColumns& colunas = dbgResultados->Columns();
+    const QVariant usuario = uCompras::CodigoUsuario();
+    colunas[colunas.IndexOf(QStringLiteral("ID"))].SetVisible(!usuario.isNull() && usuario.toInt() == 0);
+}
+
 void TfrmCustomConAvanPedidosClientes::Montar(TConAvanPedidosModel* Modelo) {
     FPedidos = Modelo;
     CriarFiltros();

@@ -66,6 +66,8 @@ protected:
     // Refuses a search the check lists leave empty.
     virtual void ConferirEscolhas() = 0;
     void FormKeyDown(Word& Key, TShiftState Shift) override;
+    // The grid on the model's rows (FPedidos), the row's id shown to the administrator only.
+    void FormCreate() override;
 
     // The shared actions, with the captions each query has always shown, on
     // FPedidos (set before): enabled on a row, opened by a double click.
