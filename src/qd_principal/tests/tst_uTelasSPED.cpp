@@ -158,6 +158,17 @@ protected:
             P.SetBoolean(QLatin1String(k), true);
     }
     static TDateTime Dia(const QDate& D) { return EncodeDate(D.year(), D.month(), D.day()); }
+    // The file G writes of the period; empty, the failure told, when it writes none.
+    static QString GerarArquivo(TGeradorArquivoVendasNoPeriodoSPED& G, TDateTime Ini, TDateTime Fin, TBundle& P) {
+        QString arquivo;
+        try {
+            G.Gerar(Ini, Fin, P, arquivo);
+        } catch (const Exception& e) {
+            ADD_FAILURE() << e.Message().toStdString();
+            return {};
+        }
+        return arquivo;
+    }
     QStringList Arquivos() { return QDir(Saida.Caminho()).entryList({QStringLiteral("sped-*.txt")}, QDir::Files); }
 
     std::unique_ptr<Tdm1> FDm;
@@ -342,13 +353,8 @@ TEST_F(TTelasSPEDTest, CadaMesDaDemonstracaoConfereComAsNotas) {
             for (const SPED::TPendencia& x : g->Verificar(ini, fin, p))
                 pendencias << x.Documento + QStringLiteral(" (") + x.Registro + QStringLiteral("): ") + x.Descricao;
             EXPECT_EQ(pendencias, QStringList()) << pendencias.join(u'\n').toStdString();
-            QString arquivo;
-            try {
-                g->Gerar(ini, fin, p, arquivo);
-            } catch (const Exception& e) {
-                ADD_FAILURE() << e.Message().toStdString();
-                continue;
-            }
+            const QString arquivo = GerarArquivo(*g, ini, fin, p);
+            if (arquivo.isEmpty()) continue;
             QStringList linhas = QString::fromLatin1(QdTeste::LerArquivo(arquivo)).split(QStringLiteral("\r\n"));
             linhas.removeLast();
             const QStringList faltas = VerificadorSPED::Verificar(linhas) + ConferirAnaliticos(linhas);
@@ -393,13 +399,8 @@ TEST_F(TTelasSPEDTest, CadaPerfilEOperacaoDaDemonstracaoGeraArquivoValido) {
                         pendencias += (x.Documento + u'|' + x.Data.toString(Qt::ISODate) + u'|' + x.Registro + u'|' +
                                        x.Descricao + u'\n')
                                           .toUtf8();
-                    QString arquivo;
-                    try {
-                        g->Gerar(ini, fin, p, arquivo);
-                    } catch (const Exception& e) {
-                        ADD_FAILURE() << e.Message().toStdString();
-                        continue;
-                    }
+                    const QString arquivo = GerarArquivo(*g, ini, fin, p);
+                    if (arquivo.isEmpty()) continue;
                     const QByteArray bytes = QdTeste::LerArquivo(arquivo);
                     QStringList linhas = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
                     linhas.removeLast();
