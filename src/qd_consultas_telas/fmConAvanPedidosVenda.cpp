@@ -69,125 +69,47 @@ void ExigirConsulta(const char* Chave) {
 using namespace fmConAvanPedidosVenda_impl;
 
 TfrmConAvanPedidosVenda::TfrmConAvanPedidosVenda(QWidget* Owner) : TfrmCustomConAvanPedidosClientes(Owner) {
-    setObjectName(QStringLiteral("frmConAvanPedidosVenda"));
-    SetCaption(Tx("Consulta Avançada de Pedidos de Venda"));
-    SetClientSize(1000, 620);
-    lblNomeConsulta->setText(Tx("Consulta Avançada de Pedidos de Venda"));
+    Apresentar("frmConAvanPedidosVenda", "Consulta Avançada de Pedidos de Venda");
     FModel = new TConAvanPedidosVendaModel(this);
-    FPedidos = FModel;
-    CriarFiltros();
-    CriarAcoes();
+    Montar(FModel);
 }
 
-TfrmConAvanPedidosVenda::~TfrmConAvanPedidosVenda() {
-    Guard([this] { FormDestroy(); });
-    DSDados.SetDataSet(nullptr);
-}
+TfrmConAvanPedidosVenda::~TfrmConAvanPedidosVenda() { Encerrar(); }
 
 void TfrmConAvanPedidosVenda::CriarFiltros() {
     QWidget* pai = pnlFiltrosPedidos;
-    auto* grade = new QGridLayout(pai);
-    grade->setContentsMargins(0, 8, 0, 0);
-    const auto caixa = [pai](const char* Nome, const char* Texto) {
-        auto* c = new QCheckBox(Tx(Texto), pai);
-        c->setObjectName(QLatin1String(Nome));
-        return c;
-    };
-    int linha = 0;
-    const auto codigo = [&](QCheckBox* Caixa, TztEdit* Cod, QToolButton* Botao, TztEdit* Nome) {
-        auto* l = new QHBoxLayout;
-        l->addWidget(Cod);
-        if (Botao) l->addWidget(Botao);
-        if (Nome) l->addWidget(Nome, 1);
-        l->addStretch();
-        grade->addWidget(Caixa, linha, 0);
-        grade->addLayout(l, linha++, 1);
-    };
-    chkNumero = caixa("chkNumero", "Número");
-    edtNumero = CaixaCodigo(pai, "edtNumero", 11);
-    codigo(chkNumero, edtNumero, nullptr, nullptr);
-    const struct {
-        QCheckBox*& Caixa;
-        TztEdit*& Cod;
-        QToolButton*& Botao;
-        TztEdit*& Nome;
-        const char* Palavra;
-        const char* Texto;
-        int Digitos;
-    } pessoas[] = {
-        {chkCliente, edtCodCliente, spdFindCliente, edtNomeCliente, "Cliente", "Cliente", 6},
+    IniciarFiltros();
+    FiltrosPorCodigo({
+        FiltroCliente(),
         {chkTransportador, edtCodTransportador, spdFindTransportador, edtNomeTransportador, "Transportador",
-         "Transportador", 6},
-        {chkVendedor, edtCodVendedor, spdFindVendedor, edtNomeVendedor, "Vendedor", "Vendedor", 6},
-        {chkCorretor, edtCodCorretor, spdFindCorretor, edtNomeCorretor, "Corretor", "Corretor", 6},
-        {chkEntregador, edtCodEntregador, spdFindEntregador, edtNomeEntregador, "Entregador", "Entregador", 3},
-    };
-    for (const auto& p : pessoas) {
-        const QByteArray palavra(p.Palavra);
-        p.Caixa = caixa(("chk" + palavra).constData(), p.Texto);
-        p.Cod = CaixaCodigo(pai, ("edtCod" + palavra).constData(), p.Digitos);
-        p.Botao = BotaoPesquisa(pai, ("spdFind" + palavra).constData());
-        p.Nome = CaixaNome(pai, ("edtNome" + palavra).constData());
-        codigo(p.Caixa, p.Cod, p.Botao, p.Nome);
-    }
-
-    auto* combos = new QHBoxLayout;
-    const auto combo = [&](const char* Rotulo, QComboBox* C) {
-        auto* v = new QVBoxLayout;
-        auto* l = new QLabel(Tx(Rotulo), pai);
-        l->setBuddy(C);
-        v->addWidget(l);
-        v->addWidget(C);
-        combos->addLayout(v);
-        return C;
-    };
-    cboTipoPedido = combo("Tipo de pedido", NovaListaEscolhas(pai, "cboTipoPedido",
-                                                     {Tx("Pré Venda + DAV"), Tx("Pré Venda"), QStringLiteral("DAV"),
-                                                      QStringLiteral("DAT"), Tx("Orçamento")}));
-    const QStringList simNao{QStringLiteral("Todos"), QStringLiteral("Sim"), Tx("Não")};
-    cboFaturado = combo("Faturado", NovaListaEscolhas(pai, "cboFaturado", simNao));
-    cboFaturadoServicos = combo("Faturado Serviços", NovaListaEscolhas(pai, "cboFaturadoServicos", simNao));
-    combos->addStretch();
-    grade->addLayout(combos, linha++, 0, 1, 2);
+         "Transportador", 6, [this] { edtCodTransportadorExit(); }, [this] { spdFindTransportadorClick(); }},
+        {chkVendedor, edtCodVendedor, spdFindVendedor, edtNomeVendedor, "Vendedor", "Vendedor", 6,
+         [this] { edtCodVendedorExit(); }, [this] { spdFindVendedorClick(); }},
+        {chkCorretor, edtCodCorretor, spdFindCorretor, edtNomeCorretor, "Corretor", "Corretor", 6,
+         [this] { edtCodCorretorExit(); }, [this] { spdFindCorretorClick(); }},
+        {chkEntregador, edtCodEntregador, spdFindEntregador, edtNomeEntregador, "Entregador", "Entregador", 3,
+         [this] { edtCodEntregadorExit(); }, [this] { spdFindEntregadorClick(); }},
+    });
+    cboTipoPedido = NovaListaEscolhas(pai, "cboTipoPedido",
+                                      {Tx("Pré Venda + DAV"), Tx("Pré Venda"), QStringLiteral("DAV"),
+                                       QStringLiteral("DAT"), Tx("Orçamento")});
+    LinhaEscolhas("Tipo de pedido", cboTipoPedido);
 
     auto* listas = new QHBoxLayout;
     const auto lista = [&](QCheckBox* Caixa, const char* Nome, const TItemMarcavel* Itens, int Quantos) {
-        QListWidget* l = NovaColunaMarcavel(*listas, Caixa, Nome, Itens, Quantos, *popOpcoesMarcacao,
-                                            [this](QListWidget* L) { LembrarLista(L); });
-        Ligar(Caixa, &QCheckBox::toggled, l, &QWidget::setEnabled);
-        return l;
+        return ColunaFiltro(*listas, Caixa, Nome, Itens, Quantos);
     };
-    chkStatus = caixa("chkStatus", "Status");
-    ckbStatus = lista(chkStatus, "ckbStatus", ItensStatusPedido, int(std::size(ItensStatusPedido)));
-    chkTipoFrete = caixa("chkTipoFrete", "Tipo de Frete");
+    ColunaStatus(*listas);
+    chkTipoFrete = CaixaFiltro("chkTipoFrete", "Tipo de Frete");
     ckbTipoFrete = lista(chkTipoFrete, "ckbTipoFrete", ItensTipoFrete, int(std::size(ItensTipoFrete)));
-    chkIndPres = caixa("chkIndPres", "Indicador de Presença");
+    chkIndPres = CaixaFiltro("chkIndPres", "Indicador de Presença");
     ckbIndPres = lista(chkIndPres, "ckbIndPres", ItensIndPres, int(std::size(ItensIndPres)));
-    chkTipoEntrega = caixa("chkTipoEntrega", "Tipo de Entrega");
+    chkTipoEntrega = CaixaFiltro("chkTipoEntrega", "Tipo de Entrega");
     ckbTipoEntrega = lista(chkTipoEntrega, "ckbTipoEntrega", ItensTipoEntrega, int(std::size(ItensTipoEntrega)));
-    chkIntermediador = caixa("chkIntermediador", "Intermediador");
+    chkIntermediador = CaixaFiltro("chkIntermediador", "Intermediador");
     ckbIntermediador =
         lista(chkIntermediador, "ckbIntermediador", ItensIntermediador, int(std::size(ItensIntermediador)));
-    listas->addStretch();
-    grade->addLayout(listas, linha++, 0, 1, 2);
-    grade->setColumnStretch(1, 1);
-    grade->setRowStretch(linha, 1);
-
-    Ligar(edtCodCliente, &TztCustomEdit::Exit, this, &TfrmConAvanPedidosVenda::edtCodClienteExit);
-    Ligar(edtCodTransportador, &TztCustomEdit::Exit, this, &TfrmConAvanPedidosVenda::edtCodTransportadorExit);
-    Ligar(edtCodVendedor, &TztCustomEdit::Exit, this, &TfrmConAvanPedidosVenda::edtCodVendedorExit);
-    Ligar(edtCodCorretor, &TztCustomEdit::Exit, this, &TfrmConAvanPedidosVenda::edtCodCorretorExit);
-    Ligar(edtCodEntregador, &TztCustomEdit::Exit, this, &TfrmConAvanPedidosVenda::edtCodEntregadorExit);
-    Ligar(spdFindCliente, &QToolButton::clicked, this, &TfrmConAvanPedidosVenda::spdFindClienteClick);
-    Ligar(spdFindTransportador, &QToolButton::clicked, this, &TfrmConAvanPedidosVenda::spdFindTransportadorClick);
-    Ligar(spdFindVendedor, &QToolButton::clicked, this, &TfrmConAvanPedidosVenda::spdFindVendedorClick);
-    Ligar(spdFindCorretor, &QToolButton::clicked, this, &TfrmConAvanPedidosVenda::spdFindCorretorClick);
-    Ligar(spdFindEntregador, &QToolButton::clicked, this, &TfrmConAvanPedidosVenda::spdFindEntregadorClick);
-    FPesquisasF3 = {{edtCodCliente, spdFindCliente},
-                    {edtCodTransportador, spdFindTransportador},
-                    {edtCodVendedor, spdFindVendedor},
-                    {edtCodCorretor, spdFindCorretor},
-                    {edtCodEntregador, spdFindEntregador}};
+    FecharFiltros(listas);
 }
 
 void TfrmConAvanPedidosVenda::CriarAcoes() {
@@ -286,7 +208,6 @@ void TfrmConAvanPedidosVenda::CriarAcoes() {
 
 void TfrmConAvanPedidosVenda::FormCreate() {
     TfrmCustomConAvanPedidosClientes::FormCreate();
-    DSDados.SetDataSet(&Model().GetDados());
     for (TztEdit* e : {edtCodCliente, edtCodTransportador, edtNumero, edtCodEntregador}) e->SetAsInteger(0);
     for (TztEdit* e : {edtNomeCliente, edtNomeTransportador, edtNomeEntregador}) e->SetText(QString());
     LerAjustes();
@@ -300,8 +221,6 @@ void TfrmConAvanPedidosVenda::FormCreate() {
                   {chkIntermediador, ckbIntermediador}};
     for (const auto& l : listas) l.Lista->setEnabled(l.Caixa->isChecked());
     TColumns& colunas = dbgResultados->Columns();
-    const QVariant usuario = uCompras::CodigoUsuario();
-    colunas[colunas.IndexOf(QStringLiteral("ID"))].SetVisible(!usuario.isNull() && usuario.toInt() == 0);
     const bool orvanti = Config && Config->GetTemIntegracaoOrvanti();
     for (const char* c : {"ORVANTI_TRANSACAO_ID", "ORVANTI_TRANSACAO_CANC_ID"})
         colunas[colunas.IndexOf(QLatin1String(c))].SetVisible(orvanti);
@@ -402,10 +321,6 @@ void TfrmConAvanPedidosVenda::ConferirEscolhas() {
         {ckbIntermediador, "Selecione pelo menos um TIPO DE INTERMEDIADOR e tente novamente"}};
     for (const auto& [lista, erro] : listas)
         if (LetrasMarcadas(*lista).isEmpty()) throw uAppCore::EValidationError(Tx(erro));
-}
-
-void TfrmConAvanPedidosVenda::edtCodClienteExit() {
-    edtNomeCliente->SetText(TConAvanPedidosVendaModel::ObterNomeCliente(int(edtCodCliente->AsInteger())));
 }
 
 void TfrmConAvanPedidosVenda::edtCodTransportadorExit() {

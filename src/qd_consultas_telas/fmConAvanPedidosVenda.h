@@ -27,24 +27,17 @@ public:
 
     void TransferirFiltros() override;
     // Leaving a code edit: its name, or "(NÃO CADASTRADO)".
-    void edtCodClienteExit();
     void edtCodTransportadorExit();
     void edtCodVendedorExit();
     void edtCodCorretorExit();
     void edtCodEntregadorExit();
     // The searches of the filter codes (the query right first).
-    void spdFindClienteClick();
+    void spdFindClienteClick() override;
     void spdFindTransportadorClick();
     void spdFindVendedorClick();
     void spdFindCorretorClick();
     void spdFindEntregadorClick();
 
-    QCheckBox* chkNumero{};
-    TztEdit* edtNumero{};
-    QCheckBox* chkCliente{};
-    TztEdit* edtCodCliente{};
-    QToolButton* spdFindCliente{};
-    TztEdit* edtNomeCliente{};
     QCheckBox* chkTransportador{};
     TztEdit* edtCodTransportador{};
     QToolButton* spdFindTransportador{};
@@ -62,10 +55,6 @@ public:
     QToolButton* spdFindEntregador{};
     TztEdit* edtNomeEntregador{};
     QComboBox* cboTipoPedido{};
-    QComboBox* cboFaturado{};
-    QComboBox* cboFaturadoServicos{};
-    QCheckBox* chkStatus{};
-    QListWidget* ckbStatus{};
     QCheckBox* chkTipoFrete{};
     QListWidget* ckbTipoFrete{};
     QCheckBox* chkIndPres{};
@@ -88,8 +77,8 @@ protected:
     void FormDestroy() override;
 
 private:
-    void CriarFiltros();
-    void CriarAcoes();
+    void CriarFiltros() override;
+    void CriarAcoes() override;
     void LerAjustes();
     void GravarAjustes();
 

@@ -50,118 +50,39 @@ const int DatasDoCombo[] = {TConAvanServicosModel::tdEmissao, TConAvanServicosMo
 using namespace fmConAvanServicos_impl;
 
 TfrmConAvanServicos::TfrmConAvanServicos(QWidget* Owner) : TfrmCustomConAvanPedidosClientes(Owner) {
-    setObjectName(QStringLiteral("frmConAvanServicos"));
-    SetCaption(Tx("Consulta Avançada de Serviços"));
-    SetClientSize(1000, 620);
-    lblNomeConsulta->setText(Tx("Consulta Avançada de Serviços"));
+    Apresentar("frmConAvanServicos", "Consulta Avançada de Serviços");
     cboTipoData->clear();
     cboTipoData->addItems({Tx("Data de Emissão"), QStringLiteral("Data de Aceite"), Tx("Data da Entrega (Previsão)"),
                            Tx("Data da Conclusão")});
     FModel = new TConAvanServicosModel(this);
-    FPedidos = FModel;
-    CriarFiltros();
-    CriarAcoes();
+    Montar(FModel);
 }
 
-TfrmConAvanServicos::~TfrmConAvanServicos() {
-    Guard([this] { FormDestroy(); });
-    DSDados.SetDataSet(nullptr);
-}
+TfrmConAvanServicos::~TfrmConAvanServicos() { Encerrar(); }
 
 void TfrmConAvanServicos::CriarFiltros() {
     QWidget* pai = pnlFiltrosPedidos;
-    auto* grade = new QGridLayout(pai);
-    grade->setContentsMargins(0, 8, 0, 0);
-    int linha = 0;
-    const auto caixa = [pai](const char* Nome, const char* Texto) {
-        auto* c = new QCheckBox(Tx(Texto), pai);
-        c->setObjectName(QLatin1String(Nome));
-        return c;
-    };
-    const auto codigo = [&](QCheckBox* Caixa, QWidget* Cod, QToolButton* Botao, TztEdit* Nome) {
-        auto* l = new QHBoxLayout;
-        l->addWidget(Cod);
-        if (Botao) l->addWidget(Botao);
-        if (Nome) l->addWidget(Nome, 1);
-        l->addStretch();
-        grade->addWidget(Caixa, linha, 0);
-        grade->addLayout(l, linha++, 1);
-    };
-    chkNumero = caixa("chkNumero", "Número");
-    edtNumero = CaixaCodigo(pai, "edtNumero", 11);
-    codigo(chkNumero, edtNumero, nullptr, nullptr);
-    const struct {
-        QCheckBox*& Caixa;
-        TztEdit*& Cod;
-        QToolButton*& Botao;
-        TztEdit*& Nome;
-        const char* Palavra;
-        const char* Texto;
-        int Digitos;
-        const char* NomeEdit;
-    } pessoas[] = {
-        {chkCliente, edtCodCliente, spdFindCliente, edtNomeCliente, "Cliente", "Cliente", 6, "edtNomeCliente"},
+    IniciarFiltros();
+    FiltrosPorCodigo({
+        FiltroCliente(),
         {chkRecepcionista, edtCodRecepcionista, spdFindRecepcionista, edtNomeRecepcionista, "Recepcionista",
-         "Recepcionista", 6, "edtNomeRecepcionista"},
+         "Recepcionista", 6, [this] { edtCodRecepcionistaExit(); }, [this] { spdFindRecepcionistaClick(); }},
         {chkTecnico, edtCodTecnico, spdFindTecnico, edtNomeTecnico, "Tecnico", "Técnico (Vistoria)", 6,
-         "edtNomeTecnico"},
+         [this] { edtCodTecnicoExit(); }, [this] { spdFindTecnicoClick(); }},
         {chkSituacao, edtCodSituacao, spdFindSituacao, edtDescrSituacao, "Situacao", "Situação", 2,
-         "edtDescrSituacao"},
-    };
-    for (const auto& p : pessoas) {
-        const QByteArray palavra(p.Palavra);
-        p.Caixa = caixa(("chk" + palavra).constData(), p.Texto);
-        p.Cod = CaixaCodigo(pai, ("edtCod" + palavra).constData(), p.Digitos);
-        p.Botao = BotaoPesquisa(pai, ("spdFind" + palavra).constData());
-        p.Nome = CaixaNome(pai, p.NomeEdit);
-        codigo(p.Caixa, p.Cod, p.Botao, p.Nome);
-    }
-    chkPlaca = caixa("chkPlaca", "Placa");
+         [this] { edtCodSituacaoExit(); }, [this] { spdFindSituacaoClick(); }, "edtDescrSituacao"},
+    });
+    chkPlaca = CaixaFiltro("chkPlaca", "Placa");
     edtPlaca = new TztEdit(pai, QStringLiteral("edtPlaca"));
     edtPlaca->SetMaxLength(7);
     edtPlaca->setFixedWidth(90);
-    codigo(chkPlaca, edtPlaca, nullptr, nullptr);
-
-    auto* combos = new QHBoxLayout;
-    const auto combo = [&](const char* Rotulo, QComboBox* C) {
-        auto* v = new QVBoxLayout;
-        auto* l = new QLabel(Tx(Rotulo), pai);
-        l->setBuddy(C);
-        v->addWidget(l);
-        v->addWidget(C);
-        combos->addLayout(v);
-        return C;
-    };
-    cboTipo = combo("Tipo de serviço",
-                    NovaListaEscolhas(pai, "cboTipo", {QStringLiteral("Todos"), Tx("Ordem de Serviço"), Tx("Orçamento")}));
-    const QStringList simNao{QStringLiteral("Todos"), QStringLiteral("Sim"), Tx("Não")};
-    cboFaturado = combo("Faturado", NovaListaEscolhas(pai, "cboFaturado", simNao));
-    cboFaturadoServicos = combo("Faturado Serviços", NovaListaEscolhas(pai, "cboFaturadoServicos", simNao));
-    combos->addStretch();
-    grade->addLayout(combos, linha++, 0, 1, 2);
+    LinhaFiltro(chkPlaca, edtPlaca);
+    cboTipo = NovaListaEscolhas(pai, "cboTipo", {QStringLiteral("Todos"), Tx("Ordem de Serviço"), Tx("Orçamento")});
+    LinhaEscolhas("Tipo de serviço", cboTipo);
 
     auto* listas = new QHBoxLayout;
-    chkStatus = caixa("chkStatus", "Status");
-    ckbStatus = NovaColunaMarcavel(*listas, chkStatus, "ckbStatus", ItensStatusPedido, int(std::size(ItensStatusPedido)),
-                                   *popOpcoesMarcacao, [this](QListWidget* L) { LembrarLista(L); });
-    Ligar(chkStatus, &QCheckBox::toggled, ckbStatus, &QWidget::setEnabled);
-    listas->addStretch();
-    grade->addLayout(listas, linha++, 0, 1, 2);
-    grade->setColumnStretch(1, 1);
-    grade->setRowStretch(linha, 1);
-
-    Ligar(edtCodCliente, &TztCustomEdit::Exit, this, &TfrmConAvanServicos::edtCodClienteExit);
-    Ligar(edtCodRecepcionista, &TztCustomEdit::Exit, this, &TfrmConAvanServicos::edtCodRecepcionistaExit);
-    Ligar(edtCodTecnico, &TztCustomEdit::Exit, this, &TfrmConAvanServicos::edtCodTecnicoExit);
-    Ligar(edtCodSituacao, &TztCustomEdit::Exit, this, &TfrmConAvanServicos::edtCodSituacaoExit);
-    Ligar(spdFindCliente, &QToolButton::clicked, this, &TfrmConAvanServicos::spdFindClienteClick);
-    Ligar(spdFindRecepcionista, &QToolButton::clicked, this, &TfrmConAvanServicos::spdFindRecepcionistaClick);
-    Ligar(spdFindTecnico, &QToolButton::clicked, this, &TfrmConAvanServicos::spdFindTecnicoClick);
-    Ligar(spdFindSituacao, &QToolButton::clicked, this, &TfrmConAvanServicos::spdFindSituacaoClick);
-    FPesquisasF3 = {{edtCodCliente, spdFindCliente},
-                    {edtCodRecepcionista, spdFindRecepcionista},
-                    {edtCodTecnico, spdFindTecnico},
-                    {edtCodSituacao, spdFindSituacao}};
+    ColunaStatus(*listas);
+    FecharFiltros(listas);
 }
 
 void TfrmConAvanServicos::CriarAcoes() {
@@ -225,7 +146,6 @@ void TfrmConAvanServicos::CriarAcoes() {
 
 void TfrmConAvanServicos::FormCreate() {
     TfrmCustomConAvanPedidosClientes::FormCreate();
-    DSDados.SetDataSet(&Model().GetDados());
     for (TztEdit* e : {edtCodCliente, edtCodRecepcionista, edtCodTecnico, edtCodSituacao, edtNumero})
         e->SetAsInteger(0);
     for (TztEdit* e : {edtNomeCliente, edtNomeRecepcionista, edtNomeTecnico, edtDescrSituacao, edtPlaca})
@@ -239,9 +159,6 @@ void TfrmConAvanServicos::FormCreate() {
     cboFaturado->setCurrentIndex(qBound(0, cfg.LerInteger(s + QStringLiteral("ComboBoxFaturado"), 0), 2));
     cboFaturadoServicos->setCurrentIndex(
         qBound(0, cfg.LerInteger(s + QStringLiteral("ComboBoxFaturadoServicos"), 0), 2));
-    TColumns& colunas = dbgResultados->Columns();
-    const QVariant usuario = uCompras::CodigoUsuario();
-    colunas[colunas.IndexOf(QStringLiteral("ID"))].SetVisible(!usuario.isNull() && usuario.toInt() == 0);
 }
 
 void TfrmConAvanServicos::FormDestroy() {
@@ -281,10 +198,6 @@ void TfrmConAvanServicos::TransferirFiltros() {
 void TfrmConAvanServicos::ConferirEscolhas() {
     if (LetrasMarcadas(*ckbStatus).isEmpty())
         throw uAppCore::EValidationError(Tx("Selecione pelo menos um STATUS e tente novamente"));
-}
-
-void TfrmConAvanServicos::edtCodClienteExit() {
-    edtNomeCliente->SetText(TConAvanServicosModel::ObterNomeCliente(int(edtCodCliente->AsInteger())));
 }
 
 void TfrmConAvanServicos::edtCodRecepcionistaExit() {

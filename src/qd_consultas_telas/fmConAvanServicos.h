@@ -25,21 +25,14 @@ public:
 
     // An invalid plate is told ("Placa do veículo inválida") and stops the search.
     void TransferirFiltros() override;
-    void edtCodClienteExit();
     void edtCodRecepcionistaExit();
     void edtCodTecnicoExit();
     void edtCodSituacaoExit();
-    void spdFindClienteClick();
+    void spdFindClienteClick() override;
     void spdFindRecepcionistaClick();
     void spdFindTecnicoClick();
     void spdFindSituacaoClick();
 
-    QCheckBox* chkNumero{};
-    TztEdit* edtNumero{};
-    QCheckBox* chkCliente{};
-    TztEdit* edtCodCliente{};
-    QToolButton* spdFindCliente{};
-    TztEdit* edtNomeCliente{};
     QCheckBox* chkRecepcionista{};
     TztEdit* edtCodRecepcionista{};
     QToolButton* spdFindRecepcionista{};
@@ -55,10 +48,6 @@ public:
     QCheckBox* chkPlaca{};
     TztEdit* edtPlaca{};
     QComboBox* cboTipo{};
-    QComboBox* cboFaturado{};
-    QComboBox* cboFaturadoServicos{};
-    QCheckBox* chkStatus{};
-    QListWidget* ckbStatus{};
 
 protected:
     void ConferirEscolhas() override;
@@ -66,8 +55,8 @@ protected:
     void FormDestroy() override;
 
 private:
-    void CriarFiltros();
-    void CriarAcoes();
+    void CriarFiltros() override;
+    void CriarAcoes() override;
 
     TConAvanServicosModel* FModel{};
 };

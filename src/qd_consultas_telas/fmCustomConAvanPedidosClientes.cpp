@@ -8,6 +8,7 @@
 #include <uCompras.h>
 #include <uFiltrosCompras.h>
 #include <uTelasCompras.h>
+#include "uTelasConsultas.h"
 
 #include <CustomEdit.h>
 #include <DBGrids.h>
@@ -15,9 +16,16 @@
 #include <ztCtrls.h>
 #include <ztDBCtrls.h>
 
+#include <QCheckBox>
 #include <QColor>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using uCompras::Tx;
 
@@ -139,4 +147,120 @@ bool TfrmCustomConAvanPedidosClientes::TemLinhas() const {
 
 int TfrmCustomConAvanPedidosClientes::InteiroAtual(const char* Campo) const {
     return FPedidos->GetDados().FieldByName(QLatin1String(Campo)).AsInteger();
+}
+
+void TfrmCustomConAvanPedidosClientes::Apresentar(const char* Nome, const char* Titulo) {
+    setObjectName(QLatin1String(Nome));
+    SetCaption(Tx(Titulo));
+    SetClientSize(1000, 620);
+    lblNomeConsulta->setText(Tx(Titulo));
+}
+
+void TfrmCustomConAvanPedidosClientes::FormCreate() {
+    TfrmCustomConAvanPedidos::FormCreate();
+    DSDados.SetDataSet(&FPedidos->GetDados());
+    TColumns& colunas = dbgResultados->Columns();
+    const QVariant usuario = uCompras::CodigoUsuario();
+    colunas[colunas.IndexOf(QStringLiteral("ID"))].SetVisible(!usuario.isNull() && usuario.toInt() == 0);
+}
+
+void TfrmCustomConAvanPedidosClientes::Montar(TConAvanPedidosModel* Modelo) {
+    FPedidos = Modelo;
+    CriarFiltros();
+    CriarAcoes();
+}
+
+void TfrmCustomConAvanPedidosClientes::Encerrar() {
+    Guard([this] { FormDestroy(); });
+    DSDados.SetDataSet(nullptr);
+}
+
+TfrmCustomConAvanPedidosClientes::TFiltroCodigo TfrmCustomConAvanPedidosClientes::FiltroCliente() {
+    return {chkCliente, edtCodCliente, spdFindCliente, edtNomeCliente, "Cliente", "Cliente", 6,
+            [this] { edtCodClienteExit(); }, [this] { spdFindClienteClick(); }};
+}
+
+void TfrmCustomConAvanPedidosClientes::edtCodClienteExit() {
+    edtNomeCliente->SetText(TConAvanPedidosModel::ObterNomeCliente(int(edtCodCliente->AsInteger())));
+}
+
+void TfrmCustomConAvanPedidosClientes::IniciarFiltros() {
+    FGradeFiltros = new QGridLayout(pnlFiltrosPedidos);
+    FGradeFiltros->setContentsMargins(0, 8, 0, 0);
+    FLinhaFiltro = 0;
+    chkNumero = CaixaFiltro("chkNumero", "Número");
+    edtNumero = CaixaCodigo(pnlFiltrosPedidos, "edtNumero", 11);
+    LinhaFiltro(chkNumero, edtNumero);
+}
+
+QCheckBox* TfrmCustomConAvanPedidosClientes::CaixaFiltro(const char* Nome, const char* Texto) {
+    auto* c = new QCheckBox(Tx(Texto), pnlFiltrosPedidos);
+    c->setObjectName(QLatin1String(Nome));
+    return c;
+}
+
+void TfrmCustomConAvanPedidosClientes::LinhaFiltro(QCheckBox* Caixa, QWidget* Codigo, QToolButton* Botao,
+                                                   TztEdit* Nome) {
+    auto* l = new QHBoxLayout;
+    l->addWidget(Codigo);
+    if (Botao) l->addWidget(Botao);
+    if (Nome) l->addWidget(Nome, 1);
+    l->addStretch();
+    FGradeFiltros->addWidget(Caixa, FLinhaFiltro, 0);
+    FGradeFiltros->addLayout(l, FLinhaFiltro++, 1);
+}
+
+void TfrmCustomConAvanPedidosClientes::FiltrosPorCodigo(std::initializer_list<TFiltroCodigo> Filtros) {
+    QWidget* pai = pnlFiltrosPedidos;
+    for (const TFiltroCodigo& f : Filtros) {
+        const QByteArray palavra(f.Palavra);
+        f.Caixa = CaixaFiltro(("chk" + palavra).constData(), f.Texto);
+        f.Codigo = CaixaCodigo(pai, ("edtCod" + palavra).constData(), f.Digitos);
+        f.Botao = BotaoPesquisa(pai, ("spdFind" + palavra).constData());
+        f.Nome = CaixaNome(pai, f.NomeEdit ? f.NomeEdit : ("edtNome" + palavra).constData());
+        LinhaFiltro(f.Caixa, f.Codigo, f.Botao, f.Nome);
+    }
+    for (const TFiltroCodigo& f : Filtros) Ligar(f.Codigo, &TztCustomEdit::Exit, this, f.Sair);
+    for (const TFiltroCodigo& f : Filtros) Ligar(f.Botao, &QToolButton::clicked, this, f.Pesquisar);
+    for (const TFiltroCodigo& f : Filtros) FPesquisasF3.append({f.Codigo, f.Botao});
+}
+
+void TfrmCustomConAvanPedidosClientes::LinhaEscolhas(const char* RotuloTipo, QComboBox* Tipo) {
+    QWidget* pai = pnlFiltrosPedidos;
+    auto* combos = new QHBoxLayout;
+    const auto combo = [&](const char* Rotulo, QComboBox* C) {
+        auto* v = new QVBoxLayout;
+        auto* l = new QLabel(Tx(Rotulo), pai);
+        l->setBuddy(C);
+        v->addWidget(l);
+        v->addWidget(C);
+        combos->addLayout(v);
+        return C;
+    };
+    combo(RotuloTipo, Tipo);
+    const QStringList simNao{QStringLiteral("Todos"), QStringLiteral("Sim"), Tx("Não")};
+    cboFaturado = combo("Faturado", NovaListaEscolhas(pai, "cboFaturado", simNao));
+    cboFaturadoServicos = combo("Faturado Serviços", NovaListaEscolhas(pai, "cboFaturadoServicos", simNao));
+    combos->addStretch();
+    FGradeFiltros->addLayout(combos, FLinhaFiltro++, 0, 1, 2);
+}
+
+QListWidget* TfrmCustomConAvanPedidosClientes::ColunaFiltro(QHBoxLayout& Listas, QCheckBox* Caixa, const char* Nome,
+                                                            const TItemMarcavel* Itens, int Quantos) {
+    QListWidget* l = NovaColunaMarcavel(Listas, Caixa, Nome, Itens, Quantos, *popOpcoesMarcacao,
+                                        [this](QListWidget* L) { LembrarLista(L); });
+    Ligar(Caixa, &QCheckBox::toggled, l, &QWidget::setEnabled);
+    return l;
+}
+
+void TfrmCustomConAvanPedidosClientes::FecharFiltros(QHBoxLayout* Listas) {
+    Listas->addStretch();
+    FGradeFiltros->addLayout(Listas, FLinhaFiltro++, 0, 1, 2);
+    FGradeFiltros->setColumnStretch(1, 1);
+    FGradeFiltros->setRowStretch(FLinhaFiltro, 1);
+}
+
+void TfrmCustomConAvanPedidosClientes::ColunaStatus(QHBoxLayout& Listas) {
+    chkStatus = CaixaFiltro("chkStatus", "Status");
+    ckbStatus = ColunaFiltro(Listas, chkStatus, "ckbStatus", ItensStatusPedido, int(std::size(ItensStatusPedido)));
 }

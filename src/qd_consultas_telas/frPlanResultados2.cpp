@@ -80,22 +80,11 @@ void Gravar(TDataSet& D, const QString& Campo, const std::optional<Currency>& V)
 
 using namespace frPlanResultados2_impl;
 
-TfmePlanResultados2::TfmePlanResultados2(QWidget* Owner, const QString& Nome) : TFrame(Owner) {
-    setObjectName(Nome.isEmpty() ? QStringLiteral("fmePlanResultados") : Nome);
+TfmePlanResultados2::TfmePlanResultados2(QWidget* Owner, const QString& Nome) : TfmePlanResultadosBase(Owner, Nome) {
     CriarTabela();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    Splitter1 = new QSplitter(Qt::Vertical, this);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    layout->addWidget(Splitter1);
+    CriarDivisao();
     CriarGrade();
     CriarGraficos();
-}
-
-TfmePlanResultados2::~TfmePlanResultados2() {
-    ClientDataSet1.OnCalcFields = nullptr;
-    ClientDataSet1.AfterScroll = nullptr;
-    DataSource1.SetDataSet(nullptr);
 }
 
 QString TfmePlanResultados2::Campo(const char* Grupo, int Numero, const char* SubCampo) {
@@ -132,32 +121,22 @@ void TfmePlanResultados2::CriarTabela() {
     ClientDataSet1.CreateDataSet();
     ClientDataSet1.SetIndexFieldNames(QStringLiteral("ordem"));
 
-    const auto rotular = [this](const QString& Nome, const QString& Rotulo, const char* Formato) {
-        TField& f = ClientDataSet1.FieldByName(Nome);
-        f.SetDisplayLabel(Rotulo);
-        if (*Formato) f.SetDisplayFormat(QLatin1String(Formato));
-    };
-    rotular(QStringLiteral("ordem"), QStringLiteral("#"), "");
+    Rotular(QStringLiteral("ordem"), QStringLiteral("#"), "");
     ClientDataSet1.FieldByName(QStringLiteral("ordem")).SetVisible(false);
-    rotular(QStringLiteral("participante"), QStringLiteral("Vendedor"), "");
+    Rotular(QStringLiteral("participante"), QStringLiteral("Vendedor"), "");
     const auto grupo = [&](const char* G, int N, const QString& Rotulo) {
         for (const TSubCampo& p : SubCampos)
             if (TField* f = ClientDataSet1.FindField(Campo(G, N, p.Nome))) {
                 QString titulo = QString::fromUtf8(p.Titulo);
                 if (N == 0 && QLatin1String(p.Nome) == u"media_diaria_realizada")
                     titulo = QStringLiteral("Vr Realizada/Dia");
-                rotular(f->FieldName(), Rotulo + u' ' + titulo, p.Formato);
+                Rotular(f->FieldName(), Rotulo + u' ' + titulo, p.Formato);
             }
     };
     for (int m = 1; m <= 12; ++m) grupo("m", m, TituloGrupoMeta("m", m));
     for (int t = 1; t <= 4; ++t) grupo("trim", t, TituloGrupoMeta("trim", t));
     grupo("total", 0, TituloGrupoMeta("total", 0));
-    rotular(QStringLiteral("total.perc_total"), QStringLiteral("% / Total"), "##,###,##0.00%");
-    rotular(QStringLiteral("media"), QString::fromUtf8("Média"), "##,###,##0.00");
-    DataSource1.SetDataSet(&ClientDataSet1);
-    ClientDataSet1.AfterScroll = [this](TDataSet&) {
-        if (!FLinhas.Carregando()) AtualizarGraficosDaLinha();
-    };
+    FecharTabela();
 }
 
 // The months with a quarter after every third, then the year; each group's
@@ -274,16 +253,12 @@ void TfmePlanResultados2::GravarLinha(TDataSet& D, const TLinha& L, bool Armazen
     D.FieldByName(QStringLiteral("media")).SetAsCurrency(L.Media);
 }
 
+void TfmePlanResultados2::Calcular(TLinha& L) { CalcularLinha(L, FDiasUteis); }
+
 void TfmePlanResultados2::ClientDataSet1CalcFields(TDataSet& D) {
     TLinha l = LerLinha(D);
-    CalcularLinha(l, FDiasUteis);
+    Calcular(l);
     GravarLinha(D, l, false);
-}
-
-TLinha TfmePlanResultados2::LinhaAtual() {
-    TLinha l = LerLinha(ClientDataSet1);
-    CalcularLinha(l, FDiasUteis);
-    return l;
 }
 
 void TfmePlanResultados2::SetDiasUteis(const TDiasMes& Dias) { FDiasUteis = Dias; }
@@ -325,10 +300,6 @@ QString TfmePlanResultados2::DicaColuna(const QString& Campo) const {
     return {};
 }
 
-void TfmePlanResultados2::IniciarCarga() { FLinhas.IniciarCarga(); }
-
-void TfmePlanResultados2::Limpar() { FLinhas.Limpar(); }
-
 void TfmePlanResultados2::CarregarMetas(IConsulta& Consulta) {
     for (Consulta.First(); !Consulta.Eof(); Consulta.Next()) {
         TLinha l;
@@ -347,12 +318,7 @@ void TfmePlanResultados2::CarregarVendas(IConsulta& Consulta) {
     for (Consulta.First(); !Consulta.Eof(); Consulta.Next()) {
         const QString descricao = VarToStr(Consulta.GetFieldValue(QStringLiteral("descricao")));
         TLinha l;
-        if (ClientDataSet1.Locate(QStringLiteral("participante"), descricao, loCaseInsensitive)) {
-            l = LerLinha(ClientDataSet1);
-            ClientDataSet1.Edit();
-        } else {
-            FLinhas.Novo(descricao);
-        }
+        if (EditarOuNovo(descricao)) l = LerLinha(ClientDataSet1);
         for (int m = 1; m <= 12; ++m) {
             TParte& p = l.Meses[size_t(m - 1)];
             const QString mes = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
@@ -366,16 +332,8 @@ void TfmePlanResultados2::CarregarVendas(IConsulta& Consulta) {
 }
 
 void TfmePlanResultados2::AdicionarTotal() {
-    std::vector<TLinha> linhas;
-    for (ClientDataSet1.First(); !ClientDataSet1.Eof(); ClientDataSet1.Next())
-        linhas.push_back(LerLinha(ClientDataSet1));
-    uMetasVendedores::AdicionarTotal(linhas, FDiasUteis);
-    FLinhas.Novo(QStringLiteral("TOTAL"));
-    GravarLinha(ClientDataSet1, linhas.back(), true);
-    ClientDataSet1.Post();
-    std::vector<double> partes;
-    for (const auto& l : linhas) partes.push_back(l.PercTotal);
-    FLinhas.GravarParticipacoes(partes);
+    AdicionarTotalDe([this](std::vector<TLinha>& Linhas) { uMetasVendedores::AdicionarTotal(Linhas, FDiasUteis); },
+                     [this](const TLinha& Total) { GravarLinha(ClientDataSet1, Total, true); });
 }
 
 void TfmePlanResultados2::FinalizarCarga() {
@@ -387,11 +345,6 @@ void TfmePlanResultados2::FinalizarCarga() {
         if (colunas[i].FieldName().contains(QStringLiteral("media_diaria_realizar")))
             colunas[i].SetVisible(colunas[i].FieldName().startsWith(atual));
     AtualizarGraficos();
-}
-
-void TfmePlanResultados2::AtualizarGraficos() {
-    AtualizarGraficosDaLinha();
-    AtualizarGraficoEquipe();
 }
 
 void TfmePlanResultados2::AtualizarGraficosDaLinha() {
@@ -458,14 +411,7 @@ void TfmePlanResultados2::AtualizarGraficoEquipe() {
 
 void TfmePlanResultados2::DBGrid1GetCellStyle(TColumn& Column, TCellStyle& Style) {
     const QString campo = Column.FieldName().toLower();
-    if (campo.startsWith(QStringLiteral("trim_")))
-        Style.Background = CorTrimestre;
-    else if (campo.startsWith(QStringLiteral("total")))
-        Style.Background = CorTotal;
-    if (ClientDataSet1.FieldByName(QStringLiteral("participante"))
-            .AsString()
-            .compare(QStringLiteral("TOTAL"), Qt::CaseInsensitive) == 0)
-        Style.Bold = true;
+    EstiloGrupos(campo, Style, CorTrimestre, CorTotal);
     if (!campo.contains(u'.')) return;
     TField& f = ClientDataSet1.FieldByName(Column.FieldName());
     const double v = f.AsFloat();

@@ -6,7 +6,7 @@
 // of uMetasVendedores on each reading of a row.
 #pragma once
 
-#include "uLinhasParticipantes.h"
+#include "frPlanResultadosBase.h"
 
 #include <uMetasVendedores.h>
 
@@ -25,11 +25,10 @@ class TColumn;
 class TDBGrid;
 struct TCellStyle;
 
-class TfmePlanResultados2 : public TFrame {
+class TfmePlanResultados2 : public TfmePlanResultadosBase<uMetasVendedores::TLinha> {
     Q_OBJECT
 public:
     explicit TfmePlanResultados2(QWidget* Owner = nullptr, const QString& Nome = {});
-    ~TfmePlanResultados2() override;
 
     // "m_01.planejado", "trim_02.realizado", "total.percentual".
     static QString Campo(const char* Grupo, int Numero, const char* SubCampo);
@@ -48,30 +47,17 @@ public:
 
     // One query: IniciarCarga, Limpar, CarregarMetas, CarregarVendas,
     // AdicionarTotal, and FinalizarCarga in every case.
-    void IniciarCarga();
-    void Limpar();
     void CarregarMetas(IConsulta& Consulta);
     void CarregarVendas(IConsulta& Consulta);
     void AdicionarTotal();
     void FinalizarCarga();
     bool Carregando() const { return FLinhas.Carregando(); }
 
-    // The stored and derived values of the current row.
-    uMetasVendedores::TLinha LinhaAtual();
     void ExibirTrimestre(int Trimestre, bool Visivel);
     // "Sumário": months and the year show their sales only; "Detalhes": every part.
     void SetSumario(bool Sumario);
-    void AtualizarGraficos();
 
-    TClientDataSet ClientDataSet1;
-    TDataSource DataSource1;
     TDBGrid* DBGrid1{};
-    QSplitter* Splitter1{};
-    QTabWidget* PageControl1{};
-    TChart* chrDesempenhoEquipe{};
-    TChart* chrEvolucaoNoAno{};
-    TChart* chrAcumulado{};
-    TChart* chrEvolucaoPorTrim{};
     TChart* chrPlanejadoXRealizado{};
     QMenu* PopupMenu1{};
     QAction* mnuSumario{};
@@ -84,10 +70,11 @@ private:
     void CriarGraficos();
     void ClientDataSet1CalcFields(TDataSet& D);
     void GravarLinha(TDataSet& D, const uMetasVendedores::TLinha& L, bool Armazenados);
-    uMetasVendedores::TLinha LerLinha(TDataSet& D);
+    uMetasVendedores::TLinha LerLinha(TDataSet& D) override;
+    void Calcular(uMetasVendedores::TLinha& L) override;
     void DBGrid1GetCellStyle(TColumn& Column, TCellStyle& Style);
-    void AtualizarGraficosDaLinha();
-    void AtualizarGraficoEquipe();
+    void AtualizarGraficosDaLinha() override;
+    void AtualizarGraficoEquipe() override;
     void Exportar();
 
     uMetasVendedores::TDiasMes FDiasUteis{};
@@ -95,5 +82,4 @@ private:
     int FMesAtual = 0;
     int FAno = 0;
     QDate FHoje;
-    TLinhasParticipantes FLinhas{ClientDataSet1};
 };

@@ -58,16 +58,9 @@ QString InicialBasica(int M) { return FormatSettings.ShortMonthNames[M - 1].left
 
 using namespace frPlanResultados3_impl;
 
-TfmePlanResultados3::TfmePlanResultados3(QWidget* Owner, const QString& Nome) : TFrame(Owner) {
-    setObjectName(Nome.isEmpty() ? QStringLiteral("fmePlanResultados") : Nome);
+TfmePlanResultados3::TfmePlanResultados3(QWidget* Owner, const QString& Nome) : TfmePlanResultadosBase(Owner, Nome) {
     CriarTabela();
     CriarComponentes();
-}
-
-TfmePlanResultados3::~TfmePlanResultados3() {
-    ClientDataSet1.OnCalcFields = nullptr;
-    ClientDataSet1.AfterScroll = nullptr;
-    DataSource1.SetDataSet(nullptr);
 }
 
 void TfmePlanResultados3::CriarTabela() {
@@ -90,36 +83,22 @@ void TfmePlanResultados3::CriarTabela() {
     ClientDataSet1.OnCalcFields = [this](TDataSet& D) { ClientDataSet1CalcFields(D); };
     ClientDataSet1.CreateDataSet();
     ClientDataSet1.SetIndexFieldNames(QStringLiteral("ordem"));
-    const auto rotular = [this](const QString& Nome, const QString& Rotulo, const char* Formato) {
-        TField& f = ClientDataSet1.FieldByName(Nome);
-        f.SetDisplayLabel(Rotulo);
-        if (*Formato) f.SetDisplayFormat(QLatin1String(Formato));
-    };
     ClientDataSet1.FieldByName(QStringLiteral("ordem")).SetVisible(false);
-    rotular(QStringLiteral("participante"), QString::fromUtf8("Mecânico"), "");
+    Rotular(QStringLiteral("participante"), QString::fromUtf8("Mecânico"), "");
     for (int g = 1; g <= 17; ++g) {
         const QString rotulo = g <= 12   ? TituloGrupoMeta("m", g)
                                : g <= 16 ? TituloGrupoMeta("trim", g - 12)
                                          : TituloGrupoMeta("total", 0);
         for (const auto& p : PartesBasicas) {
             const QString nome = g <= 12 ? Campo("m", g, p[0]) : g <= 16 ? Campo("trim", g - 12, p[0]) : Campo("total", 0, p[0]);
-            rotular(nome, rotulo + u' ' + QString::fromUtf8(p[1]), p[2]);
+            Rotular(nome, rotulo + u' ' + QString::fromUtf8(p[1]), p[2]);
         }
     }
-    rotular(QStringLiteral("total.perc_total"), QStringLiteral("% / Total"), "##,###,##0.00%");
-    rotular(QStringLiteral("media"), QString::fromUtf8("Média"), "##,###,##0.00");
-    DataSource1.SetDataSet(&ClientDataSet1);
-    ClientDataSet1.AfterScroll = [this](TDataSet&) {
-        if (!FLinhas.Carregando()) AtualizarGraficosDaLinha();
-    };
+    FecharTabela();
 }
 
 void TfmePlanResultados3::CriarComponentes() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    Splitter1 = new QSplitter(Qt::Vertical, this);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    layout->addWidget(Splitter1);
+    CriarDivisao();
     dbgResultados = new TDBGrid(Splitter1, QStringLiteral("dbgResultados"));
     dbgResultados->SetDataSource(&DataSource1);
     dbgResultados->SetReadOnly(true);
@@ -161,9 +140,11 @@ TLinhaBasica TfmePlanResultados3::LerLinha(TDataSet& D) {
     return l;
 }
 
+void TfmePlanResultados3::Calcular(TLinhaBasica& L) { CalcularLinhaBasica(L); }
+
 void TfmePlanResultados3::ClientDataSet1CalcFields(TDataSet& D) {
     TLinhaBasica l = LerLinha(D);
-    CalcularLinhaBasica(l);
+    Calcular(l);
     const auto derivados = [&D](const char* G, int N, const TParteBasica& P, bool Somas) {
         if (Somas) {
             GravarBasico(D, Campo(G, N, "planejado"), P.Planejado);
@@ -181,24 +162,10 @@ void TfmePlanResultados3::ClientDataSet1CalcFields(TDataSet& D) {
     D.FieldByName(QStringLiteral("media")).SetAsCurrency(l.Media);
 }
 
-TLinhaBasica TfmePlanResultados3::LinhaAtual() {
-    TLinhaBasica l = LerLinha(ClientDataSet1);
-    CalcularLinhaBasica(l);
-    return l;
-}
-
-void TfmePlanResultados3::IniciarCarga() { FLinhas.IniciarCarga(); }
-
-void TfmePlanResultados3::Limpar() { FLinhas.Limpar(); }
-
 void TfmePlanResultados3::CarregarVendas(IConsulta& Consulta) {
     for (Consulta.First(); !Consulta.Eof(); Consulta.Next()) {
         const QString descricao = VarToStr(Consulta.GetFieldValue(QStringLiteral("descricao")));
-        const bool achou = ClientDataSet1.Locate(QStringLiteral("participante"), descricao, loCaseInsensitive);
-        if (achou)
-            ClientDataSet1.Edit();
-        else
-            FLinhas.Novo(descricao);
+        EditarOuNovo(descricao);
         for (int m = 1; m <= 12; ++m) {
             const QString mes = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
             TField& realizado = ClientDataSet1.FieldByName(Campo("m", m, "realizado"));
@@ -213,10 +180,7 @@ void TfmePlanResultados3::CarregarVendas(IConsulta& Consulta) {
 void TfmePlanResultados3::CarregarMetas(IConsulta& Consulta) {
     for (Consulta.First(); !Consulta.Eof(); Consulta.Next()) {
         const QString descricao = VarToStr(Consulta.GetFieldValue(QStringLiteral("descricao")));
-        if (ClientDataSet1.Locate(QStringLiteral("participante"), descricao, loCaseInsensitive))
-            ClientDataSet1.Edit();
-        else
-            FLinhas.Novo(descricao);
+        EditarOuNovo(descricao);
         for (int m = 1; m <= 12; ++m)
             ClientDataSet1.FieldByName(Campo("m", m, "planejado"))
                 .SetAsFloat(Consulta.FieldByName(QStringLiteral("m_%1").arg(m, 2, 10, QLatin1Char('0'))).AsFloat());
@@ -225,31 +189,20 @@ void TfmePlanResultados3::CarregarMetas(IConsulta& Consulta) {
 }
 
 void TfmePlanResultados3::AdicionarTotal() {
-    std::vector<TLinhaBasica> linhas;
-    for (ClientDataSet1.First(); !ClientDataSet1.Eof(); ClientDataSet1.Next())
-        linhas.push_back(LerLinha(ClientDataSet1));
-    AdicionarTotalBasico(linhas);
-    FLinhas.Novo(QStringLiteral("TOTAL"));
-    for (int m = 1; m <= 12; ++m) {
-        const TParteBasica& p = linhas.back().Meses[size_t(m - 1)];
-        GravarBasico(ClientDataSet1, Campo("m", m, "planejado"), p.Planejado);
-        ClientDataSet1.FieldByName(Campo("m", m, "realizado")).SetAsCurrency(p.Realizado);
-        ClientDataSet1.FieldByName(Campo("m", m, "qtde")).SetAsInteger(int(p.Qtde));
-    }
-    ClientDataSet1.Post();
-    std::vector<double> partes;
-    for (const auto& l : linhas) partes.push_back(l.PercTotal);
-    FLinhas.GravarParticipacoes(partes);
+    AdicionarTotalDe([](std::vector<TLinhaBasica>& Linhas) { AdicionarTotalBasico(Linhas); },
+                     [this](const TLinhaBasica& Total) {
+                         for (int m = 1; m <= 12; ++m) {
+                             const TParteBasica& p = Total.Meses[size_t(m - 1)];
+                             GravarBasico(ClientDataSet1, Campo("m", m, "planejado"), p.Planejado);
+                             ClientDataSet1.FieldByName(Campo("m", m, "realizado")).SetAsCurrency(p.Realizado);
+                             ClientDataSet1.FieldByName(Campo("m", m, "qtde")).SetAsInteger(int(p.Qtde));
+                         }
+                     });
 }
 
 void TfmePlanResultados3::FinalizarCarga() {
     FLinhas.FinalizarCarga();
     AtualizarGraficos();
-}
-
-void TfmePlanResultados3::AtualizarGraficos() {
-    AtualizarGraficosDaLinha();
-    AtualizarGraficoEquipe();
 }
 
 void TfmePlanResultados3::AtualizarGraficosDaLinha() {
@@ -301,12 +254,7 @@ void TfmePlanResultados3::AtualizarGraficoEquipe() {
 
 void TfmePlanResultados3::GetCellStyle(TColumn& Column, TCellStyle& Style) {
     const QString campo = Column.FieldName().toLower();
-    if (campo.startsWith(QStringLiteral("trim_")))
-        Style.Background = VerdeBasico;
-    else if (campo.startsWith(QStringLiteral("total")) || campo == u"media")
-        Style.Background = AzulBasico;
-    if (ClientDataSet1.FieldByName(QStringLiteral("participante")).AsString().compare(QStringLiteral("TOTAL"), Qt::CaseInsensitive) == 0)
-        Style.Bold = true;
+    EstiloGrupos(campo, Style, VerdeBasico, AzulBasico, QStringLiteral("media"));
     if (!campo.contains(u'.')) return;
     TField& f = ClientDataSet1.FieldByName(Column.FieldName());
     if (f.IsNull()) return;

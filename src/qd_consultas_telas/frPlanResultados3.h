@@ -5,7 +5,7 @@
 // team's pie. The screen hands it its opened statements, sales first.
 #pragma once
 
-#include "uLinhasParticipantes.h"
+#include "frPlanResultadosBase.h"
 
 #include <uMetasVendedores.h>
 
@@ -22,42 +22,28 @@ class TColumn;
 class TDBGrid;
 struct TCellStyle;
 
-class TfmePlanResultados3 : public TFrame {
+class TfmePlanResultados3 : public TfmePlanResultadosBase<uMetasVendedores::TLinhaBasica> {
     Q_OBJECT
 public:
     explicit TfmePlanResultados3(QWidget* Owner = nullptr, const QString& Nome = {});
-    ~TfmePlanResultados3() override;
 
-    void IniciarCarga();
-    void Limpar();
     void CarregarVendas(IConsulta& Consulta);
     // A salesperson already there gets his goals; another one a row of his own.
     void CarregarMetas(IConsulta& Consulta);
     void AdicionarTotal();
     void FinalizarCarga();
 
-    uMetasVendedores::TLinhaBasica LinhaAtual();
     void ExibirTrimestre(int Trimestre, bool Visivel);
-    void AtualizarGraficos();
 
-    TClientDataSet ClientDataSet1;
-    TDataSource DataSource1;
     TDBGrid* dbgResultados{};
-    QSplitter* Splitter1{};
-    QTabWidget* PageControl1{};
-    TChart* chrDesempenhoEquipe{};
-    TChart* chrEvolucaoNoAno{};
-    TChart* chrEvolucaoPorTrim{};
-    TChart* chrAcumulado{};
 
 private:
     void CriarTabela();
     void CriarComponentes();
-    uMetasVendedores::TLinhaBasica LerLinha(TDataSet& D);
+    uMetasVendedores::TLinhaBasica LerLinha(TDataSet& D) override;
+    void Calcular(uMetasVendedores::TLinhaBasica& L) override;
     void ClientDataSet1CalcFields(TDataSet& D);
     void GetCellStyle(TColumn& Column, TCellStyle& Style);
-    void AtualizarGraficosDaLinha();
-    void AtualizarGraficoEquipe();
-
-    TLinhasParticipantes FLinhas{ClientDataSet1};
+    void AtualizarGraficosDaLinha() override;
+    void AtualizarGraficoEquipe() override;
 };

@@ -83,6 +83,393 @@ struct TClienteRetorno {
 
 QString DataHora(TField& Campo) { return FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn"), Campo.AsDateTime()); }
 
+
+// A code the bank's layout does not know (the layouts read it as "other
+// occurrences") could mean anything: shown, never applied.
+bool OcorrenciaReconhecida(const TKitTitulo& T) {
+    return T.OcorrenciaOriginal.Tipo != TKitTipoOcorrencia::TipoOcorrenciaNenhum &&
+           T.OcorrenciaOriginal.Tipo != TKitTipoOcorrencia::RetornoOutrasOcorrencias;
+}
+
+// The whole file, and the digest that tells it was read before.
+struct TArquivoRetorno {
+    QString Caminho;
+    QByteArray Bytes;
+    QString Digest;
+    QString Nome() const { return QFileInfo(Caminho).fileName(); }
+};
+
+TArquivoRetorno LerArquivo(const QString& Arquivo, const std::function<void(const QString&)>& Log) {
+    if (!QFileInfo(Arquivo).isFile())
+        throw uTypes::EValidationError(QString::fromUtf8("Arquivo não encontrado: ") + Arquivo);
+    Log(QString::fromUtf8("Iniciando a leitura do arquivo \"%1\"...").arg(Arquivo));
+    QFile f(Arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw uTypes::EValidationError(QString::fromUtf8("Não foi possível abrir o arquivo: ") + Arquivo);
+    TArquivoRetorno a{Arquivo, f.readAll(), {}};
+    f.close();
+    a.Digest = QString::fromLatin1(QCryptographicHash::hash(a.Bytes, QCryptographicHash::Sha256).toHex());
+    return a;
+}
+
+void RecusarSeJaLido(const TDBContext& Ctx, const QString& Empresa, const TArquivoRetorno& A) {
+    auto q = Consulta(Ctx, QStringLiteral("select data_hora, nome_arquivo from arquivos_retorno where "
+                                          "acodempresa = :empresa and digest = :digest"));
+    q->ParamByName(QStringLiteral("empresa")).SetAsString(Empresa);
+    q->ParamByName(QStringLiteral("digest")).SetAsString(A.Digest);
+    q->Open();
+    if (!q->Eof())
+        throw uTypes::EValidationError(
+            QString::fromUtf8("Arquivo de retorno já processado em %1 (%2). Nenhum título foi baixado.")
+                .arg(DataHora(q->Fields()[0]), QFileInfo(q->Fields()[1].AsString()).fileName()));
+}
+
+// The bank comes from the file: the component switches itself to it.
+void LerTitulos(TKitBoleto& Kit, const TArquivoRetorno& A, const std::function<void(const QString&)>& Log) {
+    RegistrarLayoutsBoleto();
+    Kit.LeCedenteRetorno = true;
+    Kit.NomeArqRetorno = A.Caminho;
+    TMemoryStream stream(A.Bytes);
+    Kit.LerRetorno(&stream);
+    for (const QString& aviso : Kit.AvisosRetorno) Log(aviso);
+}
+
+// A payment is settled on the day the bank reports it: one without that
+// date is a damaged file, not a payment made today.
+void RecusarPagamentoSemData(TKitBoleto& Kit, const TArquivoRetorno& A) {
+    for (int i = 0; i < Kit.ListadeBoletos().Count(); ++i) {
+        TKitTitulo& t = Kit.ListadeBoletos()[i];
+        if (!OcorrenciaReconhecida(t) || Pago(t).ToDouble() <= Limiar) continue;
+        if (t.DataOcorrencia.Value() == 0)
+            throw uTypes::EValidationError(
+                QString::fromUtf8("O arquivo de retorno %1 traz o %2º título (nosso número %3) pago sem a Data da "
+                                  "Ocorrência. Nenhum título foi baixado.")
+                    .arg(A.Nome())
+                    .arg(i + 1)
+                    .arg(t.NossoNumero().trimmed()));
+    }
+}
+
+void RecusarOutroBeneficiario(const TKitCedente& C) {
+    const QString cnpj = Digitos(C.CNPJCPF());
+    if (EmpresaAtual && !cnpj.isEmpty() && !Digitos(EmpresaAtual->GetCGC()).isEmpty() &&
+        cnpj != Digitos(EmpresaAtual->GetCGC()))
+        throw uTypes::EValidationError(
+            QString::fromUtf8("O arquivo de retorno é de outro beneficiário (CNPJ/CPF %1). Nenhum título foi "
+                              "baixado.")
+                .arg(cnpj));
+}
+
+// The company's collection agent of the file's bank whose account or
+// agreement the header names; the file is refused when there is none.
+int AgenteDoArquivo(const TDBContext& Ctx, const QString& Empresa, const QString& Banco, const TKitCedente& C,
+                    const TArquivoRetorno& A) {
+    const TCedenteRetorno doArquivo{C.Agencia(), C.Conta(), C.ContaDigito, C.Convenio, C.CodigoCedente};
+    QList<TAgente> agentes;
+    {
+        auto q = Consulta(Ctx, QStringLiteral("select id, agencia, conta, dig_conta, convenio from "
+                                              "agentes_cobranca where acodempresa = :empresa and cod_banco = "
+                                              ":banco order by id"));
+        q->ParamByName(QStringLiteral("empresa")).SetAsString(Empresa);
+        q->ParamByName(QStringLiteral("banco")).SetAsString(Banco);
+        q->Open();
+        for (; !q->Eof(); q->Next())
+            agentes << TAgente{q->Fields()[0].AsInteger(),
+                               {q->Fields()[1].AsString().trimmed(), q->Fields()[2].AsString().trimmed(),
+                                q->Fields()[3].AsString().trimmed(), q->Fields()[4].AsString().trimmed()}};
+    }
+    if (agentes.isEmpty())
+        throw uTypes::EValidationError(
+            QString::fromUtf8("O arquivo de retorno é do banco %1, e a empresa não tem agente de cobrança desse "
+                              "banco. Nenhum título foi baixado.")
+                .arg(Banco));
+    for (const TAgente& a : agentes)
+        if (TLeituraArqRetorno::CedenteConfere(doArquivo, a.Cedente)) return a.Id;
+    throw uTypes::EValidationError(
+        QString::fromUtf8("Linha 1 do arquivo de retorno %1: os campos do beneficiário no header, lidos como "
+                          "o banco %2 os grava (agência \"%3\", conta \"%4\", convênio \"%5\", código \"%6\"), não "
+                          "são a conta nem o convênio de nenhum agente de cobrança da empresa desse banco. "
+                          "O arquivo é de outra conta, de outro banco ou foi alterado. Nenhum título foi "
+                          "baixado.")
+            .arg(A.Nome(), Banco, doArquivo.Agencia.trimmed(), (doArquivo.Conta + doArquivo.ContaDigito).trimmed(),
+                 doArquivo.Convenio.trimmed(), doArquivo.Codigo.trimmed()));
+}
+
+// Contas put on the company account the file is credited to; another
+// company's account, or a customer's, would take this company's money.
+void AbrirContaEmpresa(TContas& Contas, int Conta, const TDBContext& Ctx, const QString& Empresa) {
+    if (!Contas.FindByKey(Conta))
+        throw uTypes::ERecNotFoundError(
+            QString::fromUtf8("A conta da empresa não foi informada. Verifique e tente novamente"));
+    auto q = Consulta(Ctx, QStringLiteral("select count(*) from contas where id = :id and acodempresa = "
+                                          ":empresa and cliente_id is null"));
+    q->ParamByName(QStringLiteral("id")).SetAsInteger(Conta);
+    q->ParamByName(QStringLiteral("empresa")).SetAsString(Empresa);
+    q->Open();
+    if (q->Fields()[0].AsInteger() == 0)
+        throw uTypes::ERecNotFoundError(
+            QString::fromUtf8("A conta da empresa não foi informada. Verifique e tente novamente"));
+}
+
+// The file's row in the log of files read, before any title is settled; its id.
+int RegistrarArquivo(const TDBContext& Ctx, const QString& Empresa, const TArquivoRetorno& A, const QString& Banco,
+                     int Agente, int Conta, int Usuario, int Titulos) {
+    int arquivoId = 0;
+    {
+        auto q = Consulta(Ctx, QStringLiteral("select gen_id(gen_arquivos_retorno_id, 1) from rdb$database"));
+        q->Open();
+        arquivoId = q->Fields()[0].AsInteger();
+    }
+    auto ins = Consulta(Ctx, QStringLiteral("insert into arquivos_retorno (id, acodempresa, digest, "
+                                            "nome_arquivo, cod_banco, agente_cobranca_id, conta_id, "
+                                            "usuario_id, qtde_titulos) values (:id, :empresa, :digest, "
+                                            ":nome, :banco, :agente, :conta, :usuario, :qtde)"));
+    ins->ParamByName(QStringLiteral("id")).SetAsInteger(arquivoId);
+    ins->ParamByName(QStringLiteral("empresa")).SetAsString(Empresa);
+    ins->ParamByName(QStringLiteral("digest")).SetAsString(A.Digest);
+    ins->ParamByName(QStringLiteral("nome")).SetAsString(A.Caminho);
+    ins->ParamByName(QStringLiteral("banco")).SetAsString(Banco);
+    ins->ParamByName(QStringLiteral("agente")).SetAsInteger(Agente);
+    ins->ParamByName(QStringLiteral("conta")).SetAsInteger(Conta);
+    ins->ParamByName(QStringLiteral("usuario")).SetAsInteger(Usuario);
+    ins->ParamByName(QStringLiteral("qtde")).SetAsInteger(Titulos);
+    ins->ExecSQL();
+    return arquivoId;
+}
+
+void FecharArquivo(const TDBContext& Ctx, int ArquivoId, int Baixados, Currency Total) {
+    auto upd = Consulta(Ctx, QStringLiteral("update arquivos_retorno set qtde_baixados = :qtde, "
+                                            "valor_baixado = :valor where id = :id"));
+    upd->ParamByName(QStringLiteral("qtde")).SetAsInteger(Baixados);
+    upd->ParamByName(QStringLiteral("valor")).SetAsCurrency(Total);
+    upd->ParamByName(QStringLiteral("id")).SetAsInteger(ArquivoId);
+    upd->ExecSQL();
+}
+
+// The title a line of the file names, found open and not settled before.
+struct TTituloAchado {
+    int Id = 0;
+    QString Status;
+};
+
+// The settling of a file's titles, one at a time, in the reading's
+// transaction: the statements are prepared once a file, and many titles
+// share a customer, whose name and account are read once a file; the
+// company account stays open on its row throughout.
+class TBaixaTitulos {
+public:
+    TBaixaTitulos(const TDBContext& Ctx, const QString& Empresa, int Agente, int Conta, int Usuario, int ArquivoId,
+                  const TArquivoRetorno& A, TContas& ContasEmpresa, std::function<void(const QString&)> Log);
+
+    // Settles T when the file may settle it; true when it did.
+    bool Baixar(TKitTitulo& T);
+
+    int Baixados = 0;
+    Currency Total;
+
+private:
+    std::optional<TTituloAchado> Localizar(TKitTitulo& T, const QString& NossoNumero);
+    bool JaBaixadoPorOutroArquivo(int Titulo, int Ocorrencia, const QString& NossoNumero);
+    const TClienteRetorno& Cliente(int Codigo);
+    void Lancar(TKitTitulo& T, int Titulo, const QString& NossoNumero);
+
+    const TDBContext& FCtx;
+    const QString& FEmpresa;
+    const int FAgente, FConta, FUsuario, FArquivoId;
+    const TArquivoRetorno& FArquivo;
+    TContas& FContas;
+    std::function<void(const QString&)> FLog;
+
+    std::unique_ptr<TIBQuery> qTitulo, qJaLido, qLidoEm, insTitulo;
+    TContasReceber titulos{nullptr, FCtx};
+    TClientes clientes{nullptr, FCtx};
+    TContas contasCliente{nullptr, FCtx};
+    QHash<int, TClienteRetorno> clientesLidos;
+    // The station's settings are read from its file at each call: once a file here.
+    const bool obsParaContas = GetLocalConfig().GetObsCpCrParaContas();
+    std::optional<TLogSistemaNaTransacao> logTitulos;  // made at the first title settled
+};
+
+TBaixaTitulos::TBaixaTitulos(const TDBContext& Ctx, const QString& Empresa, int Agente, int Conta, int Usuario,
+                             int ArquivoId, const TArquivoRetorno& A, TContas& ContasEmpresa,
+                             std::function<void(const QString&)> Log)
+    : FCtx(Ctx), FEmpresa(Empresa), FAgente(Agente), FConta(Conta), FUsuario(Usuario), FArquivoId(ArquivoId),
+      FArquivo(A), FContas(ContasEmpresa), FLog(std::move(Log)),
+      // An own number names one title of the agent: the agent's titles
+      // first, then those of no agent; two at the first level found are no
+      // title the file can be said to pay.
+      qTitulo(Consulta(Ctx, QStringLiteral(
+          "select id, status, iif(agente_cobranca_id = :agente, 0, 1), documento, desdobramento from contasreceber "
+          "where acodempresa = :empresa and (agente_cobranca_id = :agente or agente_cobranca_id is null) and "
+          "(nosso_numero = :nn or trim(leading '0' from nosso_numero) = :nz) order by 3, id"))),
+      // The title's log row by its key alone: joined to the file, the engine
+      // went through every title of the file being read, per title.
+      qJaLido(Consulta(Ctx, QStringLiteral("select arquivo_retorno_id from arquivos_retorno_titulos where "
+                                           "acodempresa = :empresa and contasreceber_id = :titulo and ocorrencia = "
+                                           ":ocorrencia"))),
+      qLidoEm(Consulta(Ctx, QStringLiteral("select data_hora from arquivos_retorno where id = :id"))),
+      insTitulo(Consulta(Ctx, QStringLiteral(
+          "insert into arquivos_retorno_titulos (arquivo_retorno_id, acodempresa, contasreceber_id, ocorrencia, "
+          "nosso_numero, valor_pago, data_ocorrencia) values (:arquivo, :empresa, :titulo, :ocorrencia, :nn, "
+          ":pago, :data)"))) {
+    contasCliente.Direito = QStringLiteral("LEITURA_ARQ_RET");
+}
+
+bool TBaixaTitulos::Baixar(TKitTitulo& T) {
+    const QString nn = T.NossoNumero().trimmed();
+    if (!OcorrenciaReconhecida(T)) {
+        FLog(QString::fromUtf8("Ocorrência não reconhecida; título não baixado. Nosso número: %1").arg(nn));
+        return false;
+    }
+    if (Pago(T).ToDouble() <= Limiar) return false;
+    const std::optional<TTituloAchado> achado = Localizar(T, nn);
+    if (!achado) {
+        FLog(QString::fromUtf8("Título não encontrado. Nosso número: %1").arg(nn));
+        return false;
+    }
+    if (JaBaixadoPorOutroArquivo(achado->Id, int(T.OcorrenciaOriginal.Tipo), nn)) return false;
+    if (achado->Status != QLatin1String("A")) {
+        FLog(QString::fromUtf8("Título não está em aberto (status %1); não foi baixado. Nosso número: %2")
+                 .arg(achado->Status, nn));
+        return false;
+    }
+    Lancar(T, achado->Id, nn);
+    FLog(QString::fromUtf8("Título baixado com sucesso. Nosso número: %1").arg(nn));
+    ++Baixados;
+    Total += Pago(T);
+    return true;
+}
+
+std::optional<TTituloAchado> TBaixaTitulos::Localizar(TKitTitulo& T, const QString& NossoNumero) {
+    if (!TLeituraArqRetorno::NossoNumeroDeTitulo(NossoNumero)) return std::nullopt;
+    qTitulo->Close();
+    qTitulo->ParamByName(QStringLiteral("empresa")).SetAsString(FEmpresa);
+    qTitulo->ParamByName(QStringLiteral("agente")).SetAsInteger(FAgente);
+    qTitulo->ParamByName(QStringLiteral("nn")).SetAsString(NossoNumero);
+    qTitulo->ParamByName(QStringLiteral("nz")).SetAsString(SemZeros(NossoNumero));
+    qTitulo->Open();
+    if (qTitulo->Eof()) return std::nullopt;
+    const TTituloAchado achado{qTitulo->Fields()[0].AsInteger(), qTitulo->Fields()[1].AsString().trimmed()};
+    const int nivel = qTitulo->Fields()[2].AsInteger();
+    QStringList mesmoNumero;
+    for (; !qTitulo->Eof() && qTitulo->Fields()[2].AsInteger() == nivel; qTitulo->Next())
+        mesmoNumero << QString::fromUtf8("documento %1/%2 (título %3)")
+                           .arg(qTitulo->Fields()[3].AsString().trimmed(), qTitulo->Fields()[4].AsString().trimmed())
+                           .arg(qTitulo->Fields()[0].AsInteger());
+    // Refused whole: a file read is never read again, and the user reads
+    // this one once the titles' numbers are mended.
+    if (mesmoNumero.size() > 1)
+        throw uTypes::EValidationError(
+            QString::fromUtf8("Linha %1 do arquivo de retorno %2: o nosso número %3 é de mais de um título "
+                              "deste agente de cobrança (%4). Nenhum título foi baixado; corrija o nosso número "
+                              "dos títulos e leia o arquivo de novo.")
+                .arg(T.LinhaRetorno)
+                .arg(FArquivo.Nome(), NossoNumero, mesmoNumero.join(QStringLiteral(", "))));
+    return achado;
+}
+
+bool TBaixaTitulos::JaBaixadoPorOutroArquivo(int Titulo, int Ocorrencia, const QString& NossoNumero) {
+    qJaLido->Close();
+    qJaLido->ParamByName(QStringLiteral("empresa")).SetAsString(FEmpresa);
+    qJaLido->ParamByName(QStringLiteral("titulo")).SetAsInteger(Titulo);
+    qJaLido->ParamByName(QStringLiteral("ocorrencia")).SetAsInteger(Ocorrencia);
+    qJaLido->Open();
+    if (qJaLido->Eof()) return false;
+    qLidoEm->Close();
+    qLidoEm->ParamByName(QStringLiteral("id")).SetAsInteger(qJaLido->Fields()[0].AsInteger());
+    qLidoEm->Open();
+    FLog(QString::fromUtf8("Arquivo de retorno já processado em %1 para este título; não foi baixado de "
+                           "novo. Nosso número: %2")
+             .arg(DataHora(qLidoEm->Fields()[0]), NossoNumero));
+    return true;
+}
+
+const TClienteRetorno& TBaixaTitulos::Cliente(int Codigo) {
+    auto lido = clientesLidos.constFind(Codigo);
+    if (lido == clientesLidos.cend()) {
+        if (!clientes.FindByKey(Codigo))
+            throw uTypes::ERecNotFoundError(
+                Format(QString::fromUtf8("Cliente não foi localizado. Verifique e tente novamente: (Cód. "
+                                         "Cliente: %d)"),
+                       {Codigo}));
+        QVariant contaCliente;
+        clientes.GetContaID(contaCliente);
+        lido = clientesLidos.insert(
+            Codigo, {clientes.GetDataSet().FieldByName(QStringLiteral("ANOME")).AsString().trimmed(), contaCliente});
+    }
+    return *lido;
+}
+
+// The customer's account debited with the principal, the company account
+// credited with it and with the interest, debited with discount, abatement
+// and fee; the title settled and the occurrence logged.
+void TBaixaTitulos::Lancar(TKitTitulo& T, int Titulo, const QString& NossoNumero) {
+    const Currency pago = Pago(T);
+    const int ocorrencia = int(T.OcorrenciaOriginal.Tipo);
+    titulos.FindByKey(Titulo);
+    TDataSet& d = titulos.GetDataSet();
+    const auto campo = [&d](const char* Nome) -> TField& { return d.FieldByName(QLatin1String(Nome)); };
+    const QString doc = campo("DOCUMENTO").AsString().trimmed();
+    const QString parc = campo("DESDOBRAMENTO").AsString().trimmed();
+    const int cliente = campo("CLIENTE_ID").AsInteger();
+    const QVariant obs = campo("OBSERVACAO").Value();
+    const bool enviar = campo("LENVIARCONTA").AsString() != QLatin1String("F");
+    const TDateTime data = T.DataOcorrencia;
+    const Currency juros = T.ValorMoraJuros;
+    const Currency desconto = T.ValorDesconto, abatimento = T.ValorAbatimento;
+    const Currency tarifa = T.ValorDespesaCobranca;
+    // What the payer paid holds the interest and takes off discount and
+    // abatement: the title's principal is what is left of it.
+    const Currency principal = pago - juros + desconto + abatimento;
+
+    const TClienteRetorno& lido = Cliente(cliente);
+    if (lido.Conta.isNull() || !contasCliente.FindByKey(lido.Conta))
+        throw uTypes::ERecNotFoundError(
+            Format(QString::fromUtf8("A conta do cliente não foi localizada. Verifique e tente novamente: "
+                                     "(Cód. Cliente: %d)"),
+                   {cliente}));
+    contasCliente.Debitar(TextoMovimento(QStringLiteral("RC DOC ") + doc, doc, obs, enviar, obsParaContas), FUsuario,
+                          principal, data, QVariant(), QVariant());
+    const QString textoEmpresa = TextoMovimento(QStringLiteral("RC ") + doc, doc, obs, enviar, obsParaContas);
+    FContas.Creditar(textoEmpresa, FUsuario, principal, data, QVariant(), campo("CATEGORIA_ID").Value());
+    if (juros.ToDouble() > Limiar)
+        FContas.Creditar(QString::fromUtf8("JRS/MLT DOC Nº") + doc, FUsuario, juros, data, QVariant(), QVariant());
+    if (desconto.ToDouble() > Limiar)
+        FContas.Debitar(QString::fromUtf8("DESC DOC Nº") + doc, FUsuario, desconto, data, QVariant(), QVariant());
+    if (abatimento.ToDouble() > Limiar)
+        FContas.Debitar(QString::fromUtf8("ABAT DOC Nº") + doc, FUsuario, abatimento, data, QVariant(), QVariant());
+    if (tarifa.ToDouble() > Limiar)
+        FContas.Debitar(QString::fromUtf8("TARIFA DOC Nº") + doc, FUsuario, tarifa, data, QVariant(), QVariant());
+
+    titulos.Edit();
+    titulos.SetValorPago(pago);
+    titulos.SetDataPgto(QVariant::fromValue(data));
+    titulos.SetContaID(FConta);
+    titulos.SetObservacao(textoEmpresa);
+    titulos.SetSituacao(QString());
+    titulos.SetStatus(QStringLiteral("B"));
+    titulos.SetDesconto(desconto);
+    titulos.SetObsAdicional(QString());
+    titulos.SetLancAutom(QStringLiteral("T"));
+    titulos.SetDataHoraAtual(Now());
+    titulos.Post();
+
+    insTitulo->ParamByName(QStringLiteral("arquivo")).SetAsInteger(FArquivoId);
+    insTitulo->ParamByName(QStringLiteral("empresa")).SetAsString(FEmpresa);
+    insTitulo->ParamByName(QStringLiteral("titulo")).SetAsInteger(Titulo);
+    insTitulo->ParamByName(QStringLiteral("ocorrencia")).SetAsInteger(ocorrencia);
+    insTitulo->ParamByName(QStringLiteral("nn")).SetAsString(NossoNumero);
+    insTitulo->ParamByName(QStringLiteral("pago")).SetAsCurrency(pago);
+    insTitulo->ParamByName(QStringLiteral("data")).SetAsDateTime(DateOf(data));
+    insTitulo->ExecSQL();
+
+    if (!logTitulos) logTitulos.emplace(*FCtx.Transaction, 7);
+    logTitulos->Gravar(
+        Format(QString::fromUtf8("Título CR Baixado (Opc. Leit. Arq. Retorno): N° Doc: %s/%s Cliente: %.5d-%s  "
+                                 "Valor: R$ %s de R$ %s"),
+               {doc, parc, cliente, lido.Nome, Dinheiro2(pago), Dinheiro2(T.ValorDocumento())}));
+}
+
 }  // namespace uLeituraArqRetorno_impl
 
 using namespace uLeituraArqRetorno_impl;
@@ -135,18 +522,21 @@ bool TLeituraArqRetorno::CedenteConfere(const TCedenteRetorno& Arquivo, const TC
            iguais(Arquivo.Conta, Agente.Conta + Agente.ContaDigito) || contaOuConvenio(Arquivo.Codigo);
 }
 
+// The titles keep their own number as an integer: one of other characters
+// or beyond it is no title's, and the engine would fail on it rather than
+// find nothing.
+bool TLeituraArqRetorno::NossoNumeroDeTitulo(const QString& NossoNumero) {
+    bool cabe = false;
+    const qlonglong numero = NossoNumero.toLongLong(&cabe);
+    return cabe && numero >= 0 && numero <= std::numeric_limits<qint32>::max() &&
+           !NossoNumero.contains(QRegularExpression(QStringLiteral("\\D")));
+}
+
 int TLeituraArqRetorno::Ler(const QString& Arquivo, int Conta) {
     // The menu asks it too, but an import or a second caller comes here straight.
     ExigirDireitoNomeado(QStringLiteral("LEITURA_ARQ_RET"), &TPermissoes::PodeAcessar);
-    if (!QFileInfo(Arquivo).isFile())
-        throw uTypes::EValidationError(QString::fromUtf8("Arquivo não encontrado: ") + Arquivo);
-    Log(QString::fromUtf8("Iniciando a leitura do arquivo \"%1\"...").arg(Arquivo));
-    QFile f(Arquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        throw uTypes::EValidationError(QString::fromUtf8("Não foi possível abrir o arquivo: ") + Arquivo);
-    const QByteArray bytes = f.readAll();
-    f.close();
-    const QString digest = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    const auto log = [this](const QString& Linha) { Log(Linha); };
+    const TArquivoRetorno arquivo = LerArquivo(Arquivo, log);
     const QString empresa = CodigoEmpresaAtual();
     const int usuario = UsuarioLogado ? UsuarioLogado->GetCodigo().toInt() : 0;
 
@@ -155,314 +545,22 @@ int TLeituraArqRetorno::Ler(const QString& Arquivo, int Conta) {
     int baixados = 0;
     try {
         const TDBContext ctx = sessao->Contexto();
-        {
-            auto q = Consulta(ctx, QStringLiteral("select data_hora, nome_arquivo from arquivos_retorno where "
-                                                  "acodempresa = :empresa and digest = :digest"));
-            q->ParamByName(QStringLiteral("empresa")).SetAsString(empresa);
-            q->ParamByName(QStringLiteral("digest")).SetAsString(digest);
-            q->Open();
-            if (!q->Eof())
-                throw uTypes::EValidationError(
-                    QString::fromUtf8("Arquivo de retorno já processado em %1 (%2). Nenhum título foi baixado.")
-                        .arg(DataHora(q->Fields()[0]), QFileInfo(q->Fields()[1].AsString()).fileName()));
-        }
-
-        // The bank comes from the file: the component switches itself to it.
-        RegistrarLayoutsBoleto();
+        RecusarSeJaLido(ctx, empresa, arquivo);
         TKitBoleto kit;
-        kit.LeCedenteRetorno = true;
-        kit.NomeArqRetorno = Arquivo;
-        TMemoryStream stream(bytes);
-        kit.LerRetorno(&stream);
-        for (const QString& aviso : kit.AvisosRetorno) Log(aviso);
-        const QString banco = CodigoBanco(bytes);
-        // A payment is settled on the day the bank reports it: one without
-        // that date is a damaged file, not a payment made today.
-        for (int i = 0; i < kit.ListadeBoletos().Count(); ++i) {
-            TKitTitulo& t = kit.ListadeBoletos()[i];
-            if (t.OcorrenciaOriginal.Tipo == TKitTipoOcorrencia::TipoOcorrenciaNenhum ||
-                t.OcorrenciaOriginal.Tipo == TKitTipoOcorrencia::RetornoOutrasOcorrencias || Pago(t).ToDouble() <= Limiar)
-                continue;
-            if (t.DataOcorrencia.Value() == 0)
-                throw uTypes::EValidationError(
-                    QString::fromUtf8("O arquivo de retorno %1 traz o %2º título (nosso número %3) pago sem a Data da "
-                                      "Ocorrência. Nenhum título foi baixado.")
-                        .arg(QFileInfo(Arquivo).fileName())
-                        .arg(i + 1)
-                        .arg(t.NossoNumero().trimmed()));
-        }
-
-        const TKitCedente& c = kit.Cedente();
-        const TCedenteRetorno doArquivo{c.Agencia(), c.Conta(), c.ContaDigito, c.Convenio, c.CodigoCedente};
-        const QString cnpj = Digitos(c.CNPJCPF());
-        if (EmpresaAtual && !cnpj.isEmpty() && !Digitos(EmpresaAtual->GetCGC()).isEmpty() &&
-            cnpj != Digitos(EmpresaAtual->GetCGC()))
-            throw uTypes::EValidationError(
-                QString::fromUtf8("O arquivo de retorno é de outro beneficiário (CNPJ/CPF %1). Nenhum título foi "
-                                  "baixado.")
-                    .arg(cnpj));
-        QList<TAgente> agentes;
-        {
-            auto q = Consulta(ctx, QStringLiteral("select id, agencia, conta, dig_conta, convenio from "
-                                                  "agentes_cobranca where acodempresa = :empresa and cod_banco = "
-                                                  ":banco order by id"));
-            q->ParamByName(QStringLiteral("empresa")).SetAsString(empresa);
-            q->ParamByName(QStringLiteral("banco")).SetAsString(banco);
-            q->Open();
-            for (; !q->Eof(); q->Next())
-                agentes << TAgente{q->Fields()[0].AsInteger(),
-                                   {q->Fields()[1].AsString().trimmed(), q->Fields()[2].AsString().trimmed(),
-                                    q->Fields()[3].AsString().trimmed(), q->Fields()[4].AsString().trimmed()}};
-        }
-        if (agentes.isEmpty())
-            throw uTypes::EValidationError(
-                QString::fromUtf8("O arquivo de retorno é do banco %1, e a empresa não tem agente de cobrança desse "
-                                  "banco. Nenhum título foi baixado.")
-                    .arg(banco));
-        int agente = 0;
-        for (const TAgente& a : agentes)
-            if (CedenteConfere(doArquivo, a.Cedente)) {
-                agente = a.Id;
-                break;
-            }
-        if (agente == 0)
-            throw uTypes::EValidationError(
-                QString::fromUtf8("Linha 1 do arquivo de retorno %1: os campos do beneficiário no header, lidos como "
-                                  "o banco %2 os grava (agência \"%3\", conta \"%4\", convênio \"%5\", código \"%6\"), não "
-                                  "são a conta nem o convênio de nenhum agente de cobrança da empresa desse banco. "
-                                  "O arquivo é de outra conta, de outro banco ou foi alterado. Nenhum título foi "
-                                  "baixado.")
-                    .arg(QFileInfo(Arquivo).fileName(), banco, doArquivo.Agencia.trimmed(),
-                         (doArquivo.Conta + doArquivo.ContaDigito).trimmed(), doArquivo.Convenio.trimmed(),
-                         doArquivo.Codigo.trimmed()));
-
+        LerTitulos(kit, arquivo, log);
+        const QString banco = CodigoBanco(arquivo.Bytes);
+        RecusarPagamentoSemData(kit, arquivo);
+        RecusarOutroBeneficiario(kit.Cedente());
+        const int agente = AgenteDoArquivo(ctx, empresa, banco, kit.Cedente(), arquivo);
         TContas contas(nullptr, ctx);
         contas.Direito = QStringLiteral("LEITURA_ARQ_RET");
-        if (!contas.FindByKey(Conta))
-            throw uTypes::ERecNotFoundError(
-                QString::fromUtf8("A conta da empresa não foi informada. Verifique e tente novamente"));
-        {
-            // Another company's account would take this company's money.
-            auto q = Consulta(ctx, QStringLiteral("select count(*) from contas where id = :id and acodempresa = "
-                                                  ":empresa and cliente_id is null"));
-            q->ParamByName(QStringLiteral("id")).SetAsInteger(Conta);
-            q->ParamByName(QStringLiteral("empresa")).SetAsString(empresa);
-            q->Open();
-            if (q->Fields()[0].AsInteger() == 0)
-                throw uTypes::ERecNotFoundError(
-                    QString::fromUtf8("A conta da empresa não foi informada. Verifique e tente novamente"));
-        }
-
-        int arquivoId = 0;
-        {
-            auto q = Consulta(ctx, QStringLiteral("select gen_id(gen_arquivos_retorno_id, 1) from rdb$database"));
-            q->Open();
-            arquivoId = q->Fields()[0].AsInteger();
-        }
-        {
-            auto ins = Consulta(ctx, QStringLiteral("insert into arquivos_retorno (id, acodempresa, digest, "
-                                                    "nome_arquivo, cod_banco, agente_cobranca_id, conta_id, "
-                                                    "usuario_id, qtde_titulos) values (:id, :empresa, :digest, "
-                                                    ":nome, :banco, :agente, :conta, :usuario, :qtde)"));
-            ins->ParamByName(QStringLiteral("id")).SetAsInteger(arquivoId);
-            ins->ParamByName(QStringLiteral("empresa")).SetAsString(empresa);
-            ins->ParamByName(QStringLiteral("digest")).SetAsString(digest);
-            ins->ParamByName(QStringLiteral("nome")).SetAsString(Arquivo);
-            ins->ParamByName(QStringLiteral("banco")).SetAsString(banco);
-            ins->ParamByName(QStringLiteral("agente")).SetAsInteger(agente);
-            ins->ParamByName(QStringLiteral("conta")).SetAsInteger(Conta);
-            ins->ParamByName(QStringLiteral("usuario")).SetAsInteger(usuario);
-            ins->ParamByName(QStringLiteral("qtde")).SetAsInteger(kit.ListadeBoletos().Count());
-            ins->ExecSQL();
-        }
-
-        // An own number names one title of the agent: the agent's titles
-        // first, then those of no agent; two at the first level found are no
-        // title the file can be said to pay.
-        auto qTitulo = Consulta(ctx, QStringLiteral(
-            "select id, status, iif(agente_cobranca_id = :agente, 0, 1), documento, desdobramento from contasreceber "
-            "where acodempresa = :empresa and (agente_cobranca_id = :agente or agente_cobranca_id is null) and "
-            "(nosso_numero = :nn or trim(leading '0' from nosso_numero) = :nz) order by 3, id"));
-        // The title's log row by its key alone: joined to the file, the engine
-        // went through every title of the file being read, per title.
-        auto qJaLido = Consulta(ctx, QStringLiteral(
-            "select arquivo_retorno_id from arquivos_retorno_titulos where acodempresa = :empresa and "
-            "contasreceber_id = :titulo and ocorrencia = :ocorrencia"));
-        auto qLidoEm = Consulta(ctx, QStringLiteral("select data_hora from arquivos_retorno where id = :id"));
-        auto insTitulo = Consulta(ctx, QStringLiteral(
-            "insert into arquivos_retorno_titulos (arquivo_retorno_id, acodempresa, contasreceber_id, ocorrencia, "
-            "nosso_numero, valor_pago, data_ocorrencia) values (:arquivo, :empresa, :titulo, :ocorrencia, :nn, "
-            ":pago, :data)"));
-        TContasReceber titulos(nullptr, ctx);
-        // Many titles share a customer: its name and account are read once a
-        // file; the company account stays open on its row throughout.
-        TClientes clientes(nullptr, ctx);
-        TContas contasCliente(nullptr, ctx);
-        contasCliente.Direito = QStringLiteral("LEITURA_ARQ_RET");
-        QHash<int, TClienteRetorno> clientesLidos;
-        // The station's settings are read from its file at each call: once a file here.
-        const bool obsParaContas = GetLocalConfig().GetObsCpCrParaContas();
-        std::optional<TLogSistemaNaTransacao> logTitulos;  // made at the first title settled
-        Currency total;
-        for (int i = 0; i < kit.ListadeBoletos().Count(); ++i) {
-            TKitTitulo& t = kit.ListadeBoletos()[i];
-            const QString nn = t.NossoNumero().trimmed();
-            const Currency pago = Pago(t);
-            // A code the bank's layout does not know (the layouts read it as
-            // "other occurrences") could mean anything: shown, never applied.
-            if (t.OcorrenciaOriginal.Tipo == TKitTipoOcorrencia::TipoOcorrenciaNenhum ||
-                t.OcorrenciaOriginal.Tipo == TKitTipoOcorrencia::RetornoOutrasOcorrencias) {
-                Log(QString::fromUtf8("Ocorrência não reconhecida; título não baixado. Nosso número: %1").arg(nn));
-                continue;
-            }
-            if (pago.ToDouble() <= Limiar) continue;
-            // The titles keep their own number as an integer: one of other
-            // characters or beyond it is no title's, and the engine would
-            // fail on it rather than find nothing.
-            bool cabe = false;
-            const qlonglong numero = nn.toLongLong(&cabe);
-            if (!cabe || numero < 0 || numero > std::numeric_limits<qint32>::max() ||
-                nn.contains(QRegularExpression(QStringLiteral("\\D")))) {
-                Log(QString::fromUtf8("Título não encontrado. Nosso número: %1").arg(nn));
-                continue;
-            }
-            qTitulo->Close();
-            qTitulo->ParamByName(QStringLiteral("empresa")).SetAsString(empresa);
-            qTitulo->ParamByName(QStringLiteral("agente")).SetAsInteger(agente);
-            qTitulo->ParamByName(QStringLiteral("nn")).SetAsString(nn);
-            qTitulo->ParamByName(QStringLiteral("nz")).SetAsString(SemZeros(nn));
-            qTitulo->Open();
-            if (qTitulo->Eof()) {
-                Log(QString::fromUtf8("Título não encontrado. Nosso número: %1").arg(nn));
-                continue;
-            }
-            const int id = qTitulo->Fields()[0].AsInteger();
-            const QString status = qTitulo->Fields()[1].AsString().trimmed();
-            const int nivel = qTitulo->Fields()[2].AsInteger();
-            QStringList mesmoNumero;
-            for (; !qTitulo->Eof() && qTitulo->Fields()[2].AsInteger() == nivel; qTitulo->Next())
-                mesmoNumero << QString::fromUtf8("documento %1/%2 (título %3)")
-                                   .arg(qTitulo->Fields()[3].AsString().trimmed(),
-                                        qTitulo->Fields()[4].AsString().trimmed())
-                                   .arg(qTitulo->Fields()[0].AsInteger());
-            // Refused whole: a file read is never read again, and the user
-            // reads this one once the titles' numbers are mended.
-            if (mesmoNumero.size() > 1)
-                throw uTypes::EValidationError(
-                    QString::fromUtf8("Linha %1 do arquivo de retorno %2: o nosso número %3 é de mais de um título "
-                                      "deste agente de cobrança (%4). Nenhum título foi baixado; corrija o nosso número "
-                                      "dos títulos e leia o arquivo de novo.")
-                        .arg(t.LinhaRetorno)
-                        .arg(QFileInfo(Arquivo).fileName(), nn, mesmoNumero.join(QStringLiteral(", "))));
-            const int ocorrencia = int(t.OcorrenciaOriginal.Tipo);
-            qJaLido->Close();
-            qJaLido->ParamByName(QStringLiteral("empresa")).SetAsString(empresa);
-            qJaLido->ParamByName(QStringLiteral("titulo")).SetAsInteger(id);
-            qJaLido->ParamByName(QStringLiteral("ocorrencia")).SetAsInteger(ocorrencia);
-            qJaLido->Open();
-            if (!qJaLido->Eof()) {
-                qLidoEm->Close();
-                qLidoEm->ParamByName(QStringLiteral("id")).SetAsInteger(qJaLido->Fields()[0].AsInteger());
-                qLidoEm->Open();
-                Log(QString::fromUtf8("Arquivo de retorno já processado em %1 para este título; não foi baixado de "
-                                      "novo. Nosso número: %2")
-                        .arg(DataHora(qLidoEm->Fields()[0]), nn));
-                continue;
-            }
-            if (status != QLatin1String("A")) {
-                Log(QString::fromUtf8("Título não está em aberto (status %1); não foi baixado. Nosso número: %2")
-                        .arg(status, nn));
-                continue;
-            }
-
-            titulos.FindByKey(id);
-            TDataSet& d = titulos.GetDataSet();
-            const auto campo = [&d](const char* Nome) -> TField& { return d.FieldByName(QLatin1String(Nome)); };
-            const QString doc = campo("DOCUMENTO").AsString().trimmed();
-            const QString parc = campo("DESDOBRAMENTO").AsString().trimmed();
-            const int cliente = campo("CLIENTE_ID").AsInteger();
-            const QVariant obs = campo("OBSERVACAO").Value();
-            const bool enviar = campo("LENVIARCONTA").AsString() != QLatin1String("F");
-            const TDateTime data = t.DataOcorrencia;
-            const Currency juros = t.ValorMoraJuros;
-            const Currency desconto = t.ValorDesconto, abatimento = t.ValorAbatimento;
-            const Currency tarifa = t.ValorDespesaCobranca;
-            // What the payer paid holds the interest and takes off discount and
-            // abatement: the title's principal is what is left of it.
-            const Currency principal = pago - juros + desconto + abatimento;
-
-            auto lido = clientesLidos.constFind(cliente);
-            if (lido == clientesLidos.cend()) {
-                if (!clientes.FindByKey(cliente))
-                    throw uTypes::ERecNotFoundError(
-                        Format(QString::fromUtf8("Cliente não foi localizado. Verifique e tente novamente: (Cód. "
-                                                 "Cliente: %d)"),
-                               {cliente}));
-                QVariant contaCliente;
-                clientes.GetContaID(contaCliente);
-                lido = clientesLidos.insert(
-                    cliente, {clientes.GetDataSet().FieldByName(QStringLiteral("ANOME")).AsString().trimmed(),
-                              contaCliente});
-            }
-            const QString& nomeCliente = lido->Nome;
-            if (lido->Conta.isNull() || !contasCliente.FindByKey(lido->Conta))
-                throw uTypes::ERecNotFoundError(
-                    Format(QString::fromUtf8("A conta do cliente não foi localizada. Verifique e tente novamente: "
-                                             "(Cód. Cliente: %d)"),
-                           {cliente}));
-            contasCliente.Debitar(TextoMovimento(QStringLiteral("RC DOC ") + doc, doc, obs, enviar, obsParaContas), usuario,
-                                  principal, data, QVariant(), QVariant());
-            const QString textoEmpresa = TextoMovimento(QStringLiteral("RC ") + doc, doc, obs, enviar, obsParaContas);
-            contas.Creditar(textoEmpresa, usuario, principal, data, QVariant(), campo("CATEGORIA_ID").Value());
-            if (juros.ToDouble() > Limiar)
-                contas.Creditar(QString::fromUtf8("JRS/MLT DOC Nº") + doc, usuario, juros, data, QVariant(), QVariant());
-            if (desconto.ToDouble() > Limiar)
-                contas.Debitar(QString::fromUtf8("DESC DOC Nº") + doc, usuario, desconto, data, QVariant(), QVariant());
-            if (abatimento.ToDouble() > Limiar)
-                contas.Debitar(QString::fromUtf8("ABAT DOC Nº") + doc, usuario, abatimento, data, QVariant(),
-                               QVariant());
-            if (tarifa.ToDouble() > Limiar)
-                contas.Debitar(QString::fromUtf8("TARIFA DOC Nº") + doc, usuario, tarifa, data, QVariant(), QVariant());
-
-            titulos.Edit();
-            titulos.SetValorPago(pago);
-            titulos.SetDataPgto(QVariant::fromValue(data));
-            titulos.SetContaID(Conta);
-            titulos.SetObservacao(textoEmpresa);
-            titulos.SetSituacao(QString());
-            titulos.SetStatus(QStringLiteral("B"));
-            titulos.SetDesconto(desconto);
-            titulos.SetObsAdicional(QString());
-            titulos.SetLancAutom(QStringLiteral("T"));
-            titulos.SetDataHoraAtual(Now());
-            titulos.Post();
-
-            insTitulo->ParamByName(QStringLiteral("arquivo")).SetAsInteger(arquivoId);
-            insTitulo->ParamByName(QStringLiteral("empresa")).SetAsString(empresa);
-            insTitulo->ParamByName(QStringLiteral("titulo")).SetAsInteger(id);
-            insTitulo->ParamByName(QStringLiteral("ocorrencia")).SetAsInteger(ocorrencia);
-            insTitulo->ParamByName(QStringLiteral("nn")).SetAsString(nn);
-            insTitulo->ParamByName(QStringLiteral("pago")).SetAsCurrency(pago);
-            insTitulo->ParamByName(QStringLiteral("data")).SetAsDateTime(DateOf(data));
-            insTitulo->ExecSQL();
-
-            if (!logTitulos) logTitulos.emplace(*ctx.Transaction, 7);
-            logTitulos->Gravar(
-                Format(QString::fromUtf8("Título CR Baixado (Opc. Leit. Arq. Retorno): N° Doc: %s/%s Cliente: %.5d-%s  "
-                                         "Valor: R$ %s de R$ %s"),
-                       {doc, parc, cliente, nomeCliente, Dinheiro2(pago), Dinheiro2(t.ValorDocumento())}));
-            Log(QString::fromUtf8("Título baixado com sucesso. Nosso número: %1").arg(nn));
-            ++baixados;
-            total += pago;
-        }
-        {
-            auto upd = Consulta(ctx, QStringLiteral("update arquivos_retorno set qtde_baixados = :qtde, "
-                                                    "valor_baixado = :valor where id = :id"));
-            upd->ParamByName(QStringLiteral("qtde")).SetAsInteger(baixados);
-            upd->ParamByName(QStringLiteral("valor")).SetAsCurrency(total);
-            upd->ParamByName(QStringLiteral("id")).SetAsInteger(arquivoId);
-            upd->ExecSQL();
-        }
+        AbrirContaEmpresa(contas, Conta, ctx, empresa);
+        const int arquivoId =
+            RegistrarArquivo(ctx, empresa, arquivo, banco, agente, Conta, usuario, kit.ListadeBoletos().Count());
+        TBaixaTitulos baixa(ctx, empresa, agente, Conta, usuario, arquivoId, arquivo, contas, log);
+        for (int i = 0; i < kit.ListadeBoletos().Count(); ++i) baixa.Baixar(kit.ListadeBoletos()[i]);
+        FecharArquivo(ctx, arquivoId, baixa.Baixados, baixa.Total);
+        baixados = baixa.Baixados;
         sessao->Commit();
     } catch (...) {
         sessao->Rollback();

@@ -50,6 +50,9 @@ public:
     // leaves empty or zero is not compared; an account or agreement named by
     // neither side matches nothing.
     static bool CedenteConfere(const TCedenteRetorno& Arquivo, const TCedenteRetorno& Agente);
+    // True when a line's own number can be a title's: digits only, within
+    // the integer the titles keep it as.
+    static bool NossoNumeroDeTitulo(const QString& NossoNumero);
 
     // Reads Arquivo and settles what it reports as paid, crediting the company
     // account Conta; returns how many titles were settled. Each line of the

@@ -1125,6 +1125,25 @@ void TGeradorArquivoSPED_0203::GerarRegistroC001() {
     Escrever(QStringLiteral("C001"), {Inteiro(*q, "total") == 0 ? QStringLiteral("1") : QStringLiteral("0")});
 }
 
+// What the notes of C100 are told with: their FCP, lines and analytic
+// groups, read once for the whole file, and the tax numbers of the
+// participants whose keys the notes carry.
+struct TGeradorArquivoSPED_0203::TFontesC100 {
+    TFilhos Fcp, Itens, Grupos;
+    bool C101 = false, Abatimento = false;
+    // The tax numbers a third party's key must carry: its CNPJ, or its CPF
+    // as the key writes it (fourteen digits, zeros on the left).
+    QHash<QString, QStringList> DocumentosParticipante;
+};
+
+// One staged note as C100 tells it.
+struct TGeradorArquivoSPED_0203::TNotaC100 {
+    int Id = 0;
+    QString Modelo, ChaveNota, Serie, Situacao, Documento;
+    bool Eletronica = false, ChaveValida = false, Nfce = false;
+    QDate Emissao;
+};
+
 void TGeradorArquivoSPED_0203::GerarRegistroC100() {
     Notificar(QStringLiteral("Gerando o registro C100 - Nota fiscal (01) NF-e (55) e NFCe (65)"));
     IConsultaPtr q = Abrir(QStringLiteral("select * from tbl_tmp_sped_notas order by id"));
@@ -1160,203 +1179,227 @@ void TGeradorArquivoSPED_0203::GerarRegistroC100() {
                        "from notas_items ni inner join tbl_tmp_sped_notas n on (n.id = ni.nota_id) "
                        "where ni.astatus = 'E' group by 1, 2, 3, 4 order by 1, 2, 3, 4")),
                    "nota_id");
-    const bool c101 = Vigente(QStringLiteral("C101"), FDataInicio);
-    const bool abatimento = Vigente(QStringLiteral("C170.VL_ABAT_NT"), FDataInicio);
-    // The tax numbers a third party's key must carry: its CNPJ, or its CPF
-    // as the key writes it (fourteen digits, zeros on the left).
-    QHash<QString, QStringList> documentosParticipante;
-    {
-        IConsultaPtr p = Abrir(QStringLiteral("select codigo, cnpj, cpf from tbl_tmp_sped_participantes"));
-        p->Open();
-        for (p->First(); !p->Eof(); p->Next()) {
-            QStringList d;
-            // A number that does not check is refused by 0150 on its own.
-            const QString cnpj = Digitos(Texto(*p, "cnpj")), cpf = Digitos(Texto(*p, "cpf"));
-            if (TCNPJ::EhValido(cnpj, true))
-                d << cnpj;
-            if (TCPF::EhValido(cpf, true))
-                d << cpf.rightJustified(14, u'0');
-            documentosParticipante.insert(Texto(*p, "codigo"), d);
-        }
+    TFontesC100 fontes{std::move(fcp), std::move(itens), std::move(grupos),
+                       Vigente(QStringLiteral("C101"), FDataInicio),
+                       Vigente(QStringLiteral("C170.VL_ABAT_NT"), FDataInicio), DocumentosDosParticipantes()};
+    for (q->First(); !q->Eof(); q->Next())
+        GerarNotaC100(*q, fontes);
+}
+
+QHash<QString, QStringList> TGeradorArquivoSPED_0203::DocumentosDosParticipantes() {
+    QHash<QString, QStringList> documentos;
+    IConsultaPtr p = Abrir(QStringLiteral("select codigo, cnpj, cpf from tbl_tmp_sped_participantes"));
+    p->Open();
+    for (p->First(); !p->Eof(); p->Next()) {
+        QStringList d;
+        // A number that does not check is refused by 0150 on its own.
+        const QString cnpj = Digitos(Texto(*p, "cnpj")), cpf = Digitos(Texto(*p, "cpf"));
+        if (TCNPJ::EhValido(cnpj, true))
+            d << cnpj;
+        if (TCPF::EhValido(cpf, true))
+            d << cpf.rightJustified(14, u'0');
+        documentos.insert(Texto(*p, "codigo"), d);
     }
-    for (q->First(); !q->Eof(); q->Next()) {
-        IConsulta& n = *q;
-        const int id = Inteiro(n, "id");
-        const QString modelo = Texto(n, "modelo");
-        const QString chaveNota = Texto(n, "chave_acesso").trimmed();
-        const bool eletronica = modelo == u"55" || modelo == u"65";
-        const bool chaveValida = eletronica && ChaveAcessoValida(chaveNota);
-        // An electronic note's series is the one its key carries: a note
-        // saved without one takes the key's (series 0 is "000" there).
-        QString serie = T(n, "serie");
-        if (serie.isEmpty() && chaveValida)
-            serie = chaveNota.mid(22, 3);
-        Notificar(QStringLiteral("Gerando o registro C100 - Nota fiscal: %1-%2-%3-%4")
-                      .arg(Texto(n, "documento"), Texto(n, "tipo"), modelo, serie));
-        QString situacao = Texto(n, "cod_sit");
-        // A third party's cancelled or denied note was never an operation of
-        // the company's; a note without a situation is no document.
-        if (situacao.isEmpty() ||
-            (Texto(n, "e_emitente") != u"0" && (situacao == u"02" || situacao == u"03" || situacao == u"04")))
-            continue;
-        const bool nfce = modelo == u"65";
-        const QString documento = QString::fromUtf8("Nota %1 (modelo %2, série %3)")
-                                      .arg(Texto(n, "documento"), modelo, serie);
-        const QDate emissao = ToQDate(DataHora(n, "dt_emissao"));
-        auto pendencia = [&](const QString& Registro, const QString& Descricao) {
-            Pendencia(documento, emissao, Registro, Descricao);
-        };
-        if (eletronica && situacao != u"04") {
-            if (chaveNota.isEmpty())
-                pendencia(QStringLiteral("C100"), QString::fromUtf8("Chave de acesso não informada."));
-            else if (!chaveValida)
-                pendencia(QStringLiteral("C100"),
-                          QString::fromUtf8("Chave de acesso %1 inválida: não tem 44 dígitos ou o dígito "
-                                            "verificador não confere.")
-                              .arg(chaveNota));
-        }
-        if (chaveValida) {
-            // The validator reads the series and the issuer out of the key:
-            // the note must say the same.
-            bool numerica = false;
-            const int serieNota = serie.toInt(&numerica);
-            if (!numerica || serieNota != chaveNota.mid(22, 3).toInt())
-                pendencia(QStringLiteral("C100"),
-                          QString::fromUtf8("Série \"%1\" difere da série %2 da chave de acesso %3.")
-                              .arg(serie, chaveNota.mid(22, 3), chaveNota));
-            const QString cnpjChave = chaveNota.mid(6, 14);
-            const bool propria = Texto(n, "e_emitente") == u"0";
-            const QStringList emitente =
-                propria ? QStringList{FEmpresa.CNPJ.rightJustified(14, u'0')}
-                        : documentosParticipante.value(Texto(n, "cod_part"));
-            // A participant without a valid tax number is refused by 0150 already.
-            if (!emitente.isEmpty() && !emitente.contains(cnpjChave))
-                pendencia(QStringLiteral("C100"),
-                          QString::fromUtf8("A chave de acesso %1 traz o CNPJ %2, que não é o do emitente (%3).")
-                              .arg(chaveNota, cnpjChave,
-                                   propria ? QString::fromUtf8("a própria empresa, %1").arg(emitente.first())
-                                           : emitente.join(QStringLiteral(" / "))));
-        }
-        const QStringList chave = {T(n, "tipo"), T(n, "e_emitente")};
-        const QString chaveAcesso = modelo == u"55" || nfce ? T(n, "chave_acesso", 44) : QString();
-        bool comC101 = false, comC190 = false, itensNota = false;
-        // Complementary notes are told like regular ones: what they complement
-        // (the tax, the price) is in their lines, and its ICMS reaches E110.
-        const bool complementar = situacao == u"06" || situacao == u"07";
-        if (situacao == u"00" || situacao == u"01" || situacao == u"08" || complementar) {
-            if (serie >= u"890" && serie <= u"899")
-                situacao = QStringLiteral("08");
-            auto st = [&](const char* c) { return nfce ? QString() : V(n, c); };
-            // The document's totals are what its analytic records add up to,
-            // as the validator checks them; a note whose own totals say
-            // otherwise disagrees with its lines and is refused below.
-            Currency somaOperacoes;
-            TTotaisAnaliticos soma;
-            grupos.ParaCada(id, [&](IConsulta& g) {
-                somaOperacoes += Centavos(Dinheiro(g, "vr_operacao"));
-                soma.Somar(g);
-            });
-            const TTotaisAnaliticos nota = TTotaisAnaliticos::DaNota(n);
-            // A note without analytic records is refused on its own below;
-            // an NFC-e tells neither ST nor IPI.
-            const int comparados = !grupos.Faixas.contains(id) ? 0 : nfce ? 2 : TTotaisAnaliticos::Quantos;
-            for (int i = 0; i < comparados; ++i)
-                if (nota.Valores[i] != soma.Valores[i])
-                    pendencia(QStringLiteral("C100"),
-                              QString::fromUtf8("%1 da nota %2 difere da soma dos registros analíticos (C190) %3.")
-                                  .arg(QString::fromUtf8(TTotaisAnaliticos::Nomes[i]), Valor(nota.Valores[i]),
-                                       Valor(soma.Valores[i])));
-            // IND_FRT is required: a note without a freight mode had none ("9").
-            const QString frete = T(n, "tipo_frete", 1);
-            Escrever(QStringLiteral("C100"),
-                     chave + QStringList{nfce ? QString() : T(n, "cod_part", 60), modelo, situacao, serie,
-                                         T(n, "documento"), chaveAcesso, D(n, "dt_emissao"), D(n, "dt_ent_sai"),
-                                         Valor(somaOperacoes), QStringLiteral("0"), V(n, "vr_desc"),
-                                         V(n, "vr_abat_nt"), V(n, "vr_merc"), frete.isEmpty() ? QStringLiteral("9") : frete,
-                                         V(n, "vr_frete"), V(n, "vr_seguro"), V(n, "vr_outras_desp"),
-                                         Valor(soma.Valores[0]), Valor(soma.Valores[1]),
-                                         nfce ? QString() : Valor(soma.Valores[2]),
-                                         nfce ? QString() : Valor(soma.Valores[3]),
-                                         nfce ? QString() : Valor(soma.Valores[4]), st("vr_pis"), st("vr_cofins"),
-                                         st("vr_pis_st"), st("vr_cofins_st")});
-            comC101 = comC190 = true;
-            itensNota = Texto(n, "e_emitente") == u"1" && !nfce;
-        } else if ((situacao == u"02" || situacao == u"03" || situacao == u"04") && Texto(n, "e_emitente") == u"0") {
-            // The company's own cancelled and denied numbers, with their key:
-            // key fields only, so the sequence of its notes has no gap.
-            Escrever(QStringLiteral("C100"), chave + QStringList{QString(), modelo, situacao, serie, T(n, "documento"),
-                                                                 chaveAcesso} +
-                                                 QStringList(20, QString()));
-        } else {
-            continue;
-        }
-        if (c101 && comC101) {
-            Notificar(QString::fromUtf8("Gerando o registro C101 - Fundo de Combate à Pobreza (FCP) da UF de destino"));
-            fcp.ParaCada(id, [&](IConsulta& f) {
-                Escrever(QStringLiteral("C101"), {V(f, "vr_fcp_uf_dest"), V(f, "vr_icms_uf_dest"), V(f, "vr_icms_uf_orig")});
-            });
-        }
-        if (itensNota)
-            itens.ParaCada(id, [&](IConsulta& i) {
-                Notificar(QStringLiteral("Gerando o registro C170 - Itens do documento: %1, %2 - %3")
-                              .arg(QString::number(Inteiro(i, "item_id")), Texto(i, "cod_prod"),
-                                   Texto(i, "descr_compl").trimmed()));
-                QStringList c = {QString::number(Inteiro(i, "item_id")), T(i, "cod_prod", 60),
-                                 T(i, "descr_compl"), N(i, "quant", 5), T(i, "unidade", 6), V(i, "vr_item"),
-                                 V(i, "vr_desc"), T(i, "ind_mov", 1), T(i, "cst", 3), CFOP(i, "cfop").left(4),
-                                 T(i, "cod_nat", 10), V(i, "vr_base_icms"), N(i, "aliq_icms", 2), V(i, "vr_icms"),
-                                 V(i, "vr_base_icms_st"), N(i, "aliq_icms_st", 2), V(i, "vr_icms_st"), QString(),
-                                 QString(), QString(), V(i, "vr_base_ipi"), N(i, "aliq_ipi", 2), V(i, "vr_ipi"),
-                                 T(i, "cst_pis", 2), V(i, "vr_base_pis"), N(i, "aliq_pis_perc", 4), QString(),
-                                 QString(), V(i, "vr_pis"), T(i, "cst_cofins", 2), V(i, "vr_base_cofins"),
-                                 N(i, "aliq_cofins_perc", 4), QString(), QString(), V(i, "vr_cofins"),
-                                 T(i, "cod_cta", 60)};
-                if (abatimento)
-                    c << V(i, "vr_abat_nt");
-                Escrever(QStringLiteral("C170"), c);
-            });
-        if (!comC190)
-            continue;
-        Notificar(QString::fromUtf8("Gerando o registro C190 - Registro analítico do documento (Código 01, 1B, 04 E 55)"));
-        // Guia Prático, chapter I, section 7: a document booked after its
-        // period (COD_SIT 01 or 07) "quando se tratar de documento fiscal de
-        // saída [...] os valores de impostos não serão totalizados no
-        // período", the tax being paid apart with its additions; for an entry
-        // "os créditos serão considerados normalmente na apuração".
-        const QString situacaoNota = Texto(n, "cod_sit");
-        const bool extemporaneaSaida =
-            Texto(n, "tipo") == u"1" && (situacaoNota == u"01" || situacaoNota == u"07");
-        int analiticos = 0;
-        Currency operacao;
-        grupos.ParaCada(id, [&](IConsulta& g) {
-            const QString cfop = CFOP(g, "cfop");
-            ++analiticos;
-            operacao += Dinheiro(g, "vr_operacao");
-            if (T(g, "cst", 3).trimmed().isEmpty())
-                pendencia(QStringLiteral("C190"),
-                          QString::fromUtf8("Item sem CST do ICMS (CFOP \"%1\").").arg(cfop));
-            if (cfop.isEmpty())
-                pendencia(QStringLiteral("C190"),
-                          QString::fromUtf8("Item sem CFOP (CST \"%1\").").arg(T(g, "cst", 3)));
-            else if (cfop.size() != 4)
-                pendencia(QStringLiteral("C190"), QString::fromUtf8("CFOP \"%1\" inválido: não tem 4 dígitos.")
-                                                      .arg(Texto(g, "cfop").trimmed()));
-            Escrever(QStringLiteral("C190"),
-                     {T(g, "cst", 3), cfop.left(4), N(g, "npercicms", 2), V(g, "vr_operacao"), V(g, "vr_base_icms"),
-                      V(g, "vr_icms"), V(g, "vr_base_icms_st"), V(g, "vr_icms_st"), V(g, "vr_base_red"),
-                      V(g, "vr_ipi"), QString()});
-            if (!extemporaneaSaida)
-                SomarICMS(cfop, Dinheiro(g, "vr_icms"));
+    return documentos;
+}
+
+void TGeradorArquivoSPED_0203::GerarNotaC100(IConsulta& n, TFontesC100& F) {
+    TNotaC100 nota;
+    nota.Id = Inteiro(n, "id");
+    nota.Modelo = Texto(n, "modelo");
+    nota.ChaveNota = Texto(n, "chave_acesso").trimmed();
+    nota.Eletronica = nota.Modelo == u"55" || nota.Modelo == u"65";
+    nota.ChaveValida = nota.Eletronica && ChaveAcessoValida(nota.ChaveNota);
+    // An electronic note's series is the one its key carries: a note
+    // saved without one takes the key's (series 0 is "000" there).
+    nota.Serie = T(n, "serie");
+    if (nota.Serie.isEmpty() && nota.ChaveValida)
+        nota.Serie = nota.ChaveNota.mid(22, 3);
+    Notificar(QStringLiteral("Gerando o registro C100 - Nota fiscal: %1-%2-%3-%4")
+                  .arg(Texto(n, "documento"), Texto(n, "tipo"), nota.Modelo, nota.Serie));
+    nota.Situacao = Texto(n, "cod_sit");
+    // A third party's cancelled or denied note was never an operation of
+    // the company's; a note without a situation is no document.
+    if (nota.Situacao.isEmpty() || (Texto(n, "e_emitente") != u"0" && (nota.Situacao == u"02" ||
+                                                                        nota.Situacao == u"03" ||
+                                                                        nota.Situacao == u"04")))
+        return;
+    nota.Nfce = nota.Modelo == u"65";
+    nota.Documento = QString::fromUtf8("Nota %1 (modelo %2, série %3)").arg(Texto(n, "documento"), nota.Modelo, nota.Serie);
+    nota.Emissao = ToQDate(DataHora(n, "dt_emissao"));
+    ConferirChaveC100(n, nota, F);
+    bool comC101 = false, comC190 = false, itensNota = false;
+    // Complementary notes are told like regular ones: what they complement
+    // (the tax, the price) is in their lines, and its ICMS reaches E110.
+    const bool complementar = nota.Situacao == u"06" || nota.Situacao == u"07";
+    if (nota.Situacao == u"00" || nota.Situacao == u"01" || nota.Situacao == u"08" || complementar) {
+        EscreverC100Regular(n, nota, F);
+        comC101 = comC190 = true;
+        itensNota = Texto(n, "e_emitente") == u"1" && !nota.Nfce;
+    } else if ((nota.Situacao == u"02" || nota.Situacao == u"03" || nota.Situacao == u"04") &&
+               Texto(n, "e_emitente") == u"0") {
+        // The company's own cancelled and denied numbers, with their key:
+        // key fields only, so the sequence of its notes has no gap.
+        Escrever(QStringLiteral("C100"), QStringList{T(n, "tipo"), T(n, "e_emitente")} +
+                                             QStringList{QString(), nota.Modelo, nota.Situacao, nota.Serie,
+                                                         T(n, "documento"), ChaveAcessoC100(n, nota)} +
+                                             QStringList(20, QString()));
+    } else {
+        return;
+    }
+    if (F.C101 && comC101) {
+        Notificar(QString::fromUtf8("Gerando o registro C101 - Fundo de Combate à Pobreza (FCP) da UF de destino"));
+        F.Fcp.ParaCada(nota.Id, [&](IConsulta& f) {
+            Escrever(QStringLiteral("C101"), {V(f, "vr_fcp_uf_dest"), V(f, "vr_icms_uf_dest"), V(f, "vr_icms_uf_orig")});
         });
-        if (analiticos == 0)
-            pendencia(QStringLiteral("C190"), QString::fromUtf8("Nota sem registro analítico (C190): não tem itens "
-                                                                "ativos, e seu ICMS não chega ao E110."));
-        else if (Centavos(Dinheiro(n, "vr_contabil")) != Centavos(operacao))
-            pendencia(QStringLiteral("C100"),
-                      QString::fromUtf8("Valor do documento %1 difere da soma dos valores das operações dos itens "
-                                        "(C190) %2.")
-                          .arg(Valor(Dinheiro(n, "vr_contabil")), Valor(operacao)));
     }
+    if (itensNota)
+        EscreverC170(nota.Id, F);
+    if (!comC190)
+        return;
+    EscreverC190(n, nota, F);
+}
+
+QString TGeradorArquivoSPED_0203::ChaveAcessoC100(IConsulta& n, const TNotaC100& Nota) {
+    return Nota.Modelo == u"55" || Nota.Nfce ? T(n, "chave_acesso", 44) : QString();
+}
+
+void TGeradorArquivoSPED_0203::ConferirChaveC100(IConsulta& n, const TNotaC100& Nota, const TFontesC100& F) {
+    const auto pendencia = [&](const QString& Descricao) {
+        Pendencia(Nota.Documento, Nota.Emissao, QStringLiteral("C100"), Descricao);
+    };
+    const QString& chaveNota = Nota.ChaveNota;
+    if (Nota.Eletronica && Nota.Situacao != u"04") {
+        if (chaveNota.isEmpty())
+            pendencia(QString::fromUtf8("Chave de acesso não informada."));
+        else if (!Nota.ChaveValida)
+            pendencia(QString::fromUtf8("Chave de acesso %1 inválida: não tem 44 dígitos ou o dígito "
+                                        "verificador não confere.")
+                          .arg(chaveNota));
+    }
+    if (!Nota.ChaveValida)
+        return;
+    // The validator reads the series and the issuer out of the key: the
+    // note must say the same.
+    bool numerica = false;
+    const int serieNota = Nota.Serie.toInt(&numerica);
+    if (!numerica || serieNota != chaveNota.mid(22, 3).toInt())
+        pendencia(QString::fromUtf8("Série \"%1\" difere da série %2 da chave de acesso %3.")
+                      .arg(Nota.Serie, chaveNota.mid(22, 3), chaveNota));
+    const QString cnpjChave = chaveNota.mid(6, 14);
+    const bool propria = Texto(n, "e_emitente") == u"0";
+    const QStringList emitente = propria ? QStringList{FEmpresa.CNPJ.rightJustified(14, u'0')}
+                                         : F.DocumentosParticipante.value(Texto(n, "cod_part"));
+    // A participant without a valid tax number is refused by 0150 already.
+    if (!emitente.isEmpty() && !emitente.contains(cnpjChave))
+        pendencia(QString::fromUtf8("A chave de acesso %1 traz o CNPJ %2, que não é o do emitente (%3).")
+                      .arg(chaveNota, cnpjChave,
+                           propria ? QString::fromUtf8("a própria empresa, %1").arg(emitente.first())
+                                   : emitente.join(QStringLiteral(" / "))));
+}
+
+void TGeradorArquivoSPED_0203::EscreverC100Regular(IConsulta& n, const TNotaC100& Nota, TFontesC100& F) {
+    const bool nfce = Nota.Nfce;
+    QString situacao = Nota.Situacao;
+    if (Nota.Serie >= u"890" && Nota.Serie <= u"899")
+        situacao = QStringLiteral("08");
+    auto st = [&](const char* c) { return nfce ? QString() : V(n, c); };
+    // The document's totals are what its analytic records add up to, as the
+    // validator checks them; a note whose own totals say otherwise
+    // disagrees with its lines and is refused below.
+    Currency somaOperacoes;
+    TTotaisAnaliticos soma;
+    F.Grupos.ParaCada(Nota.Id, [&](IConsulta& g) {
+        somaOperacoes += Centavos(Dinheiro(g, "vr_operacao"));
+        soma.Somar(g);
+    });
+    const TTotaisAnaliticos totais = TTotaisAnaliticos::DaNota(n);
+    // A note without analytic records is refused on its own below; an
+    // NFC-e tells neither ST nor IPI.
+    const int comparados = !F.Grupos.Faixas.contains(Nota.Id) ? 0 : nfce ? 2 : TTotaisAnaliticos::Quantos;
+    for (int i = 0; i < comparados; ++i)
+        if (totais.Valores[i] != soma.Valores[i])
+            Pendencia(Nota.Documento, Nota.Emissao, QStringLiteral("C100"),
+                      QString::fromUtf8("%1 da nota %2 difere da soma dos registros analíticos (C190) %3.")
+                          .arg(QString::fromUtf8(TTotaisAnaliticos::Nomes[i]), Valor(totais.Valores[i]),
+                               Valor(soma.Valores[i])));
+    // IND_FRT is required: a note without a freight mode had none ("9").
+    const QString frete = T(n, "tipo_frete", 1);
+    Escrever(QStringLiteral("C100"),
+             QStringList{T(n, "tipo"), T(n, "e_emitente")} +
+                 QStringList{nfce ? QString() : T(n, "cod_part", 60), Nota.Modelo, situacao, Nota.Serie,
+                             T(n, "documento"), ChaveAcessoC100(n, Nota), D(n, "dt_emissao"), D(n, "dt_ent_sai"),
+                             Valor(somaOperacoes), QStringLiteral("0"), V(n, "vr_desc"),
+                             V(n, "vr_abat_nt"), V(n, "vr_merc"), frete.isEmpty() ? QStringLiteral("9") : frete,
+                             V(n, "vr_frete"), V(n, "vr_seguro"), V(n, "vr_outras_desp"),
+                             Valor(soma.Valores[0]), Valor(soma.Valores[1]),
+                             nfce ? QString() : Valor(soma.Valores[2]),
+                             nfce ? QString() : Valor(soma.Valores[3]),
+                             nfce ? QString() : Valor(soma.Valores[4]), st("vr_pis"), st("vr_cofins"),
+                             st("vr_pis_st"), st("vr_cofins_st")});
+}
+
+void TGeradorArquivoSPED_0203::EscreverC170(int Nota, TFontesC100& F) {
+    F.Itens.ParaCada(Nota, [&](IConsulta& i) {
+        Notificar(QStringLiteral("Gerando o registro C170 - Itens do documento: %1, %2 - %3")
+                      .arg(QString::number(Inteiro(i, "item_id")), Texto(i, "cod_prod"),
+                           Texto(i, "descr_compl").trimmed()));
+        QStringList c = {QString::number(Inteiro(i, "item_id")), T(i, "cod_prod", 60),
+                         T(i, "descr_compl"), N(i, "quant", 5), T(i, "unidade", 6), V(i, "vr_item"),
+                         V(i, "vr_desc"), T(i, "ind_mov", 1), T(i, "cst", 3), CFOP(i, "cfop").left(4),
+                         T(i, "cod_nat", 10), V(i, "vr_base_icms"), N(i, "aliq_icms", 2), V(i, "vr_icms"),
+                         V(i, "vr_base_icms_st"), N(i, "aliq_icms_st", 2), V(i, "vr_icms_st"), QString(),
+                         QString(), QString(), V(i, "vr_base_ipi"), N(i, "aliq_ipi", 2), V(i, "vr_ipi"),
+                         T(i, "cst_pis", 2), V(i, "vr_base_pis"), N(i, "aliq_pis_perc", 4), QString(),
+                         QString(), V(i, "vr_pis"), T(i, "cst_cofins", 2), V(i, "vr_base_cofins"),
+                         N(i, "aliq_cofins_perc", 4), QString(), QString(), V(i, "vr_cofins"),
+                         T(i, "cod_cta", 60)};
+        if (F.Abatimento)
+            c << V(i, "vr_abat_nt");
+        Escrever(QStringLiteral("C170"), c);
+    });
+}
+
+void TGeradorArquivoSPED_0203::EscreverC190(IConsulta& n, const TNotaC100& Nota, TFontesC100& F) {
+    const auto pendencia = [&](const QString& Registro, const QString& Descricao) {
+        Pendencia(Nota.Documento, Nota.Emissao, Registro, Descricao);
+    };
+    Notificar(QString::fromUtf8("Gerando o registro C190 - Registro analítico do documento (Código 01, 1B, 04 E 55)"));
+    // Guia Prático, chapter I, section 7: a document booked after its
+    // period (COD_SIT 01 or 07) "quando se tratar de documento fiscal de
+    // saída [...] os valores de impostos não serão totalizados no
+    // período", the tax being paid apart with its additions; for an entry
+    // "os créditos serão considerados normalmente na apuração".
+    const QString situacaoNota = Texto(n, "cod_sit");
+    const bool extemporaneaSaida = Texto(n, "tipo") == u"1" && (situacaoNota == u"01" || situacaoNota == u"07");
+    int analiticos = 0;
+    Currency operacao;
+    F.Grupos.ParaCada(Nota.Id, [&](IConsulta& g) {
+        const QString cfop = CFOP(g, "cfop");
+        ++analiticos;
+        operacao += Dinheiro(g, "vr_operacao");
+        if (T(g, "cst", 3).trimmed().isEmpty())
+            pendencia(QStringLiteral("C190"), QString::fromUtf8("Item sem CST do ICMS (CFOP \"%1\").").arg(cfop));
+        if (cfop.isEmpty())
+            pendencia(QStringLiteral("C190"), QString::fromUtf8("Item sem CFOP (CST \"%1\").").arg(T(g, "cst", 3)));
+        else if (cfop.size() != 4)
+            pendencia(QStringLiteral("C190"), QString::fromUtf8("CFOP \"%1\" inválido: não tem 4 dígitos.")
+                                                  .arg(Texto(g, "cfop").trimmed()));
+        Escrever(QStringLiteral("C190"),
+                 {T(g, "cst", 3), cfop.left(4), N(g, "npercicms", 2), V(g, "vr_operacao"), V(g, "vr_base_icms"),
+                  V(g, "vr_icms"), V(g, "vr_base_icms_st"), V(g, "vr_icms_st"), V(g, "vr_base_red"), V(g, "vr_ipi"),
+                  QString()});
+        if (!extemporaneaSaida)
+            SomarICMS(cfop, Dinheiro(g, "vr_icms"));
+    });
+    if (analiticos == 0)
+        pendencia(QStringLiteral("C190"), QString::fromUtf8("Nota sem registro analítico (C190): não tem itens "
+                                                            "ativos, e seu ICMS não chega ao E110."));
+    else if (Centavos(Dinheiro(n, "vr_contabil")) != Centavos(operacao))
+        pendencia(QStringLiteral("C100"),
+                  QString::fromUtf8("Valor do documento %1 difere da soma dos valores das operações dos itens "
+                                    "(C190) %2.")
+                      .arg(Valor(Dinheiro(n, "vr_contabil")), Valor(operacao)));
 }
 
 bool TGeradorArquivoSPED_0203::InutilizadasNoArquivo() const {

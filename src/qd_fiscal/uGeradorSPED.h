@@ -129,6 +129,18 @@ private:
     void GerarBlocoC();
     void GerarRegistroC001();
     void GerarRegistroC100();
+    struct TFontesC100;
+    struct TNotaC100;
+    QHash<QString, QStringList> DocumentosDosParticipantes();
+    // One staged note's C100, with its C101, C170 and C190.
+    void GerarNotaC100(IConsulta& Nota, TFontesC100& Fontes);
+    // The key's findings: missing, invalid, or naming another series or issuer.
+    void ConferirChaveC100(IConsulta& Nota, const TNotaC100& C100, const TFontesC100& Fontes);
+    // An issued, booked-late or complementary note, its totals from its analytic records.
+    void EscreverC100Regular(IConsulta& Nota, const TNotaC100& C100, TFontesC100& Fontes);
+    void EscreverC170(int Nota, TFontesC100& Fontes);
+    void EscreverC190(IConsulta& Nota, const TNotaC100& C100, TFontesC100& Fontes);
+    static QString ChaveAcessoC100(IConsulta& Nota, const TNotaC100& C100);
     void GerarNumerosInutilizados();
     bool InutilizadasNoArquivo() const;
     void GerarRegistroC350();

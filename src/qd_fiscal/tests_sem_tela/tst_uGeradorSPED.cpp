@@ -108,6 +108,7 @@ protected:
         });
         g->Gerar(Inicio, Fim, Parametros, NomeArquivo);
         const QByteArray b = QdTeste::LerArquivo(NomeArquivo);
+        Guardar(b);
         QStringList linhas = QString::fromLatin1(b).split(QStringLiteral("\r\n"));
         EXPECT_EQ(linhas.takeLast(), QString()) << "the file ends with CR LF";
         EXPECT_EQ(linhas, g->Linhas());
@@ -115,6 +116,21 @@ protected:
         EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString() << "\n" << linhas.join(u'\n').toStdString();
         return linhas;
     }
+    // With QD_SPED_SAIDA naming a folder, each file a case writes is kept
+    // there too, so that two builds' files can be compared byte for byte
+    // (scripts/sped-demo.sh).
+    void Guardar(const QByteArray& Bytes) {
+        const QString saida = qEnvironmentVariable("QD_SPED_SAIDA");
+        if (saida.isEmpty()) return;
+        const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+        const QString nome = QStringLiteral("%1.%2-%3.txt")
+                                 .arg(QString::fromLatin1(t->test_suite_name()), QString::fromLatin1(t->name()))
+                                 .arg(++FGuardados)
+                                 .replace(u'/', u'_');
+        ASSERT_TRUE(QDir().mkpath(saida));
+        QdTeste::GravarArquivo(QDir(saida).filePath(nome), Bytes);
+    }
+    int FGuardados = 0;
     static QStringList Registros(const QStringList& Linhas, const QString& Reg) {
         QStringList r;
         for (const QString& l : Linhas)
@@ -603,6 +619,23 @@ TEST(TApuracaoICMSTest, SaldoAPagarOuCredorATransportar) {
 
 // A period without documents is a valid file: blocks declared without data,
 // E110 at zero and no obligation to pay.
+// A note of the series 890 to 899 (the tax office's own, for notes issued
+// on its behalf) is told with COD_SIT 08, a regular one of another series
+// with its own situation; both with their lines and analytic records.
+TEST_F(TGeradorSPEDTest, SerieDoFiscoDaSituacaoOito) {
+    for (const auto& [id, documento, serie] : {std::tuple{16, 506, "890"}, std::tuple{17, 507, "889"}}) {
+        Nota(id, "E", "01", "E", documento, "F", 40);
+        Item(id, 1, "0001", 1, 40, "000", "1102", 18);
+        Executar(QStringLiteral("update notas set serie = :serie where id = :id"),
+                 {{QStringLiteral("serie"), QString::fromLatin1(serie)}, {QStringLiteral("id"), id}});
+    }
+    QStringList situacoes;
+    for (const QString& l : Registros(Gerar(), QStringLiteral("C100")))
+        situacoes << l.section(u'|', 8, 8) + u':' + l.section(u'|', 7, 7) + u':' + l.section(u'|', 6, 6);
+    situacoes.sort();
+    EXPECT_EQ(situacoes, QStringList({QStringLiteral("506:890:08"), QStringLiteral("507:889:00")}));
+}
+
 TEST_F(TGeradorSPEDTest, PeriodoVazioDaUmArquivoValido) {
     const QStringList linhas = Gerar();
     EXPECT_TRUE(linhas.contains(QStringLiteral("|C001|1|")));

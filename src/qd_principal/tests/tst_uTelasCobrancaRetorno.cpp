@@ -4,6 +4,7 @@
 // account, agreement, bank or beneficiary is refused before anything is
 // written; the reading dialog opens from its action. The cash-flow reports
 // of the same hub file, on the demo's December.
+#include "BaixasRetorno.h"
 #include "HubDemo.h"
 #include "RetornosCnab.h"
 
@@ -73,8 +74,23 @@ protected:
         leitura.OnLog = [Log](const QString& Linha) {
             if (Log) *Log << Linha;
         };
-        return leitura.Ler(Caminho, 5);
+        const QString titulo = QStringLiteral("Ler %1 (%2)").arg(++FLeituras).arg(QFileInfo(Caminho).fileName());
+        try {
+            const int baixados = leitura.Ler(Caminho, 5);
+            Baixas.Registrar(titulo + QStringLiteral(": %1 baixados").arg(baixados));
+            return baixados;
+        } catch (const Exception& e) {
+            Baixas.Registrar(titulo + QStringLiteral(": ") + e.Message());
+            throw;
+        }
     }
+    // What the dialog's readings wrote too.
+    void TearDown() override { Baixas.RegistrarTudo(QStringLiteral("fim")); }
+    TBaixasRetorno Baixas{[this](const QString& Sql) { return Consultar(Sql); },
+                          {QStringLiteral("ARQUIVOS_RETORNO"), QStringLiteral("ARQUIVOS_RETORNO_TITULOS"),
+                           QStringLiteral("CONTASRECEBER"), QStringLiteral("CONTAS"), QStringLiteral("HISTORICOCONTAS"),
+                           QStringLiteral("LOG_SYS")}};
+    int FLeituras = 0;
     static QString Erro(const std::function<void()>& F) {
         try {
             F();
@@ -214,6 +230,58 @@ TEST_F(TRetornoCobrancaTest, UnknownOccurrenceIsListedNotApplied) {
                            QString::fromUtf8("Título baixado com sucesso. Nosso número: 0000018102")}));
     EXPECT_EQ(Linhas(QStringLiteral("select id, status from contasreceber where id in (28701, 28702) order by id")),
               QStringLiteral("28701:A;28702:B"));
+}
+
+// A title the file pays but that is no longer open (settled by hand,
+// cancelled) is listed and left as it is; the others of the file settle.
+TEST_F(TRetornoCobrancaTest, ATitleNoLongerOpenIsListedNotSettled) {
+    Executar(QStringLiteral("update contasreceber set status = 'C' where id = 28701"));
+    QStringList log;
+    EXPECT_EQ(Ler(Gravar(RetornoBB240(Cnpj(), QStringLiteral("1234567"),
+                                      {{"18101", 50000, 50000, 0, 0}, {"18102", 32000, 32000, 0, 0}})),
+                  &log),
+              1);
+    EXPECT_EQ(log.mid(1, 2),
+              QStringList({QString::fromUtf8("Título não está em aberto (status C); não foi baixado. Nosso número: "
+                                             "0000018101"),
+                           QString::fromUtf8("Título baixado com sucesso. Nosso número: 0000018102")}));
+    EXPECT_EQ(Linhas(QStringLiteral("select id, status, valor_pago from contasreceber where id in (28701, 28702) "
+                                    "order by id")),
+              QStringLiteral("28701:C:0;28702:B:320"));
+    EXPECT_EQ(Linhas(QStringLiteral("select contasreceber_id from arquivos_retorno_titulos")), QStringLiteral("28702"));
+}
+
+// The money goes only to an account of the company's own: none, another
+// company's or a customer's is refused before anything is written.
+TEST_F(TRetornoCobrancaTest, OnlyAnAccountOfTheCompanysOwnTakesTheFile) {
+    const int outraEmpresa = Linhas(QStringLiteral("select min(id) from contas where acodempresa <> '1' and "
+                                                   "cliente_id is null and fornecedor_id is null")).toInt();
+    const int doCliente = Linhas(QStringLiteral("select min(id) from contas where acodempresa = '1' and "
+                                                "cliente_id is not null")).toInt();
+    ASSERT_GT(outraEmpresa, 0);
+    ASSERT_GT(doCliente, 0);
+    const QString arquivo = Gravar(RetornoBB240(Cnpj(), QStringLiteral("1234567"), {{"18101", 50000, 50000, 0, 0}}));
+    for (const int conta : {0, 999999, outraEmpresa, doCliente}) {
+        SCOPED_TRACE(conta);
+        const QString antes = Estado();
+        TLeituraArqRetorno leitura;
+        EXPECT_EQ(Erro([&] { leitura.Ler(arquivo, conta); }),
+                  QString::fromUtf8("A conta da empresa não foi informada. Verifique e tente novamente"));
+        EXPECT_EQ(Estado(), antes);
+    }
+}
+
+// A line's own number names a title only when it is digits alone within
+// the integer the titles keep it as.
+TEST(TLeituraArqRetornoNossoNumeroTest, OnlyDigitsWithinAnIntegerNameATitle) {
+    const struct {
+        const char* Numero;
+        bool Titulo;
+    } casos[] = {{"18101", true},       {"0000018101", true}, {"0", true},           {"2147483647", true},
+                 {"2147483648", false}, {"18A01", false},     {"-1", false},         {"+1", false},
+                 {" 1", false},         {"", false},          {"1.5", false},        {"99999999999999999999", false}};
+    for (const auto& c : casos)
+        EXPECT_EQ(TLeituraArqRetorno::NossoNumeroDeTitulo(QString::fromLatin1(c.Numero)), c.Titulo) << c.Numero;
 }
 
 // The bank's payment of a title sent twice in one file settles it once, and

@@ -147,6 +147,28 @@ protected:
         EXPECT_EQ(Modais.Executados() - antes, Pendencias ? 2 : 1);
     }
     QString Falha;
+    // A month's run into Saida: every kind of document, the operation and
+    // the profile (empty: the company's own) given.
+    void Parametros(TBundle& P, const QString& Operacao, const QString& Perfil = {}) {
+        P.SetString(QStringLiteral("sped.arquivo.pasta"), Saida.Caminho());
+        P.SetString(QStringLiteral("sped.tipo_operacao"), Operacao);
+        if (!Perfil.isEmpty()) P.SetString(QStringLiteral("sped.perfil"), Perfil);
+        for (const char* k : {"sped.documentos.notas", "sped.documentos.cupons", "sped.documentos.cfe",
+                              "sped.documentos.cte"})
+            P.SetBoolean(QLatin1String(k), true);
+    }
+    static TDateTime Dia(const QDate& D) { return EncodeDate(D.year(), D.month(), D.day()); }
+    // The file G writes of the period; empty, the failure told, when it writes none.
+    static QString GerarArquivo(TGeradorArquivoVendasNoPeriodoSPED& G, TDateTime Ini, TDateTime Fin, TBundle& P) {
+        QString arquivo;
+        try {
+            G.Gerar(Ini, Fin, P, arquivo);
+        } catch (const Exception& e) {
+            ADD_FAILURE() << e.Message().toStdString();
+            return {};
+        }
+        return arquivo;
+    }
     QStringList Arquivos() { return QDir(Saida.Caminho()).entryList({QStringLiteral("sped-*.txt")}, QDir::Files); }
 
     std::unique_ptr<Tdm1> FDm;
@@ -324,25 +346,15 @@ TEST_F(TTelasSPEDTest, CadaMesDaDemonstracaoConfereComAsNotas) {
             const QDate fim = inicio.addMonths(1).addDays(-1);
             SCOPED_TRACE(std::string(empresa) + " " + inicio.toString(QStringLiteral("MM/yyyy")).toStdString());
             TBundle p;
-            p.SetString(QStringLiteral("sped.arquivo.pasta"), Saida.Caminho());
-            p.SetString(QStringLiteral("sped.tipo_operacao"), QStringLiteral("A"));
-            for (const char* k : {"sped.documentos.notas", "sped.documentos.cupons", "sped.documentos.cfe",
-                                  "sped.documentos.cte"})
-                p.SetBoolean(QLatin1String(k), true);
+            Parametros(p, QStringLiteral("A"));
             auto g = TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(203);
-            const TDateTime ini = EncodeDate(inicio.year(), inicio.month(), inicio.day());
-            const TDateTime fin = EncodeDate(fim.year(), fim.month(), fim.day());
+            const TDateTime ini = Dia(inicio), fin = Dia(fim);
             QStringList pendencias;
             for (const SPED::TPendencia& x : g->Verificar(ini, fin, p))
                 pendencias << x.Documento + QStringLiteral(" (") + x.Registro + QStringLiteral("): ") + x.Descricao;
             EXPECT_EQ(pendencias, QStringList()) << pendencias.join(u'\n').toStdString();
-            QString arquivo;
-            try {
-                g->Gerar(ini, fin, p, arquivo);
-            } catch (const Exception& e) {
-                ADD_FAILURE() << e.Message().toStdString();
-                continue;
-            }
+            const QString arquivo = GerarArquivo(*g, ini, fin, p);
+            if (arquivo.isEmpty()) continue;
             QStringList linhas = QString::fromLatin1(QdTeste::LerArquivo(arquivo)).split(QStringLiteral("\r\n"));
             linhas.removeLast();
             const QStringList faltas = VerificadorSPED::Verificar(linhas) + ConferirAnaliticos(linhas);
@@ -356,6 +368,51 @@ TEST_F(TTelasSPEDTest, CadaMesDaDemonstracaoConfereComAsNotas) {
             EXPECT_EQ(Centavos(e110[0].section(u'|', 6, 6)), soma.Creditos) << e110[0].toStdString();
             QFile::remove(arquivo);
         }
+    }
+}
+
+// Each demo company's months under each profile and kind of operation the
+// export offers, every kind of document on: the file is written and passes
+// the structural check. With QD_SPED_SAIDA naming a folder, each file and the
+// pre-flight findings of its run are also written there, so that two builds'
+// files can be compared byte for byte (scripts/sped-demo.sh).
+TEST_F(TTelasSPEDTest, CadaPerfilEOperacaoDaDemonstracaoGeraArquivoValido) {
+    const auto restaurar = qScopeGuard([] { EmpresaAtual->FindByKey(QStringLiteral("1")); });
+    const QString saida = qEnvironmentVariable("QD_SPED_SAIDA");
+    for (const char* empresa : {"1", "2"}) {
+        ASSERT_TRUE(EmpresaAtual->FindByKey(QString::fromLatin1(empresa)));
+        for (const QDate inicio : {QDate(2026, 11, 1), QDate(2026, 12, 1)})
+            for (const char* perfil : {"", "A", "B"})
+                for (const char* operacao : {"A", "S", "E"}) {
+                    const QString nome = QStringLiteral("sped-%1-%2-%3-%4.txt")
+                                             .arg(QLatin1String(empresa), inicio.toString(QStringLiteral("yyyyMM")),
+                                                  *perfil ? QLatin1String(perfil) : QLatin1String("proprio"),
+                                                  QLatin1String(operacao));
+                    SCOPED_TRACE(nome.toStdString());
+                    const QDate fim = inicio.addMonths(1).addDays(-1);
+                    TBundle p;
+                    Parametros(p, QLatin1String(operacao), QLatin1String(perfil));
+                    auto g = TGeradorArquivoVendasNoPeriodoSPEDFactory::CriarGerador(203);
+                    const TDateTime ini = Dia(inicio), fin = Dia(fim);
+                    QByteArray pendencias;
+                    for (const SPED::TPendencia& x : g->Verificar(ini, fin, p))
+                        pendencias += (x.Documento + u'|' + x.Data.toString(Qt::ISODate) + u'|' + x.Registro + u'|' +
+                                       x.Descricao + u'\n')
+                                          .toUtf8();
+                    const QString arquivo = GerarArquivo(*g, ini, fin, p);
+                    if (arquivo.isEmpty()) continue;
+                    const QByteArray bytes = QdTeste::LerArquivo(arquivo);
+                    QStringList linhas = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+                    linhas.removeLast();
+                    const QStringList faltas = VerificadorSPED::Verificar(linhas);
+                    EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+                    QFile::remove(arquivo);
+                    if (!saida.isEmpty()) {
+                        ASSERT_TRUE(QDir().mkpath(saida));
+                        QdTeste::GravarArquivo(QDir(saida).filePath(nome), bytes);
+                        QdTeste::GravarArquivo(QDir(saida).filePath(nome + QStringLiteral(".pendencias")), pendencias);
+                    }
+                }
     }
 }
 
