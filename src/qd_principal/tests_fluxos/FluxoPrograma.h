@@ -16,10 +16,12 @@
 #include <fmDlgLogon.h>
 #include <fmMainVeltrano.h>
 #include <CustomEdit.h>
+#include <DBGrids.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -170,6 +172,39 @@ protected:
         ASSERT_TRUE(Botao && Botao->isEnabled()) << (Botao ? Botao->objectName().toStdString() : "no button");
         QTest::mouseClick(Botao, Qt::LeftButton);
         QCoreApplication::processEvents();
+    }
+
+    // The cell of the grid clicked and typed over, left with Tab.
+    void Celula(TDBGrid* Grade, int Coluna, const QString& Texto) {
+        Ocioso();
+        const QModelIndex celula = Grade->model()->index(qMax(0, Grade->currentIndex().row()), Coluna);
+        QTest::mouseClick(Grade->viewport(), Qt::LeftButton, {}, Grade->visualRect(celula).center());
+        // The first key opens the cell's editor, the others go where the focus went.
+        QTest::keyClicks(Grade, Texto.left(1));
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor);
+        QTest::keyClicks(editor, Texto.mid(1));
+        QTest::keyClick(editor, Qt::Key_Tab);
+    }
+    // The title's row on a console's grid double-clicked, as the user opens it.
+    static void AbrirTitulo(TDBGrid* Grade) {
+        const QPoint linha = Grade->visualRect(Grade->model()->index(0, 1)).center();
+        QTest::mouseClick(Grade->viewport(), Qt::LeftButton, {}, linha);
+        QTest::mouseDClick(Grade->viewport(), Qt::LeftButton, {}, linha);
+    }
+    // A console's filters off but the document's, as the user clears them.
+    static void SoPeloDocumento(std::initializer_list<QCheckBox*> Filtros, QCheckBox* Documento) {
+        for (QCheckBox* filtro : Filtros)
+            if (filtro->isChecked()) QTest::mouseClick(filtro, Qt::LeftButton, {}, QPoint(6, filtro->height() / 2));
+        if (!Documento->isChecked())
+            QTest::mouseClick(Documento, Qt::LeftButton, {}, QPoint(6, Documento->height() / 2));
+    }
+    // The balance in cents of the company's account of that name.
+    qint64 Saldo(const QString& Conta) {
+        return Linhas(QStringLiteral("select cast(saldo * 100 as bigint) from contas where acodempresa = '1' and "
+                                     "nome = :n"),
+                      {{QStringLiteral("n"), Conta}})
+            .toLongLong();
     }
 
     // The first row of the list whose text, or one of the fields a look-up

@@ -5,9 +5,8 @@
 // a boleto then goes on from the receivables console: its slip to a PDF whose
 // barcode a reader decodes, and the bank's remittance file; the bank's return
 // file of the title paid, read from the menu, settles it.
-#include "FluxoPrograma.h"
+#include "FluxoSefaz.h"
 #include "RetornosCnab.h"
-#include "SefazEmissaoTeste.h"
 
 #include <LeitorZbar.h>
 #include <Servicos.h>
@@ -36,55 +35,9 @@
 
 namespace tst_FluxoNotaFiscal_impl {
 
-class TFluxoNotaFiscal : public TFluxoPrograma {
+class TFluxoNotaFiscal : public TFluxoSefaz {
 protected:
-    // Only the fake SEFAZ, its certificate and the DANFE's output folder are
-    // the test's; the schemas are those beside the program, as shipped.
-    explicit TFluxoNotaFiscal(const char* Historia = "nfe") : TFluxoPrograma(Historia) {
-        Estacao.Ligar(Pasta.Arquivo(QStringLiteral("estacao_sefaz.ini")));
-    }
-    ~TFluxoNotaFiscal() override { Estacao.Desligar(); }
-
-    // The order typed on the NF-e sale screen and saved; the note's id.
-    int Faturar(const QString& Numero, int Linhas) {
-        auto* venda = Abrir<TfrmEmiNFeSaiVenda>("actEmiNFeVenda");
-        if (!venda) return 0;
-        // At 1366×768 the whole screen shows in the window, its last row too.
-        if (auto* janela = qobject_cast<QMdiSubWindow*>(venda->parentWidget())) {
-            const QWidget* area = janela->mdiArea()->viewport();
-            EXPECT_GE(janela->y(), 0);
-            EXPECT_LE(janela->geometry().bottom(), area->height() - 1)
-                << janela->height() << " of " << area->height();
-        } else {
-            ADD_FAILURE() << "the screen is not in the window";
-        }
-        Passo(QStringLiteral("tela_vazia"));
-        QLineEdit* pedido = Campo(venda, "edtNumPed");
-        if (!pedido) return 0;
-        Digitar(pedido, Numero);
-        Sair(pedido);
-        EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
-        EXPECT_EQ(Campo(venda, "edtNomeParticipante")->text(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
-        EXPECT_EQ(venda->Itens().RecordCount(), Linhas);
-        Passo(QStringLiteral("pedido_carregado"));
-        venda->PageControl1->setCurrentWidget(venda->tsItens);
-        Passo(QStringLiteral("itens"));
-
-        Clicar(venda->MainToolBar, venda->actEmitir);
-        EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"))
-            << Estacao.Sefaz.Log().toStdString();
-        EXPECT_EQ(venda->Itens().RecordCount(), 0);
-        Passo(QStringLiteral("gravada"));
-        const QList<fb::Row> nota = Consultar(
-            QStringLiteral("select n.id from notas n join pedidos p on p.id = n.pedido_id where p.numero = :n and "
-                           "p.tipo = 'V' and p.acodempresa = '1' and n.modelo = '55' and n.astatus = 'E'"),
-            {{QStringLiteral("n"), Numero.toInt()}});
-        EXPECT_EQ(nota.size(), 1) << Estacao.Sefaz.Log().toStdString();
-        Caixas.Limpar();
-        return nota.isEmpty() ? 0 : nota[0][0].toInt();
-    }
-
-    SefazEmissaoTeste::TEstacao Estacao;
+    explicit TFluxoNotaFiscal(const char* Historia = "nfe") : TFluxoSefaz(Historia) {}
 };
 
 // The folder chooser answers Pasta, as the user picks it.
