@@ -10,7 +10,9 @@
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QHeaderView>
 #include <QScrollBar>
+#include <QTreeView>
 #include <QTest>
 
 namespace tst_FluxoTelaPequena_impl {
@@ -67,6 +69,36 @@ TEST_F(TFluxoTelaPequenaTest, EveryScreenOfTheDayOpensInsideTheMainArea) {
             if (grade->isVisibleTo(tela))
                 EXPECT_LE(grade->mapTo(tela, QPoint(grade->width(), 0)).x(), tela->width())
                     << grade->objectName().toStdString() << " is cut at the right";
+        sub->close();
+        QTest::qWait(20);
+    }
+}
+
+// The lists a screen fills as the user works show every column without
+// sideways scrolling at 1366×768.
+TEST_F(TFluxoTelaPequenaTest, TheSessionsListsShowTheirColumnsWhole) {
+    ASSERT_TRUE(Entrar(QStringLiteral("0"), QStringLiteral("admin")));
+    JanelaNaTelaPequena();
+    struct TCaso {
+        const char* Acao;
+        const char* Lista;
+    };
+    for (const TCaso& caso : {TCaso{"actAbrirLanContasReceber", "lvwTitulos"}, TCaso{"actAbrirLanContasPagar", "lvwTitulos"}}) {
+        SCOPED_TRACE(caso.Acao);
+        TForm* tela = Abrir<TForm>(caso.Acao);
+        ASSERT_TRUE(tela);
+        QCoreApplication::processEvents();
+        auto* lista = Campo<QTreeView>(tela, caso.Lista);
+        ASSERT_TRUE(lista);
+        int colunas = 0;
+        for (int c = 0; c < lista->header()->count(); ++c)
+            if (!lista->header()->isSectionHidden(c)) colunas += lista->header()->sectionSize(c);
+        EXPECT_LE(colunas, lista->viewport()->width()) << "columns of " << colunas << " px in " << lista->viewport()->width();
+        EXPECT_FALSE(lista->horizontalScrollBar()->isVisible());
+        auto* sub = qobject_cast<QMdiSubWindow*>(tela->parentWidget());
+        ASSERT_TRUE(sub);
+        EXPECT_LE(sub->geometry().right() + 1, Janela->MDIClient()->viewport()->width());
+        Passo(QString::fromLatin1(caso.Acao) + QStringLiteral("_lista"), *sub);
         sub->close();
         QTest::qWait(20);
     }
