@@ -1,10 +1,16 @@
 // The day's windows on the smallest screen a shop has: 1366×768 with a task
 // bar (1366×728 left) and the main window's own title bar above its menus.
 // Every screen opens wholly inside the main area, no scroll bar; every dialog
-// fits the screen and shows its title whole.
+// fits the screen and shows its title whole, the settlement and payment
+// dialogs of the consoles too.
 #include "FluxoPrograma.h"
 
+#include <fmConPagamentos.h>
+#include <fmConRecebimentos.h>
+#include <fmDlgPropPagamento.h>
+#include <fmDlgPropRecebimento.h>
 #include <fmDlgSenhaCertificado.h>
+#include <ztDBCtrls.h>
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -134,6 +140,43 @@ TEST_F(TFluxoTelaPequenaTest, EveryDialogOfTheDayShowsItsTitleWhole) {
             return int(mrCancel);
         });
         MainFormController->Acao(QString::fromLatin1(acao))->Execute();
+        EXPECT_EQ(modal.Executados(), 1);
+    }
+    // The settlement of a receivable and the payment of a bill, opened from
+    // their consoles' rows.
+    {
+        SCOPED_TRACE("receber");
+        auto* console = Abrir<TfrmConRecebimentos>("actAbrirConContasReceber");
+        ASSERT_TRUE(console);
+        SoPeloDocumento({console->chkDataIni, console->chkDataFin}, console->chkDocumento);
+        Escolher(console->cboTipoDocumento, console->cboTipoDocumento->itemText(TfrmConRecebimentos::tdDocumento));
+        Digitar(console->edtDocAPesq, QStringLiteral("000102"));
+        Clicar(console->btnPesquisar);
+        ASSERT_EQ(console->ztQuery1.RecordCount(), 1);
+        QdTeste::TModalRoteirizado modal;
+        modal.Esperar([&](TForm& F) {
+            EXPECT_TRUE(dynamic_cast<TfrmDlgPropRecebimento*>(&F));
+            DialogoCabe(F);
+            return int(mrCancel);
+        });
+        AbrirTitulo(console->dbgResultados);
+        EXPECT_EQ(modal.Executados(), 1);
+    }
+    {
+        SCOPED_TRACE("pagar");
+        auto* console = Abrir<TfrmConPagamentos>("actAbrirConContasPagar");
+        ASSERT_TRUE(console);
+        SoPeloDocumento({console->chkDataIni, console->chkDataFin, console->chkStatus}, console->chkDocumento);
+        Digitar(console->edtDocAPesq, QStringLiteral("60445"));
+        Clicar(console->btnPesquisar);
+        ASSERT_EQ(console->ztQuery1.RecordCount(), 1);
+        QdTeste::TModalRoteirizado modal;
+        modal.Esperar([&](TForm& F) {
+            EXPECT_TRUE(dynamic_cast<TfrmDlgPropPagamento*>(&F));
+            DialogoCabe(F);
+            return int(mrCancel);
+        });
+        AbrirTitulo(console->dbgResultados);
         EXPECT_EQ(modal.Executados(), 1);
     }
 }
