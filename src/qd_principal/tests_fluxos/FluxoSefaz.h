@@ -2,17 +2,23 @@
 // station pointed at the fake SEFAZ (only the fake SEFAZ, its certificate and
 // the DANFE's output folder are the test's; the schemas are those beside the
 // program, as shipped), and the steps the day's stories share: an order
-// invoiced on the NF-e sale screen, a return typed on the return screen.
+// invoiced on the NF-e sale screen, a return typed on the return screen, a
+// title's boleto and remittance from the receivables console.
 #pragma once
 
 #include "FluxoPrograma.h"
 #include "SefazEmissaoTeste.h"
 
+#include <fmConRecebimentos.h>
 #include <fmDlgEscolheDestinoComprovanteCreditoDev.h>
+#include <fmDlgGerarRemessaCobranca.h>
 #include <fmEmiNFeSaiVenda.h>
 #include <fmLanDevolucaoVenda.h>
+#include <ztHyperText.h>
 
+#include <QDir>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 
 class TFluxoSefaz : public TFluxoPrograma {
 protected:
@@ -97,6 +103,61 @@ protected:
             return int(D.ModalResult());
         });
         Clicar(F.tbSalvar);
+    }
+
+    // "Emitir boleto" of the console's row, to a PDF in Pasta; the PDF. The
+    // demo ships no bank logos: the slip goes without one.
+    QString EmitirBoleto(TfrmConRecebimentos* Console, const QString& Pasta) {
+        QDir().mkpath(Pasta);
+        QdTeste::TModalRoteirizado modal;
+        modal.Esperar([&](TForm& F) {
+            auto* pdf = F.findChild<QRadioButton*>(QStringLiteral("rbOpcao2"));
+            auto* pasta = F.findChild<QLineEdit*>(QStringLiteral("edtPasta"));
+            if (!pdf || !pasta) return int(mrCancel);
+            pdf->click();
+            Digitar(pasta, Pasta);
+            Passo(QStringLiteral("emitir_boleto"), F);
+            F.findChild<QAbstractButton*>(QStringLiteral("btnOk"))->click();
+            return int(F.ModalResult());
+        });
+        Caixas.Responder(IDYES);
+        Console->actEmitirBoletoKit->Update();
+        EXPECT_TRUE(Console->actEmitirBoletoKit->isEnabled());
+        Console->actEmitirBoletoKit->trigger();
+        EXPECT_EQ(modal.Executados(), 1);
+        const QStringList pdfs = QDir(Pasta).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        EXPECT_EQ(pdfs.size(), 1) << Caixas.Ultima().Texto.toStdString();
+        if (pdfs.size() != 1) return {};
+        const QString pdf = QDir(Pasta).filePath(pdfs[0]);
+        EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Os boletos foram gravados em: %1").arg(pdf));
+        PassoPdf(QStringLiteral("boleto"), pdf);
+        return pdf;
+    }
+    // The console's first row marked (Ctrl+click) and sent to the bank by
+    // "Gerar remessa", the clerk picking Pasta; the remittance file written.
+    QString GerarRemessa(TfrmConRecebimentos* Console, const QString& Pasta) {
+        TDBGrid* grade = Console->dbgResultados;
+        const QRect linha = grade->visualRect(grade->model()->index(0, 1));
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, Qt::ControlModifier, linha.center());
+        EXPECT_EQ(grade->SelectedRows().Count(), 1);
+        QDir().mkpath(Pasta);
+        TEscolherArquivo pasta({}, Pasta);
+        QString remessa;
+        QdTeste::TModalRoteirizado modal;
+        modal.Esperar([&](TForm& F) {
+            auto& d = dynamic_cast<TfrmDlgGerarRemessaCobranca&>(F);
+            EXPECT_EQ(d.Titulos().size(), 1);
+            Passo(QStringLiteral("remessa"), F);
+            QTest::mouseClick(d.btnGerar, Qt::LeftButton);
+            remessa = Caixas.Ultima().Texto;
+            Passo(QStringLiteral("remessa_gerada"), F);
+            QTest::mouseClick(d.btnFechar, Qt::LeftButton);
+            return int(F.ModalResult());
+        });
+        QTest::mouseClick(Console->hypGerarRemessa, Qt::LeftButton);
+        EXPECT_EQ(modal.Executados(), 1);
+        EXPECT_TRUE(remessa.startsWith(QStringLiteral("Arquivo de remessa gerado: "))) << remessa.toStdString();
+        return remessa.startsWith(QStringLiteral("Arquivo de remessa gerado: ")) ? remessa.mid(27) : QString();
     }
 
     SefazEmissaoTeste::TEstacao Estacao;

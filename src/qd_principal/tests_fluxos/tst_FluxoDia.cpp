@@ -2,13 +2,15 @@
 // as run.sh ships it (only the fake SEFAZ, its certificate and the temporary
 // folders are the test's): the administrator logs on by the keyboard alone,
 // sets the NF-e numbering past the fake SEFAZ's scripted numbers, sells at
-// the counter by the demo's barcode, invoices order 16100, takes
-// back Maria's paint of NF-e 2881, settles receivable 000102 into the shop's
-// cash, pays bill 60445 from the Banco do Brasil account, reads the bank's
-// return file the demo ships and sends a correction letter of the counter
-// sale's note. Each step ends as the user sees it end: the note authorised
-// and its DANFE printed, the return's NF-e and voucher, the titles settled,
-// the letter registered at SEFAZ.
+// the counter by the demo's barcode, invoices order 16100, takes back Maria's
+// paint of NF-e 2881, brings a supplier's XML in, settles receivable 000102
+// into the shop's cash, invoices DAV 16105 and sends its boleto to the bank,
+// pays bill 60445 from the Banco do Brasil account, reads the bank's return
+// file the demo ships and sends a correction letter of the counter sale's
+// note. Each step ends as the user sees it end: the note authorised and its
+// DANFE printed, the return's NF-e and voucher, the goods in stock, the
+// titles settled, the boleto's PDF and the remittance file, the letter
+// registered at SEFAZ.
 #include "FluxoSefaz.h"
 
 #include <dmConfig.h>
@@ -38,24 +40,6 @@ protected:
         // The station as run.sh writes it: it reads barcodes (the emission
         // tests' station types codes only).
         GetLocalConfig().Arquivo().DeleteKey(QStringLiteral("Dispositivos"), QStringLiteral("UsarCodBarras"));
-    }
-    // The return read from the menu into Conta; the dialog's log.
-    QString LerRetorno(const QString& Arquivo, const QString& Conta) {
-        QString log;
-        QdTeste::TModalRoteirizado modal;
-        modal.Esperar([&](TForm& F) {
-            auto& d = dynamic_cast<TfrmDlgLeituraArqRetorno&>(F);
-            Digitar(d.edtArqRetorno, Arquivo);
-            Escolher(d.dlcbContas, Conta + QStringLiteral("  -  "));
-            Passo(QStringLiteral("retorno"), F);
-            QTest::mouseClick(d.btnOk, Qt::LeftButton);
-            log = d.memLog->toPlainText();
-            Passo(QStringLiteral("retorno_lido"), F);
-            return int(mrCancel);
-        });
-        EXPECT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirLeituraArqRetornoBanco"))->Execute());
-        EXPECT_EQ(modal.Executados(), 1);
-        return log;
     }
     // The keys of the company's authorised NF-e.
     QStringList Chaves() {
@@ -192,7 +176,25 @@ TEST_F(TFluxoDiaTest, TheReadmesDayEndsAtEveryStep) {
     Passo(QStringLiteral("devolucao_gravada"));
     Caixas.Limpar();
 
-    // 4. A receivable settled: 000102, "Baixar (Ctrl-B)" into the shop's cash.
+    // 4. Goods in: DISPAFER's XML on the purchase NF-e screen, tied to
+    // purchase order 1871; the pliers come into stock, the order is served.
+    {
+        const QString estoque = QStringLiteral("select cast(sum(nestoqatual) as integer) from produtos_estoque where "
+                                               "acodempresa = '1' and acodproduto = '100010' and setor_id = 1");
+        const int antes = Linhas(estoque).toInt();
+        auto* entrada = ImportarXmlDoFornecedor();
+        ASSERT_TRUE(entrada);
+        GravarEntrada(entrada);
+        EXPECT_EQ(Linhas(estoque).toInt(), antes + 12);
+        EXPECT_EQ(Linhas(QStringLiteral("select status from pedidos where id = 18701")), QStringLiteral("B"));
+        EXPECT_EQ(Linhas(QStringLiteral("select documento || '/' || desdobramento || '/' || valor_nominal from "
+                                        "contaspagar where fornecedor_id = 1 and documento = '4568' and acodempresa = "
+                                        "'1' order by data_vencto")),
+                  QStringLiteral("4568/001/128.00;4568/002/128.00"));
+        Caixas.Limpar();
+    }
+
+    // 5. A receivable settled: 000102, "Baixar (Ctrl-B)" into the shop's cash.
     const QString caixa = QStringLiteral("CAIXA DA LOJA");
     const qint64 caixaAntes = Saldo(caixa);
     auto* receber = Abrir<TfrmConRecebimentos>("actAbrirConContasReceber");
@@ -227,7 +229,42 @@ TEST_F(TFluxoDiaTest, TheReadmesDayEndsAtEveryStep) {
     EXPECT_EQ(Saldo(caixa), caixaAntes + 8000);
     Passo(QStringLiteral("recebimento_baixado"));
 
-    // 5. A bill paid: 60445, "Baixar (Ctrl-B)" from the Banco do Brasil account.
+    // 6. A boleto and its remittance: DAV 16105, settled on a Banco do Brasil
+    // boleto, invoiced; on "Consulta de Contas a Receber" its title by its
+    // document, "Emitir boleto" to a PDF, then the title marked and sent in
+    // the agent's remittance file.
+    {
+        const int nota = Faturar(QStringLiteral("16105"), 2);
+        ASSERT_GT(nota, 0);
+        auto* console = Abrir<TfrmConRecebimentos>("actAbrirConContasReceber");
+        ASSERT_TRUE(console);
+        SoPeloDocumento({console->chkDataIni, console->chkDataFin}, console->chkDocumento);
+        Escolher(console->cboTipoDocumento, console->cboTipoDocumento->itemText(TfrmConRecebimentos::tdDocumento));
+        Digitar(console->edtDocAPesq, QStringLiteral("DAV16105"));
+        Clicar(console->btnPesquisar);
+        ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+        ASSERT_EQ(console->ztQuery1.RecordCount(), 1);
+        EXPECT_EQ(console->ztQuery1.FieldByName(QStringLiteral("VENDA_ID")).AsInteger(), nota);
+        const QString pdf = EmitirBoleto(console, Pasta.Arquivo(QStringLiteral("boletos")));
+        ASSERT_FALSE(pdf.isEmpty());
+        EXPECT_TRUE(QdTeste::TextoDoPdf(pdf).contains(QStringLiteral("293,40")));
+        const QString remessa = GerarRemessa(console, Pasta.Arquivo(QStringLiteral("remessas")));
+        ASSERT_FALSE(remessa.isEmpty());
+        // FEBRABAN's CNAB 240: the title is segment P (own number at 38, due
+        // date at 78, value at 86).
+        QStringList titulos;
+        for (const QString& r :
+             QString::fromLatin1(QdTeste::LerArquivo(remessa)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            if (r.size() == 240 && r.mid(7, 1) == u'3' && r.mid(13, 1) == u'P')
+                titulos << QStringLiteral("%1|%2|%3").arg(r.mid(37, 20).trimmed(), r.mid(77, 8), r.mid(85, 15));
+        EXPECT_EQ(titulos, QStringList{QStringLiteral("12345670000001802|12012027|000000000029340")});
+        EXPECT_EQ(Linhas(QStringLiteral("select count(*) from contasreceber where documento = 'DAV16105' and "
+                                        "arq_remessa is not null")),
+                  QStringLiteral("1"));
+        Caixas.Limpar();
+    }
+
+    // 7. A bill paid: 60445, "Baixar (Ctrl-B)" from the Banco do Brasil account.
     const QString banco = QStringLiteral("BANCO DO BRASIL C/C 12345-6");
     const qint64 bancoAntes = Saldo(banco);
     auto* pagar = Abrir<TfrmConPagamentos>("actAbrirConContasPagar");
@@ -260,7 +297,7 @@ TEST_F(TFluxoDiaTest, TheReadmesDayEndsAtEveryStep) {
     EXPECT_EQ(Saldo(banco), bancoAntes - 198000);
     Passo(QStringLiteral("pagamento_baixado"));
 
-    // 6. The bank's return: the three boletos of own numbers 18101 to 18103,
+    // 8. The bank's return: the three boletos of own numbers 18101 to 18103,
     // paid 512,50, 320,00 and 281,00 less the bank's 3,50 each.
     const QString arquivo = qEnvironmentVariable("QD_SOURCE_DIR") + QStringLiteral("/db/demo/retorno-bb-cnab240.ret");
     const QString log = LerRetorno(arquivo, banco);
@@ -277,7 +314,7 @@ TEST_F(TFluxoDiaTest, TheReadmesDayEndsAtEveryStep) {
     EXPECT_EQ(Saldo(banco), bancoAntes - 198000 + 110300);
     Caixas.Limpar();
 
-    // 7. A correction letter of the counter sale's note: its key typed, the
+    // 9. A correction letter of the counter sale's note: its key typed, the
     // correction written with "Incluir", sent with "Registrar".
     const QString correcao = QStringLiteral("Quantidade de volumes: 1 caixa");
     QdTeste::TModalRoteirizado carta;
