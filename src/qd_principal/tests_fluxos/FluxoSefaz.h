@@ -14,6 +14,7 @@
 #include <fmDlgGerarRemessaCobranca.h>
 #include <fmEmiNFeSaiVenda.h>
 #include <fmLanDevolucaoVenda.h>
+#include <ztDBCtrls.h>
 #include <ztHyperText.h>
 
 #include <QDir>

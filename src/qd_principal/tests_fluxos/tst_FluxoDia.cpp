@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QToolButton>
 
 namespace tst_FluxoDia_impl {
