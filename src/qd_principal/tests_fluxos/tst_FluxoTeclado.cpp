@@ -5,6 +5,7 @@
 
 #include <fmConPagamentos.h>
 #include <fmConRecebimentos.h>
+#include <fmDlgEscolheDestinoComprovanteCreditoDev.h>
 #include <fmDlgLeituraArqRetorno.h>
 #include <fmDlgPesquisaProduto.h>
 #include <fmDlgSenhaCertificado.h>
@@ -123,6 +124,13 @@ TEST_F(TFluxoTecladoTest, TheDaysDialogsTakeEnterToTheirConfirmingButtonAndEscTo
         {"apuração do ICMS", menu("actRelApuracaoICMS"), {}, true},
         {"SPED", menu("actAbrirGerarSpedSintegra"), {}},
         {"numeração da NF-e", menu("actAlterarNumeracaoNFe"), {}, false, true},
+        {"destino do comprovante de crédito",
+         [] {
+             bool termica = false, pdf = false, enviar = false;
+             QString email;
+             TfrmDlgEscolheDestinoComprovanteCreditoDev::Executar(termica, pdf, email, enviar);
+         },
+         {}},
         {"baixa do título a receber",
          [&] {
              if (!receber) {
