@@ -34,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -149,7 +150,7 @@ void TfrmLanTitulos::CriarComponentes() {
     setObjectName(QStringLiteral("frmLanTitulos"));
     SetCaption(QString::fromUtf8("Lançamento de Títulos"));
     SetKeyPreview(true);
-    SetClientSize(980, 560);
+    SetClientSize(1140, 560);
     auto* corpo = new QWidget(this);
     auto* colunas = new QHBoxLayout(corpo);
     auto* esquerda = new QVBoxLayout;
@@ -287,8 +288,15 @@ void TfrmLanTitulos::CriarComponentes() {
     lvwTitulos->setHeaderLabels({QString::fromUtf8("Nº Doc"), QStringLiteral("Desdob"), QStringLiteral("Credor/Devedor"),
                                  QStringLiteral("Vencto"), QStringLiteral("Valor")});
     lvwTitulos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (auto [coluna, largura] : {std::pair{0, 80}, {1, 50}, {2, 130}, {3, 80}, {4, 80}})
+    int larguras = 0;
+    for (auto [coluna, largura] : {std::pair{0, 80}, {1, 50}, {2, 130}, {3, 80}, {4, 80}}) {
         lvwTitulos->setColumnWidth(coluna, largura);
+        larguras += largura;
+    }
+    // Every column in sight, a vertical scroll bar beside them, no sideways
+    // scrolling: the screen is as wide as that needs, and fits 1366×768.
+    lvwTitulos->setMinimumWidth(larguras + 2 * lvwTitulos->frameWidth() +
+                                lvwTitulos->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
     lblTotal = new QLabel(QStringLiteral("Total:"), direita);
     edtTotal = new TztEdit(direita, QStringLiteral("edtTotal"));
     edtTotal->SetEditStyle(esCurrency);

@@ -1,4 +1,5 @@
 #include "fmCustomEmiNotaFiscalSaiVenda.h"
+#include "fmDlgListagemItensPedidoNCMInvalidos.h"
 #include "uEmissaoComum.h"
 
 #include "frLancarCheques.h"
@@ -283,32 +284,9 @@ void TfrmCustomEmiNotaFiscalSaiVenda::CarregarPedidoVenda(int PedidoId) {
 }
 
 void TfrmCustomEmiNotaFiscalSaiVenda::VerificarNCMItensPedido(int PedidoId) {
-    IConsultaPtr q = Connection->GetSessao()->NovaConsulta();
-    q->GetSQL().SetText(QStringLiteral(
-        "select p.acodproduto, p.areferencia, p.adescricao, p.class_fiscal \r\nfrom itemspedido i \r\n"
-        "inner join produtos p on (p.acodproduto = i.produto_id and p.acodempresa = i.acodempresa) \r\n"
-        "left join tabela_ibptax_items ti on (ti.codigo = substring(p.class_fiscal from 1 for 8)) \r\n"
-        "where p.class_fiscal is not null and ti.codigo is null and i.pedido_id = :pedido_id"));
-    q->Params().ParamByName(QStringLiteral("pedido_id")).SetAsInteger(PedidoId);
-    q->Open();
-    if (q->IsEmpty()) return;
-    QStringList produtos;
-    for (; !q->Eof(); q->Next())
-        produtos << Format(QStringLiteral("%s - %s (NCM %s)"),
-                           {q->FieldByName(QStringLiteral("acodproduto")).AsString().trimmed(),
-                            q->FieldByName(QStringLiteral("adescricao")).AsString().trimmed(),
-                            q->FieldByName(QStringLiteral("class_fiscal")).AsString().trimmed()});
-    const QString texto =
-        QString::fromUtf8("Atenção, os produtos alistados abaixo não estão classificados corretamente. Por favor "
-                          "corrija o código NCM de acordo com a tabela vigente, caso contrário, a carga tributária do "
-                          "produtos não será calculada corretamente. Caso a dúvida persista poderá ser feito uma "
-                          "consulta a SRF conforme a IN 230/2002.\r\n\r\n") +
-        produtos.join(QStringLiteral("\r\n")) + QString::fromUtf8("\r\n\r\nDeseja continuar mesmo assim?");
-    if (MessageBox(texto, QString::fromUtf8("Produtos com classificação fiscal inválida"),
-                   MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
-        cdsDados.FieldByName(QStringLiteral("NUMERO")).Clear();
-        Abort();
-    }
+    if (TfrmDlgListagemItensPedidoNCMInvalidos::Confirmar(PedidoId)) return;
+    cdsDados.FieldByName(QStringLiteral("NUMERO")).Clear();
+    Abort();
 }
 
 void TfrmCustomEmiNotaFiscalSaiVenda::CarregarVendedores(TPedidos& Pedidos) {

@@ -2,8 +2,20 @@
 // under the order's lock, the ST riding on the payments and its titles, and
 // the commissions of the seller and the broker.
 #include "EmissaoSaiTeste.h"
+#include "fmDlgListagemItensPedidoNCMInvalidos.h"
 
 #include <DateUtils.h>
+#include <DBGrids.h>
+#include <QdFotos.h>
+#include <QdTelas.h>
+#include <Servicos.h>
+#include <ztButton.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
 #include <SysUtils.h>
 #include <uAppCore.h>
 #include <uAppCoreExcecoes.h>
@@ -241,6 +253,130 @@ TEST_F(TVendaTest, AClassCommissionOnANoteOfNoValueCreditsNothing) {
     Venda().RegistrarComissoes(id);
     EXPECT_EQ(NaVenda(QStringLiteral("select count(*) from historicocontas where conta_id = 610")), QStringLiteral("0"));
     Venda().FSessao->Rollback();
+}
+
+
+// The product of order 700 under an NCM the tax-burden table does not have;
+// the same code in the other company keeps a valid one.
+class TNCMInvalidoTest : public TVendaTest {
+protected:
+    TNCMInvalidoTest() {
+        Executar(QStringLiteral("update produtos set areferencia = 'PZ-6', adescricao = 'PARAFUSO M6 ZINCADO', "
+                                "class_fiscal = '73189999' where acodproduto = '0001' and acodempresa = '1'"));
+        NovoProduto(QStringLiteral("0001"), {{QStringLiteral("acodempresa"), QStringLiteral("2")},
+                                             {QStringLiteral("adescricao"), QStringLiteral("OUTRA EMPRESA")},
+                                             {QStringLiteral("class_fiscal"), QStringLiteral("73181500")}});
+    }
+    // The dialog's grid, row by row, its cells joined by "|".
+    static QStringList Linhas(TDBGrid& Grade) {
+        QStringList linhas;
+        for (int r = 0; r < Grade.model()->rowCount(); ++r) {
+            QStringList c;
+            for (int k = 0; k < Grade.model()->columnCount(); ++k)
+                c << Grade.model()->index(r, k).data().toString().trimmed();
+            linhas << c.join(u'|');
+        }
+        return linhas;
+    }
+};
+
+// The file chooser answers every save with Nome.
+class TSalvarComo : public IFileDialogs {
+public:
+    explicit TSalvarComo(QString Nome) : FNome(std::move(Nome)) { FAnterior = TServicos::SetArquivos(this); }
+    ~TSalvarComo() override { TServicos::SetArquivos(FAnterior); }
+    QString AbrirArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString SalvarArquivo(const QString&, const QString&, const QString&) override { return FNome; }
+    QString EscolherPasta(const QString&, const QString&) override { return {}; }
+
+private:
+    QString FNome;
+    IFileDialogs* FAnterior = nullptr;
+};
+
+// Loading the order shows its line of an invalid NCM; Enter does nothing
+// until the warning is ticked. Esc gives the order up (the number cleared,
+// nothing loaded); ticked and Enter, the order loads.
+TEST_F(TNCMInvalidoTest, TheOrderLoadsOnlyOnceTheWarningIsTickedAndOk) {
+    for (const Qt::Key fim : {Qt::Key_Escape, Qt::Key_Return}) {
+        SCOPED_TRACE(fim == Qt::Key_Escape ? "Esc" : "Enter");
+        QdTeste::TModalRoteirizado modal;
+        int resultado = mrNone;
+        modal.Esperar([&](TForm& F) {
+            auto& d = dynamic_cast<TfrmDlgListagemItensPedidoNCMInvalidos&>(F);
+            QdTeste::Ativar(&F);
+            EXPECT_EQ(F.Caption(), QString::fromUtf8("Produtos com classificação fiscal inválida"));
+            EXPECT_EQ(Linhas(*d.dbgItens), QStringList{QStringLiteral("0001|PZ-6|PARAFUSO M6 ZINCADO|73189999")});
+            EXPECT_FALSE(d.btnOk->isEnabled());
+            // Enter before the box is ticked leaves the dialog open.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(F.ModalResult(), mrNone);
+            if (fim == Qt::Key_Return) {
+                d.chkCiente->setFocus();
+                QTest::keyClick(d.chkCiente, Qt::Key_Space);
+                EXPECT_TRUE(d.chkCiente->isChecked());
+                EXPECT_TRUE(d.btnOk->isEnabled());
+                FotografarWidget(F, QStringLiteral("frmDlgListagemItensPedidoNCMInvalidos"));
+            }
+            QTest::keyClick(QApplication::focusWidget(), fim);
+            resultado = F.ModalResult();
+            return resultado == mrNone ? int(mrAbort) : resultado;
+        });
+        try {
+            H("NUMERO").SetAsInteger(700);
+        } catch (const EAbort&) {
+        }
+        EXPECT_EQ(modal.Executados(), 1);
+        EXPECT_EQ(resultado, fim == Qt::Key_Return ? mrOk : mrCancel);
+        if (fim == Qt::Key_Escape) {
+            EXPECT_TRUE(H("NUMERO").IsNull());
+            EXPECT_TRUE(H("PEDIDO_ID").IsNull());
+            EXPECT_EQ(Venda().Itens().RecordCount(), 0);
+        } else {
+            EXPECT_EQ(H("PEDIDO_ID").AsInteger(), 700);
+            EXPECT_EQ(Venda().Itens().RecordCount(), 1);
+        }
+    }
+}
+
+// "Exportar" writes the list in the format picked; the CSV read back holds
+// the titles and the product's fields as registered.
+TEST_F(TNCMInvalidoTest, ExportarWritesTheListToTheFilePicked) {
+    TFormPtr<TfrmDlgListagemItensPedidoNCMInvalidos> d(TForm::Create<TfrmDlgListagemItensPedidoNCMInvalidos>());
+    ASSERT_TRUE(d->Abrir(700));
+    d->Show();
+    EXPECT_EQ(d->btnAjuda->Caption(), QStringLiteral("Exportar"));
+    QdTeste::TPastaTemporaria pasta;
+    TSalvarComo salvar(pasta.Arquivo(QStringLiteral("ncm.csv")));
+    QdTeste::TModalRoteirizado modal;
+    modal.Esperar([](TForm& F) {
+        auto* lista = F.findChild<QListWidget*>(QStringLiteral("lstFormatos"));
+        if (!lista) return int(mrCancel);
+        lista->setCurrentItem(lista->findItems(QStringLiteral("CSV (Comma delimited)"), Qt::MatchExactly).value(0));
+        return int(mrOk);
+    });
+    QTest::mouseClick(d->btnAjuda, Qt::LeftButton);
+    EXPECT_EQ(modal.Executados(), 1);
+    EXPECT_EQ(d->ModalResult(), mrNone);
+    const QStringList linhas = QString::fromUtf8(QdTeste::LerArquivo(pasta.Arquivo(QStringLiteral("ncm.csv"))))
+                                   .split(QRegularExpression(QStringLiteral("\\r?\\n")), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 2) << linhas.join(u'\n').toStdString();
+    EXPECT_EQ(linhas[0].split(u';'),
+              (QStringList{QString::fromUtf8("Código"), QString::fromUtf8("Referência"), QString::fromUtf8("Descrição"),
+                           QStringLiteral("Código NCM")}));
+    QStringList campos = linhas[1].split(u';');
+    for (QString& c : campos) c = c.trimmed();
+    EXPECT_EQ(campos, (QStringList{QStringLiteral("0001"), QStringLiteral("PZ-6"), QStringLiteral("PARAFUSO M6 ZINCADO"),
+                                   QStringLiteral("73189999")}));
+}
+
+// An NCM the table has asks nothing.
+TEST_F(TVendaTest, AnOrderOfValidNCMsShowsNoList) {
+    QdTeste::TModalRoteirizado modal;
+    EXPECT_TRUE(TfrmDlgListagemItensPedidoNCMInvalidos::Confirmar(700));
+    EXPECT_EQ(modal.Executados(), 0);
+    TFormPtr<TfrmDlgListagemItensPedidoNCMInvalidos> d(TForm::Create<TfrmDlgListagemItensPedidoNCMInvalidos>());
+    EXPECT_FALSE(d->Abrir(700));
 }
 
 }  // namespace tst_fmCustomEmiNotaFiscalSaiVenda_impl

@@ -14,12 +14,20 @@
 #include <dm1_ger.h>
 #include <dmMainFormController.h>
 #include <fmDlgLogon.h>
+#include <fmDlgLeituraArqRetorno.h>
+#include <fmDlgPreLanNFeEnt.h>
+#include <fmLanNFeEntCompra.h>
 #include <fmMainVeltrano.h>
+#include <Servicos.h>
+#include <ztButton.h>
+#include <ztDBEdits.h>
 #include <CustomEdit.h>
+#include <DBGrids.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -29,6 +37,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QStringList>
 #include <QTabBar>
@@ -38,6 +47,23 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+// The file chooser answers every file to open with Arquivo, every folder
+// with Pasta, as the user picks them.
+class TEscolherArquivo : public IFileDialogs {
+public:
+    explicit TEscolherArquivo(QString Arquivo, QString Pasta = {}) : FArquivo(std::move(Arquivo)), FPasta(std::move(Pasta)) {
+        FAnterior = TServicos::SetArquivos(this);
+    }
+    ~TEscolherArquivo() override { TServicos::SetArquivos(FAnterior); }
+    QString AbrirArquivo(const QString&, const QString&, const QString&) override { return FArquivo; }
+    QString SalvarArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString EscolherPasta(const QString&, const QString&) override { return FPasta; }
+
+private:
+    QString FArquivo, FPasta;
+    IFileDialogs* FAnterior = nullptr;
+};
 
 class TFluxoPrograma : public TEstacaoDemo {
 protected:
@@ -172,6 +198,103 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The cell of the grid clicked and typed over, left with Tab.
+    void Celula(TDBGrid* Grade, int Coluna, const QString& Texto) {
+        Ocioso();
+        const QModelIndex celula = Grade->model()->index(qMax(0, Grade->currentIndex().row()), Coluna);
+        QTest::mouseClick(Grade->viewport(), Qt::LeftButton, {}, Grade->visualRect(celula).center());
+        // The first key opens the cell's editor, the others go where the focus went.
+        QTest::keyClicks(Grade, Texto.left(1));
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor);
+        QTest::keyClicks(editor, Texto.mid(1));
+        QTest::keyClick(editor, Qt::Key_Tab);
+    }
+    // The title's row on a console's grid double-clicked, as the user opens it.
+    static void AbrirTitulo(TDBGrid* Grade) {
+        const QPoint linha = Grade->visualRect(Grade->model()->index(0, 1)).center();
+        QTest::mouseClick(Grade->viewport(), Qt::LeftButton, {}, linha);
+        QTest::mouseDClick(Grade->viewport(), Qt::LeftButton, {}, linha);
+    }
+    // A console's filters off but the document's, as the user clears them.
+    static void SoPeloDocumento(std::initializer_list<QCheckBox*> Filtros, QCheckBox* Documento) {
+        for (QCheckBox* filtro : Filtros)
+            if (filtro->isChecked()) QTest::mouseClick(filtro, Qt::LeftButton, {}, QPoint(6, filtro->height() / 2));
+        if (!Documento->isChecked())
+            QTest::mouseClick(Documento, Qt::LeftButton, {}, QPoint(6, Documento->height() / 2));
+    }
+    // The balance in cents of the company's account of that name.
+    qint64 Saldo(const QString& Conta) {
+        return Linhas(QStringLiteral("select cast(saldo * 100 as bigint) from contas where acodempresa = '1' and "
+                                     "nome = :n"),
+                      {{QStringLiteral("n"), Conta}})
+            .toLongLong();
+    }
+
+    // Goods in: DISPAFER's NF-e the demo ships, brought in on "Lançamento de
+    // NF-e de Entrada (Compra)" by "Importar XML" and tied to purchase order
+    // 1871 on the pre-entry; the screen with the note's line and titles.
+    TfrmLanNFeEntCompra* ImportarXmlDoFornecedor() {
+        auto* tela = Abrir<TfrmLanNFeEntCompra>("actAbrirLanNFeEntCompra");
+        if (!tela) return nullptr;
+        Passo(QStringLiteral("entrada_vazia"));
+        TEscolherArquivo arquivo(qEnvironmentVariable("QD_SOURCE_DIR") +
+                                 QStringLiteral("/db/demo/nfe_fornecedor/nfe_dispafer_pedido_1871.xml"));
+        QdTeste::TModalRoteirizado modal;
+        modal.Esperar([&](TForm& F) {
+            auto& d = dynamic_cast<TfrmDlgPreLanNFeEnt&>(F);
+            QTest::mouseClick(d.spdFindArquivoXML, Qt::LeftButton);
+            EXPECT_EQ(d.cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")).AsString(), QStringLiteral("100010"));
+            Digitar(d.edtNumPedCompra, QStringLiteral("1871"));
+            Sair(d.edtNumPedCompra);
+            Passo(QStringLiteral("pre_entrada"), F);
+            d.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
+            return int(d.ModalResult());
+        });
+        Clicar(tela->btnImportarXML);
+        EXPECT_EQ(modal.Executados(), 1);
+        EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+        EXPECT_EQ(tela->Itens().RecordCount(), 1);
+        EXPECT_EQ(tela->Titulos().RecordCount(), 2);
+        Passo(QStringLiteral("importada"));
+        return tela;
+    }
+    // The purchase's operation typed on the header (it goes to the line too,
+    // asked once), then "Gravar": the titles have no category yet, and the
+    // user goes on past the question.
+    void GravarEntrada(TfrmLanNFeEntCompra* Tela) {
+        Caixas.Responder(IDYES);
+        Digitar(Tela->edtCFOP, QStringLiteral("1102"));
+        Sair(Tela->edtCFOP);
+        EXPECT_EQ(Tela->Itens().FieldByName(QStringLiteral("cfop")).AsString(), QStringLiteral("1102"));
+        EXPECT_EQ(Caixas.Caixas().size(), 1);
+        Caixas.Responder(IDYES);
+        Clicar(Tela->MainToolBar, Tela->actGravar);
+        // The file's total (goods plus ST) is the note's, so nothing asks about it.
+        for (const QdTeste::TCaixa& c : Caixas.Caixas())
+            EXPECT_FALSE(c.Texto.contains(QString::fromUtf8("sofreu alteração"))) << c.Texto.toStdString();
+        EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"));
+        Passo(QStringLiteral("entrada_gravada"));
+    }
+
+    // The return read from the menu into Conta; the dialog's log.
+    QString LerRetorno(const QString& Arquivo, const QString& Conta) {
+        QString log;
+        QdTeste::TModalRoteirizado modal;
+        modal.Esperar([&](TForm& F) {
+            auto& d = dynamic_cast<TfrmDlgLeituraArqRetorno&>(F);
+            Digitar(d.edtArqRetorno, Arquivo);
+            Escolher(d.dlcbContas, Conta + QStringLiteral("  -  "));
+            Passo(QStringLiteral("retorno"), F);
+            QTest::mouseClick(d.btnOk, Qt::LeftButton);
+            log = d.memLog->toPlainText();
+            Passo(QStringLiteral("retorno_lido"), F);
+            return int(mrCancel);
+        });
+        EXPECT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirLeituraArqRetornoBanco"))->Execute());
+        EXPECT_EQ(modal.Executados(), 1);
+        return log;
+    }
     // The first row of the list whose text, or one of the fields a look-up
     // shows in it ("00 - DINHEIRO"), starts with Texto, chosen as the mouse
     // does: a click opens the list, a click on the row picks it.

@@ -29,27 +29,6 @@ namespace tst_FluxoBaixas_impl {
 class TFluxoBaixas : public TFluxoPrograma {
 protected:
     explicit TFluxoBaixas(const char* Historia) : TFluxoPrograma(Historia) {}
-    // The balance in cents of the company's account of that name.
-    qint64 Saldo(const QString& Conta) {
-        return Linhas(
-                   QStringLiteral("select cast(saldo * 100 as bigint) from contas where acodempresa = '1' and nome = "
-                                  ":n"),
-                   {{QStringLiteral("n"), Conta}})
-            .toLongLong();
-    }
-    // The title's row on the console's grid double-clicked, as the user opens it.
-    static void AbrirTitulo(TDBGrid* Grade) {
-        const QPoint linha = Grade->visualRect(Grade->model()->index(0, 1)).center();
-        QTest::mouseClick(Grade->viewport(), Qt::LeftButton, {}, linha);
-        QTest::mouseDClick(Grade->viewport(), Qt::LeftButton, {}, linha);
-    }
-    // The filters off but the document's, as the user clears them.
-    static void SoPeloDocumento(std::initializer_list<QCheckBox*> Filtros, QCheckBox* Documento) {
-        for (QCheckBox* filtro : Filtros)
-            if (filtro->isChecked()) QTest::mouseClick(filtro, Qt::LeftButton, {}, QPoint(6, filtro->height() / 2));
-        if (!Documento->isChecked())
-            QTest::mouseClick(Documento, Qt::LeftButton, {}, QPoint(6, Documento->height() / 2));
-    }
 };
 
 class TFluxoReceber : public TFluxoBaixas {

@@ -5,9 +5,7 @@
 // and clicks Gravar; the fake SEFAZ authorises the return NF-e, the voucher
 // goes to a PDF, and the paint is back in stock with the whole 150,00 as
 // Maria's credit, the cash's share of it refundable.
-#include "FluxoPrograma.h"
-
-#include <SefazEmissaoTeste.h>
+#include "FluxoSefaz.h"
 
 #include <QRPreview.h>
 #include <Servicos.h>
@@ -55,52 +53,10 @@ private:
     IFileDialogs* FAnterior = nullptr;
 };
 
-class TFluxoDevolucao : public TFluxoPrograma {
+class TFluxoDevolucao : public TFluxoSefaz {
 protected:
-    // Only the fake SEFAZ, its certificate and the DANFE's folder are the
-    // test's; everything else is the demo's as shipped.
-    TFluxoDevolucao() : TFluxoPrograma("devolucao") {
-        Estacao.Ligar(Pasta.Arquivo(QStringLiteral("estacao_sefaz.ini")));
-    }
-    ~TFluxoDevolucao() override { Estacao.Desligar(); }
+    TFluxoDevolucao() : TFluxoSefaz("devolucao") {}
 
-    // Maria's CPF and the reason typed on the return screen, as she tells them.
-    void Cliente(TfrmLanDevolucaoVenda& F) {
-        Digitar(F.edtCpfCnpj, QStringLiteral("529.982.247-25"));
-        Sair(F.edtCpfCnpj);
-        EXPECT_EQ(F.edtNomeCliente->text(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
-        // Her whole name shows in the field.
-        EXPECT_GE(F.edtNomeCliente->contentsRect().width() - 8,
-                  F.edtNomeCliente->fontMetrics().horizontalAdvance(F.edtNomeCliente->text()));
-        // The demo's reasons keep the purchase requests open: confirmed.
-        Caixas.Responder(IDYES);
-        Digitar(F.edtCodMotivo, QStringLiteral("02"));
-        Sair(F.edtCodMotivo);
-        EXPECT_EQ(F.edtDescricaoMotivo->text(), QStringLiteral("DESISTENCIA DA COMPRA"));
-    }
-    // Gravar clicked: the voucher's destination is asked once the return is
-    // saved, and its PDF written (the program opens it).
-    void GravarComComprovantePdf(TfrmLanDevolucaoVenda& F, QdTeste::TModalRoteirizado& Modal) {
-        Modal.Esperar([&](TForm& D) {
-            auto* d = dynamic_cast<TfrmDlgEscolheDestinoComprovanteCreditoDev*>(&D);
-            if (!d) return int(mrCancel);
-            if (d->chkImpressoraTermica->isChecked()) QTest::keyClick(d->chkImpressoraTermica, Qt::Key_Space);
-            if (!d->chkImprimirPDF->isChecked()) QTest::keyClick(d->chkImprimirPDF, Qt::Key_Space);
-            if (d->chkEnviarEmail->isChecked()) QTest::keyClick(d->chkEnviarEmail, Qt::Key_Space);
-            QTest::mouseClick(D.findChild<QAbstractButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
-            return int(D.ModalResult());
-        });
-        Clicar(F.tbSalvar);
-    }
-    // The NF-e found by its number and series.
-    void Pesquisar(TfrmLanDevolucaoVenda& F, const QString& Numero) {
-        Escolher(F.cboModeloDocumento, QStringLiteral("Nota Fiscal Eletrônica (NF-e)"));
-        Escolher(F.cboCampoDocFiscal, QString::fromUtf8("N° Documento"));
-        Digitar(F.edtFiltroNumDocumento, Numero);
-        Sair(F.edtFiltroNumDocumento);
-        Digitar(F.cboFiltroNumSerie->lineEdit(), QStringLiteral("1"));
-        QTest::mouseClick(F.btnPesquisarCupom, Qt::LeftButton);
-    }
     // Maria's store credit: its balance and refundable part, as stored.
     std::pair<qint64, qint64> Credito() {
         const QList<fb::Row> c = Consultar(
@@ -109,8 +65,6 @@ protected:
         return c.isEmpty() ? std::pair<qint64, qint64>{0, 0}
                            : std::pair<qint64, qint64>{c[0][0].toLongLong(), c[0][1].toLongLong()};
     }
-
-    SefazEmissaoTeste::TEstacao Estacao;
 };
 
 // The line of the grid's viewport at Linha, picked with the mouse and its
@@ -218,18 +172,8 @@ TEST_F(TFluxoDevolucao, MariasPaintComesBackAsStockAReturnNFeAndHerWholeCredit) 
     // Gravar: the voucher's destination is asked once the return is saved;
     // its PDF is written and the program opens it.
     QdTeste::TModalRoteirizado modal;
-    modal.Esperar([&](TForm& F) {
-        auto* d = dynamic_cast<TfrmDlgEscolheDestinoComprovanteCreditoDev*>(&F);
-        if (!d) return int(mrCancel);
-        if (d->chkImpressoraTermica->isChecked()) QTest::keyClick(d->chkImpressoraTermica, Qt::Key_Space);
-        if (!d->chkImprimirPDF->isChecked()) QTest::keyClick(d->chkImprimirPDF, Qt::Key_Space);
-        if (d->chkEnviarEmail->isChecked()) QTest::keyClick(d->chkEnviarEmail, Qt::Key_Space);
-        Passo(QStringLiteral("comprovante"), F);
-        QTest::mouseClick(F.findChild<QAbstractButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
-        return int(F.ModalResult());
-    });
     QdTeste::TShellRoteirizado shell;
-    Clicar(tela->tbSalvar);
+    GravarComComprovantePdf(*tela, modal);
     EXPECT_EQ(modal.Executados(), 1) << Caixas.Ultima().Texto.toStdString();
     ASSERT_FALSE(Caixas.Caixas().isEmpty());
     EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Operação executada com sucesso"))

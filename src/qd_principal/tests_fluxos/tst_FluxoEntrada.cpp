@@ -29,20 +29,6 @@
 
 namespace tst_FluxoEntrada_impl {
 
-// The file chooser answers the demo supplier's XML.
-class TEscolherArquivo : public IFileDialogs {
-public:
-    explicit TEscolherArquivo(QString Arquivo) : FArquivo(std::move(Arquivo)) { FAnterior = TServicos::SetArquivos(this); }
-    ~TEscolherArquivo() override { TServicos::SetArquivos(FAnterior); }
-    QString AbrirArquivo(const QString&, const QString&, const QString&) override { return FArquivo; }
-    QString SalvarArquivo(const QString&, const QString&, const QString&) override { return {}; }
-    QString EscolherPasta(const QString&, const QString&) override { return {}; }
-
-private:
-    QString FArquivo;
-    IFileDialogs* FAnterior = nullptr;
-};
-
 class TFluxoEntrada : public TFluxoPrograma {
 protected:
     // The program's folder of this station holds the schemas as an
@@ -105,51 +91,15 @@ TEST_F(TFluxoEntrada, TheSuppliersXmlComesInThroughThePreEntryIntoStockAndPayabl
     ASSERT_TRUE(Entrar(QStringLiteral("0"), QStringLiteral("admin")));
     const int estoque = Estoque().toInt();
     const QString custos = Custos("100010");
-    auto* tela = Abrir<TfrmLanNFeEntCompra>("actAbrirLanNFeEntCompra");
+    auto* tela = ImportarXmlDoFornecedor();
     ASSERT_TRUE(tela);
-    Passo(QStringLiteral("tela_vazia"));
-
-    TEscolherArquivo arquivo(qEnvironmentVariable("QD_SOURCE_DIR") +
-                             QStringLiteral("/db/demo/nfe_fornecedor/nfe_dispafer_pedido_1871.xml"));
-    QdTeste::TModalRoteirizado modal;
-    modal.Esperar([&](TForm& F) {
-        auto& d = dynamic_cast<TfrmDlgPreLanNFeEnt&>(F);
-        QTest::mouseClick(d.spdFindArquivoXML, Qt::LeftButton);
-        EXPECT_EQ(d.cdsItens.FieldByName(QStringLiteral("ACODPRODUTO")).AsString(), QStringLiteral("100010"));
-        Digitar(d.edtNumPedCompra, QStringLiteral("1871"));
-        Sair(d.edtNumPedCompra);
-        Passo(QStringLiteral("pre_entrada"), F);
-        d.findChild<TztButton*>(QStringLiteral("btnOk"))->Click();
-        return int(d.ModalResult());
-    });
-    Clicar(tela->btnImportarXML);
-    ASSERT_EQ(modal.Executados(), 1);
-    ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
-    EXPECT_EQ(tela->Itens().RecordCount(), 1);
-    EXPECT_EQ(tela->Titulos().RecordCount(), 2);
-    Passo(QStringLiteral("importada"));
-
-    // The operation typed on the header goes to the item too, asked once.
-    Caixas.Responder(IDYES);
-    Digitar(tela->edtCFOP, QStringLiteral("1102"));
-    Sair(tela->edtCFOP);
-    EXPECT_EQ(tela->Itens().FieldByName(QStringLiteral("cfop")).AsString(), QStringLiteral("1102"));
-    EXPECT_EQ(Caixas.Caixas().size(), 1);
     Aba(tela->PageControl1, tela->dbgItens);
     // The origin and situation the supplier's file gives, where the user sees them.
     EXPECT_EQ(Celula(tela->dbgItens, 0, "cst_a_nf", Qt::DisplayRole) + u'|' +
                   Celula(tela->dbgItens, 0, "cst_b_nf", Qt::DisplayRole),
               QStringLiteral("0|10"));
     Passo(QStringLiteral("itens"));
-
-    // The titles have no category yet: the user goes on past the question.
-    // The file's total (goods plus ST) is the note's, so nothing asks about it.
-    Caixas.Responder(IDYES);
-    Clicar(tela->MainToolBar, tela->actGravar);
-    for (const QdTeste::TCaixa& c : Caixas.Caixas())
-        EXPECT_FALSE(c.Texto.contains(QString::fromUtf8("sofreu alteração"))) << c.Texto.toStdString();
-    EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"));
-    Passo(QStringLiteral("gravada"));
+    GravarEntrada(tela);
     // The note's price becomes the product's, and its cost takes the ST the
     // supplier charged on each plier (17,20 over 12).
     EXPECT_NE(custos, Custos("100010"));

@@ -5,9 +5,8 @@
 // a boleto then goes on from the receivables console: its slip to a PDF whose
 // barcode a reader decodes, and the bank's remittance file; the bank's return
 // file of the title paid, read from the menu, settles it.
-#include "FluxoPrograma.h"
+#include "FluxoSefaz.h"
 #include "RetornosCnab.h"
-#include "SefazEmissaoTeste.h"
 
 #include <LeitorZbar.h>
 #include <Servicos.h>
@@ -36,69 +35,9 @@
 
 namespace tst_FluxoNotaFiscal_impl {
 
-class TFluxoNotaFiscal : public TFluxoPrograma {
+class TFluxoNotaFiscal : public TFluxoSefaz {
 protected:
-    // Only the fake SEFAZ, its certificate and the DANFE's output folder are
-    // the test's; the schemas are those beside the program, as shipped.
-    explicit TFluxoNotaFiscal(const char* Historia = "nfe") : TFluxoPrograma(Historia) {
-        Estacao.Ligar(Pasta.Arquivo(QStringLiteral("estacao_sefaz.ini")));
-    }
-    ~TFluxoNotaFiscal() override { Estacao.Desligar(); }
-
-    // The order typed on the NF-e sale screen and saved; the note's id.
-    int Faturar(const QString& Numero, int Linhas) {
-        auto* venda = Abrir<TfrmEmiNFeSaiVenda>("actEmiNFeVenda");
-        if (!venda) return 0;
-        // At 1366×768 the whole screen shows in the window, its last row too.
-        if (auto* janela = qobject_cast<QMdiSubWindow*>(venda->parentWidget())) {
-            const QWidget* area = janela->mdiArea()->viewport();
-            EXPECT_GE(janela->y(), 0);
-            EXPECT_LE(janela->geometry().bottom(), area->height() - 1)
-                << janela->height() << " of " << area->height();
-        } else {
-            ADD_FAILURE() << "the screen is not in the window";
-        }
-        Passo(QStringLiteral("tela_vazia"));
-        QLineEdit* pedido = Campo(venda, "edtNumPed");
-        if (!pedido) return 0;
-        Digitar(pedido, Numero);
-        Sair(pedido);
-        EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
-        EXPECT_EQ(Campo(venda, "edtNomeParticipante")->text(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
-        EXPECT_EQ(venda->Itens().RecordCount(), Linhas);
-        Passo(QStringLiteral("pedido_carregado"));
-        venda->PageControl1->setCurrentWidget(venda->tsItens);
-        Passo(QStringLiteral("itens"));
-
-        Clicar(venda->MainToolBar, venda->actEmitir);
-        EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Operação executada com sucesso"))
-            << Estacao.Sefaz.Log().toStdString();
-        EXPECT_EQ(venda->Itens().RecordCount(), 0);
-        Passo(QStringLiteral("gravada"));
-        const QList<fb::Row> nota = Consultar(
-            QStringLiteral("select n.id from notas n join pedidos p on p.id = n.pedido_id where p.numero = :n and "
-                           "p.tipo = 'V' and p.acodempresa = '1' and n.modelo = '55' and n.astatus = 'E'"),
-            {{QStringLiteral("n"), Numero.toInt()}});
-        EXPECT_EQ(nota.size(), 1) << Estacao.Sefaz.Log().toStdString();
-        Caixas.Limpar();
-        return nota.isEmpty() ? 0 : nota[0][0].toInt();
-    }
-
-    SefazEmissaoTeste::TEstacao Estacao;
-};
-
-// The folder chooser answers Pasta, as the user picks it.
-class TEscolherPasta : public IFileDialogs {
-public:
-    explicit TEscolherPasta(QString Pasta) : FPasta(std::move(Pasta)) { FAnterior = TServicos::SetArquivos(this); }
-    ~TEscolherPasta() override { TServicos::SetArquivos(FAnterior); }
-    QString AbrirArquivo(const QString&, const QString&, const QString&) override { return {}; }
-    QString SalvarArquivo(const QString&, const QString&, const QString&) override { return {}; }
-    QString EscolherPasta(const QString&, const QString&) override { return FPasta; }
-
-private:
-    QString FPasta;
-    IFileDialogs* FAnterior = nullptr;
+    explicit TFluxoNotaFiscal(const char* Historia = "nfe") : TFluxoSefaz(Historia) {}
 };
 
 class TFluxoBoleto : public TFluxoNotaFiscal {
@@ -182,29 +121,8 @@ TEST_F(TFluxoBoleto, TheInvoicedOrdersBoletoIsSentToTheBankAndSettledByItsReturn
     Passo(QStringLiteral("titulo_encontrado"));
 
     // "Emitir boleto" of the row's menu, to a PDF in a folder of the user's.
-    const QString boletos = Pasta.Arquivo(QStringLiteral("boletos"));
-    QDir().mkpath(boletos);
-    QdTeste::TModalRoteirizado modal;
-    modal.Esperar([&](TForm& F) {
-        auto* pdf = F.findChild<QRadioButton*>(QStringLiteral("rbOpcao2"));
-        auto* pasta = F.findChild<QLineEdit*>(QStringLiteral("edtPasta"));
-        if (!pdf || !pasta) return int(mrCancel);
-        pdf->click();
-        Digitar(pasta, boletos);
-        Passo(QStringLiteral("emitir_boleto"), F);
-        F.findChild<QAbstractButton*>(QStringLiteral("btnOk"))->click();
-        return int(F.ModalResult());
-    });
-    // The demo ships no bank logos: the slip goes without one.
-    Caixas.Responder(IDYES);
-    console->actEmitirBoletoKit->Update();
-    ASSERT_TRUE(console->actEmitirBoletoKit->isEnabled());
-    console->actEmitirBoletoKit->trigger();
-    const QStringList pdfs = QDir(boletos).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-    ASSERT_EQ(pdfs.size(), 1) << Caixas.Ultima().Texto.toStdString();
-    const QString pdf = QDir(boletos).filePath(pdfs[0]);
-    EXPECT_EQ(Caixas.Ultima().Texto, QStringLiteral("Os boletos foram gravados em: %1").arg(pdf));
-    PassoPdf(QStringLiteral("boleto"), pdf);
+    const QString pdf = EmitirBoleto(console, Pasta.Arquivo(QStringLiteral("boletos")));
+    ASSERT_FALSE(pdf.isEmpty());
     const QStringList lidos = LeitorZbar::Ler(zbarimg, Pagina(pdf));
     ASSERT_EQ(lidos.size(), 1) << lidos.join(u' ').toStdString();
     ASSERT_TRUE(lidos[0].startsWith(QStringLiteral("I2/5:")));
@@ -222,30 +140,12 @@ TEST_F(TFluxoBoleto, TheInvoicedOrdersBoletoIsSentToTheBankAndSettledByItsReturn
     EXPECT_EQ(texto.count(QStringLiteral("juros"), Qt::CaseInsensitive), 1) << texto.toStdString();
     EXPECT_EQ(texto.count(QStringLiteral("multa de"), Qt::CaseInsensitive), 1) << texto.toStdString();
 
-    // The title marked on the grid (Ctrl+click) and sent to the bank.
-    TDBGrid* grade = console->dbgResultados;
-    const QRect linha = grade->visualRect(grade->model()->index(0, 1));
-    QTest::mouseClick(grade->viewport(), Qt::LeftButton, Qt::ControlModifier, linha.center());
-    ASSERT_EQ(grade->SelectedRows().Count(), 1);
-    QString remessa;
-    // The demo's agent names a bare "remessas": the clerk picks the folder,
-    // and the file is written there, not where the program was started.
+    // The title marked on the grid (Ctrl+click) and sent to the bank. The
+    // demo's agent names a bare "remessas": the clerk picks the folder, and
+    // the file is written there, not where the program was started.
     const QString escolhida = Pasta.Arquivo(QStringLiteral("escolhida"));
-    QDir().mkpath(escolhida);
-    TEscolherPasta pasta(escolhida);
-    modal.Esperar([&](TForm& F) {
-        auto& d = dynamic_cast<TfrmDlgGerarRemessaCobranca&>(F);
-        EXPECT_EQ(d.Titulos().size(), 1);
-        Passo(QStringLiteral("remessa"), F);
-        QTest::mouseClick(d.btnGerar, Qt::LeftButton);
-        remessa = Caixas.Ultima().Texto;
-        Passo(QStringLiteral("remessa_gerada"), F);
-        QTest::mouseClick(d.btnFechar, Qt::LeftButton);
-        return int(F.ModalResult());
-    });
-    QTest::mouseClick(console->hypGerarRemessa, Qt::LeftButton);
-    ASSERT_TRUE(remessa.startsWith(QStringLiteral("Arquivo de remessa gerado: "))) << remessa.toStdString();
-    const QString arquivo = remessa.mid(27);
+    const QString arquivo = GerarRemessa(console, escolhida);
+    ASSERT_FALSE(arquivo.isEmpty());
     EXPECT_EQ(QFileInfo(arquivo).absolutePath(), QFileInfo(escolhida).absoluteFilePath());
     EXPECT_FALSE(QDir(Pasta.Arquivo(QStringLiteral("remessas"))).exists());
     const QStringList registros =
@@ -271,19 +171,7 @@ TEST_F(TFluxoBoleto, TheInvoicedOrdersBoletoIsSentToTheBankAndSettledByItsReturn
         const QString cnpj = EmpresaAtual->GetCGC().remove(QRegularExpression(QStringLiteral("\\D")));
         f.write(RetornosCnab::RetornoBB240(cnpj, QStringLiteral("1234567"), {{"1802", 29340, 29340, 0, 0}}));
     }
-    QString log;
-    modal.Esperar([&](TForm& F) {
-        auto& d = dynamic_cast<TfrmDlgLeituraArqRetorno&>(F);
-        Digitar(d.edtArqRetorno, retorno);
-        Escolher(d.dlcbContas, QStringLiteral("BANCO DO BRASIL C/C 12345-6  -  "));
-        Passo(QStringLiteral("retorno"), F);
-        QTest::mouseClick(d.btnOk, Qt::LeftButton);
-        log = d.memLog->toPlainText();
-        Passo(QStringLiteral("retorno_lido"), F);
-        return int(mrCancel);
-    });
-    ASSERT_TRUE(MainFormController->Acao(QStringLiteral("actAbrirLeituraArqRetornoBanco"))->Execute());
-    EXPECT_EQ(modal.Executados(), 3);
+    const QString log = LerRetorno(retorno, QStringLiteral("BANCO DO BRASIL C/C 12345-6"));
     EXPECT_EQ(log.count(QString::fromUtf8("Título baixado com sucesso")), 1) << log.toStdString();
     EXPECT_TRUE(log.endsWith(QStringLiteral("Arquivo lido com sucesso"))) << log.toStdString();
     EXPECT_EQ(Linhas(QStringLiteral("select status, valor_pago, conta_id from contasreceber where documento = "

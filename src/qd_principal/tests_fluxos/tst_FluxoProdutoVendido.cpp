@@ -38,18 +38,6 @@ protected:
         QCoreApplication::processEvents();
         return !Janela->MDIClient()->subWindowList().contains(janela);
     }
-    // The cell of the grid clicked and typed over, left with Tab.
-    void Celula(TDBGrid* Grade, int Coluna, const QString& Texto) {
-        Ocioso();
-        const QModelIndex celula = Grade->model()->index(qMax(0, Grade->currentIndex().row()), Coluna);
-        QTest::mouseClick(Grade->viewport(), Qt::LeftButton, {}, Grade->visualRect(celula).center());
-        // The first key opens the cell's editor, the others go where the focus went.
-        QTest::keyClicks(Grade, Texto.left(1));
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_TRUE(editor);
-        QTest::keyClicks(editor, Texto.mid(1));
-        QTest::keyClick(editor, Qt::Key_Tab);
-    }
 
     // The product typed from an empty form with what a sale needs, saved,
     // the screen closed; its code, as the system gave it.

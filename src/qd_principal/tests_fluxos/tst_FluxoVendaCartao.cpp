@@ -33,17 +33,6 @@ protected:
     }
     ~TFluxoVendaCartao() override { Estacao.Desligar(); }
 
-    // The cell of the grid clicked and typed over, left with Tab.
-    void Celula(TDBGrid* Grade, int Coluna, const QString& Texto) {
-        Ocioso();
-        const QModelIndex celula = Grade->model()->index(qMax(0, Grade->currentIndex().row()), Coluna);
-        QTest::mouseClick(Grade->viewport(), Qt::LeftButton, {}, Grade->visualRect(celula).center());
-        QTest::keyClicks(Grade, Texto.left(1));
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_TRUE(editor);
-        QTest::keyClicks(editor, Texto.mid(1));
-        QTest::keyClick(editor, Qt::Key_Tab);
-    }
     // A line typed: product, quantity, price; Down ends it.
     void Linha(TfrmEmiNFeSaiVendaSemPedido* Venda, const QString& Produto, const QString& Qtde, const QString& Preco) {
         Venda->dbgItems->setFocus();
