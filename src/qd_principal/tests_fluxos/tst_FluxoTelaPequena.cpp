@@ -1,17 +1,20 @@
 // The day's windows on the smallest screen a shop has: 1366×768 with a task
 // bar (1366×728 left) and the main window's own title bar above its menus.
-// Every screen opens wholly inside the main area, no scroll bar; every dialog
-// fits the screen and shows its title whole.
+// Every screen opens wholly inside the main area, no scroll bar, its lists
+// showing their columns whole; every dialog fits the screen and shows its
+// title whole.
 #include "FluxoPrograma.h"
 
 #include <fmDlgSenhaCertificado.h>
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTest>
+#include <QTreeView>
 
 namespace tst_FluxoTelaPequena_impl {
 
@@ -45,8 +48,9 @@ TEST_F(TFluxoTelaPequenaTest, EveryScreenOfTheDayOpensInsideTheMainArea) {
     ASSERT_TRUE(Entrar(QStringLiteral("0"), QStringLiteral("admin")));
     JanelaNaTelaPequena();
     QMdiArea* area = Janela->MDIClient();
-    for (const char* acao : {"actEmiNFeVendaSemPedido", "actAbrirLanContasReceber", "actAbrirLanDevolucaoVenda",
-                             "actAbrirLanNFeEntCompra", "actAbrirConContasReceber", "actAbrirConContasPagar"}) {
+    for (const char* acao :
+         {"actEmiNFeVendaSemPedido", "actAbrirLanContasReceber", "actAbrirLanContasPagar", "actAbrirLanDevolucaoVenda",
+          "actAbrirLanNFeEntCompra", "actAbrirConContasReceber", "actAbrirConContasPagar"}) {
         SCOPED_TRACE(acao);
         TForm* tela = Abrir<TForm>(acao);
         ASSERT_TRUE(tela);
@@ -67,6 +71,23 @@ TEST_F(TFluxoTelaPequenaTest, EveryScreenOfTheDayOpensInsideTheMainArea) {
             if (grade->isVisibleTo(tela))
                 EXPECT_LE(grade->mapTo(tela, QPoint(grade->width(), 0)).x(), tela->width())
                     << grade->objectName().toStdString() << " is cut at the right";
+        // A list the screen fills as the user works shows its columns whole,
+        // each as wide as its title, without sideways scrolling.
+        for (QTreeView* lista : tela->findChildren<QTreeView*>()) {
+            if (!lista->isVisibleTo(tela)) continue;
+            QHeaderView* cab = lista->header();
+            int colunas = 0;
+            for (int c = 0; c < cab->count(); ++c) {
+                if (cab->isSectionHidden(c)) continue;
+                colunas += cab->sectionSize(c);
+                EXPECT_GE(cab->sectionSize(c), cab->sectionSizeHint(c))
+                    << lista->objectName().toStdString() << " cuts the title of column " << c;
+            }
+            EXPECT_LE(colunas, lista->viewport()->width())
+                << lista->objectName().toStdString() << ": columns of " << colunas << " px in "
+                << lista->viewport()->width() << ", the list " << lista->width() << " wide";
+            EXPECT_FALSE(lista->horizontalScrollBar()->isVisible()) << lista->objectName().toStdString();
+        }
         sub->close();
         QTest::qWait(20);
     }
