@@ -3,7 +3,7 @@
 // Every screen opens wholly inside the main area, no scroll bar, its lists
 // showing their columns whole; every dialog fits the screen and shows its
 // title whole.
-#include "FluxoPrograma.h"
+#include "FluxoDialogosDoDia.h"
 
 #include <fmDlgSenhaCertificado.h>
 
@@ -25,9 +25,9 @@ constexpr int BarraDeTitulo = 30;
 // The frame's buttons (close, maximise, minimise) and icon beside a title.
 constexpr int BotoesDaMoldura = 120;
 
-class TFluxoTelaPequenaTest : public TFluxoPrograma {
+class TFluxoTelaPequenaTest : public TFluxoDialogosDoDia {
 public:
-    TFluxoTelaPequenaTest() : TFluxoPrograma("tela_pequena") {}
+    TFluxoTelaPequenaTest() : TFluxoDialogosDoDia("tela_pequena") {}
 
     void JanelaNaTelaPequena() {
         Janela->resize(LarguraDisponivel, AlturaDisponivel - BarraDeTitulo);
@@ -115,14 +115,16 @@ TEST_F(TFluxoTelaPequenaTest, EveryDialogOfTheDayShowsItsTitleWhole) {
     }
     ASSERT_TRUE(Entrar(QStringLiteral("0"), QStringLiteral("admin")));
     JanelaNaTelaPequena();
-    for (const char* acao : {"actAbrirLeituraArqRetornoBanco", "actAbrirGerarSpedSintegra", "actRelApuracaoICMS"}) {
-        SCOPED_TRACE(acao);
+    // The rest as the day opens them: the settlement and the payment from
+    // their consoles' rows, the return's voucher, the menu's dialogs.
+    for (const TDialogoDoDia& dialogo : DialogosDoDia()) {
+        SCOPED_TRACE(dialogo.Nome);
         QdTeste::TModalRoteirizado modal;
         modal.Esperar([&](TForm& F) {
             DialogoCabe(F);
             return int(mrCancel);
         });
-        MainFormController->Acao(QString::fromLatin1(acao))->Execute();
+        dialogo.Abrir();
         EXPECT_EQ(modal.Executados(), 1);
     }
 }
