@@ -23,6 +23,8 @@ TfrmDlgLeituraArqRetorno::TfrmDlgLeituraArqRetorno(QWidget* Owner) : TfrmDlgOkCa
     btnAjuda->hide();
     btnOk->setText(QStringLiteral("&Ler"));
     btnOk->SetModalResult(mrNone);
+    // Enter after the file and the account reads it, not the file chooser beside.
+    btnOk->SetDefault(true);
     btnCancela->setText(QStringLiteral("&Fechar"));
 
     auto* grade = new QGridLayout();
