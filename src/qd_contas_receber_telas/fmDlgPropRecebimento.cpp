@@ -119,6 +119,7 @@ void TfrmDlgPropRecebimento::CriarComponentes() {
     SpeedButton2 = new QToolButton(Grade());
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setIcon(lupa);
+    SpeedButton2->setFocusPolicy(Qt::NoFocus);
     dbeEmitente = new TDBEdit(Grade(), QStringLiteral("dbeEmitente"));
     dbeEmitente->SetDataSource(&DSTitulos);
     dbeEmitente->SetDataField(QStringLiteral("EMIT_CHQ_ID"));

@@ -259,6 +259,8 @@ void TfrmDlgPropTitulo::CriarComponentes() {
     spdObsComplementar->setObjectName(QStringLiteral("spdObsComplementar"));
     spdObsComplementar->setText(QStringLiteral("..."));
     spdObsComplementar->setToolTip(QString::fromUtf8("Observação Complementar"));
+    // Speed buttons beside a field never take the focus: Enter and Tab walk the fields.
+    spdObsComplementar->setFocusPolicy(Qt::NoFocus);
     Ligar(spdObsComplementar, &QToolButton::clicked, this, [this] { spdObsComplementarClick(); });
     AdicionarLinha(QString::fromUtf8("Observações:"), {dbeObservacoes, spdObsComplementar});
     dlcbCategoria = lookup("dlcbCategoria", "CATEGORIA_ID", &DSCategorias, "ACODCATEGORIA", "ADESCRICAO", 250);
@@ -314,6 +316,8 @@ void TfrmDlgPropTitulo::CriarComponentes() {
     direita->addStretch(1);
 
     btnOk->SetModalResult(mrNone);
+    // Shown while a title is edited or settled: Enter after its last field confirms.
+    btnOk->SetDefault(true);
     btnCancela->SetModalResult(mrNone);
     Ligar(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     Ligar(btnCancela, &QPushButton::clicked, this, [this] { btnCancelaClick(); });
@@ -407,6 +411,7 @@ QToolButton* TfrmDlgPropTitulo::NovoBotaoPesquisa(const char* Nome) {
     auto* botao = new QToolButton(FGrade);
     botao->setObjectName(QLatin1String(Nome));
     botao->setIcon(lupa);
+    botao->setFocusPolicy(Qt::NoFocus);
     auto* grade = static_cast<QGridLayout*>(FGrade->layout());
     for (int i = 0; i < grade->count(); ++i)
         if (auto* linha = qobject_cast<QHBoxLayout*>(grade->itemAt(i)->layout()); linha && linha->indexOf(edtNome) >= 0) {

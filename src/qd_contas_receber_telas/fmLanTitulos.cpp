@@ -150,7 +150,7 @@ void TfrmLanTitulos::CriarComponentes() {
     setObjectName(QStringLiteral("frmLanTitulos"));
     SetCaption(QString::fromUtf8("Lançamento de Títulos"));
     SetKeyPreview(true);
-    SetClientSize(1140, 560);
+    SetClientSize(980, 560);
     auto* corpo = new QWidget(this);
     auto* colunas = new QHBoxLayout(corpo);
     auto* esquerda = new QVBoxLayout;
@@ -159,7 +159,8 @@ void TfrmLanTitulos::CriarComponentes() {
     grade->setColumnStretch(1, 1);
     esquerda->addWidget(FGrade);
     esquerda->addStretch(1);
-    colunas->addLayout(esquerda, 3);
+    // The fields keep their own width; the list of the session takes the rest.
+    colunas->addLayout(esquerda, 0);
 
     auto rotulo = [this](const char* Nome, const char* Texto) {
         auto* l = new QLabel(QString::fromUtf8(Texto), FGrade);
@@ -288,15 +289,25 @@ void TfrmLanTitulos::CriarComponentes() {
     lvwTitulos->setHeaderLabels({QString::fromUtf8("Nº Doc"), QStringLiteral("Desdob"), QStringLiteral("Credor/Devedor"),
                                  QStringLiteral("Vencto"), QStringLiteral("Valor")});
     lvwTitulos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    int larguras = 0;
-    for (auto [coluna, largura] : {std::pair{0, 80}, {1, 50}, {2, 130}, {3, 80}, {4, 80}}) {
+    // Each column as wide as what it shows (a document number, a date, a
+    // value) or its title; the name takes what is left, so the list never
+    // scrolls sideways.
+    QHeaderView* cabecalho = lvwTitulos->header();
+    cabecalho->setStretchLastSection(false);
+    const QFontMetrics medida(lvwTitulos->font());
+    constexpr int folga = 16;
+    int fixas = 0;
+    for (auto [coluna, amostra] : {std::pair{0, "0000000000"}, {1, ""}, {3, "00/00/0000"}, {4, "000.000,00"}}) {
+        const int largura =
+            std::max(medida.horizontalAdvance(QLatin1String(amostra)) + folga, cabecalho->sectionSizeHint(coluna));
         lvwTitulos->setColumnWidth(coluna, largura);
-        larguras += largura;
+        fixas += largura;
     }
-    // Every column in sight, a vertical scroll bar beside them, no sideways
-    // scrolling: the screen is as wide as that needs, and fits 1366×768.
-    lvwTitulos->setMinimumWidth(larguras + 2 * lvwTitulos->frameWidth() +
-                                lvwTitulos->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
+    cabecalho->setSectionResizeMode(2, QHeaderView::Stretch);
+    // Room for a customer's name beside the fixed columns and the scroll bar.
+    lvwTitulos->setMinimumWidth(fixas + medida.horizontalAdvance(QStringLiteral("M")) * 16 +
+                                lvwTitulos->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                                2 * lvwTitulos->frameWidth());
     lblTotal = new QLabel(QStringLiteral("Total:"), direita);
     edtTotal = new TztEdit(direita, QStringLiteral("edtTotal"));
     edtTotal->SetEditStyle(esCurrency);
@@ -308,7 +319,7 @@ void TfrmLanTitulos::CriarComponentes() {
     lista->addWidget(lvwTitulos, 1, 0, 1, 2);
     lista->addWidget(lblTotal, 2, 0, Qt::AlignRight);
     lista->addWidget(edtTotal, 2, 1);
-    colunas->addWidget(direita, 2);
+    colunas->addWidget(direita, 1);
     AdicionarAoCorpo(corpo);
 
     Ligar(btnSalvar, &QPushButton::clicked, this, [this] { btnSalvarClick(); });

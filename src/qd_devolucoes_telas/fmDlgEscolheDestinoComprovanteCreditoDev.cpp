@@ -55,6 +55,7 @@ TfrmDlgEscolheDestinoComprovanteCreditoDev::TfrmDlgEscolheDestinoComprovanteCred
         if (TValidador::ValidarEmail(T.trimmed())) chkEnviarEmail->setChecked(true);
     });
     btnOk->SetModalResult(mrNone);
+    btnOk->SetDefault(true);
     Ligar(btnOk, &QPushButton::clicked, this, &TfrmDlgEscolheDestinoComprovanteCreditoDev::Confirmar);
 }
 

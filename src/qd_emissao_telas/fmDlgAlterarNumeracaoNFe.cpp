@@ -62,6 +62,7 @@ TfrmDlgAlterarNumeracaoDFe::TfrmDlgAlterarNumeracaoDFe(QWidget* Owner, const QSt
     f->addRow(QString::fromUtf8("Série:"), edtSerie);
     f->addRow(QString::fromUtf8("Nº Ult. Doc.:"), FPassos->Linha);
     btnOk->SetModalResult(mrNone);
+    btnOk->SetDefault(true);
     Ligar(cboAmbiente, &QComboBox::activated, this, &TfrmDlgAlterarNumeracaoDFe::cboAmbienteChange);
     Ligar(edtSerie, &TztCustomEdit::Exit, this, &TfrmDlgAlterarNumeracaoDFe::edtSerieExit);
     Ligar(btnOk, &QPushButton::clicked, this, &TfrmDlgAlterarNumeracaoDFe::btnOkClick);

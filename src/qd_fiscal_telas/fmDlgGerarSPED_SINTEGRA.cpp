@@ -141,6 +141,7 @@ TfrmDlgGerarSPED_SINTEGRA::TfrmDlgGerarSPED_SINTEGRA(QWidget* Owner) : TfrmDlgOk
     v->addWidget(StatusBar1);
 
     btnOk->SetModalResult(mrNone);
+    btnOk->SetDefault(true);
     btnAjuda->SetCaption(QStringLiteral("Msg.log"));
     edtPasta->SetText(GetLocalConfig().Arquivo().ReadString(SecaoSPED, QStringLiteral("Pasta"), QString()));
 

@@ -130,7 +130,8 @@ TfrmDlgPesquisaProduto::~TfrmDlgPesquisaProduto() {
 void TfrmDlgPesquisaProduto::CriarComponentes() {
     setObjectName(QStringLiteral("frmDlgPesquisaProduto"));
     SetCaption(QStringLiteral("Pesquisa de Produtos"));
-    SetClientSize(1000, 720);
+    // Inside 1366×768 under a task bar and the frame's title.
+    SetClientSize(1000, 690);
     cboCampo->clear();
     cboCampo->addItems(NomesCampos());
     DefinirColunas({

@@ -21,6 +21,7 @@ TfrmDlgParamRelPeriodo::TfrmDlgParamRelPeriodo(QWidget* Owner) : TfrmDlgOkCancel
     layout->addWidget(fmePeriodo1);
     layout->addStretch();
     btnOk->SetModalResult(mrNone);
+    btnOk->SetDefault(true);
     Ligar(btnOk, &QPushButton::clicked, this, &TfrmDlgParamRelPeriodo::btnOkClick);
 }
 

@@ -10,6 +10,7 @@
 #include <ztDBUtils.h>
 
 #include <QComboBox>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTreeWidget>
 
@@ -97,6 +98,31 @@ TEST_F(TfrmLanContasReceberTest, AMonthlySeriesIsSavedAndCreditsTheAccountOnce) 
     EXPECT_EQ(tela.edtTotal->Text(), QStringLiteral("300,00"));
     EXPECT_EQ(tela.Dados().State(), dsInsert);
     FotografarWidget(tela, QStringLiteral("lancamento_contas_receber_salvo"));
+}
+
+// The session's list shows a ten-digit document, its suffix, its due date
+// and a six-figure value whole, the customer's name in what is left, and
+// never scrolls sideways.
+TEST_F(TfrmLanContasReceberTest, TheSessionsListShowsEachTitleWhole) {
+    ContaDoCliente(7);
+    TfrmLanContasReceber& tela = Abrir();
+    Digitar({.Documento = "2024000123", .Valor = Currency(123456.78), .Frequencia = fpMensal, .Parcelas = 2});
+    tela.btnSalvarClick();
+    ASSERT_TRUE(Caixas.Caixas().isEmpty()) << qPrintable(Caixas.Ultima().Texto);
+    ASSERT_EQ(tela.lvwTitulos->topLevelItemCount(), 2);
+    QCoreApplication::processEvents();
+    QTreeWidget* lista = tela.lvwTitulos;
+    EXPECT_EQ(lista->topLevelItem(0)->text(4), QStringLiteral("123.456,78"));
+    const QAbstractItemView& vista = *lista;
+    int colunas = 0;
+    for (int c = 0; c < lista->columnCount(); ++c) {
+        colunas += lista->columnWidth(c);
+        if (c != 2)
+            EXPECT_GE(lista->columnWidth(c), vista.sizeHintForColumn(c)) << qPrintable(lista->topLevelItem(0)->text(c));
+    }
+    EXPECT_GE(lista->columnWidth(2), 100);
+    EXPECT_LE(colunas, lista->viewport()->width());
+    EXPECT_FALSE(lista->horizontalScrollBar()->isVisible());
 }
 
 // A cheque series numbers its cheques from the first one, keeping the

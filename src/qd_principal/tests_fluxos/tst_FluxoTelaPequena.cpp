@@ -1,25 +1,20 @@
 // The day's windows on the smallest screen a shop has: 1366×768 with a task
 // bar (1366×728 left) and the main window's own title bar above its menus.
-// Every screen opens wholly inside the main area, no scroll bar; every dialog
-// fits the screen and shows its title whole, the settlement and payment
-// dialogs of the consoles too.
-#include "FluxoPrograma.h"
+// Every screen opens wholly inside the main area, no scroll bar, its lists
+// showing their columns whole; every dialog fits the screen and shows its
+// title whole.
+#include "FluxoDialogosDoDia.h"
 
-#include <fmConPagamentos.h>
-#include <fmConRecebimentos.h>
-#include <fmDlgPropPagamento.h>
-#include <fmDlgPropRecebimento.h>
 #include <fmDlgSenhaCertificado.h>
-#include <ztDBCtrls.h>
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QHeaderView>
 #include <QScrollBar>
-#include <QTreeView>
 #include <QTest>
+#include <QTreeView>
 
 namespace tst_FluxoTelaPequena_impl {
 
@@ -30,9 +25,9 @@ constexpr int BarraDeTitulo = 30;
 // The frame's buttons (close, maximise, minimise) and icon beside a title.
 constexpr int BotoesDaMoldura = 120;
 
-class TFluxoTelaPequenaTest : public TFluxoPrograma {
+class TFluxoTelaPequenaTest : public TFluxoDialogosDoDia {
 public:
-    TFluxoTelaPequenaTest() : TFluxoPrograma("tela_pequena") {}
+    TFluxoTelaPequenaTest() : TFluxoDialogosDoDia("tela_pequena") {}
 
     void JanelaNaTelaPequena() {
         Janela->resize(LarguraDisponivel, AlturaDisponivel - BarraDeTitulo);
@@ -53,8 +48,9 @@ TEST_F(TFluxoTelaPequenaTest, EveryScreenOfTheDayOpensInsideTheMainArea) {
     ASSERT_TRUE(Entrar(QStringLiteral("0"), QStringLiteral("admin")));
     JanelaNaTelaPequena();
     QMdiArea* area = Janela->MDIClient();
-    for (const char* acao : {"actEmiNFeVendaSemPedido", "actAbrirLanContasReceber", "actAbrirLanDevolucaoVenda",
-                             "actAbrirLanNFeEntCompra", "actAbrirConContasReceber", "actAbrirConContasPagar"}) {
+    for (const char* acao :
+         {"actEmiNFeVendaSemPedido", "actAbrirLanContasReceber", "actAbrirLanContasPagar", "actAbrirLanDevolucaoVenda",
+          "actAbrirLanNFeEntCompra", "actAbrirConContasReceber", "actAbrirConContasPagar"}) {
         SCOPED_TRACE(acao);
         TForm* tela = Abrir<TForm>(acao);
         ASSERT_TRUE(tela);
@@ -75,36 +71,23 @@ TEST_F(TFluxoTelaPequenaTest, EveryScreenOfTheDayOpensInsideTheMainArea) {
             if (grade->isVisibleTo(tela))
                 EXPECT_LE(grade->mapTo(tela, QPoint(grade->width(), 0)).x(), tela->width())
                     << grade->objectName().toStdString() << " is cut at the right";
-        sub->close();
-        QTest::qWait(20);
-    }
-}
-
-// The lists a screen fills as the user works show every column without
-// sideways scrolling at 1366×768.
-TEST_F(TFluxoTelaPequenaTest, TheSessionsListsShowTheirColumnsWhole) {
-    ASSERT_TRUE(Entrar(QStringLiteral("0"), QStringLiteral("admin")));
-    JanelaNaTelaPequena();
-    struct TCaso {
-        const char* Acao;
-        const char* Lista;
-    };
-    for (const TCaso& caso : {TCaso{"actAbrirLanContasReceber", "lvwTitulos"}, TCaso{"actAbrirLanContasPagar", "lvwTitulos"}}) {
-        SCOPED_TRACE(caso.Acao);
-        TForm* tela = Abrir<TForm>(caso.Acao);
-        ASSERT_TRUE(tela);
-        QCoreApplication::processEvents();
-        auto* lista = Campo<QTreeView>(tela, caso.Lista);
-        ASSERT_TRUE(lista);
-        int colunas = 0;
-        for (int c = 0; c < lista->header()->count(); ++c)
-            if (!lista->header()->isSectionHidden(c)) colunas += lista->header()->sectionSize(c);
-        EXPECT_LE(colunas, lista->viewport()->width()) << "columns of " << colunas << " px in " << lista->viewport()->width();
-        EXPECT_FALSE(lista->horizontalScrollBar()->isVisible());
-        auto* sub = qobject_cast<QMdiSubWindow*>(tela->parentWidget());
-        ASSERT_TRUE(sub);
-        EXPECT_LE(sub->geometry().right() + 1, Janela->MDIClient()->viewport()->width());
-        Passo(QString::fromLatin1(caso.Acao) + QStringLiteral("_lista"), *sub);
+        // A list the screen fills as the user works shows its columns whole,
+        // each as wide as its title, without sideways scrolling.
+        for (QTreeView* lista : tela->findChildren<QTreeView*>()) {
+            if (!lista->isVisibleTo(tela)) continue;
+            QHeaderView* cab = lista->header();
+            int colunas = 0;
+            for (int c = 0; c < cab->count(); ++c) {
+                if (cab->isSectionHidden(c)) continue;
+                colunas += cab->sectionSize(c);
+                EXPECT_GE(cab->sectionSize(c), cab->sectionSizeHint(c))
+                    << lista->objectName().toStdString() << " cuts the title of column " << c;
+            }
+            EXPECT_LE(colunas, lista->viewport()->width())
+                << lista->objectName().toStdString() << ": columns of " << colunas << " px in "
+                << lista->viewport()->width() << ", the list " << lista->width() << " wide";
+            EXPECT_FALSE(lista->horizontalScrollBar()->isVisible()) << lista->objectName().toStdString();
+        }
         sub->close();
         QTest::qWait(20);
     }
@@ -132,51 +115,16 @@ TEST_F(TFluxoTelaPequenaTest, EveryDialogOfTheDayShowsItsTitleWhole) {
     }
     ASSERT_TRUE(Entrar(QStringLiteral("0"), QStringLiteral("admin")));
     JanelaNaTelaPequena();
-    for (const char* acao : {"actAbrirLeituraArqRetornoBanco", "actAbrirGerarSpedSintegra", "actRelApuracaoICMS"}) {
-        SCOPED_TRACE(acao);
+    // The rest as the day opens them: the settlement and the payment from
+    // their consoles' rows, the return's voucher, the menu's dialogs.
+    for (const TDialogoDoDia& dialogo : DialogosDoDia()) {
+        SCOPED_TRACE(dialogo.Nome);
         QdTeste::TModalRoteirizado modal;
         modal.Esperar([&](TForm& F) {
             DialogoCabe(F);
             return int(mrCancel);
         });
-        MainFormController->Acao(QString::fromLatin1(acao))->Execute();
-        EXPECT_EQ(modal.Executados(), 1);
-    }
-    // The settlement of a receivable and the payment of a bill, opened from
-    // their consoles' rows.
-    {
-        SCOPED_TRACE("receber");
-        auto* console = Abrir<TfrmConRecebimentos>("actAbrirConContasReceber");
-        ASSERT_TRUE(console);
-        SoPeloDocumento({console->chkDataIni, console->chkDataFin}, console->chkDocumento);
-        Escolher(console->cboTipoDocumento, console->cboTipoDocumento->itemText(TfrmConRecebimentos::tdDocumento));
-        Digitar(console->edtDocAPesq, QStringLiteral("000102"));
-        Clicar(console->btnPesquisar);
-        ASSERT_EQ(console->ztQuery1.RecordCount(), 1);
-        QdTeste::TModalRoteirizado modal;
-        modal.Esperar([&](TForm& F) {
-            EXPECT_TRUE(dynamic_cast<TfrmDlgPropRecebimento*>(&F));
-            DialogoCabe(F);
-            return int(mrCancel);
-        });
-        AbrirTitulo(console->dbgResultados);
-        EXPECT_EQ(modal.Executados(), 1);
-    }
-    {
-        SCOPED_TRACE("pagar");
-        auto* console = Abrir<TfrmConPagamentos>("actAbrirConContasPagar");
-        ASSERT_TRUE(console);
-        SoPeloDocumento({console->chkDataIni, console->chkDataFin, console->chkStatus}, console->chkDocumento);
-        Digitar(console->edtDocAPesq, QStringLiteral("60445"));
-        Clicar(console->btnPesquisar);
-        ASSERT_EQ(console->ztQuery1.RecordCount(), 1);
-        QdTeste::TModalRoteirizado modal;
-        modal.Esperar([&](TForm& F) {
-            EXPECT_TRUE(dynamic_cast<TfrmDlgPropPagamento*>(&F));
-            DialogoCabe(F);
-            return int(mrCancel);
-        });
-        AbrirTitulo(console->dbgResultados);
+        dialogo.Abrir();
         EXPECT_EQ(modal.Executados(), 1);
     }
 }
