@@ -30,7 +30,6 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QTableWidget>
 #include <QToolButton>
 
 namespace tst_FluxoDia_impl {
@@ -151,7 +150,7 @@ TEST_F(TFluxoDiaTest, TheReadmesDayEndsAtEveryStep) {
     Caixas.Limpar();
     Pesquisar(*devolucao, QStringLiteral("2881"));
     ASSERT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
-    ASSERT_EQ(devolucao->dbgNotasItems->rowCount(), 1);
+    ASSERT_EQ(devolucao->dbgNotasItems->model()->rowCount(), 1);
     QTest::mouseClick(devolucao->btnAdicionarTodos, Qt::LeftButton);
     ASSERT_EQ(devolucao->Itens().size(), 1);
     Passo(QStringLiteral("devolucao"));
