@@ -194,7 +194,7 @@ void TfrmConAvanNotasItems::CriarResultados() {
     for (const auto& c : ColunasItens) {
         TColumn& coluna = colunas.Add(QLatin1String(c.Campo), Tx(c.Titulo));
         coluna.SetFaixa(c.Grupo == 0 ? QString() : Tx(GruposItens[c.Grupo]));
-        if (c.Total) coluna.SetRodapeSoma(QStringLiteral("%.2n"));
+        if (c.Total) coluna.SetRodapeSoma(QStringLiteral("%12n"));
     }
     // Long texts get a width of their own, not their field's.
     const std::pair<const char*, int> larguras[] = {{"NOME_PARTICIPANTE", 200}, {"DESC_PRODUTO", 250},
