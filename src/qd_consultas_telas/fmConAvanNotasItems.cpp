@@ -200,6 +200,9 @@ void TfrmConAvanNotasItems::CriarResultados() {
     const std::pair<const char*, int> larguras[] = {{"NOME_PARTICIPANTE", 200}, {"DESC_PRODUTO", 250},
                                                     {"SITUACAO", 90}, {"AREFERENCIA", 90}};
     for (const auto& [campo, largura] : larguras) colunas[colunas.IndexOf(QLatin1String(campo))].SetWidth(largura);
+    // The two units' short titles are spelt out on the title.
+    colunas[colunas.IndexOf(QStringLiteral("UNID_COMPRA"))].Title().SetHint(QStringLiteral("Unidade de Medida da Nota"));
+    colunas[colunas.IndexOf(QStringLiteral("UNID_INTERNA"))].Title().SetHint(QStringLiteral("Unidade Interna"));
     dbgResultados->SetTitleLines(2);
 
     actAbrirPropItemNota = new TAction(&ActionList1, QStringLiteral("actAbrirPropItemNota"));

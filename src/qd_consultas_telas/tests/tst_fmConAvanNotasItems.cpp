@@ -364,6 +364,13 @@ TEST_F(ConAvanNotasItemsTest, GruposESomasDoRodapeConferemComAConsultaSimples) {
             EXPECT_EQ(grade.TextoRodape(c).trimmed(), FormatCurr(QStringLiteral(",0.00"), soma));
             EXPECT_GE(grade.TextoRodape(c).size(), 12) << "twelve places wide";
         }
+        // The units' short titles spelt out, as the title's tooltip reads them.
+        TDataSetModel& modelo = grade.Model();
+        QStringList dicas;
+        for (int v = 0; v < modelo.columnCount(); ++v)
+            if (const QString d = modelo.headerData(v, Qt::Horizontal, Qt::ToolTipRole).toString(); !d.isEmpty())
+                dicas << modelo.headerData(v, Qt::Horizontal).toString() + QStringLiteral(": ") + d;
+        EXPECT_EQ(dicas.join(u'|'), QStringLiteral("UMC: Unidade de Medida da Nota|UMI: Unidade Interna"));
         for (const char* semSoma : {"NPRECO", "NPERCICMS", "CST_PIS", "CST_COFINS", "CST_IPI", "NQTDE"})
             EXPECT_EQ(coluna(semSoma).Rodape().Tipo, trNenhum) << semSoma;
     }
