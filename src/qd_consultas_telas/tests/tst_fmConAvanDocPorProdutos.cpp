@@ -468,6 +468,13 @@ TEST_F(ConAvanDocPorProdutosTest, EscolhasGuardadasGradeOrdenadaExportadaEListad
             for (const QStringList& l : celulas)
                 if (l.contains(QStringLiteral("CHAVE COMBINADA 13MM")) && l.contains(QStringLiteral("20"))) linha = l;
             EXPECT_FALSE(linha.isEmpty()) << "the summed wrench row";
+            // The footer line closes the sheet, under its columns as the grid shows it.
+            ASSERT_FALSE(celulas.isEmpty());
+            TDBGrid& grade = *tela->dbgResultados;
+            const QStringList rodape = celulas.last();
+            EXPECT_TRUE(rodape.contains(QStringLiteral("Qtde:"))) << rodape.join(u'|').toStdString();
+            EXPECT_TRUE(rodape.contains(grade.TextoRodape(colunas[colunas.IndexOf(QStringLiteral("VR_BRUTO_PROD"))]).trimmed()))
+                << rodape.join(u'|').toStdString();
         }
         const QStringList mostradas{"COD_PROD", "DESCR_PROD", "QTDE_PROD", "DOCUMENTO"};
         for (int i = 0; i < colunas.Count(); ++i) colunas[i].SetVisible(mostradas.contains(colunas[i].FieldName()));

@@ -184,6 +184,12 @@ TEST_F(ConAvanNotasItemsTest, LinhasComSituacaoEValoresTotalizados) {
         for (const QStringList& l : celulas)
             if (l.contains(QStringLiteral("CHAVE COMBINADA 13MM")) && l.contains(QStringLiteral("CX"))) linha = l;
         EXPECT_TRUE(linha.contains(QStringLiteral("500,00"))) << linha.join(u'|').toStdString();
+        // The footer line closes the sheet with the sums under their columns.
+        ASSERT_FALSE(celulas.isEmpty());
+        const QStringList rodape = celulas.last();
+        for (const char* campo : {"VR_TOTAL", "VR_ICMS"})
+            EXPECT_TRUE(rodape.contains(grade.TextoRodape(ordem[ordem.IndexOf(QLatin1String(campo))]).trimmed()))
+                << campo << ": " << rodape.join(u'|').toStdString();
     }
     TColumns& colunas = tela->dbgResultados->Columns();
     const QStringList mostradas{"DOCUMENTO", "DESC_PRODUTO", "VR_TOTAL"};
