@@ -125,7 +125,7 @@ std::vector<TColunaSql> ColunasDoc(Model::TDirecao Direcao) {
         g(QStringLiteral("cfop_doc.adescnatope"), "descr_cfop_doc"),
         g(QStringLiteral("n.acgc"), "acgc"),
         g(QStringLiteral("n.numero_serie_ecf"), "numero_serie_ecf"),
-        g(QStringLiteral("(n.nvalordesc + n.ntotdescit)"), "valor_desconto"),
+        g(QStringLiteral("(coalesce(n.nvalordesc, 0) + coalesce(n.ntotdescit, 0))"), "valor_desconto"),
     };
     c.insert(c.end(), documento.begin(), documento.end());
     if (saida) c.push_back(g(QStringLiteral("lpad(n.sestacao, 3, '0') || ' - ' || e.nome_desc"), "estacao"));
@@ -179,8 +179,10 @@ QString TabelasDoc(Model::TDirecao Direcao) {
         "notas n "
         "inner join tipos_nota tn on (n.tipo_nota_id = tn.id) "
         "inner join notas_items ni on (n.id = ni.nota_id) "
-        "inner join operacoes cfop on (ni.cfop = cfop.acodnatope) "
-        "inner join operacoes cfop_doc on (n.cfop = cfop_doc.acodnatope) ");
+        // A CFOP missing from the table of operations only leaves its description
+        // empty: the line and its values still count.
+        "left join operacoes cfop on (ni.cfop = cfop.acodnatope) "
+        "left join operacoes cfop_doc on (n.cfop = cfop_doc.acodnatope) ");
     if (saida)
         t += QStringLiteral(
             "left join vendedores vend on (n.acodvendedor = vend.acodvendedor) "

@@ -13,7 +13,9 @@ namespace dmConAvanNotasItemsModel_impl {
 const char* const TabelasItens =
     "notas n "
     "inner join notas_items ni on (ni.nota_id = n.id) "
-    "inner join produtos p on (ni.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa) "
+    // A line whose product is gone (or never had one) is still a line of the
+    // document: it shows with its own values and no product columns.
+    "left join produtos p on (ni.acodproduto = p.acodproduto and p.acodempresa = n.acodempresa) "
     "left join cliente c on (n.acodcliente = c.acodcliente) "
     "left join fornecedor f on (n.acodfornecedor = f.acodfornecedor)";
 
@@ -26,9 +28,10 @@ QString CamposItens() {
         "ni.id nota_item_id, ni.item_id, ni.cst, ni.cfop, ni.acodproduto, p.areferencia, "
         "p.adescricao desc_produto, ni.aunidade unid_compra, ni.nunid_trans, ni.nqtde, "
         "ni.nqtde * ni.nunid_trans qtd_total, p.aunidade unid_interna, ni.npreco, ni.nsubtotal vr_total, "
-        "(ni.nvalordesc + ni.vr_rateio_desc) vr_desc, ni.vr_liq, ni.npercicms, ni.vr_base_icms, ni.vr_icms, "
+        "(coalesce(ni.nvalordesc, 0) + coalesce(ni.vr_rateio_desc, 0)) vr_desc, ni.vr_liq, ni.npercicms, "
+        "ni.vr_base_icms, ni.vr_icms, "
         "ni.vr_frete, ni.vr_seguro, ni.vr_despesas, ni.vr_base_icms_st, ni.vr_icms_st, ni.vr_base_ipi, "
-        "ni.vr_ipi + ni.nvaloripi vr_ipi, ni.npercipi, ni.cst_ipi, ni.cst_pis, ni.cst_cofins, "
+        "coalesce(ni.vr_ipi, 0) + coalesce(ni.nvaloripi, 0) vr_ipi, ni.npercipi, ni.cst_ipi, ni.cst_pis, ni.cst_cofins, "
         "ni.vr_base_outras_icms, ni.vr_base_isentas_icms, ni.vr_base_nao_trib_icms, ni.vr_base_pis, ni.vr_pis, "
         "ni.vr_base_cofins, ni.vr_cofins, ni.vr_custo_adic, ni.vr_custo_adic_frete, ni.vr_desp_adu, ni.vr_iof, "
         "ni.vr_ii");

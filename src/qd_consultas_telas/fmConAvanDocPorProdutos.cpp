@@ -40,6 +40,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QSet>
 #include <QListWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -421,15 +422,14 @@ void TfrmConAvanDocPorProdutos::CriarResultados() {
     }
     colunas[colunas.IndexOf(QStringLiteral("COD_PROD"))].SetRodapeTexto(QStringLiteral("Qtde:"));
     colunas[colunas.IndexOf(QStringLiteral("REFERENCIA_PROD"))].SetRodapeContagem();
-    for (const char* c : ColunasSomadas) colunas[colunas.IndexOf(QLatin1String(c))].SetRodapeSoma(QStringLiteral("%.2n"));
+    for (const char* c : ColunasSomadas) colunas[colunas.IndexOf(QLatin1String(c))].SetRodapeSoma(QStringLiteral("%2n"));
     dbgResultados->SetTitleLines(2);
-    const int primeiraCinza = colunas.IndexOf(QStringLiteral("NOTA_ID"));
-    dbgResultados->OnGetCellStyle = [this, primeiraCinza](int, TColumn& Coluna, TCellStyle& Estilo) {
-        TColumns& cols = dbgResultados->Columns();
-        int indice = -1;
-        for (int i = 0; i < cols.Count(); ++i)
-            if (&cols[i] == &Coluna) indice = i;
-        if (indice >= primeiraCinza) Estilo.Background = QColor(223, 223, 223);
+    // The document's columns keep their grey wherever the user moves them.
+    QSet<QString> cinzas;
+    for (int i = colunas.IndexOf(QStringLiteral("NOTA_ID")); i >= 0 && i < colunas.Count(); ++i)
+        cinzas.insert(colunas[i].FieldName());
+    dbgResultados->OnGetCellStyle = [this, cinzas](int, TColumn& Coluna, TCellStyle& Estilo) {
+        if (cinzas.contains(Coluna.FieldName())) Estilo.Background = QColor(223, 223, 223);
         if (Coluna.FieldName() == QLatin1String("PERC_LUCRO_PROD")) {
             TField* f = Model().GetDados().FindField(QStringLiteral("PERC_LUCRO_PROD"));
             if (f && !f->IsNull() && f->AsFloat() < -0.0001) Estilo.Foreground = Qt::red;

@@ -194,12 +194,15 @@ void TfrmConAvanNotasItems::CriarResultados() {
     for (const auto& c : ColunasItens) {
         TColumn& coluna = colunas.Add(QLatin1String(c.Campo), Tx(c.Titulo));
         coluna.SetFaixa(c.Grupo == 0 ? QString() : Tx(GruposItens[c.Grupo]));
-        if (c.Total) coluna.SetRodapeSoma(QStringLiteral("%.2n"));
+        if (c.Total) coluna.SetRodapeSoma(QStringLiteral("%12n"));
     }
     // Long texts get a width of their own, not their field's.
     const std::pair<const char*, int> larguras[] = {{"NOME_PARTICIPANTE", 200}, {"DESC_PRODUTO", 250},
                                                     {"SITUACAO", 90}, {"AREFERENCIA", 90}};
     for (const auto& [campo, largura] : larguras) colunas[colunas.IndexOf(QLatin1String(campo))].SetWidth(largura);
+    // The two units' short titles are spelt out on the title.
+    colunas[colunas.IndexOf(QStringLiteral("UNID_COMPRA"))].Title().SetHint(QStringLiteral("Unidade de Medida da Nota"));
+    colunas[colunas.IndexOf(QStringLiteral("UNID_INTERNA"))].Title().SetHint(QStringLiteral("Unidade Interna"));
     dbgResultados->SetTitleLines(2);
 
     actAbrirPropItemNota = new TAction(&ActionList1, QStringLiteral("actAbrirPropItemNota"));

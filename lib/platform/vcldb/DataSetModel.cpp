@@ -19,6 +19,11 @@ void TColumnTitle::SetAlignment(Qt::Alignment Value) {
     if (FOwner) FOwner->Changed(false);
 }
 
+void TColumnTitle::SetHint(const QString& Value) {
+    FHint = Value;
+    if (FOwner) FOwner->Changed(false);
+}
+
 void TColumn::Changed(bool Layout) {
     if (FOwner) FOwner->Changed(Layout);
 }
@@ -568,6 +573,7 @@ QVariant TDataSetModel::headerData(int Section, Qt::Orientation Orientation, int
     }
     if (Role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(column->Title().Alignment() | Qt::AlignVCenter));
+    if (Role == Qt::ToolTipRole && !column->Title().Hint().isEmpty()) return column->Title().Hint();
     return {};
 }
 

@@ -41,12 +41,16 @@ public:
     void SetCaption(const QString& Value);
     Qt::Alignment Alignment() const { return FAlignment; }
     void SetAlignment(Qt::Alignment Value);
+    // What the title's tooltip says (a short caption spelt out); empty: none.
+    QString Hint() const { return FHint; }
+    void SetHint(const QString& Value);
 
 private:
     friend class TColumn;
     friend class TColumns;
     TColumns* FOwner = nullptr;
     QString FCaption;
+    QString FHint;
     Qt::Alignment FAlignment = Qt::AlignLeft;
 };
 

@@ -325,12 +325,13 @@ struct TColunaSalva {
     QString ValueChecked, ValueUnchecked;
     QString Faixa;
     TRodapeColuna Rodape;
+    QString TitleHint;
 };
 
 TColunaSalva Copiar(const TColumn& C) {
     return {C.FieldName(), C.Title().Caption(), C.Title().Alignment(), C.Alignment(),    C.Width(),
             C.Visible(),   C.ReadOnly(),        C.PickList(),          C.ValueChecked(), C.ValueUnchecked(),
-            C.Faixa(),     C.Rodape()};
+            C.Faixa(),     C.Rodape(),          C.Title().Hint()};
 }
 
 void Restaurar(TColumn& C, const TColunaSalva& S) {
@@ -346,6 +347,7 @@ void Restaurar(TColumn& C, const TColunaSalva& S) {
     C.SetValueUnchecked(S.ValueUnchecked);
     C.SetFaixa(S.Faixa);
     C.SetRodape(S.Rodape);
+    C.Title().SetHint(S.TitleHint);
 }
 
 // The strip over the titles or under the rows; the grid paints it.

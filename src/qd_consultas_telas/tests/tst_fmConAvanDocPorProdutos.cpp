@@ -10,6 +10,7 @@
 #include <CustomEdit.h>
 #include <DBGrids.h>
 #include <DateUtils.h>
+#include <Math.h>
 #include <QdFotos.h>
 #include <System.h>
 #include <dmConAvanDocPorProdutosModel.h>
@@ -57,7 +58,6 @@ protected:
         for (const auto& l : Consultar(QStringLiteral(
                  "select distinct n.id || '/' || trim(ni.acodproduto) from notas n "
                  "join notas_items ni on ni.nota_id = n.id join tipos_nota tn on tn.id = n.tipo_nota_id "
-                 "join operacoes o on o.acodnatope = ni.cfop join operacoes od on od.acodnatope = n.cfop "
                  "left join produtos prd on prd.acodproduto = ni.acodproduto and prd.acodempresa = n.acodempresa "
                  "left join pedidos p on p.id = n.pedido_id "
                  "where n.acodempresa = '1' and n.tipo = '%1' and (%2)")
@@ -65,6 +65,42 @@ protected:
             s << l.value(0).toString();
         s.sort();
         return s.join(u',');
+    }
+    // Lines the footer must still add: in each company a line of a product or a
+    // CFOP no table knows and lines with money left null.
+    void LinhasSemCadastro() {
+        Executar(QStringLiteral(
+            "insert into PRODUTOS (ID, ACODEMPRESA, ACODPRODUTO, ADESCRICAO, TIPOPRODUTO, AUNIDADE, AREFERENCIA, "
+            "ACODBARRAS, NPRECOVENDA, NPRECOCUSTO, ACLASSE, ASUBCLASSE, MARCA_ID, ICODFORN, FABRICANTE_ID, CLASS_FISCAL, "
+            "LBALANCO, UPDATED, ALEGENDAALIQUOTA, APOSICAOALIQUOTA) values (32791, '2', '327001', 'CHAVE COMBINADA 13MM', "
+            "'1', 'UN', 'CC-13', '7890003279011', 30.00, 12.00, 1, 101, 1, 1500, 1500, '82041100', 'F', 'F', 'F', '00')"));
+        const QString nota = QStringLiteral(
+            "insert into NOTAS (ID, ACODEMPRESA, TIPO, TIPO_NOTA_ID, MODELO, ESPECIE, SERIE, DOCUMENTO, SESTACAO, ASTATUS, "
+            "EMITIDA, FIN_NFE, DVENDA, DENTSAID, ACODCLIENTE, ACODFORNECEDOR, AUF, ACIDADE, CFOP, VALOR_CONTABIL, NTOTAL, "
+            "NVALORDESC, NTOTDESCIT, AG_MARC_PRECO) values (%1, '2', '%2', %3, '55', 'N', '001', '0000%1', 1, 'E', 'T', "
+            "'1', '2026-10-21 12:00:00', '2026-10-21 12:00:00', 32701, 1500, 'SP', 'CAMPINAS', '%4', 109.99, 109.99, "
+            "null, null, 'F')");
+        Executar(nota.arg(QStringLiteral("32791"), QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("5.102")));
+        Executar(nota.arg(QStringLiteral("32792"), QStringLiteral("E"), QStringLiteral("2"), QStringLiteral("1.102")));
+        const QString linha = QStringLiteral(
+            "insert into NOTAS_ITEMS (ID, NOTA_ID, ITEM_ID, ACODEMPRESA, ACODPRODUTO, AUNIDADE, NUNID_TRANS, ASTATUS, CFOP, "
+            "CST, NQTDE, NPRECO, NVALORDESC, NSUBTOTAL, NVALORLIQUIDO, VR_LIQ, VR_FRETE, VR_SEGURO, VR_DESPESAS, VR_PIS, "
+            "VR_COFINS, DESCR_SERVICO) values (%1)");
+        for (const char* valores :
+             {"3279101, 32791, 1, '2', '327001', 'UN', 1, 'E', '5.102', '000', 3, 30, 4.5, 90, 85.5, 85.5, 7.25, null, "
+              "1.10, 1.4108, 6.498, 'CHAVE COMBINADA 13MM'",
+              "3279102, 32791, 2, '2', '999999', 'UN', 1, 'E', '5.990', '090', 1, 19.99, null, 19.99, 19.99, 19.99, null, "
+              "0.75, null, null, null, 'SERVICO AVULSO'",
+              "3279201, 32792, 1, '2', '327001', 'CX', 10, 'E', '1.102', '000', 2, 120, null, 240, 240, 240, 12.34, null, "
+              "null, null, null, 'CHAVE COMBINADA 13MM CX'",
+              "3279202, 32792, 2, '2', '888888', 'UN', 1, 'E', '1.990', '090', 1, 15.5, 0.5, 15.5, 15, 15, null, null, "
+              "2.2, null, null, 'PECA AVULSA'",
+              "3270202, 32702, 2, '1', '327001', 'UN', 1, 'E', '5.990', '060', 1, 25, null, 25, 25, 25, 2.5, null, null, "
+              "null, null, 'CHAVE COMBINADA 13MM'",
+              "3270503, 32705, 3, '1', '888888', 'UN', 1, 'E', '1.990', '090', 2, 8.25, null, 16.5, 16.5, 16.5, null, "
+              "0.35, null, null, null, 'PECA AVULSA'"})
+            Executar(linha.arg(QLatin1String(valores)));
+        ASSERT_TRUE(Consultar(QStringLiteral("select 1 from operacoes where acodnatope in ('5.990', '1.990')")).isEmpty());
     }
 };
 
@@ -432,6 +468,13 @@ TEST_F(ConAvanDocPorProdutosTest, EscolhasGuardadasGradeOrdenadaExportadaEListad
             for (const QStringList& l : celulas)
                 if (l.contains(QStringLiteral("CHAVE COMBINADA 13MM")) && l.contains(QStringLiteral("20"))) linha = l;
             EXPECT_FALSE(linha.isEmpty()) << "the summed wrench row";
+            // The footer line closes the sheet, under its columns as the grid shows it.
+            ASSERT_FALSE(celulas.isEmpty());
+            TDBGrid& grade = *tela->dbgResultados;
+            const QStringList rodape = celulas.last();
+            EXPECT_TRUE(rodape.contains(QStringLiteral("Qtde:"))) << rodape.join(u'|').toStdString();
+            EXPECT_TRUE(rodape.contains(grade.TextoRodape(colunas[colunas.IndexOf(QStringLiteral("VR_BRUTO_PROD"))]).trimmed()))
+                << rodape.join(u'|').toStdString();
         }
         const QStringList mostradas{"COD_PROD", "DESCR_PROD", "QTDE_PROD", "DOCUMENTO"};
         for (int i = 0; i < colunas.Count(); ++i) colunas[i].SetVisible(mostradas.contains(colunas[i].FieldName()));
@@ -450,6 +493,103 @@ TEST_F(ConAvanDocPorProdutosTest, EscolhasGuardadasGradeOrdenadaExportadaEListad
     EXPECT_EQ(MarcasComoTexto(*tela->ckbStatus), QStringLiteral("10100000000"));
     auto entrada = Abrir<TfrmConAvanDocEntradaPorProdutos>();
     EXPECT_FALSE(entrada->chkTipoNota->isChecked()) << "each screen keeps its own choices";
+}
+
+// The groups over the titles as the grid shows them, the document's columns
+// grey, a negative margin red; under the columns "Qtde:", the number of rows
+// and the sums of a plain query over the same lines, in each company and
+// direction, a line of an unknown product or CFOP and null money included.
+TEST_F(ConAvanDocPorProdutosTest, GruposCoresERodapeConferemComAConsultaSimples) {
+    LinhasSemCadastro();
+    const char* const somadas[][2] = {
+        {"VR_BRUTO_PROD", "ni.nsubtotal"},   {"VR_DESC_PROD", "ni.nvalordesc"},
+        {"VR_LIQ_PROD", "ni.nvalorliquido"}, {"VR_CUSTO_PROD", "prd.nprecocusto * ni.nqtde"},
+        {"VR_PIS_PROD", "ni.vr_pis"},        {"VR_COFINS_PROD", "ni.vr_cofins"},
+        {"VR_FRET_PROD", "ni.vr_frete"},     {"VR_SEGURO_PROD", "ni.vr_seguro"},
+        {"VR_DESPESAS_PROD", "ni.vr_despesas"}};
+    QString somas;
+    for (const auto& s : somadas)
+        somas += QStringLiteral(", cast(coalesce(sum(%1), 0) * 10000 as bigint)").arg(QLatin1String(s[1]));
+    const QString doDia = QStringLiteral(
+        " between '2026-10-21 00:00' and '2026-10-21 23:59:59' and n.astatus in ('E', 'T') "
+        "and n.modelo in ('00', '55', '59', '65')");
+    const struct {
+        bool Saida;
+        const char* Empresa;
+    } casos[] = {{true, "1"}, {true, "2"}, {false, "1"}, {false, "2"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.Saida ? "going out, company " : "coming in, company ") + c.Empresa);
+        DefinirEmpresa(c.Empresa);
+        std::unique_ptr<TT> tela;
+        if (c.Saida) tela = Abrir<TfrmConAvanDocSaidaPorProdutos>();
+        else tela = Abrir<TfrmConAvanDocEntradaPorProdutos>();
+        TDBGrid& grade = *tela->dbgResultados;
+        TColumns& colunas = grade.Columns();
+        const auto coluna = [&](const char* Campo) -> TColumn& { return colunas[colunas.IndexOf(QLatin1String(Campo))]; };
+        EXPECT_EQ(grade.TextoRodape(coluna("VR_CUSTO_PROD")), QStringLiteral("0,00")) << "before the first search";
+        Neutra(*tela);
+        tela->btnPesquisarClick();
+
+        QStringList faixas;
+        for (const TDBGrid::TTrechoFaixa& t : grade.TrechosFaixas()) faixas << t.Titulo;
+        EXPECT_EQ(faixas.join(u'|'),
+                  QString::fromUtf8(c.Saida ? "Identificação do Produto|Dados da Venda/Saída|CFOP|Estoque|Marca|Grupo|"
+                                              "Sub-Grupo|Fornecedor|Fabricante|Identificação do Documento|"
+                                              "Participante|Vendedor|Corretor||||Pedido/OS/DAT||||"
+                                            : "Identificação do Produto|Dados da Venda/Saída|CFOP|Estoque|Marca|Grupo|"
+                                              "Sub-Grupo|Fornecedor da últ. compra|Fabricante|"
+                                              "Identificação do Documento|Emitente|||Pedido/OS/DAT"));
+
+        const QString onde = QStringLiteral("n.acodempresa = '%1' and n.tipo = '%2' and %3%4 and tn.atipo in %5")
+                                 .arg(QLatin1String(c.Empresa), c.Saida ? QStringLiteral("S") : QStringLiteral("E"),
+                                      c.Saida ? QStringLiteral("n.dvenda") : QStringLiteral("n.dentsaid"), doDia,
+                                      c.Saida ? QStringLiteral("('01', '05', '08')") : QStringLiteral("('02', '06', '07')"));
+        const auto plano = Consultar(QStringLiteral(
+            "select count(distinct n.id || '/' || trim(ni.acodproduto))%1 from notas n "
+            "join notas_items ni on ni.nota_id = n.id join tipos_nota tn on tn.id = n.tipo_nota_id "
+            "left join produtos prd on prd.acodproduto = ni.acodproduto and prd.acodempresa = n.acodempresa "
+            "where %2").arg(somas, onde));
+        ASSERT_EQ(plano.size(), 1);
+        const int linhas = plano[0].value(0).toInt();
+        EXPECT_GE(linhas, 2) << "a known and an unknown product";
+        EXPECT_EQ(tela->Model().GetDados().RecordCount(), linhas);
+        EXPECT_EQ(grade.TextoRodape(coluna("COD_PROD")), QStringLiteral("Qtde:"));
+        EXPECT_EQ(grade.TextoRodape(coluna("REFERENCIA_PROD")), QString::number(linhas));
+        for (size_t i = 0; i < std::size(somadas); ++i) {
+            SCOPED_TRACE(somadas[i][0]);
+            const Currency soma = Currency::FromUnits(plano[0].value(int(i) + 1).toLongLong());
+            TColumn& col = coluna(somadas[i][0]);
+            EXPECT_EQ(grade.ValorRodape(col).value<Currency>(), soma);
+            EXPECT_EQ(grade.TextoRodape(col).trimmed(), FormatCurr(QStringLiteral(",0.00"), soma));
+            EXPECT_EQ(grade.AlinhamentoRodape(col) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        }
+        EXPECT_GT(grade.ValorRodape(coluna("VR_BRUTO_PROD")).value<Currency>(), Currency());
+
+        // Grey from the document's number on, wherever the column stands.
+        TDataSetModel& modelo = grade.Model();
+        const auto celula = [&](int Linha, const char* Campo) {
+            TCellText t;
+            for (int v = 0; v < modelo.columnCount(); ++v)
+                if (modelo.ColumnAt(v)->FieldName() == QLatin1String(Campo)) modelo.CellText(modelo.index(Linha, v), t);
+            return t;
+        };
+        const QColor cinza(223, 223, 223);
+        EXPECT_EQ(celula(0, "DOCUMENTO").Style.Background, cinza);
+        EXPECT_EQ(celula(0, "VALOR_CONTABIL").Style.Background, cinza);
+        EXPECT_NE(celula(0, "DESCR_PROD").Style.Background, cinza);
+        if (c.Saida && QLatin1String(c.Empresa) == QLatin1String("1")) {
+            TClientDataSet& d = tela->Model().GetDados();
+            int negativa = -1, positiva = -1;
+            for (int l = 0; l < d.GridRowCount(); ++l)
+                d.ReadGridRow(l, [&] {
+                    (d.FieldByName(QStringLiteral("PERC_LUCRO_PROD")).AsFloat() < 0 ? negativa : positiva) = l;
+                });
+            ASSERT_GE(negativa, 0) << "the pliers sold below today's cost";
+            ASSERT_GE(positiva, 0);
+            EXPECT_EQ(celula(negativa, "PERC_LUCRO_PROD").Style.Foreground, QColor(Qt::red));
+            EXPECT_NE(celula(positiva, "PERC_LUCRO_PROD").Style.Foreground, QColor(Qt::red));
+        }
+    }
 }
 
 }  // namespace tst_fmConAvanDocPorProdutos_impl

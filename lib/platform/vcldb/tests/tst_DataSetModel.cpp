@@ -287,6 +287,9 @@ TEST_F(TModeloTest, ColumnsChooseFieldsCaptionsAlignmentAndCheckBoxes) {
     ativo.SetValueUnchecked(QStringLiteral("F"));
     EXPECT_EQ(Modelo.columnCount(), 2);
     EXPECT_EQ(Modelo.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Descrição"));
+    EXPECT_FALSE(Modelo.headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
+    nome.Title().SetHint(QStringLiteral("Descrição do produto"));
+    EXPECT_EQ(Modelo.headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), QStringLiteral("Descrição do produto"));
     EXPECT_EQ(Modelo.index(0, 1).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     EXPECT_TRUE(Modelo.flags(Modelo.index(0, 1)) & Qt::ItemIsUserCheckable);
     ASSERT_TRUE(Modelo.setData(Modelo.index(0, 1), int(Qt::Unchecked), Qt::CheckStateRole));

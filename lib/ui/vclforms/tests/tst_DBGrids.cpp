@@ -659,8 +659,10 @@ TEST_F(TDBGridFaixasTest, BandsSpanTheirGroupsOverResizedHiddenMovedAndScrolledC
         outra.Columns().Add(QStringLiteral("ATIVO"));
         outra.SaveColumnsToFile(arquivo);
     }
+    Grade.Columns()[Grade.Columns().IndexOf(QStringLiteral("PRECO"))].Title().SetHint(QStringLiteral("Preço de venda"));
     Grade.LoadColumnsFromFile(arquivo);
     ASSERT_EQ(Grade.Columns()[1].FieldName(), QStringLiteral("PRECO"));
+    EXPECT_EQ(Grade.Columns()[1].Title().Hint(), QStringLiteral("Preço de venda")) << "the screen's hint stays";
     EXPECT_EQ(Faixas(), Trecho(QStringLiteral("Produto"), 0, 0) + u'|' + Trecho(QStringLiteral("Venda"), 1, 1) + u'|' +
                             Trecho(QStringLiteral("Produto"), 2, 2) + u'|' + Trecho(QString(), 3, 3));
 
