@@ -9,6 +9,7 @@
 #include <CustomEdit.h>
 #include <DBGrids.h>
 #include <DateUtils.h>
+#include <Math.h>
 #include <QdFotos.h>
 #include <System.h>
 #include <dmConAvanRecbtoEletrModel.h>
