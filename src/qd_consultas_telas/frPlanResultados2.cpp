@@ -159,6 +159,7 @@ void TfmePlanResultados2::CriarGrade() {
     }
     partes("total", 0);
     AgruparColunasMetas(*DBGrid1);
+    DestacarSelecaoMetas(*DBGrid1);
     DBGrid1->OnGetCellStyle = [this](int, TColumn& C, TCellStyle& S) { DBGrid1GetCellStyle(C, S); };
     // The traffic light as a sign: "?" no goal, "!" not reached, a star reached.
     QStringList semaforos;

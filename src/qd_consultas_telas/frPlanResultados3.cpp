@@ -116,6 +116,7 @@ void TfmePlanResultados3::CriarComponentes() {
     colunas.Add(QStringLiteral("total.perc_total"), QString()).SetWidth(80);
     colunas.Add(QStringLiteral("media"), QString()).SetWidth(95);
     AgruparColunasMetas(*dbgResultados);
+    DestacarSelecaoMetas(*dbgResultados);
     dbgResultados->OnGetCellStyle = [this](int, TColumn& C, TCellStyle& S) { GetCellStyle(C, S); };
 
     // A third each, the quarters' chart a little narrower.

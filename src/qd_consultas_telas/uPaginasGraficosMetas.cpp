@@ -7,7 +7,9 @@
 #include <DB.h>
 #include <TeEngine.h>
 
+#include <QColor>
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QSplitter>
 #include <QTabWidget>
 
@@ -67,4 +69,13 @@ void AgruparColunasMetas(TDBGrid& Grade) {
             c.Title().SetCaption(f->DisplayLabel().mid(titulo.size() + 1));
     }
     Grade.SetTitleLines(2);
+}
+
+void DestacarSelecaoMetas(TDBGrid& Grade) {
+    QPalette p = Grade.palette();
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::Highlight, QColor(240, 208, 174));
+        p.setColor(g, QPalette::HighlightedText, p.color(g, QPalette::WindowText));
+    }
+    Grade.setPalette(p);
 }

@@ -25,6 +25,9 @@ QString TituloGrupoMeta(const char* Grupo, int N);
 // average stand alone.
 void AgruparColunasMetas(TDBGrid& Grade);
 
+// The selected cells pale orange, their text in the window's colour.
+void DestacarSelecaoMetas(TDBGrid& Grade);
+
 struct TGraficoMeta {
     TChart*& Grafico;
     const char* Nome;

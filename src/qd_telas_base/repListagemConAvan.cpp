@@ -128,26 +128,29 @@ void TqrListagemConAvan::MontarColunas(TDBGrid& Grade) {
         qreal Esquerda, Direita;
     };
     std::vector<TTrecho> trechos;
-    qreal xTitulo = 0, xDetalhe = 0;
+    // A column whose field the rows lack keeps its slot, empty as on the
+    // grid, so the later values stay under their titles.
+    qreal x = 0;
     TColumns& colunas = Grade.Columns();
     for (int i = 0; i < colunas.Count(); ++i) {
         TColumn& c = colunas[i];
         if (!c.Visible()) continue;
         const qreal largura = LarguraDaColuna(Grade, i) + 10;
+        const qreal xColuna = x;
         if (faixas) {
             if (!trechos.empty() && !c.Faixa().isEmpty() && trechos.back().Faixa == c.Faixa())
-                trechos.back().Direita = xTitulo + largura;
+                trechos.back().Direita = xColuna + largura;
             else
-                trechos.push_back({c.Faixa(), xTitulo, xTitulo + largura});
+                trechos.push_back({c.Faixa(), xColuna, xColuna + largura});
         }
-        TQRLabel* titulo = qrbTitulos->AddLabel(c.Title().Caption(), xTitulo, topoTitulos + 2, largura);
+        TQRLabel* titulo = qrbTitulos->AddLabel(c.Title().Caption(), xColuna, topoTitulos + 2, largura);
         titulo->Height = 15;
         titulo->Font = Courier(8, true);
-        qrbTitulos->AddShape(qrsHorLine, xTitulo, topoTitulos + 17, largura, 1);
-        xTitulo += largura + 5;
+        qrbTitulos->AddShape(qrsHorLine, xColuna, topoTitulos + 17, largura, 1);
+        x += largura + 5;
         TField* campo = DataSet ? DataSet->FindField(c.FieldName()) : nullptr;
         if (!campo) continue;
-        TQRDBText* valor = qrbDetalhe->AddDBText(*DataSet, c.FieldName(), xDetalhe, 2, largura);
+        TQRDBText* valor = qrbDetalhe->AddDBText(*DataSet, c.FieldName(), xColuna, 2, largura);
         valor->Height = 15;
         valor->Font = Courier(8);
         valor->Alignment = c.Alignment().value_or(campo->Alignment()) & Qt::AlignHorizontal_Mask;
@@ -158,12 +161,11 @@ void TqrListagemConAvan::MontarColunas(TDBGrid& Grade) {
                 qrbTotais->AddShape(qrsHorLine, 0, 1, Page.WidthPx(), 1);
             }
             // Read when the listing is made: the grid's rows are the listing's.
-            TQRLabel* rodape = qrbTotais->AddLabel(Grade.TextoRodape(c).trimmed(), xDetalhe, 4, largura);
+            TQRLabel* rodape = qrbTotais->AddLabel(Grade.TextoRodape(c).trimmed(), xColuna, 4, largura);
             rodape->Height = 15;
             rodape->Font = Courier(8, true);
             rodape->Alignment = Grade.AlinhamentoRodape(c) & Qt::AlignHorizontal_Mask;
         }
-        xDetalhe += largura + 5;
     }
     for (const TTrecho& t : trechos) {
         if (t.Faixa.isEmpty()) continue;

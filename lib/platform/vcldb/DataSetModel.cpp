@@ -140,6 +140,16 @@ void TColumns::Delete(int Index) {
     Changed(true);
 }
 
+void TColumns::Move(int From, int To) {
+    if (From < 0 || From >= Count()) DataSetModel_impl::ListIndexError(From);
+    if (To < 0 || To >= Count()) DataSetModel_impl::ListIndexError(To);
+    if (From == To) return;
+    auto c = std::move(FItems[size_t(From)]);
+    FItems.erase(FItems.begin() + From);
+    FItems.insert(FItems.begin() + To, std::move(c));
+    Changed(true);
+}
+
 void TColumns::Clear() {
     FItems.clear();
     Changed(true);
@@ -148,6 +158,12 @@ void TColumns::Clear() {
 int TColumns::IndexOf(const QString& FieldName) const {
     for (int i = 0; i < Count(); ++i)
         if (FItems[size_t(i)]->FieldName().compare(FieldName, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+int TColumns::IndexOf(const TColumn& Column) const {
+    for (int i = 0; i < Count(); ++i)
+        if (FItems[size_t(i)].get() == &Column) return i;
     return -1;
 }
 

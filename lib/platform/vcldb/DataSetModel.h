@@ -135,8 +135,12 @@ public:
     // A new column at Index (0..Count), the later ones moving right.
     TColumn& Insert(int Index, const QString& FieldName, const QString& Caption = {});
     void Delete(int Index);
+    // The column at From taken out and put back at To (VCL's Index := To):
+    // moved right it lands after the column that stood at To, left before.
+    void Move(int From, int To);
     void Clear();
     int IndexOf(const QString& FieldName) const;
+    int IndexOf(const TColumn& Column) const;
 
     // Changes between BeginUpdate and its EndUpdate (they nest) are told
     // once, at the last EndUpdate, as a layout change when any of them was

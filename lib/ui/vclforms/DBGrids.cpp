@@ -491,6 +491,8 @@ TDBGrid::TDBGrid(QWidget* Parent, const QString& Nome) : QTableView(Parent) {
         if (!FSyncing) ApplyLayout();
     });
     Ligar(horizontalHeader(), &QHeaderView::sectionClicked, this, &TDBGrid::TitleClicked);
+    Ligar(horizontalHeader(), &QHeaderView::sectionMoved, this,
+          [this](int Section, int, int NewVisual) { ColumnMoved(Section, NewVisual); });
     Ligar(horizontalHeader(), &QHeaderView::sectionResized, this,
           [this](int Section, int, int NewSize) { ColumnResized(Section, NewSize); });
     Ligar(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& Index) {
@@ -662,6 +664,13 @@ void TDBGrid::ApplyLayout() {
     horizontalHeader()->setVisible(FOptions & dgTitles);
     horizontalHeader()->setSectionResizeMode((FOptions & dgColumnResize) ? QHeaderView::Interactive
                                                                          : QHeaderView::Fixed);
+    // A column dragged by its title moves in Columns (ColumnMoved): the
+    // header itself always shows them in Columns' order, so the listing, the
+    // export and the saved layout read the order the user sees.
+    QHeaderView* cab = horizontalHeader();
+    for (int l = 0; l < cab->count(); ++l)
+        if (cab->visualIndex(l) != l) cab->moveSection(cab->visualIndex(l), l);
+    cab->setSectionsMovable((FOptions & dgColumnResize) && Columns().Count() > 0);
     setShowGrid(FOptions & (dgColLines | dgRowLines));
     const bool multi = FOptions & dgMultiSelect;
     setSelectionBehavior(multi || (FOptions & dgRowSelect) ? SelectRows : SelectItems);
@@ -698,6 +707,21 @@ void TDBGrid::ColumnResized(int Section, int NewSize) {
         const auto done = qScopeGuard([this] { --FSyncing; });
         c->SetWidth(NewSize);
     }
+}
+
+void TDBGrid::ColumnMoved(int Section, int NewVisual) {
+    if (FSyncing) return;
+    // Before the move the header stood in Columns' order (ApplyLayout), so
+    // the column it lands on is the one the model shows at NewVisual.
+    TColumn* movida = ColumnOf(Section);
+    TColumn* alvo = ColumnOf(NewVisual);
+    const int de = movida ? Columns().IndexOf(*movida) : -1;
+    const int para = alvo ? Columns().IndexOf(*alvo) : -1;
+    if (de < 0 || para < 0 || de == para) {
+        ApplyLayout();
+        return;
+    }
+    Columns().Move(de, para);  // the model lays out again: ApplyLayout
 }
 
 void TDBGrid::TitleClicked(int Section) {

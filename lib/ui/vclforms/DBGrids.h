@@ -28,7 +28,7 @@ class TFaixaDaGrade;
 enum TDBGridOption {
     dgEditing = 0x001,
     dgTitles = 0x002,
-    dgColumnResize = 0x004,
+    dgColumnResize = 0x004,  // titles resize their columns and drag them to another place
     dgColLines = 0x008,
     dgRowLines = 0x010,
     dgRowSelect = 0x020,
@@ -199,6 +199,7 @@ private:
     void ModelReset();
     void ApplyLayout();
     void ColumnResized(int Section, int NewSize);
+    void ColumnMoved(int Section, int NewVisual);
     void TitleClicked(int Section);
     void SelectionFromBookmarks();
     TBookmark BookmarkOf(int Row) const;

@@ -9,6 +9,7 @@
 #include <CustomEdit.h>
 #include <DBGrids.h>
 #include <DateUtils.h>
+#include <Math.h>
 #include <QdFotos.h>
 #include <System.h>
 #include <dmConAvanRecbtoEletrModel.h>
@@ -25,7 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 namespace tst_fmConAvanRecbtoEletr_impl {
 
@@ -288,6 +291,87 @@ TEST_F(ConAvanRecbtoEletrTest, FiltroMarcadoVazioEIndicadoENomesDosCodigos) {
         c.Sair();
         EXPECT_EQ(c.Nome->Text(), QString::fromUtf8(c.Esperado)) << c.Texto;
         EXPECT_EQ(c.Caixa->isChecked(), c.Marcado) << c.Texto;
+    }
+}
+
+// The grid's groups as the screen draws them, and, for each company, the six
+// money footers under their columns equal to a plain sum over the company's
+// receipts of the day (one with no money at all adds nothing).
+TEST_F(ConAvanRecbtoEletrTest, GruposDaGradeERodapeDaEmpresa) {
+    const auto recebimento = [this](int Id, const char* Empresa, const QVariant& Venda, double Adm, double Antecip,
+                                    const QVariant& Liquido) {
+        Executar(QStringLiteral("insert into recbto_eletr (id, dh_transacao, nsu, tipo, tipo_parcelamento, "
+                                "num_parcelas, status, vr_venda, perc_taxa_adm, perc_taxa_antecip, vr_liq, acodempresa) "
+                                "values (:id, '2026-10-23 09:30', :id, 'CC', 'L', 2, 'A', :v, :a, :t, :l, :e)"),
+                 {{QStringLiteral("id"), Id}, {QStringLiteral("e"), QLatin1String(Empresa)},
+                  {QStringLiteral("v"), Venda}, {QStringLiteral("a"), Adm}, {QStringLiteral("t"), Antecip},
+                  {QStringLiteral("l"), Liquido}});
+    };
+    recebimento(36101, "1", 200, 2.5, 1.5, 192);
+    recebimento(36102, "1", QVariant(), 3, 0, QVariant());  // no money
+    recebimento(36103, "1", QStringLiteral("80.40"), 2.5, 0, QStringLiteral("78.39"));
+    recebimento(36104, "2", 500, 2, 0, 490);
+    const QString plano = QStringLiteral(
+        "select count(*), cast(coalesce(sum(r.vr_venda), 0) * 100 as bigint), "
+        "cast(coalesce(sum(r.vr_venda * r.perc_taxa_adm * 0.01), 0) * 100 as bigint), "
+        "cast(coalesce(sum(r.vr_venda * r.perc_taxa_antecip * 0.01), 0) * 100 as bigint), "
+        "cast(coalesce(sum(r.vr_liq), 0) * 100 as bigint), "
+        "cast(coalesce(sum((select sum(cr.valor_pago) from contasreceber cr where cr.status = 'B' and "
+        "cr.recbto_eletr_id = r.id)), 0) * 100 as bigint), "
+        "cast(coalesce(sum(r.vr_liq - coalesce((select sum(cr.valor_pago) from contasreceber cr where "
+        "cr.status = 'B' and cr.recbto_eletr_id = r.id), 0)), 0) * 100 as bigint) "
+        "from recbto_eletr r left join notas n on (n.id = r.nota_id) left join pedidos p on (p.id = r.pedido_id) "
+        "where r.dh_transacao >= '2026-10-23' and r.dh_transacao < '2026-10-24' "
+        "and coalesce(n.acodempresa, p.acodempresa, r.acodempresa) = '%1'");
+    const char* const somados[] = {"VR_VENDA", "VR_TX_ADM", "VR_TX_ANTECIP", "VR_LIQ", "VR_RECEBIDO", "VR_EM_ABERTO"};
+    for (const char* empresa : {"1", "2"}) {
+        SCOPED_TRACE(empresa);
+        DefinirEmpresa(empresa);
+        auto tela = Abrir();
+        Neutra(*tela->Filtros());
+        tela->Filtros()->fmePeriodo->SetDataInicial(QVariant::fromValue(EncodeDate(2026, 10, 23)));
+        tela->Filtros()->fmePeriodo->SetDataFinal(QVariant::fromValue(EncodeDate(2026, 10, 23)));
+        tela->btnPesquisarClick();
+        TDBGrid& grade = *tela->dbgResultados;
+        TColumns& cols = grade.Columns();
+        if (QLatin1String(empresa) == QLatin1String("1")) {
+            // Each shown column: its group (none for "-") and title, as the grid lists them.
+            QStringList colunas;
+            for (int i = 0; i < grade.Model().columnCount(); ++i) {
+                const TColumn& c = *grade.ColumnOf(i);
+                colunas << (c.Faixa().isEmpty() ? QStringLiteral("-") : c.Faixa()) + u'/' + c.Title().Caption();
+            }
+            EXPECT_EQ(colunas.join(u'|'),
+                      QString::fromUtf8(
+                          "-/Data/Hora|Pedido/Serviço/Tipo|Pedido/Serviço/Número|Venda/Modelo|Venda/Número|"
+                          "Venda/Chave de Acesso|Cliente/Código|Cliente/Nome|Administradora/Código|"
+                          "Administradora/Nome|POS/Código|POS/Nome|POS/Serial|-/Tipo|-/Nº Aut|-/NSU|"
+                          "Parcelamento/Tipo|Parcelamento/Qtde|Bandeira/Código|Bandeira/Descrição|"
+                          "Bandeira/Cód. Sefaz|-/Vr Venda (A)|-/Tx Adm|-/Vr Tx Adm (B)|-/Tx Antecip|"
+                          "-/Vr Tx Antecip (C)|-/Vr Liq (D)=(A)-(B)-(C)|-/Vr Parc|-/Vr Receb (E)|"
+                          "-/Vr Em Aberto (F)=(D)-(E)"));
+            QStringList faixas;
+            for (const TDBGrid::TTrechoFaixa& t : grade.TrechosFaixas())
+                if (!t.Titulo.isEmpty()) faixas << t.Titulo;
+            EXPECT_EQ(faixas.join(u'|'),
+                      QString::fromUtf8("Pedido/Serviço|Venda|Cliente|Administradora|POS|Parcelamento|Bandeira"));
+        }
+        const auto linhas = Consultar(plano.arg(QLatin1String(empresa)));
+        ASSERT_EQ(linhas.size(), 1);
+        EXPECT_EQ(linhas[0].value(0).toInt(), tela->Model().GetDataSet().RecordCount());
+        ASSERT_GT(linhas[0].value(0).toInt(), 0);
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(somados[i]);
+            const Currency soma = Currency::FromUnits(linhas[0].value(i + 1).toLongLong() * (Currency::Scale / 100));
+            const TColumn& c = cols[cols.IndexOf(QLatin1String(somados[i]))];
+            EXPECT_EQ(grade.TextoRodape(c).trimmed(), FormatCurr(QStringLiteral(",0.00"), soma));
+        }
+        // Only the six money columns have a footer.
+        for (int i = 0; i < cols.Count(); ++i)
+            if (cols[i].Rodape().Tipo != trNenhum)
+                EXPECT_TRUE(std::find(std::begin(somados), std::end(somados), cols[i].FieldName().toStdString()) !=
+                            std::end(somados))
+                    << cols[i].FieldName().toStdString();
     }
 }
 

@@ -18,6 +18,7 @@
 #include <dmConfig.h>
 #include <DBGrids.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QSpinBox>
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace tst_fmConVolVendasVendedores_impl {
 
@@ -270,6 +272,62 @@ TEST_F(ConVolVendasVendedoresTest, VendedorSemMetaSoNaSegundaTela) {
     EXPECT_EQ(cols[cols.IndexOf(QStringLiteral("trim_04.valor_medio"))].Faixa(), QString::fromUtf8("4º Trim"));
     if (const int media = cols.IndexOf(QStringLiteral("media")); media >= 0) EXPECT_EQ(cols[media].Faixa(), QString());
     FotografarWidget(*tela, QStringLiteral("fmConVolVendasVendedores2_resultados"));
+}
+
+// The colour a cell of Campo on Linha is painted with, read a little inside
+// its corner (away from the text and the grid lines).
+QColor CorDaCelula(TDBGrid& Grade, int Linha, const QString& Campo) {
+    int coluna = -1;
+    for (int i = 0; i < Grade.Model().columnCount(); ++i)
+        if (Grade.ColumnOf(i)->FieldName() == Campo) coluna = i;
+    EXPECT_GE(coluna, 0) << Campo.toStdString();
+    if (coluna < 0) return {};
+    const QModelIndex indice = Grade.Model().index(Linha, coluna);
+    Grade.scrollTo(indice);
+    QApplication::processEvents();
+    const QRect r = Grade.visualRect(indice);
+    return Grade.viewport()->grab().toImage().pixelColor(r.left() + 3, r.top() + 2);
+}
+
+// Both frames paint the selected cell pale orange, the quarters' and the
+// year's columns in their tints: the colours read off the painted grid.
+TEST_F(ConVolVendasVendedoresTest, CoresDaGradeComoPintadas) {
+    const QColor laranja(240, 208, 174);
+    struct TCaso {
+        const char* Nome;
+        std::function<TDBGrid&()> Grade;
+        QColor Trimestre, Total;
+    };
+    auto diaria = Abrir();
+    diaria->btnConsultarClick();
+    std::unique_ptr<TfrmConVolVendasVendedores2> basica(TForm::Create<TfrmConVolVendasVendedores2>());
+    basica->show();
+    basica->btnConsultarClick();
+    const TCaso casos[] = {
+        {"daily", [&]() -> TDBGrid& { return *diaria->fmePlanResultados->DBGrid1; }, QColor(210, 230, 210),
+         QColor(202, 238, 251)},
+        {"basic", [&]() -> TDBGrid& { return *basica->fmePlanResultados->dbgResultados; }, QColor(192, 220, 192),
+         QColor(166, 202, 240)},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        TDBGrid& g = c.Grade();
+        ASSERT_GE(g.Model().rowCount(), 2);
+        g.DataSet()->First();
+        QApplication::processEvents();
+        const QString trimestre = QStringLiteral("trim_01.planejado"), total = QStringLiteral("total.planejado");
+        g.Columns()[g.Columns().IndexOf(trimestre)].SetVisible(true);  // the quarters may be kept closed
+        EXPECT_EQ(CorDaCelula(g, 1, trimestre), c.Trimestre);
+        EXPECT_EQ(CorDaCelula(g, 1, total), c.Total);
+        // The current cell, selected: pale orange over the tint.
+        int coluna = -1;
+        for (int i = 0; i < g.Model().columnCount(); ++i)
+            if (g.ColumnOf(i)->FieldName() == total) coluna = i;
+        g.setCurrentIndex(g.Model().index(0, coluna));
+        EXPECT_EQ(CorDaCelula(g, 0, total), laranja);
+        EXPECT_EQ(g.palette().color(QPalette::Active, QPalette::HighlightedText),
+                  g.palette().color(QPalette::Active, QPalette::WindowText));
+    }
 }
 
 }  // namespace tst_fmConVolVendasVendedores_impl

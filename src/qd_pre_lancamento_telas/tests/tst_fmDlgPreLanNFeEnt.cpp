@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -344,6 +345,31 @@ TEST_F(TPreLanNFeEntDialogoTest, StartValuesFollowTheCompanyAndServicesAreDrawnR
         d.cdsItens.FieldByName(QStringLiteral("TIPOPRODUTO")).SetAsString(QStringLiteral("3"));
         d.cdsItens.Post();
         EXPECT_EQ(cor(), QColor(Qt::red));
+        return int(mrCancel);
+    });
+    T::Executar(false, {});
+}
+
+// Our five columns of the product (number to description) under one band
+// as the grid paints it; the supplier's columns after it under none.
+TEST_F(TPreLanNFeEntDialogoTest, OurProductColumnsShareOneBand) {
+    Roteiro(ArquivoAssinado(TNFe()), [&](T& d) {
+        d.pgcMain->setCurrentWidget(d.tsProdutos);
+        QApplication::processEvents();
+        TDBGrid& g = *d.dbgItems;
+        const auto trechos = g.TrechosFaixas();
+        EXPECT_GE(trechos.size(), 2u);
+        if (trechos.size() < 2) return int(mrCancel);
+        EXPECT_EQ(trechos[0].Titulo, QString::fromUtf8("Identificação do produto (Quindora)"));
+        EXPECT_EQ(trechos[1].Titulo, QString());
+        const QHeaderView* cab = g.horizontalHeader();
+        const int x = g.viewport()->x();
+        EXPECT_EQ(trechos[0].Retangulo.left(), x + cab->sectionViewportPosition(0));
+        EXPECT_EQ(trechos[0].Retangulo.left() + trechos[0].Retangulo.width(),
+                  x + cab->sectionViewportPosition(4) + cab->sectionSize(4));
+        QStringList sob;
+        for (int i = 0; i < 6; ++i) sob << g.Model().headerData(i, Qt::Horizontal).toString();
+        EXPECT_EQ(sob.join(u'|'), QString::fromUtf8("#|Código|EAN (Cód. Barras)|Referência|Descrição|Tipo de Produto"));
         return int(mrCancel);
     });
     T::Executar(false, {});

@@ -13,6 +13,8 @@
 #include <ztCtrls.h>
 #include <ztDBCtrls.h>
 
+#include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -309,6 +311,92 @@ TEST_F(ConAvanTest, ListingPrintsTheGridsGroupsAndFooters) {
         EXPECT_GT(totalPdf, ultima) << linhasPdf.join(u'\n').toStdString();
         EXPECT_TRUE(linhasPdf.value(totalPdf).contains(soma));
     }
+}
+
+// The columns as the user left them on the screen: the rate dragged before
+// the code, the description hidden. The paper has them so, each group over
+// its columns and the sum under the rate (the database's, a NULL rate adding
+// nothing); the hidden column's count goes with it.
+TEST_F(ConAvanTest, ListingFollowsTheColumnsTheUserMovedAndHid) {
+    Coluna("ACODIGO").SetFaixa(QStringLiteral("Cor"));
+    Coluna("ADESCRICAO").SetFaixa(QStringLiteral("Cor"));
+    Coluna("TAXA").SetFaixa(QStringLiteral("Valores"));
+    Coluna("ADESCRICAO").SetRodapeContagem(QStringLiteral("Qtde Reg.: %d"));
+    Coluna("TAXA").SetRodapeSoma(QStringLiteral("%.2n"));
+    Tela->TaxaNula = true;
+    Tela->btnPesquisarClick();
+    Tela->dbgResultados->horizontalHeader()->moveSection(2, 0);
+    Coluna("ADESCRICAO").SetVisible(false);
+    const auto linhas = Consultar(
+        QStringLiteral("select cast(coalesce(sum(nullif(acodigo, 2) * 1.5e0), 0) * 100 as bigint) from cores"));
+    ASSERT_EQ(linhas.size(), 1);
+    const QString soma = FormatCurr(QStringLiteral(",0.00"), Currency::FromUnits(linhas[0].value(0).toLongLong() *
+                                                                                  (Currency::Scale / 100)));
+
+    std::unique_ptr<TQuickRep> listagem = Tela->CriarListagem(QStringLiteral("CORES"));
+    const QdTeste::TPastaTemporaria pasta;
+    const QString pdf = pasta.Arquivo(QStringLiteral("cores.pdf"));
+    listagem->ExportToPdf(pdf);
+    const QStringList linhasPdf = QdTeste::TextoDoPdf(pdf).split(u'\n');
+    const auto linhaCom = [&](const QString& Texto) {
+        for (int i = 0; i < linhasPdf.size(); ++i)
+            if (linhasPdf[i].contains(Texto)) return i;
+        return -1;
+    };
+    const QString todo = linhasPdf.join(u'\n');
+    const int faixas = linhaCom(QStringLiteral("Valores")), titulos = linhaCom(QString::fromUtf8("Código")),
+              total = linhaCom(soma);
+    int ultima = -1;  // the last row's line
+    for (int i = 0; i < linhasPdf.size(); ++i)
+        if (linhasPdf[i].contains(QStringLiteral("13/12/2026"))) ultima = i;
+    ASSERT_GE(faixas, 0) << todo.toStdString();
+    ASSERT_GE(titulos, 0) << todo.toStdString();
+    const QString& t = linhasPdf[titulos];
+    EXPECT_LT(t.indexOf(QStringLiteral("Taxa")), t.indexOf(QString::fromUtf8("Código"))) << t.toStdString();
+    EXPECT_LT(t.indexOf(QString::fromUtf8("Código")), t.indexOf(QStringLiteral("Data"))) << t.toStdString();
+    EXPECT_FALSE(todo.contains(QString::fromUtf8("Descrição"))) << todo.toStdString();
+    EXPECT_FALSE(todo.contains(QStringLiteral("AZUL"))) << todo.toStdString();
+    EXPECT_FALSE(todo.contains(QStringLiteral("Qtde Reg.:"))) << todo.toStdString();
+    // The groups' line over the titles, each caption over its column.
+    const QString& f = linhasPdf[faixas];
+    EXPECT_EQ(faixas, titulos - 1);
+    EXPECT_LT(f.indexOf(QStringLiteral("Valores")), f.indexOf(QStringLiteral("Cor"))) << f.toStdString();
+    EXPECT_LT(f.indexOf(QStringLiteral("Valores")), t.indexOf(QString::fromUtf8("Código")));
+    // The rows: rate first (the first colour's), then its code.
+    const QString primeira = linhasPdf.value(linhaCom(QStringLiteral("1,50"))).simplified();
+    EXPECT_TRUE(primeira.startsWith(QStringLiteral("1,50 1 13/12/2026"))) << todo.toStdString();
+    // The sum first on the line after the last row, under the rate.
+    EXPECT_GT(total, ultima) << todo.toStdString();
+    EXPECT_TRUE(linhasPdf.value(total).trimmed().startsWith(soma)) << todo.toStdString();
+}
+
+// A column whose field the rows lack keeps an empty slot under its title:
+// the later titles stay over their values.
+TEST_F(ConAvanTest, ListingKeepsAnEmptySlotForAColumnWithoutItsField) {
+    Tela->dbgResultados->Columns().Insert(1, QStringLiteral("SEM_CAMPO"), QStringLiteral("Extra")).SetWidth(70);
+    Tela->btnPesquisarClick();
+    std::unique_ptr<TQuickRep> listagem = Tela->CriarListagem(QStringLiteral("CORES"));
+    const TQRPreparedReport r = listagem->Prepare();
+    ASSERT_EQ(r.PageCount(), 1);
+    QHash<QString, qreal> xTitulo, xValor;
+    for (const TQRBandInstance& b : r.Pages[0].Bands)
+        for (const TQRPrimitive& i : b.Items) {
+            if (i.Kind != TQRPrimitiveKind::Text) continue;
+            if (b.Name == QStringLiteral("qrbTitulos")) xTitulo[i.Text] = i.Rect.left();
+            if (b.Name == QStringLiteral("qrbDetalhe") && !xValor.contains(i.Text)) xValor[i.Text] = i.Rect.left();
+        }
+    ASSERT_TRUE(xTitulo.contains(QStringLiteral("Extra")));
+    const struct {
+        const char* Titulo;
+        const char* Valor;
+    } pares[] = {{"Código", "1"}, {"Descrição", "AZUL"}, {"Taxa", "1,50"}, {"Data", "13/12/2026"}};
+    for (const auto& p : pares) {
+        SCOPED_TRACE(p.Titulo);
+        ASSERT_TRUE(xTitulo.contains(QString::fromUtf8(p.Titulo)));
+        ASSERT_TRUE(xValor.contains(QLatin1String(p.Valor)));
+        EXPECT_DOUBLE_EQ(xValor[QLatin1String(p.Valor)], xTitulo[QString::fromUtf8(p.Titulo)]);
+    }
+    EXPECT_GT(xTitulo[QStringLiteral("Descrição")], xTitulo[QStringLiteral("Extra")]);
 }
 
 // A grid with neither groups nor footers prints neither.

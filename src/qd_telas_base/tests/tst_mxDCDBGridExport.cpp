@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QDir>
 #include <QListWidget>
 #include <QRadioButton>
@@ -155,6 +156,45 @@ TEST_F(GridExport, BandsAndFootersTravelWithTheRows) {
     while (primeira.size() < faixas.size()) primeira << QString();
     EXPECT_EQ(primeira, faixas);
     EXPECT_EQ(xlsx.last(), rodape);
+}
+
+// The user drags the price before the code and hides the description: the
+// file has the columns as the screen shows them, bands and footers with them
+// (the count sat on the hidden column and goes with it).
+TEST_F(GridExport, TheFileFollowsTheColumnsTheUserMovedAndHid) {
+    Grade.Columns()[0].SetFaixa(QStringLiteral("Produto"));
+    Grade.Columns()[1].SetFaixa(QStringLiteral("Produto"));
+    Grade.Columns()[2].SetFaixa(QStringLiteral("Venda"));
+    Grade.Columns()[1].SetRodapeContagem(QStringLiteral("Qtde Reg.: %d"));
+    Grade.Columns()[2].SetRodapeSoma();
+    Grade.Columns()[4].SetRodapeTexto(QStringLiteral("Totais"));
+    Grade.horizontalHeader()->moveSection(2, 0);
+    Grade.Columns()[Grade.Columns().IndexOf(QStringLiteral("NOME"))].SetVisible(false);
+    const QList<QStringList> esperado{
+        {QStringLiteral("Venda"), QStringLiteral("Produto"), QString(), QString()},
+        {QStringLiteral("Preço"), QStringLiteral("Código"), QStringLiteral("Emissão"), QStringLiteral("OBS")},
+        {QStringLiteral("R$ 1.234,50"), QStringLiteral("1"), QStringLiteral("13/12/2026"),
+         QString::fromUtf8("1ª linha  \n2ª")},
+        {QStringLiteral("R$ 0,99"), QStringLiteral("2"), QStringLiteral("01/02/2026"), QString()},
+        // 1.234,50 + 0,99
+        {QStringLiteral("R$ 1.235,49"), QString(), QString(), QStringLiteral("Totais")},
+    };
+    EXPECT_EQ(QdTeste::CelulasCsv(Exportador.Texto(xtCSV)), esperado);
+
+    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    if (unzip.isEmpty()) GTEST_SKIP() << "unzip is not installed";
+    QdTeste::TPastaTemporaria pasta;
+    const QString nome = pasta.Arquivo(QStringLiteral("consulta.xlsx"));
+    TArquivosRoteirizados arquivos(nome);
+    Exportador.ExportType = xtExcel;
+    ASSERT_TRUE(Exportador.Export());
+    QList<QStringList> xlsx = QdTeste::CelulasXlsx(nome);
+    ASSERT_EQ(xlsx.size(), esperado.size());
+    // The workbook leaves empty cells out: a row ends at its last text.
+    for (qsizetype i = 0; i < xlsx.size(); ++i) {
+        while (xlsx[i].size() < esperado[i].size()) xlsx[i] << QString();
+        EXPECT_EQ(xlsx[i], esperado[i]) << i;
+    }
 }
 
 // Text a spreadsheet would run as a formula (an OFX memo "=HYPERLINK(...)")

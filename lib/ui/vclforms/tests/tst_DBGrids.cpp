@@ -676,6 +676,58 @@ TEST_F(TDBGridFaixasTest, BandsSpanTheirGroupsOverResizedHiddenMovedAndScrolledC
                             Trecho(QStringLiteral("Produto"), 2, 2) + u'|' + Trecho(QString(), 3, 3));
 }
 
+// A title dragged elsewhere moves its column in Columns (as DBGrid moved
+// it): the header then stands in Columns' order, so the bands, the saved
+// layout and whatever reads Columns (listing, export) see what the user sees.
+TEST_F(TDBGridFaixasTest, ATitleDraggedElsewhereMovesItsColumn) {
+    Grade.Columns()[1].SetVisible(false);  // NOME, between the code and the price
+    Ativar();
+    QHeaderView* cab = Grade.horizontalHeader();
+    EXPECT_TRUE(cab->sectionsMovable());
+    const auto ordem = [this] {
+        QStringList r;
+        for (int i = 0; i < Grade.Columns().Count(); ++i) r << Grade.Columns()[i].FieldName();
+        return r.join(u',');
+    };
+    const auto naOrdem = [cab] {
+        for (int l = 0; l < cab->count(); ++l)
+            if (cab->visualIndex(l) != l) return false;
+        return true;
+    };
+    const struct {
+        int De, Para;  // as the user sees them: CODIGO, PRECO, ATIVO at first
+        const char* Ordem;
+    } arrastos[] = {
+        {1, 0, "PRECO,CODIGO,NOME,ATIVO"},
+        {2, 0, "ATIVO,PRECO,CODIGO,NOME"},
+        {0, 2, "PRECO,CODIGO,ATIVO,NOME"},  // right: after the column it lands on
+    };
+    for (const auto& a : arrastos) {
+        SCOPED_TRACE(a.Ordem);
+        cab->moveSection(a.De, a.Para);
+        EXPECT_EQ(ordem(), QLatin1String(a.Ordem));
+        EXPECT_TRUE(naOrdem());
+    }
+    EXPECT_EQ(Grade.Model().headerData(0, Qt::Horizontal).toString(), QStringLiteral("Preço"));
+    EXPECT_EQ(Faixas(), Trecho(QStringLiteral("Venda"), 0, 0) + u'|' + Trecho(QStringLiteral("Produto"), 1, 1) + u'|' +
+                            Trecho(QString(), 2, 2));
+    EXPECT_EQ(Grade.Columns()[0].Width(), 80) << "the width goes with its column";
+
+    QdTeste::TPastaTemporaria pasta;
+    const QString arquivo = pasta.Arquivo(QStringLiteral("Produtos.col"));
+    Grade.SaveColumnsToFile(arquivo);
+    TDBGrid outra{nullptr, QStringLiteral("dbgOutra")};
+    for (const char* campo : {"CODIGO", "NOME", "PRECO", "ATIVO"}) outra.Columns().Add(QLatin1String(campo));
+    outra.LoadColumnsFromFile(arquivo);
+    QStringList lida;
+    for (int i = 0; i < outra.Columns().Count(); ++i) lida << outra.Columns()[i].FieldName();
+    EXPECT_EQ(lida.join(u','), QStringLiteral("PRECO,CODIGO,ATIVO,NOME"));
+
+    // Without dgColumnResize the titles neither resize nor move.
+    Grade.SetOptions(dgTitles | dgColLines | dgRowLines);
+    EXPECT_FALSE(cab->sectionsMovable());
+}
+
 TEST_F(TDBGridFaixasTest, FooterSumIsCurrencyOfTheRowsShownThroughFiltersAndEdits) {
     Grade.Columns()[1].SetRodapeContagem(QStringLiteral("Qtde Reg.: %d"));
     Preco->SetRodapeSoma(QStringLiteral("%.2n"));
