@@ -8,7 +8,7 @@
 // (TBaixaTodosRecebimentos); sale notes of 3 lines of that catalogue, their
 // rows written as a batch writes them in the order the emission screens save
 // (the number of the NF-e series first, then the rows, kept signed and
-// waiting for SEFAZ, then the stock written off just before the commit), then sent to a fake
+// waiting for SEFAZ, then the stock posted through TProdutos just before the commit), then sent to a fake
 // SEFAZ of the station's own and its answer stored apart, as the emission
 // screens conclude an NF-e (EnvioNFe); and open orders of the shared database billed
 // as the sale-with-order screen bills them (pedido): an order settled at the
@@ -22,7 +22,9 @@
 // time, done or refused, and what the user was shown) and, for every note
 // authorised, how long its save ran from its number to its commit (the
 // series' counter is not held for that: the number is reserved, its counter
-// committed at once) and its whole time from the number to its authorisation;
+// committed at once), its time from the number to its authorisation and
+// the clerk's whole wait, from the key that saves it (the queue for the
+// number included) to its authorisation on screen;
 // meanwhile the bench samples the server's running statements
 // (MON$STATEMENTS) to see where stations wait. Afterwards it checks on the
 // database: requisition and note numbers unique and gapless, every note
@@ -32,10 +34,17 @@
 // every account balance equal to its start plus the sum of its movements,
 // every operation a station reported done present and none it reported failed
 // present, and no lock conflict or deadlock shown as the engine's raw
-// message. Prints per kind the throughput against one station and the slowest
-// 1 % of operations, the notes' saves from number to commit, and per kind the
-// p95 of a note's whole time to authorised; numbers a rolled-back save gave
-// back and no note took yet count as waiting, not as gaps.
+// message; and, each by a statement of its own read back against what the
+// operation wrote (ConferirEscritas), every note's and requisition's own
+// stock movements, every settlement's two account entries, every billed
+// order's titles, cash entries and payments tied to its note. Every
+// operation refused (but for an order another station billed first) is a
+// fault, printed with its reason. Prints per kind the throughput against
+// one station and the slowest 1 % of operations, the notes' saves from
+// number to commit, and per kind the p95 of a note's whole wait from the
+// clerk's key to authorised, and of its time from its number; numbers a
+// rolled-back save gave back and no note took yet count as waiting, not as
+// gaps.
 // Before it says it is ready, every station (at every count, one alike)
 // runs each of its kinds once, as a shop's stations in a busy hour have run
 // since the morning: its statements prepared, the tables' metadata read and
@@ -62,9 +71,9 @@
 //                        [--produtos 200] [--tipos estoque,baixa,nota,pedido] [--numero-depois]
 //
 // Targets with forced writes on: with --atraso-sefaz 300, 64 stations >= 48x
-// one station, p95 of a note (number to authorised) < 1 s, 0 faults, 0
-// notes refused; with no SEFAZ wait, the notes per second of 16 stations
-// within 2x of the engine's own limit.
+// one station, p95 of a note's whole wait (the clerk's key to authorised on
+// screen) < 1 s, 0 faults (a refusal is one); with no SEFAZ wait, the notes
+// per second of 16 stations within 2x of the engine's own limit.
 #include <dmRequisicoes.h>
 #include <uBaixaTodosRecebimentos.h>
 
@@ -75,7 +84,6 @@
 #include <dmPedidos.h>
 #include <dmProdutos.h>
 #include <uEnvioNFe.h>
-#include <uEstoque.h>
 #include <uGravacaoVenda.h>
 #include <uLoteEstoque.h>
 #include <uNFeProxy.h>
@@ -309,9 +317,14 @@ struct TOrdemNumero {
 // schemas, the certificate and the model's statements for the first time; at
 // 64 stations in 20 s a station signs only a few notes, and its first would
 // otherwise pass for what every signing waits on.
+// Espera: the clerk's whole wait, from the key that saves the note (the
+// station asks to save and emit) to its authorisation on screen, the queue
+// for the series' number included; Numero: of it, until the number was
+// taken.
 struct TRetencao {
     double Total = -1, Gravacao = 0, Preparo = 0, Envio = 0, Sefaz = 0, Autorizada = 0;
     bool Primeira = false;
+    double Espera = 0, Numero = 0;
 };
 
 // Whether this station process has signed a note yet.
@@ -327,7 +340,9 @@ const EnvioCronometrado::TTempoEnvio* EnvioEstacao = nullptr;
 // A note's number taken where the order says, and the time since.
 class TNumeroNota {
 public:
-    TNumeroNota(IConnectionSession& Sessao, const TOrdemNumero& Ordem) : FSessao(Sessao), FOrdem(Ordem) {
+    // Tecla: started at the clerk's key.
+    TNumeroNota(IConnectionSession& Sessao, const TOrdemNumero& Ordem, const QElapsedTimer& Tecla)
+        : FSessao(Sessao), FOrdem(Ordem), FTecla(Tecla) {
         if (!FOrdem.Depois) Tomar();
     }
     // What the header and the stock movements are written with.
@@ -357,6 +372,8 @@ public:
         if (EnvioEstacao) r.Sefaz = double(EnvioEstacao->ParedeNs - sefaz) / 1e6;
         r.Autorizada = Decorrido();
         r.Envio = r.Autorizada - r.Total;
+        r.Espera = FTecla.nsecsElapsed() / 1e6;
+        r.Numero = FNumeroEm;
         return r;
     }
 
@@ -365,27 +382,34 @@ private:
     int Tomar() {
         FNumero = TomarNumero(FSessao);
         FContador.start();
+        FNumeroEm = FTecla.nsecsElapsed() / 1e6;
         return FNumero;
     }
     IConnectionSession& FSessao;
     TOrdemNumero FOrdem;
+    const QElapsedTimer& FTecla;
     int FNumero = 0;
+    double FNumeroEm = 0;
     QElapsedTimer FContador;
 };
 
 // A sale note of 3 lines of the shared catalogue to customer 1, paid in
 // cash, as a batch saves one in the emission screens' order (number, header,
-// lines, payment, kept signed, the stock written off sector 4 last) and
-// committed, then sent to the station's fake SEFAZ and its authorisation
-// stored (EmitirEConfirmar). Segura: how long the save ran from the number
-// to its commit, and the note's whole time. Its id.
+// lines, payment, kept signed, the stock posted off sector 4 last through
+// TProdutos with its movement "NF No: <number>", as the sale screen posts
+// it) and committed, then sent to the station's fake SEFAZ and its
+// authorisation stored (EmitirEConfirmar). Segura: how long the save ran
+// from the number to its commit, and the note's whole time from the clerk's
+// key. Its id.
 int Nota(int Estacao, const TOrdemNumero& Ordem, int Produtos, QRandomGenerator& Sorteio, TRetencao& Segura) {
+    QElapsedTimer tecla;
+    tecla.start();
     IConnectionSessionPtr sessao = Connection->NovaSessao(ParametrosSessaoDisputada());
     sessao->StartTransaction();
     try {
         std::set<int> usados;
         while (int(usados.size()) < LinhasRequisicao) usados.insert(1 + int(Sorteio.bounded(Produtos)));
-        TNumeroNota numero(*sessao, Ordem);
+        TNumeroNota numero(*sessao, Ordem, tecla);
         const int id =
             InserirCabecalho(*sessao, numero.Documento(), 1, QVariant(), QStringLiteral("ESTACAO %1").arg(Estacao));
         int item = 0;
@@ -394,11 +418,18 @@ int Nota(int Estacao, const TOrdemNumero& Ordem, int Produtos, QRandomGenerator&
                      QStringLiteral("insert into notas_pgtos (nota_id, pgto_id, valor) values (:nota, '00', :total) "
                                     "returning id"),
                      {{QStringLiteral("nota"), id}, {QStringLiteral("total"), 100 * LinhasRequisicao}});
-        TEstrategiaEstoquePadrao estoque(&sessao->GetDatabase(), &sessao->GetTransaction());
+        const TDateTime data = Now();
+        TProdutos produtos(nullptr, sessao->Contexto(), false, 0);
         TLoteEstoque lote;
+        const QString historico = QStringLiteral("NF No: ") + numero.Documento().toString();
         for (int p : usados)
-            lote.Adicionar(Codigo(p), QStringLiteral("1"), 4,
-                           [&estoque, p] { estoque.BaixarDisponivel(Codigo(p), QStringLiteral("1"), -2, 4, false); });
+            lote.Adicionar(Codigo(p), 4, [&produtos, &historico, codigo = Codigo(p), id, data] {
+                produtos.SetSetor(4);
+                if (!produtos.FindByKey(codigo))
+                    throw Exception(QString::fromUtf8("Produto '%1' não encontrado").arg(codigo));
+                produtos.MovimentarNotaPeloPedido(historico, id, data, -2, false);
+                produtos.AtualizarDataUltimaVenda(codigo, data);
+            });
         Segura = numero.EmitirEConfirmar(*sessao, id, [&lote] { lote.Aplicar(); });
         return id;
     } catch (...) {
@@ -458,10 +489,13 @@ TFaturamento Pedido(int Estacao, const TOrdemNumero& Ordem, QRandomGenerator& So
     linhas->Open();
     TDataSet& itens = *linhas->GetDataSet();
 
+    // The order is on screen: the clerk's key saves and emits it.
+    QElapsedTimer tecla;
+    tecla.start();
     IConnectionSessionPtr sessao = Connection->NovaSessao(ParametrosSessaoDisputada());
     sessao->StartTransaction();
     try {
-        TNumeroNota numero(*sessao, Ordem);
+        TNumeroNota numero(*sessao, Ordem, tecla);
         const int nota = InserirCabecalho(
             *sessao, numero.Documento(), pedido.Cliente, pedido.Id,
             QStringLiteral("DAV%1\r\nESTACAO %2").arg(pedido.Numero, 10, 10, QLatin1Char('0')).arg(Estacao));
@@ -598,9 +632,9 @@ int Estacao(const QStringList& Args) {
                 std::fputs(etiqueta, stdout);
                 Relatar(nome.constData(), relogio.nsecsElapsed() / 1e6, "ok", id, mensagem);
                 if (segura.Total >= 0)
-                    std::printf("%sSEGURA %s %.3f %.3f %.3f %.3f %.3f %.3f %d\n", etiqueta, nome.constData(),
+                    std::printf("%sSEGURA %s %.3f %.3f %.3f %.3f %.3f %.3f %d %.3f %.3f\n", etiqueta, nome.constData(),
                                 segura.Total, segura.Gravacao, segura.Preparo, segura.Envio, segura.Sefaz,
-                                segura.Autorizada, int(segura.Primeira));
+                                segura.Autorizada, int(segura.Primeira), segura.Espera, segura.Numero);
                 return true;
             } catch (const std::exception& e) {
                 const QString m = QString::fromUtf8(e.what());
@@ -668,11 +702,16 @@ QList<fb::Row> Consultar(fb::Attachment& Att, const QString& Sql) {
 // last purchase written, and a shop's orders are not all one customer's.
 const int ClientesPedidos = 32;
 
+// An order's title and its cash entry (paid at the register) take this plus
+// the order's id: clear of every station's titles.
+const int IdPedidoTitulo = 90000000;
+
 // The catalogue with a large stock in sector 4, and per station its user
 // (with the settlement right), its customer with an account and its open
 // titles of R$ 10,00; the company's cash account 900; Pedidos open orders
 // settled at the cash register, each of 3 lines of 2 units at R$ 50,00 of
-// the catalogue, paid R$ 300,00 in cash.
+// the catalogue, paid R$ 300,00 in cash: its payment, its paid title and its
+// cash entry, none tied to a note yet.
 void Povoar(fb::Attachment& Att, int Estacoes, int Produtos, int Pedidos) {
     // What an NF-e of the company needs: the issuer of the fake SEFAZ's
     // certificate in São Paulo, homologation, the sale operation, the buyer
@@ -744,11 +783,19 @@ void Povoar(fb::Attachment& Att, int Estacoes, int Produtos, int Pedidos) {
                         "k = k + 1; end "
                         "insert into pedidos_pgtos (pedido_id, pgto_id, valor, acodempresa) values (:i, '00', 300, "
                         "'1'); "
+                        "insert into contasreceber (id, documento, desdobramento, tipo_doc, cliente_id, data_emissao, "
+                        "data_vencto, data_vencto_real, data_pgto, status, situacao, valor_nominal, valor_original, "
+                        "valor_pago, juros, multa, desconto, vr_abatimento, acodempresa, lenviarconta, pedido_id) "
+                        "values (%5 + :i, 'PED' || :i, 'A', 'D', 1001 + mod(:i, %2), '2026-10-01', '2026-10-01', "
+                        "'2026-10-01', '2026-10-01', 'B', 'O', 300, 300, 300, 0, 0, 0, 0, '1', 'T', :i); "
+                        "insert into movcaixa (id, acodempresa, datacaixa, descricao, nvalorrecebido, pedido_id) "
+                        "values (%5 + :i, '1', '2026-10-01', 'PEDIDO ' || :i, 300, :i); "
                         "i = i + 1; end end")
              .arg(Pedidos)
              .arg(ClientesPedidos)
              .arg(Produtos)
-             .arg(std::max(1, Produtos / 3))});
+             .arg(std::max(1, Produtos / 3))
+             .arg(IdPedidoTitulo)});
     for (int e = 1; e <= Estacoes; ++e) {
         const int cliente = 100 + e;
         Executar(Att, {QStringLiteral("insert into usuarios (acodusuario, anomeusuario, tipo, acodempresa, lsupervisor, "
@@ -817,8 +864,9 @@ void LerLinha(QByteArray Linha, int Estacao, TRodadaCarga& R) {
     if (Linha.startsWith("CPU ")) R.CpuEstacoes += (aquecimento ? -1 : 1) * Linha.mid(4).toDouble();
     if (Linha.startsWith("SEGURA ")) {
         const QList<QByteArray> c = Linha.split(' ');
-        const TRetencao t{c.value(2).toDouble(), c.value(3).toDouble(), c.value(4).toDouble(), c.value(5).toDouble(),
-                          c.value(6).toDouble(), c.value(7).toDouble(), c.value(8) == "1"};
+        const TRetencao t{c.value(2).toDouble(), c.value(3).toDouble(), c.value(4).toDouble(),
+                          c.value(5).toDouble(), c.value(6).toDouble(), c.value(7).toDouble(),
+                          c.value(8) == "1",         c.value(9).toDouble(), c.value(10).toDouble()};
         if (aquecimento)
             R.SeguraAquecimento.push_back(t);
         else
@@ -882,8 +930,180 @@ double Percentil(std::vector<double> V, double P) {
     return V[std::min(V.size() - 1, size_t(P * double(V.size())))];
 }
 
+// Product code to quantity.
+using TQuantidades = std::map<QString, double>;
+
+bool Iguais(const TQuantidades& A, const TQuantidades& B) {
+    if (A.size() != B.size()) return false;
+    for (const auto& [produto, q] : A)
+        if (!B.count(produto) || qAbs(B.at(produto) - q) > 0.0005) return false;
+    return true;
+}
+
+QString Texto(const TQuantidades& Q) {
+    QStringList partes;
+    for (const auto& [produto, q] : Q) partes << QStringLiteral("%1:%2").arg(produto).arg(q);
+    return partes.isEmpty() ? QStringLiteral("none") : partes.join(QLatin1Char(' '));
+}
+
+// What each operation reported done owes the database, read back by
+// statements of the bench's own and compared with what the operation
+// wrote: a note (of either kind) a stock movement off sector 4 per line,
+// with its id and "NF No: <number>", its quantity the line's, and no other;
+// a requisition a movement per line under its number; a settlement the
+// debit of the customer's account and the credit of the cash account with
+// the title's document, once; a billed order its titles and cash entries
+// tied to its note and its payments copied to the note, and an order not
+// billed none tied. An operation reported failed left none of these.
+// NumeroDepois: the notes' movements carry the placeholder the note had
+// before its number (not the program's order), so their text is not
+// compared.
+void ConferirEscritas(fb::Attachment& Att, const std::vector<TOperacao>& Ops, bool NumeroDepois,
+                      const std::function<void(const QString&)>& Falha) {
+    std::map<int, QString> documentos;
+    for (const auto& l : Consultar(Att, QStringLiteral("select id, documento from notas where acodempresa = '1' and "
+                                                       "modelo = '55'")))
+        documentos[l[0].toInt()] = l[1].toString().trimmed();
+    std::map<int, TQuantidades> linhasNota;
+    for (const auto& l : Consultar(Att, QStringLiteral("select i.nota_id, i.acodproduto, cast(i.nqtde as double precision) from notas_items i "
+                                                       "join notas n on n.id = i.nota_id where n.acodempresa = '1' "
+                                                       "and n.modelo = '55'")))
+        linhasNota[l[0].toInt()][l[1].toString().trimmed()] += l[2].toDouble();
+    // A note's movements: by its id, each checked for its sector, kind and text.
+    std::map<int, TQuantidades> movimentosNota;
+    std::map<int, QStringList> movimentosErrados;
+    for (const auto& l : Consultar(Att, QStringLiteral("select anumnota, acodproduto, cast(nqtdemov as double precision), setor_id, atipomov, "
+                                                       "aobservacao from movestoq where acodempresa = '1' and "
+                                                       "anumnota <> ''"))) {
+        const int nota = l[0].toString().trimmed().toInt();
+        movimentosNota[nota][l[1].toString().trimmed()] += l[2].toDouble();
+        const QString esperado = documentos.count(nota) ? QStringLiteral("NF No: ") + documentos.at(nota) : QString();
+        if (l[3].toInt() != 4 || l[4].toString().trimmed() != u"S" ||
+            (!NumeroDepois && l[5].toString().trimmed() != esperado))
+            movimentosErrados[nota] << QStringLiteral("sector %1 kind %2 \"%3\"")
+                                           .arg(l[3].toString(), l[4].toString(), l[5].toString());
+    }
+    // A requisition's movements: by the number in their text.
+    static const QRegularExpression numeroRequisicao(QStringLiteral("\\(No\\.: (\\d+)\\)$"));
+    std::map<int, TQuantidades> movimentosRequisicao;
+    for (const auto& l : Consultar(Att, QStringLiteral("select aobservacao, acodproduto, cast(nqtdemov as double precision) from movestoq where "
+                                                       "acodempresa = '1' and aobservacao like '%(No.: %'"))) {
+        const QRegularExpressionMatch m = numeroRequisicao.match(l[0].toString().trimmed());
+        if (m.hasMatch() && l[2].toDouble() < 0)
+            movimentosRequisicao[m.captured(1).toInt()][l[1].toString().trimmed()] += l[2].toDouble();
+    }
+    std::map<int, TQuantidades> linhasRequisicao;
+    for (const auto& l : Consultar(Att, QStringLiteral("select requisicao_id, acodproduto, cast(qtde as double precision) from requisicoes_items")))
+        linhasRequisicao[l[0].toInt()][l[1].toString().trimmed()] -= l[2].toDouble();
+    // The accounts' entries by account and text, and each title's document and customer's account.
+    std::map<std::pair<int, QString>, std::vector<double>> lancamentos;
+    for (const auto& l : Consultar(Att, QStringLiteral("select conta_id, descricao, cast(valor as double precision) from historicocontas")))
+        lancamentos[{l[0].toInt(), l[1].toString().trimmed()}].push_back(l[2].toDouble());
+    std::map<int, std::pair<QString, int>> titulos;
+    for (const auto& l : Consultar(Att, QStringLiteral("select cr.id, cr.documento, c.id from contasreceber cr join "
+                                                       "contas c on c.cliente_id = cr.cliente_id and c.acodempresa = "
+                                                       "cr.acodempresa where cr.acodempresa = '1' and cr.pedido_id is "
+                                                       "null")))
+        titulos[l[0].toInt()] = {l[1].toString().trimmed(), l[2].toInt()};
+    // Orders: the notes their titles and cash entries name (0: none), and their payments.
+    std::map<int, std::vector<int>> titulosPedido, caixaPedido;
+    for (const auto& l : Consultar(Att, QStringLiteral("select pedido_id, coalesce(venda_id, 0) from contasreceber "
+                                                       "where acodempresa = '1' and pedido_id is not null")))
+        titulosPedido[l[0].toInt()].push_back(l[1].toInt());
+    for (const auto& l : Consultar(Att, QStringLiteral("select pedido_id, coalesce(nota_id, 0) from movcaixa where "
+                                                       "acodempresa = '1' and pedido_id is not null")))
+        caixaPedido[l[0].toInt()].push_back(l[1].toInt());
+    std::map<int, TQuantidades> pagamentosPedido, pagamentosNota;
+    for (const auto& l : Consultar(Att, QStringLiteral("select pedido_id, pgto_id, cast(valor as double precision) from pedidos_pgtos")))
+        pagamentosPedido[l[0].toInt()][l[1].toString().trimmed()] += l[2].toDouble();
+    for (const auto& l : Consultar(Att, QStringLiteral("select nota_id, pgto_id, cast(valor as double precision) from notas_pgtos")))
+        pagamentosNota[l[0].toInt()][l[1].toString().trimmed()] += l[2].toDouble();
+
+    const auto movimentos = [](const std::map<int, TQuantidades>& M, int Id) {
+        return M.count(Id) ? M.at(Id) : TQuantidades{};
+    };
+    const auto notaConfere = [&](int Nota) {
+        TQuantidades esperado;
+        for (const auto& [produto, q] : movimentos(linhasNota, Nota)) esperado[produto] = -q;
+        const TQuantidades feito = movimentos(movimentosNota, Nota);
+        if (esperado.size() != LinhasRequisicao || !Iguais(feito, esperado))
+            Falha(QStringLiteral("note %1: its lines %2, its stock movements %3")
+                      .arg(Nota)
+                      .arg(Texto(esperado), Texto(feito)));
+        if (movimentosErrados.count(Nota))
+            Falha(QStringLiteral("note %1: movements %2").arg(Nota).arg(movimentosErrados.at(Nota).join(u", ")));
+    };
+    std::set<int> pedidosFaturados;
+    for (const TOperacao& o : Ops) {
+        const bool ok = o.Resultado == QLatin1String("ok");
+        if (o.Tipo == QLatin1String("nota")) {
+            if (ok) notaConfere(o.Id);
+        } else if (o.Tipo == QLatin1String("pedido")) {
+            if (!ok) continue;
+            const int nota = o.Mensagem.section(QLatin1Char(' '), 1, 1).toInt();
+            pedidosFaturados.insert(o.Id);
+            notaConfere(nota);
+            const std::vector<int> t = titulosPedido.count(o.Id) ? titulosPedido.at(o.Id) : std::vector<int>{};
+            const std::vector<int> c = caixaPedido.count(o.Id) ? caixaPedido.at(o.Id) : std::vector<int>{};
+            if (t.empty() || std::any_of(t.begin(), t.end(), [nota](int N) { return N != nota; }))
+                Falha(QStringLiteral("order %1 billed by note %2: its %3 titles not all tied to it")
+                          .arg(o.Id)
+                          .arg(nota)
+                          .arg(t.size()));
+            if (c.empty() || std::any_of(c.begin(), c.end(), [nota](int N) { return N != nota; }))
+                Falha(QStringLiteral("order %1 billed by note %2: its %3 cash entries not all tied to it")
+                          .arg(o.Id)
+                          .arg(nota)
+                          .arg(c.size()));
+            if (!Iguais(movimentos(pagamentosNota, nota), movimentos(pagamentosPedido, o.Id)))
+                Falha(QStringLiteral("order %1 billed by note %2: the order's payments %3, the note's %4")
+                          .arg(o.Id)
+                          .arg(nota)
+                          .arg(Texto(movimentos(pagamentosPedido, o.Id)), Texto(movimentos(pagamentosNota, nota))));
+        } else if (o.Tipo == QLatin1String("estoque")) {
+            if (!ok) continue;
+            if (movimentos(linhasRequisicao, o.Id).size() != LinhasRequisicao ||
+                !Iguais(movimentos(movimentosRequisicao, o.Id), movimentos(linhasRequisicao, o.Id)))
+                Falha(QStringLiteral("requisition %1: its lines %2, its stock movements %3")
+                          .arg(o.Id)
+                          .arg(Texto(movimentos(linhasRequisicao, o.Id)), Texto(movimentos(movimentosRequisicao, o.Id))));
+        } else if (o.Tipo == QLatin1String("baixa")) {
+            if (!titulos.count(o.Id)) {
+                if (ok) Falha(QStringLiteral("title %1 reported settled, not in the database").arg(o.Id));
+                continue;
+            }
+            const auto& [documento, contaCliente] = titulos.at(o.Id);
+            const auto entradas = [&](int Conta, const QString& Descricao) {
+                const auto it = lancamentos.find({Conta, Descricao});
+                return it == lancamentos.end() ? std::vector<double>{} : it->second;
+            };
+            const std::vector<double> debito = entradas(contaCliente, QStringLiteral("RC DOC ") + documento);
+            const std::vector<double> credito = entradas(900, QStringLiteral("RC ") + documento);
+            const bool escrito = debito.size() == 1 && qAbs(debito[0] + 10) < 0.005 && credito.size() == 1 &&
+                                 qAbs(credito[0] - 10) < 0.005;
+            if (ok && !escrito)
+                Falha(QStringLiteral("title %1 settled: %2 debits of account %3, %4 credits of the cash account for "
+                                     "\"%5\", not one of R$ 10,00 each")
+                          .arg(o.Id)
+                          .arg(debito.size())
+                          .arg(contaCliente)
+                          .arg(credito.size())
+                          .arg(documento));
+            if (!ok && (!debito.empty() || !credito.empty()))
+                Falha(QStringLiteral("title %1 reported failed, its account entries written").arg(o.Id));
+        }
+    }
+    for (const auto& [pedido, t] : titulosPedido) {
+        if (pedidosFaturados.count(pedido)) continue;
+        const std::vector<int> c = caixaPedido.count(pedido) ? caixaPedido.at(pedido) : std::vector<int>{};
+        if (std::any_of(t.begin(), t.end(), [](int N) { return N != 0; }) ||
+            std::any_of(c.begin(), c.end(), [](int N) { return N != 0; }))
+            Falha(QStringLiteral("order %1 not reported billed, its titles or cash tied to a note").arg(pedido));
+    }
+}
+
 // The checks on the database after the run; the faults found, each printed.
-int Conferir(fb::Attachment& Att, const std::vector<TOperacao>& Ops) {
+int Conferir(fb::Attachment& Att, const std::vector<TOperacao>& Ops, bool NumeroDepois) {
     int falhas = 0;
     std::map<QString, int> porTipo;
     // Every fault counted, the first three of each kind printed.
@@ -1040,6 +1260,7 @@ int Conferir(fb::Attachment& Att, const std::vector<TOperacao>& Ops) {
         falha(QStringLiteral("%1 requisitions reported done, %2 in the database")
                   .arg(feitasEstoque)
                   .arg(requisicoes.size()));
+    ConferirEscritas(Att, Ops, NumeroDepois, falha);
     for (const auto& [tipo, n] : porTipo) std::printf("  %d x %s\n", n, tipo.toUtf8().constData());
     return falhas;
 }
@@ -1124,7 +1345,7 @@ TRodadaCarga Rodar(QdTeste::TServidorFirebird& Servidor, const QString& Nome, bo
     // The warm-up's rows are as real as the run's: every check covers both.
     std::vector<TOperacao> todas = r.Aquecimento;
     todas.insert(todas.end(), r.Operacoes.begin(), r.Operacoes.end());
-    r.Falhas += Conferir(*att, todas);
+    r.Falhas += Conferir(*att, todas, NumeroDepois);
     return r;
 }
 
@@ -1328,8 +1549,17 @@ const char* const Uso =
 // and the notes (both kinds) authorised a second and the p95 of their whole time.
 struct TResumo {
     std::map<QString, double> PorSegundo;
-    double Notas = 0, P95Nota = 0;
+    // P95Nota: of a note's whole wait, from the clerk's key to authorised on
+    // screen (a refused note's until its refusal); P95DoNumero: from its
+    // number to authorised, the operation alone.
+    double Notas = 0, P95Nota = 0, P95DoNumero = 0;
 };
+
+// The refusal a station is meant to get under load: the order another
+// station billed first (the cashier then picks another).
+bool Recusa(const TOperacao& O) {
+    return O.Tipo == QLatin1String("pedido") && O.Mensagem.contains(QStringLiteral("pedido foi modificado"));
+}
 
 // "median m, spread a-b" of V, with Formato for each figure.
 QString MedianaEFaixa(std::vector<double> V, const char* Formato = "%.2f") {
@@ -1435,13 +1665,6 @@ int main(int argc, char** argv) {
                 }
             }
             conflitos += brutos;
-            // A note refused is a fault of the hour, but for the order another
-            // station billed first (the billing's own refusal).
-            if (QLatin1String(tipo) == QLatin1String("nota") || QLatin1String(tipo) == QLatin1String("pedido"))
-                for (const TOperacao& o : r.Operacoes)
-                    if (o.Tipo == QLatin1String(tipo) && o.Resultado != QLatin1String("ok") &&
-                        !o.Mensagem.contains(QStringLiteral("pedido foi modificado")))
-                        ++notasRecusadas;
             const double vazao = ok / segundos;
             resumo.PorSegundo[QString::fromLatin1(tipo)] = vazao;
             std::printf("  %-8s %6d done %6.1f/s, %d refused, %d raw lock errors; "
@@ -1452,15 +1675,26 @@ int main(int argc, char** argv) {
         }
         {
             int feitas = 0, recusadas = 0;
-            for (const TOperacao& o : r.Aquecimento) {
-                o.Resultado == QLatin1String("ok") ? ++feitas : ++recusadas;
-                // A warm-up's note refused counts as the run's would.
-                if ((o.Tipo == QLatin1String("nota") || o.Tipo == QLatin1String("pedido")) &&
-                    o.Resultado != QLatin1String("ok") && !o.Mensagem.contains(QStringLiteral("pedido foi modificado")))
-                    ++notasRecusadas;
-            }
+            for (const TOperacao& o : r.Aquecimento) o.Resultado == QLatin1String("ok") ? ++feitas : ++recusadas;
             std::printf("  warm-up before the start, off the clock: %d operations done, %d refused\n", feitas,
                         recusadas);
+        }
+        // Under any load an operation waits or is refused with its reason:
+        // every refusal is a fault of the hour (a note's above all), but for
+        // the order another station billed first, the billing's own refusal
+        // (the cashier picks another). The warm-up's count as the run's.
+        {
+            int recusadasRodada = 0;
+            for (const std::vector<TOperacao>* ops : {&r.Aquecimento, &r.Operacoes})
+                for (const TOperacao& o : *ops) {
+                    if (o.Resultado != QLatin1String("recusa") || Recusa(o)) continue;
+                    if (o.Tipo == QLatin1String("nota") || o.Tipo == QLatin1String("pedido")) ++notasRecusadas;
+                    if (++recusadasRodada <= 5)
+                        std::printf("  FAULT: %s refused at station %d after %.0f ms: %s\n", o.Tipo.toUtf8().constData(),
+                                    o.Estacao, o.Ms, o.Mensagem.left(200).toUtf8().constData());
+                }
+            if (recusadasRodada) std::printf("  %d operations refused under load (faults)\n", recusadasRodada);
+            falhas += recusadasRodada;
         }
         std::printf("  stations' CPU %.1f s of %.0f s x %d (%.0f %%), %d cores; %d faults\n", r.CpuEstacoes, segundos,
                     n, 100 * r.CpuEstacoes / (segundos * n), QThread::idealThreadCount(), r.Falhas);
@@ -1473,12 +1707,14 @@ int main(int argc, char** argv) {
         for (size_t i = 0; i < emExecucao.size() && i < 6; ++i)
             std::printf("    %5.2f  %s\n", double(emExecucao[i].first) / std::max(1, r.Amostras),
                         emExecucao[i].second.toUtf8().constData());
-        std::vector<double> segura, autorizadas, primeiras, seguintes, aquecidas;
+        std::vector<double> segura, autorizadas, esperas, primeiras, seguintes, aquecidas;
         for (const TRetencao& t : r.SeguraAquecimento) (t.Primeira ? primeiras : aquecidas).push_back(t.Preparo);
         for (const auto& [tipo, v] : r.Segura) {
             for (const TRetencao& t : v) (t.Primeira ? primeiras : seguintes).push_back(t.Preparo);
-            std::vector<double> total, gravacao, preparo, commit, envio, sefaz, autorizada;
+            std::vector<double> total, gravacao, preparo, commit, envio, sefaz, autorizada, espera, numero;
             for (const TRetencao& t : v) {
+                espera.push_back(t.Espera);
+                numero.push_back(t.Numero);
                 total.push_back(t.Total);
                 gravacao.push_back(t.Gravacao);
                 preparo.push_back(t.Preparo);
@@ -1494,10 +1730,15 @@ int main(int argc, char** argv) {
                 tipo.toUtf8().constData(), Comparacao::Mediana(total), Comparacao::Mediana(gravacao),
                 Comparacao::Mediana(preparo), Comparacao::Mediana(commit), Percentil(total, 0.99),
                 Comparacao::Mediana(envio), Comparacao::Mediana(sefaz));
-            std::printf("  %-8s a note from its number to authorised: median %.1f ms, p95 %.1f ms\n",
-                        tipo.toUtf8().constData(), Comparacao::Mediana(autorizada), Percentil(autorizada, 0.95));
+            std::printf("  %-8s a note from the clerk's key to authorised on screen: median %.1f ms, p95 %.1f ms, max "
+                        "%.1f ms; of it waiting for its number: median %.1f ms, p95 %.1f ms; from its number to "
+                        "authorised (the operation alone): median %.1f ms, p95 %.1f ms\n",
+                        tipo.toUtf8().constData(), Comparacao::Mediana(espera), Percentil(espera, 0.95),
+                        *std::max_element(espera.begin(), espera.end()), Comparacao::Mediana(numero),
+                        Percentil(numero, 0.95), Comparacao::Mediana(autorizada), Percentil(autorizada, 0.95));
             segura.insert(segura.end(), total.begin(), total.end());
             autorizadas.insert(autorizadas.end(), autorizada.begin(), autorizada.end());
+            esperas.insert(esperas.end(), espera.begin(), espera.end());
         }
         if (!primeiras.empty())
             std::printf(
@@ -1506,7 +1747,13 @@ int main(int argc, char** argv) {
                 Comparacao::Mediana(primeiras), primeiras.size(), Comparacao::Mediana(aquecidas), aquecidas.size(),
                 Comparacao::Mediana(seguintes), seguintes.size());
         resumo.Notas = double(segura.size()) / segundos;
-        resumo.P95Nota = Percentil(autorizadas, 0.95);
+        // A note refused waited too, until its refusal: its wait counts.
+        for (const TOperacao& o : r.Operacoes)
+            if ((o.Tipo == QLatin1String("nota") || o.Tipo == QLatin1String("pedido")) &&
+                o.Resultado != QLatin1String("ok") && !Recusa(o))
+                esperas.push_back(o.Ms);
+        resumo.P95Nota = Percentil(esperas, 0.95);
+        resumo.P95DoNumero = Percentil(autorizadas, 0.95);
         const double fila = emExecucao.empty() ? 0 : double(emExecucao[0].first) / std::max(1, r.Amostras);
         if (!segura.empty())
             std::printf("  notes: %.1f/s authorised, their saves from number to commit %.1f ms median\n",
@@ -1534,10 +1781,11 @@ int main(int argc, char** argv) {
     for (int n : contagens) {
         const std::vector<TResumo>& v = resumos[n];
         const std::vector<TResumo>& b = resumos[base];
-        std::vector<double> notas, p95, razaoNotas, mistura;
+        std::vector<double> notas, p95, p95Numero, razaoNotas, mistura;
         for (size_t i = 0; i < v.size(); ++i) {
             notas.push_back(v[i].Notas);
             p95.push_back(v[i].P95Nota);
+            p95Numero.push_back(v[i].P95DoNumero);
             if (b[i].Notas > 0) razaoNotas.push_back(v[i].Notas / (b[i].Notas / base));
             double log = 0;
             int k = 0;
@@ -1549,9 +1797,11 @@ int main(int argc, char** argv) {
             if (k) mistura.push_back(std::exp(log / k));
         }
         std::printf("%2d stations: notes %s /s; notes %s x one station; each kind alike (geometric mean) %s x one "
-                    "station; p95 of a note %s ms\n",
+                    "station; p95 of a note's whole wait (the clerk's key to authorised on screen) %s ms; p95 from "
+                    "its number to authorised %s ms\n",
                     n, qPrintable(MedianaEFaixa(notas, "%.1f")), qPrintable(MedianaEFaixa(razaoNotas)),
-                    qPrintable(MedianaEFaixa(mistura)), qPrintable(MedianaEFaixa(p95, "%.0f")));
+                    qPrintable(MedianaEFaixa(mistura)), qPrintable(MedianaEFaixa(p95, "%.0f")),
+                    qPrintable(MedianaEFaixa(p95Numero, "%.0f")));
         for (const char* tipo : {"estoque", "baixa", "nota", "pedido"}) {
             if (!tipos.contains(QLatin1String(tipo))) continue;
             std::vector<double> x, razao;
@@ -1576,7 +1826,8 @@ int main(int argc, char** argv) {
                         conexoesLimite, qPrintable(MedianaEFaixa(razao)));
         }
     }
-    std::printf("%d notes refused, but for orders billed first by another station (target 0)\n", notasRecusadas);
+    std::printf("%d notes refused, but for orders billed first by another station (target 0; each a fault)\n",
+                notasRecusadas);
     std::printf("%d faults (target 0)\n", falhas);
     return falhas == 0 ? 0 : 1;
 }

@@ -55,21 +55,18 @@ void Zerar(const fb::ConnectParams& Cp) {
     tra->Commit();
 }
 
-// The numbering service's retry (RepetirEmConflito) on the client library: a
-// conflict is tried again at once up to four times in a row, after that and
-// after a step that gives nothing, a pause growing from 1 to 50 ms; always in
-// the same transaction.
+// The numbering service's retry (RepetirEmConflito) on the client library,
+// for the waiting read-committed transaction both sides use: a conflict is
+// tried again at once, every time (it came after a wait for the holder's
+// commit); after a step that gives nothing, a pause growing from 1 to 50 ms;
+// always in the same transaction.
 int RepetirComoOServico(const std::function<std::optional<int>()>& Passo) {
     unsigned long pausa = 1;
-    int semPausa = 0;
     for (;;) {
         try {
             if (const std::optional<int> valor = Passo()) return *valor;
         } catch (const Firebird::FbException&) {
-            if (semPausa < 4) {
-                ++semPausa;
-                continue;
-            }
+            continue;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(pausa));
         pausa = std::min<unsigned long>(pausa * 2, 50);

@@ -90,7 +90,11 @@ int Repetir(TIBTransaction& Tr, int EsperaMaxima, const char* Falha, Passo&& Ten
             if (prazo.hasExpired()) throw Exception(QString::fromUtf8(Falha));
         } catch (const EIBError& e) {
             if (!Repetivel(e) || prazo.hasExpired()) throw;
-            if (e.IBErrorCode() != GdsNoCurrentRecord && semPausa < kSeguidasSemPausa && Tr.StartedParams().Waits()) {
+            // Read committed and waiting: each conflict came after a wait for
+            // the holder's commit, so the row is free (see RepetirEmConflito).
+            const fb::TransactionParams& modo = Tr.StartedParams();
+            if (e.IBErrorCode() != GdsNoCurrentRecord && modo.Waits() &&
+                (modo.ReadCommitted() || semPausa < kSeguidasSemPausa)) {
                 ++semPausa;
                 continue;
             }
@@ -719,9 +723,13 @@ void VincularSerie(IConsulta& Q, int Serie, int Ambiente) {
 // A transaction that waits meets a conflict only once the other workstation's
 // transaction has ended, so the row is free and it is tried again at once: a
 // pause there only lets a third workstation go first, again and again, under
-// contention. A few conflicts in a row with no wait between them mean the row
-// stays out of reach (a snapshot that cannot see the new version, a nowait
-// transaction): from then on a pause growing to 50 ms keeps it from spinning.
+// contention, until the paused one's wait runs out and its user is refused.
+// A read-committed one is therefore always tried again at once (each of its
+// conflicts was a wait in the engine for a commit). A snapshot that waits is
+// tried again at once a few times; conflicts in a row there, or with no wait
+// at all, mean the row stays out of reach (a snapshot that cannot see the new
+// version, a nowait transaction): from then on a pause growing to 50 ms keeps
+// it from spinning.
 int RepetirEmConflito(TIBTransaction& Tr, int EsperaMaxima, const char* Falha,
                       const std::function<std::optional<int>()>& Passo) {
     return dmSequencias_impl::Repetir(Tr, EsperaMaxima, Falha, Passo);
