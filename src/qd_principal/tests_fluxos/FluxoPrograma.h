@@ -180,6 +180,22 @@ protected:
         QTest::keyClicks(Campo, Texto);
     }
     static void Sair(QWidget* Campo) { QTest::keyClick(Campo, Qt::Key_Tab); }
+
+    // The counter sale's header as a clerk types it: Maria (2), seller 1 and
+    // the CFOP of hand tools whose ICMS was withheld before.
+    template <class TVenda>
+    void CabecalhoDaVendaDeMaria(TVenda* Venda) {
+        Digitar(Venda->edtDest_Remet, QStringLiteral("2"));
+        Sair(Venda->edtDest_Remet);
+        EXPECT_EQ(Venda->edtNomeParticipante->text(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
+        auto* vendedor = Campo<TDBEdit>(Venda, "edtCodVendedor");
+        ASSERT_TRUE(vendedor);
+        Digitar(vendedor, QStringLiteral("1"));
+        Sair(vendedor);
+        Digitar(Venda->edtCFOP, QStringLiteral("5405"));
+        Sair(Venda->edtCFOP);
+        EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    }
     // The moment a user takes between two steps: the program idles, and its
     // idle cycle enables the actions of the window in front.
     void Ocioso() {

@@ -176,17 +176,7 @@ TEST_F(TFluxoProdutoVendido, ANewProductIsSoldOnAnAuthorisedNFeAndBothScreensClo
     auto* venda = Abrir<TfrmEmiNFeSaiVendaSemPedido>("actEmiNFeVendaSemPedido");
     ASSERT_TRUE(venda);
     Passo(QStringLiteral("venda_vazia"));
-    Digitar(venda->edtDest_Remet, QStringLiteral("2"));
-    Sair(venda->edtDest_Remet);
-    EXPECT_EQ(venda->edtNomeParticipante->text(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
-    auto* vendedor = Campo<TDBEdit>(venda, "edtCodVendedor");
-    ASSERT_TRUE(vendedor);
-    Digitar(vendedor, QStringLiteral("1"));
-    Sair(vendedor);
-    // A sale inside the state of goods whose ICMS was withheld before.
-    Digitar(venda->edtCFOP, QStringLiteral("5405"));
-    Sair(venda->edtCFOP);
-    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    ASSERT_NO_FATAL_FAILURE(CabecalhoDaVendaDeMaria(venda));
     Passo(QStringLiteral("cliente"));
 
     Aba(venda->PageControl1, venda->dbgItems);

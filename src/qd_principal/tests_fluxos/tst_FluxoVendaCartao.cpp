@@ -73,16 +73,7 @@ TEST_F(TFluxoVendaCartao, HalfInCashHalfByCardGivesAnAuthorisedNoteACashEntryAnd
     ASSERT_TRUE(Entrar(QStringLiteral("0"), QStringLiteral("admin")));
     auto* venda = Abrir<TfrmEmiNFeSaiVendaSemPedido>("actEmiNFeVendaSemPedido");
     ASSERT_TRUE(venda);
-    Digitar(venda->edtDest_Remet, QStringLiteral("2"));
-    Sair(venda->edtDest_Remet);
-    auto* vendedor = Campo<TDBEdit>(venda, "edtCodVendedor");
-    ASSERT_TRUE(vendedor);
-    Digitar(vendedor, QStringLiteral("1"));
-    Sair(vendedor);
-    // Hand tools whose ICMS was withheld before.
-    Digitar(venda->edtCFOP, QStringLiteral("5405"));
-    Sair(venda->edtCFOP);
-    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    ASSERT_NO_FATAL_FAILURE(CabecalhoDaVendaDeMaria(venda));
 
     Aba(venda->PageControl1, venda->dbgItems);
     Linha(venda, QStringLiteral("100004"), QStringLiteral("3"), QStringLiteral("9,90"));
