@@ -359,12 +359,6 @@ begin
 end^
 set term ; ^
 
--- Customers of the months' notes registered without their town, which the
--- participant record requires: Belo Horizonte, Campinas and Valinhos.
-update CLIENTE set COD_MUNICIPIO = 3106200 where ACODCLIENTE = 22014 and COD_MUNICIPIO is null;
-update CLIENTE set COD_MUNICIPIO = 3509502 where ACODCLIENTE = 28401 and COD_MUNICIPIO is null;
-update CLIENTE set COD_MUNICIPIO = 3556206 where ACODCLIENTE = 28402 and COD_MUNICIPIO is null;
-
 -- The CF-e of the months saved without their lines carry no ICMS (the shop's
 -- receipts are issued under the Simples Nacional rules, CSOSN 102): the
 -- fiscal books read their amount in the "other" column, under the CFOP of a
