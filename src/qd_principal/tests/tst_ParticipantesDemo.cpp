@@ -9,6 +9,7 @@
 
 #include <DateUtils.h>
 #include <Variants.h>
+#include <dmEmpresas.h>
 #include <uEmpresaAtual.h>
 #include <uGeradorSPED.h>
 
