@@ -5,9 +5,9 @@
 -- purchases for resale and of returns with their application texts.
 insert into FORNECEDOR (ACODFORNECEDOR, ARAZAOSOCIAL, AFANTASIA, ATIPO, ATIPOCADASTRO, ACODEMPRESA, COD_PAIS, IND_IE,
                         NNUMERO, PRZ_ENTRG, NCOMISSAO_VAREJO, NCOMISSAO_ATACADO, DCADASTRO, LINATIVO,
-                        NAO_DESTAC_REF_PROD_NFE)
+                        NAO_DESTAC_REF_PROD_NFE, ACIDADE, AUF, COD_MUNICIPIO)
 values (1500, 'FERRAMENTAS TUPÃ INDÚSTRIA E COMÉRCIO LTDA', 'TUPÃ FERRAMENTAS', 'J', 'B', '1', '1058', '9', 0, 1, 0,
-        0, '2025-02-10', 'F', 'T');
+        0, '2025-02-10', 'F', 'T', 'SÃO PAULO', 'SP', '3550308');
 insert into FORNECEDOR (ACODFORNECEDOR, ARAZAOSOCIAL, AFANTASIA, ATIPO, ATIPOCADASTRO, ACPF, ACODEMPRESA, COD_PAIS,
                         IND_IE, NNUMERO, PRZ_ENTRG, NCOMISSAO_VAREJO, NCOMISSAO_ATACADO, AFONE, DCADASTRO, LINATIVO,
                         NAO_DESTAC_REF_PROD_NFE)
@@ -46,10 +46,10 @@ values (1503, '1', 'E', '55', 88601, 'E', '2026-11-28 16:10', 1, 2, 745.25);
 
 insert into VENDEDORES (ACODVENDEDOR, ANOME, AAPELIDO, ATIPO_VENDEDOR, ATIPO, ACPF, AENDERECO, NNUMERO, ABAIRRO,
                         ACIDADE, AUF, ACEP, AFONE, AEMAIL, SEXO, DCADASTRO, NCOMISSAO, NCOMISSAO_PRAZO,
-                        FREQ_PGTO_FATURA, INATIVO, ACODEMPRESA)
+                        FREQ_PGTO_FATURA, INATIVO, ACODEMPRESA, COD_MUNICIPIO)
 values (1500, 'HELENA MARTINS COSTA', 'HELENA', 'C', 'F', '11144477735', 'RUA BARÃO DE JAGUARA', 1200, 'CENTRO',
         'CAMPINAS', 'SP', '13015001', '19987651234', 'helena@example.com.br', 'F', '2025-05-02', 2.5, 1.5, 'Q',
-        'F', '1');
+        'F', '1', '3509502');
 
 update OPERACOES set APLICACAO = 'Compras de mercadorias adquiridas ou recebidas para comercialização dentro do estado.'
 where ACODNATOPE = '1.102';

@@ -15,20 +15,22 @@
 --     forgets the company shows the wrong totals.
 -- Ids from 220001 (notes, orders, titles), customers from 22001.
 
-insert into CLIENTE (ACODCLIENTE, ACODEMPRESA, ANOME, ATIPO, TIPO_CADASTRO, ACIDADE, AUF)
-values (22001, '1', 'SINDICATO DOS COMERCIARIOS DE CAMPINAS', 'J', 'C', 'CAMPINAS', 'SP');
-insert into CLIENTE (ACODCLIENTE, ACODEMPRESA, ANOME, ATIPO, TIPO_CADASTRO, ACIDADE, AUF)
-values (22002, '1', 'ASSOCIACAO DOS SERVIDORES MUNICIPAIS', 'J', 'C', 'VALINHOS', 'SP');
+insert into CLIENTE (ACODCLIENTE, ACODEMPRESA, ANOME, ATIPO, TIPO_CADASTRO, ACIDADE, AUF, COD_MUNICIPIO)
+values (22001, '1', 'SINDICATO DOS COMERCIARIOS DE CAMPINAS', 'J', 'C', 'CAMPINAS', 'SP', '3509502');
+insert into CLIENTE (ACODCLIENTE, ACODEMPRESA, ANOME, ATIPO, TIPO_CADASTRO, ACIDADE, AUF, COD_MUNICIPIO)
+values (22002, '1', 'ASSOCIACAO DOS SERVIDORES MUNICIPAIS', 'J', 'C', 'VALINHOS', 'SP', '3556206');
 insert into CLIENTE (ACODCLIENTE, ACODEMPRESA, ANOME, ATIPO, TIPO_CADASTRO, PARENT_ID, NDESCCONV, ACIDADE, AUF,
                      COD_MUNICIPIO)
 values (22011, '1', 'ANTONIO CARLOS PEREIRA', 'F', 'N', 22001, 5, 'CAMPINAS', 'SP', '3509502');
 insert into CLIENTE (ACODCLIENTE, ACODEMPRESA, ANOME, ATIPO, TIPO_CADASTRO, PARENT_ID, NDESCCONV, ACIDADE, AUF,
                      COD_MUNICIPIO)
-values (22012, '1', 'BEATRIZ D''ÁVILA RAMOS', 'F', 'N', 22001, 10, 'SUMARE', 'SP', '3552403');
-insert into CLIENTE (ACODCLIENTE, ACODEMPRESA, ANOME, ATIPO, TIPO_CADASTRO, PARENT_ID, NDESCCONV, ACIDADE, AUF)
-values (22013, '1', 'CLAUDIO MENDES FARIA', 'F', 'N', 22002, null, 'VALINHOS', 'SP');
-insert into CLIENTE (ACODCLIENTE, ACODEMPRESA, ANOME, ATIPO, TIPO_CADASTRO, PARENT_ID, NDESCCONV, ACIDADE, AUF)
-values (22014, '1', 'DENISE OLIVEIRA LOPES', 'F', 'N', 22002, 8, 'BELO HORIZONTE', 'MG');
+values (22012, '1', 'BEATRIZ D''ÁVILA RAMOS', 'F', 'N', 22001, 10, 'SUMARÉ', 'SP', '3552403');
+insert into CLIENTE (ACODCLIENTE, ACODEMPRESA, ANOME, ATIPO, TIPO_CADASTRO, PARENT_ID, NDESCCONV, ACIDADE, AUF,
+                     COD_MUNICIPIO)
+values (22013, '1', 'CLAUDIO MENDES FARIA', 'F', 'N', 22002, null, 'VALINHOS', 'SP', '3556206');
+insert into CLIENTE (ACODCLIENTE, ACODEMPRESA, ANOME, ATIPO, TIPO_CADASTRO, PARENT_ID, NDESCCONV, ACIDADE, AUF,
+                     COD_MUNICIPIO)
+values (22014, '1', 'DENISE OLIVEIRA LOPES', 'F', 'N', 22002, 8, 'BELO HORIZONTE', 'MG', '3106200');
 
 set term ^ ;
 execute block
@@ -46,6 +48,7 @@ as
   declare variable nome varchar(55) character set ISO8859_1;
   declare variable cidade varchar(40) character set ISO8859_1;
   declare variable uf char(2) character set ISO8859_1;
+  declare variable municipio varchar(8) character set ISO8859_1;
   declare variable status char(1) character set ISO8859_1;
   declare variable produto varchar(14) character set ISO8859_1;
   declare variable unidade varchar(6) character set ISO8859_1;
@@ -82,7 +85,8 @@ begin
         status = iif(mod(n, 17) = 0, 'C', iif(mod(n, 23) = 0, 'T', 'E'));
         estacao = decode(mod(n, 3), 0, 1, 1, 3, 11);
         cliente = iif(mod(n, 5) = 0, 22011 + mod(n / 5, 4), decode(mod(n, 3), 0, 2, 1, 1451, 18800));
-        select anome, acidade, auf from cliente where acodcliente = :cliente into :nome, :cidade, :uf;
+        select anome, acidade, auf, cod_municipio from cliente where acodcliente = :cliente
+          into :nome, :cidade, :uf, :municipio;
         pedido = null;
         if (mod(n, 2) = 0) then
         begin
@@ -93,11 +97,11 @@ begin
                   iif(mod(:n, 3) = 0, '03', '01'), :vendedor, 0);
         end
         insert into notas (id, acodempresa, tipo, tipo_nota_id, modelo, serie, documento, astatus, emitida, fin_nfe,
-                           dentsaid, dvenda, acodcliente, anomecliente, acidade, auf, acodvendedor, acodcorretor,
-                           sestacao, pedido_id, cfop, ag_marc_precos, valor_contabil, valor_frete, outras_despesas,
-                           nvalordesc, ntotdescit)
+                           dentsaid, dvenda, acodcliente, anomecliente, acidade, auf, cod_municipio, acodvendedor,
+                           acodcorretor, sestacao, pedido_id, cfop, ag_marc_precos, valor_contabil, valor_frete,
+                           outras_despesas, nvalordesc, ntotdescit)
         values (:nota, '1', 'S', 1, '55', '1', :nota - 200000, :status, 'T', '1', :dia, :dia, :cliente, :nome,
-                :cidade, :uf, :vendedor, iif(mod(:n, 4) = 0, 1500, null), :estacao, :pedido, '5102', 'F', 0,
+                :cidade, :uf, :municipio, :vendedor, iif(mod(:n, 4) = 0, 1500, null), :estacao, :pedido, '5102', 'F', 0,
                 iif(mod(:n, 6) = 0, 15, 0), 0, 0, 0);
         total = 0;
         l = 1;
@@ -174,10 +178,10 @@ begin
       select coalesce(nprecovenda, 0), coalesce(nprecocusto, 0) from produtos
        where acodempresa = '2' and acodproduto = '950002' into :preco, :custo;
       insert into notas (id, acodempresa, tipo, tipo_nota_id, modelo, serie, documento, astatus, emitida, fin_nfe,
-                         dentsaid, dvenda, acodcliente, anomecliente, acidade, auf, acodvendedor, cfop,
-                         ag_marc_precos, valor_contabil, valor_frete, outras_despesas, nvalordesc, ntotdescit)
+                         dentsaid, dvenda, acodcliente, anomecliente, acidade, auf, cod_municipio, acodvendedor,
+                         cfop, ag_marc_precos, valor_contabil, valor_frete, outras_despesas, nvalordesc, ntotdescit)
       values (:nota, '2', 'S', 1, '55', '1', :nota - 200000, 'E', 'T', '1', :dia, :dia, 2,
-              'MARIA APARECIDA DOS SANTOS', 'CAMPINAS', 'SP', 5, '5102', 'F', :qtde * :preco, 0, 0, 0, 0);
+              'MARIA APARECIDA DOS SANTOS', 'CAMPINAS', 'SP', '3509502', 5, '5102', 'F', :qtde * :preco, 0, 0, 0, 0);
       insert into notas_items (nota_id, item_id, acodempresa, acodproduto, aunidade, nunid_trans, astatus, cfop, nqtde,
                                npreco, nprecocusto, npercdesc, nvalordesc, nsubtotal, nvalorliquido, vr_liq, nvaloripi,
                                vr_frete, vr_frete_ct, vr_icms_st, vr_seguro, vr_despesas)

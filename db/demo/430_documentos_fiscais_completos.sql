@@ -359,11 +359,14 @@ begin
 end^
 set term ; ^
 
--- Customers of the months' notes registered without their town, which the
--- participant record requires: Belo Horizonte, Campinas and Valinhos.
-update CLIENTE set COD_MUNICIPIO = 3106200 where ACODCLIENTE = 22014 and COD_MUNICIPIO is null;
-update CLIENTE set COD_MUNICIPIO = 3509502 where ACODCLIENTE = 28401 and COD_MUNICIPIO is null;
-update CLIENTE set COD_MUNICIPIO = 3556206 where ACODCLIENTE = 28402 and COD_MUNICIPIO is null;
+-- A note copies its party's town with the town's IBGE code: the notes typed
+-- with the town alone take the code of that town of the cities table, the
+-- name written with or without its accents.
+update NOTAS n set n.COD_MUNICIPIO = (
+  select first 1 c.CIDADE_COD_IBGE from CIDADE c join REGIOES r on (r.ACODUF = c.UF_COD_IBGE)
+  where r.AUF = n.AUF and cast(c.CIDADE_DESCRICAO as varchar(72) character set UTF8) collate UNICODE_CI_AI =
+        cast(trim(n.ACIDADE) as varchar(72) character set UTF8))
+where n.ACODEMPRESA in ('1', '2') and trim(coalesce(n.ACIDADE, '')) <> '' and trim(coalesce(n.COD_MUNICIPIO, '')) = '';
 
 -- The CF-e of the months saved without their lines carry no ICMS (the shop's
 -- receipts are issued under the Simples Nacional rules, CSOSN 102): the
