@@ -48,9 +48,9 @@ protected:
     // for a company without settings; 0 when neither has one.
     int AmbienteDaEmpresa(const QString& Empresa, const char* Coluna) {
         for (const QString& e : {Empresa, QStringLiteral("1")}) {
-            const QString a = Linhas(QStringLiteral("select %1 from tabparam where acodempresa = :e")
-                                         .arg(QLatin1String(Coluna)),
-                                     {{QStringLiteral("e"), e}});
+            const QString a =
+                Linhas(QStringLiteral("select %1 from tabparam where acodempresa = :e").arg(QLatin1String(Coluna)),
+                       {{QStringLiteral("e"), e}});
             if (!a.isEmpty()) return a.toInt();
         }
         return 0;
