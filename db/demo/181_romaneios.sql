@@ -1,7 +1,8 @@
 -- The packing slips in the demo store: the lock installation service (a
 -- type "3" service, with no ICMS) and a service order of Maria settled and
 -- waiting for its services' packing slip (number 18100), its goods line
--- invoiced apart; the packing-slip counter at 120.
+-- invoiced apart; the packing-slip counter at 120 (999_numeracao.sql then
+-- moves it past the demo's own slips).
 insert into PRODUTOS (ID, ACODEMPRESA, ACODPRODUTO, ADESCRICAO, TIPOPRODUTO, AUNIDADE, AREFERENCIA, ACODBARRAS,
                       NPRECOVENDA, ALEGENDAALIQUOTA, APOSICAOALIQUOTA, LBALANCO, UPDATED, NISS)
 values (18100, '1', '181001', 'INSTALACAO DE FECHADURA', '3', 'UN', 'SRV-FECH', null, 85.00, 'F', '00', 'F', 'F',

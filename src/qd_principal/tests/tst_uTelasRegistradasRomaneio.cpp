@@ -104,7 +104,10 @@ TEST_F(TTelasRomaneioTest, EveryCounterDialogOpensFromItsAction) {
         EXPECT_EQ(nome, QLatin1String(c.Tela));
         EXPECT_EQ(titulo, QString::fromUtf8(c.Titulo));
         if (nome == QLatin1String("frmDlgAlterarNumeracaoRomaneio")) {
-            EXPECT_EQ(romaneio, QStringLiteral("120"));
+            // The company's counter, past the demo's own slips.
+            EXPECT_EQ(romaneio,
+                      Linhas(QStringLiteral("select ult_romaneio from ultimos_numeros where acodempresa = '1'")));
+            EXPECT_GT(romaneio.toInt(), 120);
         }
     }
 }

@@ -1,8 +1,8 @@
 // The README's "a shop's day", followed step by step in its order on the demo
 // as run.sh ships it (only the fake SEFAZ, its certificate and the temporary
 // folders are the test's): the administrator logs on by the keyboard alone,
-// sets the NF-e numbering past the fake SEFAZ's scripted numbers, sells at
-// the counter by the demo's barcode, invoices order 16100, takes back Maria's
+// sells at the counter by the demo's barcode (its note numbered past the
+// demo's own, with no numbering set by hand), invoices order 16100, takes back Maria's
 // paint of NF-e 2881, brings a supplier's XML in, settles receivable 000102
 // into the shop's cash, invoices DAV 16105 and sends its boleto to the bank,
 // pays bill 60445 from the Banco do Brasil account, reads the bank's return
@@ -15,7 +15,6 @@
 
 #include <dmConfig.h>
 #include <fmCartaCorrecao.h>
-#include <fmDlgAlterarNumeracaoNFe.h>
 #include <fmConPagamentos.h>
 #include <fmConRecebimentos.h>
 #include <fmDlgLeituraArqRetorno.h>
@@ -54,23 +53,12 @@ TEST_F(TFluxoDiaTest, TheReadmesDayEndsAtEveryStep) {
     Passo(QStringLiteral("janela_principal"));
     const QStringList chavesAntes = Chaves();
 
-    // 0. The NF-e numbering past the fake SEFAZ's scripted numbers: the last
-    // number used set to 100, confirmed.
-    {
-        QdTeste::TModalRoteirizado numeracao;
-        numeracao.Esperar([&](TForm& F) {
-            auto& d = dynamic_cast<TfrmDlgAlterarNumeracaoNFe&>(F);
-            Digitar(d.edtUltNum, QStringLiteral("100"));
-            Passo(QStringLiteral("numeracao"), F);
-            Caixas.Responder(IDYES);
-            QTest::mouseClick(d.findChild<TztButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
-            return int(d.ModalResult());
-        });
-        EXPECT_TRUE(MainFormController->Acao(QStringLiteral("actAlterarNumeracaoNFe"))->Execute());
-        ASSERT_EQ(numeracao.Executados(), 1);
-        EXPECT_EQ(Caixas.Ultima().Texto, QString::fromUtf8("Alteração realizada com sucesso"));
-        Caixas.Limpar();
-    }
+    // The greatest number the demo's own NF-e use in series 1: the day's first
+    // note takes the next, as a shop's counter would give it.
+    const int maiorDaSerie = Linhas(QStringLiteral("select max(documento) from notas where modelo = '55' and "
+                                                   "emitida = 'T' and trim(leading '0' from serie) = '1'"))
+                                 .toInt();
+    ASSERT_GT(maiorDaSerie, 18);
 
     // 1. A counter sale: Maria, the seller, the CFOP of goods whose ICMS was
     // withheld before; the barcode on the items' page (F8); the cash on the
@@ -126,8 +114,9 @@ TEST_F(TFluxoDiaTest, TheReadmesDayEndsAtEveryStep) {
     QString chaveVenda;
     for (const QString& c : chavesVenda)
         if (!chavesAntes.contains(c)) chaveVenda = c.trimmed();
-    // Number 101 of series 1 (the key's digits 26 to 34).
-    EXPECT_EQ(chaveVenda.mid(22, 3) + u'|' + chaveVenda.mid(25, 9), QStringLiteral("001|000000101"));
+    // The next number of series 1 (the key's digits 23 to 34).
+    EXPECT_EQ(chaveVenda.mid(22, 3) + u'|' + chaveVenda.mid(25, 9),
+              QStringLiteral("001|%1").arg(maiorDaSerie + 1, 9, 10, QChar(u'0')));
     EXPECT_EQ(Linhas(QStringLiteral("select list(trim(i.acodproduto)) from notas_items i join notas n on n.id = "
                                     "i.nota_id where n.chave_acesso = :c"),
                      {{QStringLiteral("c"), chaveVenda}}),
