@@ -66,16 +66,7 @@ TEST_F(TFluxoDiaTest, TheReadmesDayEndsAtEveryStep) {
     auto* venda = Abrir<TfrmEmiNFeSaiVendaSemPedido>("actEmiNFeVendaSemPedido");
     ASSERT_TRUE(venda);
     Passo(QStringLiteral("venda_vazia"));
-    Digitar(venda->edtDest_Remet, QStringLiteral("2"));
-    Sair(venda->edtDest_Remet);
-    EXPECT_EQ(venda->edtNomeParticipante->text(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
-    auto* vendedor = Campo<TDBEdit>(venda, "edtCodVendedor");
-    ASSERT_TRUE(vendedor);
-    Digitar(vendedor, QStringLiteral("1"));
-    Sair(vendedor);
-    Digitar(venda->edtCFOP, QStringLiteral("5405"));
-    Sair(venda->edtCFOP);
-    EXPECT_TRUE(Caixas.Caixas().isEmpty()) << Caixas.Ultima().Texto.toStdString();
+    ASSERT_NO_FATAL_FAILURE(CabecalhoDaVendaDeMaria(venda));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
     ASSERT_EQ(venda->PageControl1->currentWidget(), venda->tsItens);
     venda->dbgItems->setFocus();
