@@ -16,7 +16,11 @@
 #include <SysUtils.h>
 #include <Variants.h>
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 TContas* Contas = nullptr;
+int IdadeSaldoAbandonado = 60;
 
 namespace dmContas_impl {
 
@@ -68,6 +72,83 @@ QString CondicaoTipos(int Tipos) {
     if (Tipos & 1) Letras << QStringLiteral("'G'");
     if (Letras.isEmpty()) return {};
     return QStringLiteral("tipo in (") + Letras.join(u',') + QStringLiteral(")");
+}
+
+// ---- Balances moved ahead of the save ------------------------------------------------------------------------
+//
+// See CONTAS_RESERVAS in the schema: the balance moves in a short
+// transaction of its own, with the amount's row; the caller's transaction
+// deletes the row. The amount goes back to the balance by whoever deletes
+// the row otherwise: the caller's rollback (TIBTransaction::OnUndo) or, for
+// a station that died, the next movement of the account.
+
+std::unique_ptr<TIBSQL> NaTransacao(TIBDatabase& Db, TIBTransaction& Tr, const char* Sql) {
+    auto q = std::make_unique<TIBSQL>();
+    q->SetDatabase(&Db);
+    q->SetTransaction(&Tr);
+    q->SQL().SetText(QString::fromLatin1(Sql));
+    return q;
+}
+
+// Takes the reservation's amount off its account, once: nothing when its row
+// is gone (the movement was committed, or given back already) or held by a
+// save still running. Idade > 0: only a row at least that many seconds old.
+bool DevolverReservaSaldo(TIBDatabase& Db, qint64 Reserva, int Idade) {
+    const QDeadlineTimer prazo(EsperaRegistroOcupado);
+    unsigned long pausa = 1;
+    for (;;) {
+        TIBTransaction p;
+        p.SetDefaultDatabase(&Db);
+        p.Params().SetText(QStringLiteral("read_committed\nrec_version\nnowait\nno_auto_undo"));
+        p.StartTransaction();
+        bool apagada = false;
+        try {
+            auto apagar = NaTransacao(
+                Db, p,
+                Idade > 0 ? "delete from contas_reservas where transacao = :transacao and reservado_em < "
+                            "dateadd(-cast(:idade as integer) second to localtimestamp) returning conta_id, valor"
+                          : "delete from contas_reservas where transacao = :transacao returning conta_id, valor");
+            apagar->ParamByName(QStringLiteral("transacao")).SetAsLargeInt(Reserva);
+            if (Idade > 0) apagar->ParamByName(QStringLiteral("idade")).SetAsInteger(Idade);
+            apagar->ExecQuery();
+            if (apagar->RowsAffected() != 1) {
+                p.Commit();
+                return false;
+            }
+            apagada = true;
+            auto voltar = NaTransacao(Db, p, "update contas set saldo = saldo - :valor where id = :id");
+            voltar->ParamByName(QStringLiteral("valor")).SetAsBCD(apagar->FieldByName(QStringLiteral("VALOR")).AsCurrency());
+            voltar->ParamByName(QStringLiteral("id")).SetAsInteger(apagar->FieldByName(QStringLiteral("CONTA_ID")).AsInteger());
+            voltar->ExecQuery();
+            p.Commit();
+            return true;
+        } catch (const EIBError& e) {
+            if (p.InTransaction()) p.Rollback();
+            if (!e.IsLockConflict()) throw;
+            // Its row held: the save that moved it is still running.
+            if (!apagada) return false;
+            // The account held a moment by another station's movement.
+            if (prazo.hasExpired()) throw;
+        } catch (...) {
+            if (p.InTransaction()) p.Rollback();
+            throw;
+        }
+        QThread::msleep(pausa);
+        pausa = std::min<unsigned long>(pausa * 2, 20);
+    }
+}
+
+// The amounts that stations which died left moved into the account.
+void DevolverAbandonadas(TIBDatabase& Db, TIBTransaction& Tr, int Conta) {
+    auto q = NaTransacao(Db, Tr,
+                         "select transacao from contas_reservas where conta_id = :conta and reservado_em < "
+                         "dateadd(-cast(:idade as integer) second to localtimestamp)");
+    q->ParamByName(QStringLiteral("conta")).SetAsInteger(Conta);
+    q->ParamByName(QStringLiteral("idade")).SetAsInteger(IdadeSaldoAbandonado);
+    QList<qint64> reservas;
+    for (q->ExecQuery(); !q->Eof(); q->Next()) reservas << q->FieldByName(QStringLiteral("TRANSACAO")).AsLargeInt();
+    q->Close();
+    for (const qint64 r : reservas) DevolverReservaSaldo(Db, r, IdadeSaldoAbandonado);
 }
 
 }  // namespace dmContas_impl
@@ -225,7 +306,7 @@ void TContas::SubtrairSaldo(Currency Valor) {
         throw EContaError(QString::fromUtf8("A conta está bloqueada. Motivo: ") + GetMotivo());
     AlterarSaldo(
         ComandoGuardado(FSubtrairSaldo, "update contas set saldo = saldo - :valor where id = :id returning saldo"),
-        Valor);
+        Valor, -1);
 }
 
 void TContas::SomarSaldo(Currency Valor) {
@@ -234,7 +315,8 @@ void TContas::SomarSaldo(Currency Valor) {
         throw EContaError(QStringLiteral("A conta ") + GetNome() + QString::fromUtf8(" está bloqueada. Motivo: ") +
                           GetMotivo());
     AlterarSaldo(
-        ComandoGuardado(FSomarSaldo, "update contas set saldo = saldo + :valor where id = :id returning saldo"), Valor);
+        ComandoGuardado(FSomarSaldo, "update contas set saldo = saldo + :valor where id = :id returning saldo"), Valor,
+        1);
 }
 
 void TContas::AjustarSaldosTransferencia(TContas& Destino, Currency Valor) {
@@ -528,21 +610,83 @@ TIBSQL& TContas::ComandoGuardado(std::unique_ptr<TIBSQL>& Comando, const char* S
     return *Comando;
 }
 
-Currency TContas::AlterarSaldo(TIBSQL& Comando, Currency Valor) {
+Currency TContas::AlterarSaldo(TIBSQL& Comando, Currency Valor, int Sinal) {
     const Currency Quantia = Centavos(Valor);
     ValidarValor(Quantia);
-    Comando.ParamByName(QStringLiteral("valor")).SetAsBCD(Quantia);
-    Comando.ParamByName(QStringLiteral("id")).SetAsInteger(GetID());
     // Every settlement of the shop credits the same cash account: wait for
     // the station holding its row rather than show the engine's conflict.
-    AlterarRegistroDisputado(
-        *Ctx.Transaction,
-        QStringLiteral("Outra estação está alterando o saldo da conta %1. Tente novamente.").arg(GetNome().trimmed()),
-        [&] { Comando.ExecQuery(); });
-    const Currency NovoSaldo = Comando.FieldByName(QStringLiteral("SALDO")).AsCurrency();
-    ValidarSaldo(NovoSaldo);
+    const QString recusa =
+        QStringLiteral("Outra estação está alterando o saldo da conta %1. Tente novamente.").arg(GetNome().trimmed());
+    Currency NovoSaldo;
+    if (SaldoAdiantavel()) {
+        NovoSaldo = ReservarSaldo(Sinal < 0 ? -Quantia : Quantia, recusa);
+    } else {
+        Comando.ParamByName(QStringLiteral("valor")).SetAsBCD(Quantia);
+        Comando.ParamByName(QStringLiteral("id")).SetAsInteger(GetID());
+        AlterarRegistroDisputado(*Ctx.Transaction, recusa, [&] { Comando.ExecQuery(); });
+        NovoSaldo = Comando.FieldByName(QStringLiteral("SALDO")).AsCurrency();
+        ValidarSaldo(NovoSaldo);
+    }
     qryDados.Refresh();
     return NovoSaldo;
+}
+
+// A read-committed transaction with no undo log (a session's) sees the
+// short transaction's balance and gives it back on its rollback; one that
+// has changed the account's row itself would wait for itself.
+bool TContas::SaldoAdiantavel() {
+    TIBTransaction& tr = *Ctx.Transaction;
+    if (!tr.InTransaction()) tr.StartTransaction();
+    const fb::TransactionParams& modo = tr.StartedParams();
+    if (!modo.ReadCommitted() || modo.AutoUndo()) return false;
+    auto propria = Comando(QStringLiteral(
+        "select 1 from contas where id = :id and rdb$record_version = current_transaction"));
+    propria->ParamByName(QStringLiteral("id")).SetAsInteger(GetID());
+    propria->ExecQuery();
+    return propria->Eof();
+}
+
+// The balance moved by Delta and committed at once with the amount's row,
+// which the caller's transaction then deletes: the account's row is held
+// for that short commit, not for the caller's whole save.
+Currency TContas::ReservarSaldo(Currency Delta, const QString& Recusa) {
+    TIBDatabase& db = *Ctx.Database;
+    TIBTransaction& tr = *Ctx.Transaction;
+    DevolverAbandonadas(db, tr, GetID());
+    TIBTransaction curta;
+    curta.SetDefaultDatabase(&db);
+    curta.Params().SetText(ParametrosSessaoDisputada());
+    curta.StartTransaction();
+    qint64 reserva = 0;
+    Currency novo;
+    try {
+        auto reservar = NaTransacao(db, curta,
+                                    "insert into contas_reservas (transacao, conta_id, valor, reservado_em) values "
+                                    "(current_transaction, :conta, :valor, localtimestamp) returning transacao");
+        reservar->ParamByName(QStringLiteral("conta")).SetAsInteger(GetID());
+        reservar->ParamByName(QStringLiteral("valor")).SetAsBCD(Delta);
+        reservar->ExecQuery();
+        reserva = reservar->FieldByName(QStringLiteral("TRANSACAO")).AsLargeInt();
+        auto mover = NaTransacao(db, curta, "update contas set saldo = saldo + :valor where id = :id returning saldo");
+        mover->ParamByName(QStringLiteral("valor")).SetAsBCD(Delta);
+        mover->ParamByName(QStringLiteral("id")).SetAsInteger(GetID());
+        AlterarRegistroDisputado(curta, Recusa, [&] { mover->ExecQuery(); });
+        novo = mover->FieldByName(QStringLiteral("SALDO")).AsCurrency();
+        ValidarSaldo(novo);
+        curta.Commit();
+    } catch (...) {
+        if (curta.InTransaction()) curta.Rollback();
+        throw;
+    }
+    tr.OnUndo([reserva](TIBDatabase& Banco) { DevolverReservaSaldo(Banco, reserva, 0); });
+    auto usar = Comando(QStringLiteral("delete from contas_reservas where transacao = :transacao"));
+    usar->ParamByName(QStringLiteral("transacao")).SetAsLargeInt(reserva);
+    usar->ExecQuery();
+    if (usar->RowsAffected() != 1)
+        throw EContaError(QString::fromUtf8("O valor movido na conta %1 foi devolvido ao saldo antes do fim da "
+                                            "operação. Tente novamente.")
+                              .arg(GetNome().trimmed()));
+    return novo;
 }
 
 void TContas::Movimentar(bool Debito, const QString& Descricao, int Usuario, Currency Valor, TDateTime DataHora,

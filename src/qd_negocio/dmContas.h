@@ -147,7 +147,11 @@ private:
     // Sql's statement kept by the object in Comando, made at its first use:
     // a batch moving accounts many times parses each text once.
     TIBSQL& ComandoGuardado(std::unique_ptr<TIBSQL>& Comando, const char* Sql);
-    Currency AlterarSaldo(TIBSQL& Comando, Currency Valor);
+    // Comando moves the balance in the caller's transaction, when the amount
+    // cannot move ahead of it (see SaldoAdiantavel); Sinal is its direction.
+    Currency AlterarSaldo(TIBSQL& Comando, Currency Valor, int Sinal);
+    bool SaldoAdiantavel();
+    Currency ReservarSaldo(Currency Delta, const QString& Recusa);
     void Movimentar(bool Debito, const QString& Descricao, int Usuario, Currency Valor, TDateTime DataHora,
                     const QVariant& FormaPgto, const QVariant& Categoria);
     void Vincular(const QString& Coluna, int Codigo);
@@ -164,3 +168,9 @@ public:
 
 // The process-wide financial accounts, owned by the start-up module (Tdm1).
 extern TContas* Contas;
+
+// Seconds after which an amount moved into a balance by a save that no
+// longer runs, and that no rollback gave back (its station died, or lost its
+// connection first), is taken off the balance by the account's next
+// movement. Process-wide; tests shorten it.
+extern int IdadeSaldoAbandonado;

@@ -182,6 +182,120 @@ TEST_F(TContasSessaoTest, AccountHeldByAnotherStationIsWaitedForThenRefused) {
     EXPECT_EQ(Historico(Id), QStringList{QStringLiteral("R|10,00||RC 1")});
 }
 
+// A save holds the account's row only for the short commit of its balance:
+// another station's movement of the same account goes on meanwhile, and
+// whatever each save's end, the balance is the opening one plus the history
+// committed, with no amount left moved ahead.
+TEST_F(TContasSessaoTest, AMovementDoesNotHoldTheAccountUntilTheSaveEnds) {
+    const int espera = EsperaRegistroOcupado;
+    const auto restaurar = qScopeGuard([espera] { EsperaRegistroOcupado = espera; });
+    EsperaRegistroOcupado = 300;
+    const struct {
+        const char* Caso;
+        bool PrimeiraConfirma;
+        Currency Saldo;
+        QStringList Historico;
+    } casos[] = {
+        {"the first save committed after the second", true, Currency(135),
+         {QStringLiteral("D|-15,00||SAQUE 2"), QStringLiteral("R|50,00||RC 1")}},
+        {"the first save rolled back", false, Currency(85), {QStringLiteral("D|-15,00||SAQUE 2")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        const int Id = NovaConta({.Nome = QStringLiteral("CAIXA GERAL"), .Saldo = 100});
+        Contas.FindByKey(Id);
+        Contas.Creditar(QStringLiteral("RC 1"), 0, 50, Now(), QVariant(), QVariant());
+        {
+            IConnectionSessionPtr outra = NovaSessaoIniciada();
+            TContas segunda(nullptr, outra->Contexto());
+            segunda.Direito = QStringLiteral("CONTAS");
+            segunda.FindByKey(Id);
+            segunda.Debitar(QStringLiteral("SAQUE 2"), 0, 15, Now(), QVariant(), QVariant());
+            EXPECT_EQ(Currency(segunda.GetSaldo()), Currency(135)) << "the first save's amount is counted";
+            outra->Commit();
+        }
+        if (c.PrimeiraConfirma)
+            Sessao->Commit();
+        else
+            Sessao->Rollback();
+        EXPECT_EQ(SaldoGravado(Id), c.Saldo);
+        QStringList historico = Historico(Id);
+        historico.sort();
+        EXPECT_EQ(historico, c.Historico);
+        EXPECT_EQ(Valor(QStringLiteral("select count(*) from contas_reservas")), QStringLiteral("0"));
+        Sessao->StartTransaction();
+    }
+}
+
+// What a station that died leaves: its amount moved into the balance, its
+// row no save holds. Once older than the age, the account's next movement
+// takes it off; one moved a moment ago (its save is about to take it) and
+// one a running save holds stay.
+TEST_F(TContasSessaoTest, AnAmountLeftByAStationThatDiedIsTakenOffTheBalance) {
+    const int idade = IdadeSaldoAbandonado;
+    const auto restaurar = qScopeGuard([idade] { IdadeSaldoAbandonado = idade; });
+    IdadeSaldoAbandonado = 60;
+    const int Id = NovaConta({.Nome = QStringLiteral("CAIXA GERAL"), .Saldo = 100});
+    const int Outra = NovaConta({.Nome = QStringLiteral("BANCO"), .Saldo = 100});
+    const auto deixar = [&](qint64 Transacao, int Conta, double Valor, int SegundosAtras) {
+        Executar(QStringLiteral("insert into contas_reservas (transacao, conta_id, valor, reservado_em) values (:t, "
+                                ":c, :v, dateadd(-cast(:s as integer) second to localtimestamp))"),
+                 {{QStringLiteral("t"), Transacao}, {QStringLiteral("c"), Conta}, {QStringLiteral("v"), Valor},
+                  {QStringLiteral("s"), SegundosAtras}});
+        Executar(QStringLiteral("update contas set saldo = saldo + :v where id = :c"),
+                 {{QStringLiteral("c"), Conta}, {QStringLiteral("v"), Valor}});
+    };
+    deixar(1, Id, 50, 120);     // its station died two minutes ago
+    deixar(2, Id, -20, 120);    // a debit, its station died too
+    deixar(3, Id, 7, 0);        // moved just now by a running save
+    deixar(4, Id, 30, 120);     // old, but a running save holds it
+    deixar(5, Outra, 40, 120);  // another account's: its own next movement's
+    QdTeste::TEstacaoOcupando salvando(Parametros(),
+                                       QStringLiteral("delete from contas_reservas where transacao = 4"));
+    Contas.FindByKey(Id);
+    Contas.Creditar(QStringLiteral("RC 1"), 0, 10, Now(), QVariant(), QVariant());
+    EXPECT_EQ(Currency(Contas.GetSaldo()), Currency(100 + 7 + 30 + 10));
+    Sessao->Commit();
+    EXPECT_EQ(SaldoGravado(Id), Currency(147));
+    EXPECT_EQ(SaldoGravado(Outra), Currency(140));
+    EXPECT_EQ(Valor(QStringLiteral("select list(transacao) from (select transacao from contas_reservas order by 1)")),
+              QStringLiteral("3,4,5"));
+    Sessao->StartTransaction();
+}
+
+// A transaction that has itself changed the account's row moves its
+// balance in that transaction (a short one of its own would wait for it);
+// so does one with an undo log, whose rollback could not give it back.
+TEST_F(TContasSessaoTest, ATransactionHoldingTheAccountMovesItsBalanceItself) {
+    const int espera = EsperaRegistroOcupado;
+    const auto restaurar = qScopeGuard([espera] { EsperaRegistroOcupado = espera; });
+    EsperaRegistroOcupado = 300;
+    const int Id = NovaConta({.Nome = QStringLiteral("CAIXA GERAL"), .Saldo = 100});
+    TIBSQL nome;
+    nome.SetDatabase(Sessao->Contexto().Database);
+    nome.SetTransaction(Sessao->Contexto().Transaction);
+    nome.SQL().SetText(QStringLiteral("update contas set motivo = 'CONFERIDA' where id = :id"));
+    nome.ParamByName(QStringLiteral("id")).SetAsInteger(Id);
+    nome.ExecQuery();
+    Contas.FindByKey(Id);
+    Contas.Creditar(QStringLiteral("RC 1"), 0, 10, Now(), QVariant(), QVariant());
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from contas_reservas")), QStringLiteral("0"));
+    EXPECT_EQ(SaldoGravado(Id), Currency(100)) << "moved ahead of its transaction";
+    Sessao->Rollback();
+    EXPECT_EQ(SaldoGravado(Id), Currency(100));
+
+    IConnectionSessionPtr comUndo = Connection->NovaSessao(QStringLiteral("read_committed\nrec_version\nwait\nlock_timeout=1"));
+    comUndo->StartTransaction();
+    TContas contas(nullptr, comUndo->Contexto());
+    contas.Direito = QStringLiteral("CONTAS");
+    contas.FindByKey(Id);
+    contas.Creditar(QStringLiteral("RC 2"), 0, 10, Now(), QVariant(), QVariant());
+    EXPECT_EQ(SaldoGravado(Id), Currency(100)) << "moved ahead of its transaction";
+    comUndo->Rollback();
+    EXPECT_EQ(SaldoGravado(Id), Currency(100));
+    Sessao->StartTransaction();
+}
+
 TEST_F(TContasSessaoTest, NegativeBalanceIsRefusedBeforeTheLimitIsLookedAt) {
     Contas.FindByKey(NovaConta({.Saldo = 100, .PermiteNegativo = false, .Limite = 500, .CheckLimite = true}));
     EXPECT_TRUE(QdTeste::Lanca<EContaError>(
