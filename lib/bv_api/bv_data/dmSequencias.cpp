@@ -12,12 +12,15 @@
 #include <uAppCoreLogger.h>
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QVarLengthArray>
 #include <QThread>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <vector>
@@ -409,8 +412,84 @@ std::optional<int> RetomarNumero(TIBDatabase& Db, TIBTransaction& Tr, const TCon
     return std::nullopt;
 }
 
-// The counter moved on by one and the number's row written, committed at
-// once. The wait for another station is only for that short transaction.
+// ---- Numbers a busy station keeps ahead ----------------------------------------------------------------------
+//
+// Even the short transaction holds the counter's row for one commit, and
+// with forced writes on a busy server a commit costs several page writes,
+// whatever it changed (the engine writes, with it, the pages of other
+// transactions that share its slot). Every note of the series passing
+// through that one row then made a queue in the busiest hour. So a station
+// that had to wait for the row reserves the next few numbers at once, in
+// the same short transaction, and keeps those it does not use yet: its next
+// saves take them as any reserved number is taken (the caller's delete of
+// its row), without the counter. A kept number is only used while younger
+// than half IdadeNumeroAbandonado: after that another station may take it
+// as left by a station that died, as it takes every kept number of a
+// station that ended. A station with no wait reserves one at a time.
+
+constexpr int kBlocoMaximo = 8;
+constexpr qint64 kEsperaQueAumentaBloco = 20;  // ms the counter's row was waited for
+
+struct TGuardados {
+    std::deque<std::pair<int, QDeadlineTimer>> Numeros;
+    int Bloco = 1;
+};
+
+struct TNumerosGuardados {
+    std::mutex Trava;
+    QHash<QString, TGuardados> PorSerie;
+};
+
+TNumerosGuardados& Guardados() {
+    static TNumerosGuardados g;
+    return g;
+}
+
+// Per connection: the numbers are reserved by this attachment's station.
+QString ChaveGuardados(TIBDatabase& Db, const TContador& C) {
+    return QStringLiteral("%1|%2|%3|%4|%5")
+        .arg(reinterpret_cast<quintptr>(&Db))
+        .arg(Db.DatabaseName(), C.Reserva.isEmpty() ? C.Tabela : C.Reserva)
+        .arg(C.Ambiente)
+        .arg(C.Serie);
+}
+
+// The lowest number kept and still young enough; none when there is none.
+// One that aged is forgotten, and with it the block shrinks: this station
+// no longer needs numbers ahead.
+std::optional<int> TirarGuardado(TIBDatabase& Db, const TContador& C) {
+    TNumerosGuardados& g = Guardados();
+    const std::lock_guard trava(g.Trava);
+    const auto it = g.PorSerie.find(ChaveGuardados(Db, C));
+    if (it == g.PorSerie.end()) return std::nullopt;
+    while (!it->Numeros.empty()) {
+        const auto [numero, validade] = it->Numeros.front();
+        it->Numeros.pop_front();
+        if (!validade.hasExpired()) return numero;
+        it->Bloco = 1;
+    }
+    return std::nullopt;
+}
+
+int BlocoAtual(TIBDatabase& Db, const TContador& C) {
+    TNumerosGuardados& g = Guardados();
+    const std::lock_guard trava(g.Trava);
+    const auto it = g.PorSerie.constFind(ChaveGuardados(Db, C));
+    return it == g.PorSerie.cend() ? 1 : it->Bloco;
+}
+
+void Guardar(TIBDatabase& Db, const TContador& C, int Primeiro, int Ultimo, bool Esperou) {
+    TNumerosGuardados& g = Guardados();
+    const std::lock_guard trava(g.Trava);
+    TGuardados& guardados = g.PorSerie[ChaveGuardados(Db, C)];
+    if (Esperou) guardados.Bloco = std::min(kBlocoMaximo, guardados.Bloco * 2);
+    const qint64 validade = std::max<qint64>(1, qint64(IdadeNumeroAbandonado) * 1000 / 2);
+    for (int n = Primeiro; n <= Ultimo; ++n) guardados.Numeros.emplace_back(n, QDeadlineTimer(validade));
+}
+
+// The counter moved on by the station's block and each number's row
+// written, committed at once: the wait for another station is only for that
+// short transaction. The first number is the caller's; the others are kept.
 int ReservarNumero(TIBDatabase& Db, int Espera, const TContador& C) {
     const QString parametros =
         Espera <= 0 ? SemEspera()
@@ -419,15 +498,38 @@ int ReservarNumero(TIBDatabase& Db, int Espera, const TContador& C) {
     TContador contador = C;
     contador.Modelo.clear();
     contador.Usado.clear();
-    return EmTransacaoPropria(Db, parametros, [&](TIBTransaction& A) {
-        const int numero = Tomar(Db, A, Espera, contador, 1);
+    const int bloco = BlocoAtual(Db, C);
+    bool esperou = false;
+    const int ultimo = EmTransacaoPropria(Db, parametros, [&](TIBTransaction& A) {
+        QElapsedTimer espera;
+        espera.start();
+        const int numero = Tomar(Db, A, Espera, contador, bloco);
+        esperou = espera.elapsed() >= kEsperaQueAumentaBloco;
+        if (bloco == 1) {
+            Executar(Db, A,
+                     QStringLiteral("update or insert into numeros_reservados (tabela, ambiente, num_serie, numero, "
+                                    "devolvido, reservado_em) values (:tabela, :ambiente, :num_serie, :numero, 'F', "
+                                    "localtimestamp) matching (tabela, ambiente, num_serie, numero)"),
+                     DaSerie(C, numero));
+            return numero;
+        }
+        // The block's rows in one call: the counter's row is held meanwhile.
+        fb::ParamValues v = DaSerie(C);
+        v.Set(QStringLiteral("primeiro"), numero - bloco + 1);
+        v.Set(QStringLiteral("ultimo"), numero);
         Executar(Db, A,
-                 QStringLiteral("update or insert into numeros_reservados (tabela, ambiente, num_serie, numero, "
-                                "devolvido, reservado_em) values (:tabela, :ambiente, :num_serie, :numero, 'F', "
-                                "localtimestamp) matching (tabela, ambiente, num_serie, numero)"),
-                 DaSerie(C, numero));
+                 QStringLiteral("merge into numeros_reservados r using (with recursive n (x) as (select cast(:primeiro "
+                                "as integer) from rdb$database union all select x + 1 from n where x < :ultimo) select x "
+                                "from n) b on r.tabela = :tabela and r.ambiente = :ambiente and r.num_serie = "
+                                ":num_serie and r.numero = b.x when matched then update set devolvido = 'F', "
+                                "reservado_em = localtimestamp when not matched then insert (tabela, ambiente, "
+                                "num_serie, numero, devolvido, reservado_em) values (:tabela, :ambiente, :num_serie, "
+                                "b.x, 'F', localtimestamp)"),
+                 v);
         return numero;
     });
+    Guardar(Db, C, ultimo - bloco + 2, ultimo, esperou);
+    return ultimo - bloco + 1;
 }
 
 // After the caller's rollback, its number back to the series at once.
@@ -453,23 +555,30 @@ bool ContadorDoChamador(TIBDatabase& Db, TIBTransaction& Tr, const TContador& C)
                 .isEmpty();
 }
 
+// The caller's hold on a reserved number: its row deleted in Tr, locked
+// until Tr ends and gone if it commits. False when another station took it.
+bool Segurar(TIBDatabase& Db, TIBTransaction& Tr, const TContador& C, int Numero) {
+    try {
+        if (Executar(Db, Tr,
+                     QStringLiteral("delete from numeros_reservados where %1 and numero = :numero")
+                         .arg(QLatin1String(kDaSerie)),
+                     DaSerie(C, Numero)) != 1)
+            return false;
+    } catch (const EIBError& e) {
+        if (!TomadoPorOutra(e)) throw;
+        return false;
+    }
+    Tr.OnUndo([C, Numero](TIBDatabase& Banco) { DevolverReservado(Banco, C, Numero); });
+    return true;
+}
+
 int TomarReservado(TIBDatabase& Db, TIBTransaction& Tr, int Espera, const TContador& C) {
+    while (const std::optional<int> guardado = TirarGuardado(Db, C))
+        if (Segurar(Db, Tr, C, *guardado)) return *guardado;
     for (int tentativa = 0;; ++tentativa) {
         std::optional<int> numero = RetomarNumero(Db, Tr, C);
         if (!numero) numero = ReservarNumero(Db, Espera, C);
-        // From this delete on the caller holds the number: its row is locked
-        // until the caller's transaction ends, and gone if it commits.
-        try {
-            if (Executar(Db, Tr,
-                         QStringLiteral("delete from numeros_reservados where %1 and numero = :numero")
-                             .arg(QLatin1String(kDaSerie)),
-                         DaSerie(C, *numero)) == 1) {
-                Tr.OnUndo([C, n = *numero](TIBDatabase& Banco) { DevolverReservado(Banco, C, n); });
-                return *numero;
-            }
-        } catch (const EIBError& e) {
-            if (!TomadoPorOutra(e)) throw;
-        }
+        if (Segurar(Db, Tr, C, *numero)) return *numero;
         if (tentativa >= 3) throw Exception(QString::fromUtf8(kFalhaGerar));
     }
 }

@@ -12,8 +12,11 @@
 // reservation, and commits or rolls back with it. A rollback gives the
 // number back to the series (TIBTransaction::OnUndo) and the next note takes
 // it before the counter moves again; a station that died leaves its number
-// to be taken after IdadeNumeroAbandonado. Numbers stay unique and the
-// series has no gap, but a number given back may be used after a higher one.
+// to be taken after IdadeNumeroAbandonado. A connection that had to wait
+// for the counter reserves the next few numbers at once and keeps them for
+// its next saves (the counter's one commit shared by them). Numbers stay
+// unique and the series has no gap, but a number given back or kept may be
+// used after a higher one.
 //
 // A rollback gives it back only without an undo log: Firebird 3 backs a
 // rolled-back transaction out record by record and then marks it committed,

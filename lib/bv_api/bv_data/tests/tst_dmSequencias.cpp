@@ -552,6 +552,47 @@ TEST_F(DmSequencias, ANamedCounterTakesBackItsNumbersButNotOneADocumentCarries) 
     FSessao->StartTransaction();
 }
 
+// A station that waited for the counter's row reserves the next numbers in
+// a block, and its next notes take them without the counter; another
+// station leaves them while they are young and takes them once older than
+// the age, as it takes those of a station that ended: no gap.
+TEST_F(DmSequencias, AStationThatWaitedForTheCounterKeepsTheNextNumbersAhead) {
+    const int idade = IdadeNumeroAbandonado;
+    const auto restaurar = qScopeGuard([idade] { IdadeNumeroAbandonado = idade; });
+    IdadeNumeroAbandonado = 2;
+    FSeq->DefinirNumeroNFe(1, 1, 0);
+    FSessao->Commit();
+    const auto contador = [&] {
+        return Valor(QStringLiteral("select num_nota from ultimos_numeros_nfe where ambiente = 1 and num_serie = 1"));
+    };
+    const auto depoisDeEsperar = [&] {
+        QdTeste::TEstacaoOcupando outra(Parametros(),
+                                        QStringLiteral("update ultimos_numeros_nfe set num_nota = num_nota where "
+                                                       "ambiente = 1 and num_serie = 1"));
+        outra.LiberarEm(100);
+        return NotasConfirmadas(1);
+    };
+    EXPECT_EQ(depoisDeEsperar(), QList<int>{1});  // alone
+    EXPECT_EQ(depoisDeEsperar(), QList<int>{2});  // with 3 kept
+    EXPECT_EQ(contador(), QVariant(3));
+    EXPECT_EQ(NotasConfirmadas(1), QList<int>{3});
+    EXPECT_EQ(contador(), QVariant(3)) << "a kept number moved the counter";
+    EXPECT_EQ(NotasConfirmadas(1), QList<int>{4});  // with 5, 6 and 7 kept
+    EXPECT_EQ(contador(), QVariant(7));
+
+    auto outra = NovaConexao();
+    auto segunda = outra->NovaSessao();
+    segunda->StartTransaction();
+    TSequencias seq(segunda->GetDatabase(), segunda->GetTransaction());
+    EXPECT_EQ(seq.ProximoNumeroNFe(1, 1, 1), 8) << "another station's young numbers were taken";
+    segunda->Commit();
+
+    QThread::msleep(2100);
+    EXPECT_EQ(NotasConfirmadas(3), (QList<int>{5, 6, 7}));
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from numeros_reservados")), QVariant(0));
+    FSessao->StartTransaction();
+}
+
 // Setting a series' counter: the numbers above it are handed out again by
 // the counter, so none of them stays reserved; those below stay to be taken.
 TEST_F(DmSequencias, SettingTheCounterForgetsTheReservedNumbersAboveIt) {
