@@ -1154,6 +1154,11 @@ int Conferir(fb::Attachment& Att, const std::vector<TOperacao>& Ops, bool Numero
         if (qAbs(l[1].toDouble() - l[2].toDouble()) > 0.005)
             falha(QStringLiteral("account %1: balance %2, start plus movements %3")
                       .arg(l[0].toString(), l[1].toString(), l[2].toString()));
+    // Every save has ended: no amount is left moved into a balance ahead of one.
+    for (const auto& l : Consultar(Att, QStringLiteral("select count(*), sum(valor) from contas_reservas")))
+        if (l[0].toLongLong())
+            falha(QStringLiteral("%1 amounts (%2) left moved into balances by saves that ended")
+                      .arg(l[0].toString(), l[1].toString()));
     // Notes: numbers of series 1 unique and gapless from the first; each
     // authorised one stored with its key and protocol.
     const auto notas = Consultar(Att, QStringLiteral("select count(*), count(distinct documento), min(documento), "
