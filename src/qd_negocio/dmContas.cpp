@@ -97,41 +97,34 @@ bool DevolverReservaSaldo(TIBDatabase& Db, qint64 Reserva, int Idade) {
     const QDeadlineTimer prazo(EsperaRegistroOcupado);
     unsigned long pausa = 1;
     for (;;) {
-        TIBTransaction p;
-        p.SetDefaultDatabase(&Db);
-        p.Params().SetText(QStringLiteral("read_committed\nrec_version\nnowait\nno_auto_undo"));
-        p.StartTransaction();
-        bool apagada = false;
+        bool apagada = false, devolvida = false;
         try {
-            auto apagar = NaTransacao(
-                Db, p,
-                Idade > 0 ? "delete from contas_reservas where transacao = :transacao and reservado_em < "
-                            "dateadd(-cast(:idade as integer) second to localtimestamp) returning conta_id, valor"
-                          : "delete from contas_reservas where transacao = :transacao returning conta_id, valor");
-            apagar->ParamByName(QStringLiteral("transacao")).SetAsLargeInt(Reserva);
-            if (Idade > 0) apagar->ParamByName(QStringLiteral("idade")).SetAsInteger(Idade);
-            apagar->ExecQuery();
-            if (apagar->RowsAffected() != 1) {
-                p.Commit();
-                return false;
-            }
-            apagada = true;
-            auto voltar = NaTransacao(Db, p, "update contas set saldo = saldo - :valor where id = :id");
-            voltar->ParamByName(QStringLiteral("valor")).SetAsBCD(apagar->FieldByName(QStringLiteral("VALOR")).AsCurrency());
-            voltar->ParamByName(QStringLiteral("id")).SetAsInteger(apagar->FieldByName(QStringLiteral("CONTA_ID")).AsInteger());
-            voltar->ExecQuery();
-            p.Commit();
-            return true;
+            EmTransacaoCurta(Db, ParametrosSemEspera(), [&](TIBTransaction& P) {
+                auto apagar = NaTransacao(
+                    Db, P,
+                    Idade > 0 ? "delete from contas_reservas where transacao = :transacao and reservado_em < "
+                                "dateadd(-cast(:idade as integer) second to localtimestamp) returning conta_id, valor"
+                              : "delete from contas_reservas where transacao = :transacao returning conta_id, valor");
+                apagar->ParamByName(QStringLiteral("transacao")).SetAsLargeInt(Reserva);
+                if (Idade > 0) apagar->ParamByName(QStringLiteral("idade")).SetAsInteger(Idade);
+                apagar->ExecQuery();
+                if (apagar->RowsAffected() != 1) return;
+                apagada = true;
+                auto voltar = NaTransacao(Db, P, "update contas set saldo = saldo - :valor where id = :id");
+                voltar->ParamByName(QStringLiteral("valor"))
+                    .SetAsBCD(apagar->FieldByName(QStringLiteral("VALOR")).AsCurrency());
+                voltar->ParamByName(QStringLiteral("id"))
+                    .SetAsInteger(apagar->FieldByName(QStringLiteral("CONTA_ID")).AsInteger());
+                voltar->ExecQuery();
+                devolvida = true;
+            });
+            return devolvida;
         } catch (const EIBError& e) {
-            if (p.InTransaction()) p.Rollback();
             if (!e.IsLockConflict()) throw;
             // Its row held: the save that moved it is still running.
             if (!apagada) return false;
             // The account held a moment by another station's movement.
             if (prazo.hasExpired()) throw;
-        } catch (...) {
-            if (p.InTransaction()) p.Rollback();
-            throw;
         }
         QThread::msleep(pausa);
         pausa = std::min<unsigned long>(pausa * 2, 20);
@@ -653,31 +646,23 @@ Currency TContas::ReservarSaldo(Currency Delta, const QString& Recusa) {
     TIBDatabase& db = *Ctx.Database;
     TIBTransaction& tr = *Ctx.Transaction;
     DevolverAbandonadas(db, tr, GetID());
-    TIBTransaction curta;
-    curta.SetDefaultDatabase(&db);
-    curta.Params().SetText(ParametrosSessaoDisputada());
-    curta.StartTransaction();
     qint64 reserva = 0;
     Currency novo;
-    try {
-        auto reservar = NaTransacao(db, curta,
+    EmTransacaoCurta(db, ParametrosSessaoDisputada(), [&](TIBTransaction& Curta) {
+        auto reservar = NaTransacao(db, Curta,
                                     "insert into contas_reservas (transacao, conta_id, valor, reservado_em) values "
                                     "(current_transaction, :conta, :valor, localtimestamp) returning transacao");
         reservar->ParamByName(QStringLiteral("conta")).SetAsInteger(GetID());
         reservar->ParamByName(QStringLiteral("valor")).SetAsBCD(Delta);
         reservar->ExecQuery();
         reserva = reservar->FieldByName(QStringLiteral("TRANSACAO")).AsLargeInt();
-        auto mover = NaTransacao(db, curta, "update contas set saldo = saldo + :valor where id = :id returning saldo");
+        auto mover = NaTransacao(db, Curta, "update contas set saldo = saldo + :valor where id = :id returning saldo");
         mover->ParamByName(QStringLiteral("valor")).SetAsBCD(Delta);
         mover->ParamByName(QStringLiteral("id")).SetAsInteger(GetID());
-        AlterarRegistroDisputado(curta, Recusa, [&] { mover->ExecQuery(); });
+        AlterarRegistroDisputado(Curta, Recusa, [&] { mover->ExecQuery(); });
         novo = mover->FieldByName(QStringLiteral("SALDO")).AsCurrency();
         ValidarSaldo(novo);
-        curta.Commit();
-    } catch (...) {
-        if (curta.InTransaction()) curta.Rollback();
-        throw;
-    }
+    });
     tr.OnUndo([reserva](TIBDatabase& Banco) { DevolverReservaSaldo(Banco, reserva, 0); });
     auto usar = Comando(QStringLiteral("delete from contas_reservas where transacao = :transacao"));
     usar->ParamByName(QStringLiteral("transacao")).SetAsLargeInt(reserva);

@@ -865,6 +865,16 @@ void AlterarRegistroDisputado(TIBTransaction& Tr, const QString& Recusa, const s
     }
 }
 
+void EmTransacaoCurta(TIBDatabase& Db, const QString& Parametros,
+                      const std::function<void(TIBTransaction&)>& Trabalho) {
+    dmSequencias_impl::EmTransacaoPropria(Db, Parametros, [&](TIBTransaction& T) {
+        Trabalho(T);
+        return 0;
+    });
+}
+
+QString ParametrosSemEspera() { return dmSequencias_impl::SemEspera(); }
+
 QString ParametrosSessaoDisputada() {
     const int segundos = std::max(1, (EsperaRegistroOcupado + 999) / 1000);
     return QStringLiteral("read_committed\nrec_version\nwait\nlock_timeout=%1\nno_auto_undo").arg(segundos);

@@ -113,6 +113,16 @@ extern int IdadeNumeroAbandonado;
 // for its caller to start again.
 void AlterarRegistroDisputado(TIBTransaction& Tr, const QString& Recusa, const std::function<void()>& Comando);
 
+// Trabalho in a short transaction of its own on Db's attachment, started
+// with Parametros and committed before the caller goes on (rolled back when
+// Trabalho raises): what it changes is not held until the caller's commit.
+void EmTransacaoCurta(TIBDatabase& Db, const QString& Parametros,
+                      const std::function<void(TIBTransaction&)>& Trabalho);
+
+// Read committed with no undo log and no wait: a row another transaction
+// holds is a lock conflict at once.
+QString ParametrosSemEspera();
+
 // The parameters of a session that changes such rows: read committed and no
 // undo log as every session, but waiting in the engine for the station that
 // holds a row, up to EsperaRegistroOcupado in whole seconds (at least one).
