@@ -14,6 +14,8 @@
 
 #include <QScopeGuard>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace tst_dmContas_impl {
@@ -187,6 +189,7 @@ TEST_F(TContasSessaoTest, AccountHeldByAnotherStationIsWaitedForThenRefused) {
 // whatever each save's end, the balance is the opening one plus the history
 // committed, with no amount left moved ahead.
 TEST_F(TContasSessaoTest, AMovementDoesNotHoldTheAccountUntilTheSaveEnds) {
+    const TDateTime Movimento = EncodeDateTime(2026, 4, 6, 10, 30, 0, 0);
     const int espera = EsperaRegistroOcupado;
     const auto restaurar = qScopeGuard([espera] { EsperaRegistroOcupado = espera; });
     EsperaRegistroOcupado = 300;
@@ -196,7 +199,9 @@ TEST_F(TContasSessaoTest, AMovementDoesNotHoldTheAccountUntilTheSaveEnds) {
         Currency Saldo;
         QStringList Historico;
     } casos[] = {
-        {"the first save committed after the second", true, Currency(135),
+        {"the first save committed after the second",
+         true,
+         Currency(135),
          {QStringLiteral("D|-15,00||SAQUE 2"), QStringLiteral("R|50,00||RC 1")}},
         {"the first save rolled back", false, Currency(85), {QStringLiteral("D|-15,00||SAQUE 2")}},
     };
@@ -204,13 +209,13 @@ TEST_F(TContasSessaoTest, AMovementDoesNotHoldTheAccountUntilTheSaveEnds) {
         SCOPED_TRACE(c.Caso);
         const int Id = NovaConta({.Nome = QStringLiteral("CAIXA GERAL"), .Saldo = 100});
         Contas.FindByKey(Id);
-        Contas.Creditar(QStringLiteral("RC 1"), 0, 50, Now(), QVariant(), QVariant());
+        Contas.Creditar(QStringLiteral("RC 1"), 0, 50, Movimento, QVariant(), QVariant());
         {
             IConnectionSessionPtr outra = NovaSessaoIniciada();
             TContas segunda(nullptr, outra->Contexto());
             segunda.Direito = QStringLiteral("CONTAS");
             segunda.FindByKey(Id);
-            segunda.Debitar(QStringLiteral("SAQUE 2"), 0, 15, Now(), QVariant(), QVariant());
+            segunda.Debitar(QStringLiteral("SAQUE 2"), 0, 15, Movimento, QVariant(), QVariant());
             EXPECT_EQ(Currency(segunda.GetSaldo()), Currency(135)) << "the first save's amount is counted";
             outra->Commit();
         }
@@ -232,67 +237,106 @@ TEST_F(TContasSessaoTest, AMovementDoesNotHoldTheAccountUntilTheSaveEnds) {
 // takes it off; one moved a moment ago (its save is about to take it) and
 // one a running save holds stay.
 TEST_F(TContasSessaoTest, AnAmountLeftByAStationThatDiedIsTakenOffTheBalance) {
+    const TDateTime Movimento = EncodeDateTime(2026, 4, 6, 10, 30, 0, 0);
     const int idade = IdadeSaldoAbandonado;
     const auto restaurar = qScopeGuard([idade] { IdadeSaldoAbandonado = idade; });
     IdadeSaldoAbandonado = 60;
-    const int Id = NovaConta({.Nome = QStringLiteral("CAIXA GERAL"), .Saldo = 100});
-    const int Outra = NovaConta({.Nome = QStringLiteral("BANCO"), .Saldo = 100});
-    const auto deixar = [&](qint64 Transacao, int Conta, double Valor, int SegundosAtras) {
-        Executar(QStringLiteral("insert into contas_reservas (transacao, conta_id, valor, reservado_em) values (:t, "
-                                ":c, :v, dateadd(-cast(:s as integer) second to localtimestamp))"),
-                 {{QStringLiteral("t"), Transacao}, {QStringLiteral("c"), Conta}, {QStringLiteral("v"), Valor},
-                  {QStringLiteral("s"), SegundosAtras}});
-        Executar(QStringLiteral("update contas set saldo = saldo + :v where id = :c"),
-                 {{QStringLiteral("c"), Conta}, {QStringLiteral("v"), Valor}});
+    const struct {
+        const char* Caso;
+        bool ContaOcupada;
+    } casos[] = {
+        {"the account free", false},
+        {"the account held a moment by another station's movement", true},
     };
-    deixar(1, Id, 50, 120);     // its station died two minutes ago
-    deixar(2, Id, -20, 120);    // a debit, its station died too
-    deixar(3, Id, 7, 0);        // moved just now by a running save
-    deixar(4, Id, 30, 120);     // old, but a running save holds it
-    deixar(5, Outra, 40, 120);  // another account's: its own next movement's
-    QdTeste::TEstacaoOcupando salvando(Parametros(),
-                                       QStringLiteral("delete from contas_reservas where transacao = 4"));
-    Contas.FindByKey(Id);
-    Contas.Creditar(QStringLiteral("RC 1"), 0, 10, Now(), QVariant(), QVariant());
-    EXPECT_EQ(Currency(Contas.GetSaldo()), Currency(100 + 7 + 30 + 10));
-    Sessao->Commit();
-    EXPECT_EQ(SaldoGravado(Id), Currency(147));
-    EXPECT_EQ(SaldoGravado(Outra), Currency(140));
-    EXPECT_EQ(Valor(QStringLiteral("select list(transacao) from (select transacao from contas_reservas order by 1)")),
-              QStringLiteral("3,4,5"));
-    Sessao->StartTransaction();
+    qint64 primeira = 1;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        const int Id = NovaConta({.Nome = QStringLiteral("CAIXA GERAL"), .Saldo = 100});
+        const int Outra = NovaConta({.Nome = QStringLiteral("BANCO"), .Saldo = 100});
+        const auto deixar = [&](qint64 Transacao, int Conta, double Valor, int SegundosAtras) {
+            Executar(
+                QStringLiteral("insert into contas_reservas (transacao, conta_id, valor, reservado_em) values (:t, "
+                               ":c, :v, dateadd(-cast(:s as integer) second to localtimestamp))"),
+                {{QStringLiteral("t"), Transacao},
+                 {QStringLiteral("c"), Conta},
+                 {QStringLiteral("v"), Valor},
+                 {QStringLiteral("s"), SegundosAtras}});
+            Executar(QStringLiteral("update contas set saldo = saldo + :v where id = :c"),
+                     {{QStringLiteral("c"), Conta}, {QStringLiteral("v"), Valor}});
+        };
+        const qint64 t = primeira;
+        deixar(t, Id, 50, 120);         // its station died two minutes ago
+        deixar(t + 1, Id, -20, 120);    // a debit, its station died too
+        deixar(t + 2, Id, 7, 0);        // moved just now by a running save
+        deixar(t + 3, Id, 30, 120);     // old, but a running save holds it
+        deixar(t + 4, Outra, 40, 120);  // another account's: its own next movement's
+        primeira += 5;
+        QdTeste::TEstacaoOcupando salvando(Parametros(),
+                                           QStringLiteral("delete from contas_reservas where transacao = :t"),
+                                           {{QStringLiteral("t"), t + 3}});
+        std::optional<QdTeste::TEstacaoOcupando> movendo;
+        if (c.ContaOcupada) {
+            movendo.emplace(Parametros(), QStringLiteral("update contas set motivo = motivo where id = :id"),
+                            fb::ParamValues{{QStringLiteral("id"), Id}});
+            movendo->LiberarEm(200);
+        }
+        Contas.FindByKey(Id);
+        Contas.Creditar(QStringLiteral("RC 1"), 0, 10, Movimento, QVariant(), QVariant());
+        EXPECT_EQ(Currency(Contas.GetSaldo()), Currency(100 + 7 + 30 + 10));
+        Sessao->Commit();
+        EXPECT_EQ(SaldoGravado(Id), Currency(147));
+        EXPECT_EQ(SaldoGravado(Outra), Currency(140));
+        EXPECT_EQ(Valor(QStringLiteral("select list(transacao) from (select transacao from contas_reservas where "
+                                       "transacao between :a and :b order by 1)"),
+                        {{QStringLiteral("a"), t}, {QStringLiteral("b"), t + 4}}),
+                  QStringLiteral("%1,%2,%3").arg(t + 2).arg(t + 3).arg(t + 4));
+        Sessao->StartTransaction();
+    }
 }
 
 // A transaction that has itself changed the account's row moves its
 // balance in that transaction (a short one of its own would wait for it);
-// so does one with an undo log, whose rollback could not give it back.
+// so does one with an undo log, whose rollback could not give it back, and
+// a snapshot, which would not see the balance moved ahead of it.
 TEST_F(TContasSessaoTest, ATransactionHoldingTheAccountMovesItsBalanceItself) {
+    const TDateTime Movimento = EncodeDateTime(2026, 4, 6, 10, 30, 0, 0);
     const int espera = EsperaRegistroOcupado;
     const auto restaurar = qScopeGuard([espera] { EsperaRegistroOcupado = espera; });
     EsperaRegistroOcupado = 300;
-    const int Id = NovaConta({.Nome = QStringLiteral("CAIXA GERAL"), .Saldo = 100});
-    TIBSQL nome;
-    nome.SetDatabase(Sessao->Contexto().Database);
-    nome.SetTransaction(Sessao->Contexto().Transaction);
-    nome.SQL().SetText(QStringLiteral("update contas set motivo = 'CONFERIDA' where id = :id"));
-    nome.ParamByName(QStringLiteral("id")).SetAsInteger(Id);
-    nome.ExecQuery();
-    Contas.FindByKey(Id);
-    Contas.Creditar(QStringLiteral("RC 1"), 0, 10, Now(), QVariant(), QVariant());
-    EXPECT_EQ(Valor(QStringLiteral("select count(*) from contas_reservas")), QStringLiteral("0"));
-    EXPECT_EQ(SaldoGravado(Id), Currency(100)) << "moved ahead of its transaction";
-    Sessao->Rollback();
-    EXPECT_EQ(SaldoGravado(Id), Currency(100));
-
-    IConnectionSessionPtr comUndo = Connection->NovaSessao(QStringLiteral("read_committed\nrec_version\nwait\nlock_timeout=1"));
-    comUndo->StartTransaction();
-    TContas contas(nullptr, comUndo->Contexto());
-    contas.Direito = QStringLiteral("CONTAS");
-    contas.FindByKey(Id);
-    contas.Creditar(QStringLiteral("RC 2"), 0, 10, Now(), QVariant(), QVariant());
-    EXPECT_EQ(SaldoGravado(Id), Currency(100)) << "moved ahead of its transaction";
-    comUndo->Rollback();
-    EXPECT_EQ(SaldoGravado(Id), Currency(100));
+    const struct {
+        const char* Caso;
+        const char* Parametros;  // none: a session's
+        bool MudaAConta;
+    } casos[] = {
+        {"the account's row changed by the transaction", nullptr, true},
+        {"an undo log", "read_committed\nrec_version\nwait\nlock_timeout=1", false},
+        {"a snapshot", "concurrency\nwait\nlock_timeout=1\nno_auto_undo", false},
+    };
+    Sessao->Commit();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        const int Id = NovaConta({.Nome = QStringLiteral("CAIXA GERAL"), .Saldo = 100});
+        IConnectionSessionPtr sessao =
+            c.Parametros ? Connection->NovaSessao(QString::fromLatin1(c.Parametros)) : Connection->NovaSessao();
+        sessao->StartTransaction();
+        if (c.MudaAConta) {
+            TIBSQL motivo;
+            motivo.SetDatabase(sessao->Contexto().Database);
+            motivo.SetTransaction(sessao->Contexto().Transaction);
+            motivo.SQL().SetText(QStringLiteral("update contas set motivo = 'CONFERIDA' where id = :id"));
+            motivo.ParamByName(QStringLiteral("id")).SetAsInteger(Id);
+            motivo.ExecQuery();
+        }
+        TContas contas(nullptr, sessao->Contexto());
+        contas.Direito = QStringLiteral("CONTAS");
+        contas.FindByKey(Id);
+        contas.Creditar(QStringLiteral("RC 1"), 0, 10, Movimento, QVariant(), QVariant());
+        EXPECT_EQ(Currency(contas.GetSaldo()), Currency(110));
+        EXPECT_EQ(Valor(QStringLiteral("select count(*) from contas_reservas")), QStringLiteral("0"));
+        EXPECT_EQ(SaldoGravado(Id), Currency(100)) << "moved ahead of its transaction";
+        sessao->Rollback();
+        EXPECT_EQ(SaldoGravado(Id), Currency(100));
+    }
     Sessao->StartTransaction();
 }
 

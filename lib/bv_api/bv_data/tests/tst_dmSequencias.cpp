@@ -560,36 +560,59 @@ TEST_F(DmSequencias, AStationThatWaitedForTheCounterKeepsTheNextNumbersAhead) {
     const int idade = IdadeNumeroAbandonado;
     const auto restaurar = qScopeGuard([idade] { IdadeNumeroAbandonado = idade; });
     IdadeNumeroAbandonado = 2;
-    FSeq->DefinirNumeroNFe(1, 1, 0);
+    const struct {
+        const char* Nome;
+        const char* Criar;
+        const char* Contador;
+        const char* Segurar;
+        TTomar Tomar;
+    } casos[] = {
+        {"an NF-e series", "update or insert into ultimos_numeros_nfe (ambiente, num_serie, num_nota) values (1, 1, 0)",
+         "select num_nota from ultimos_numeros_nfe where ambiente = 1 and num_serie = 1",
+         "update ultimos_numeros_nfe set num_nota = num_nota where ambiente = 1 and num_serie = 1",
+         [](TSequencias& S) { return S.ProximoNumeroNFe(1, 1, 1); }},
+        {"the requisitions' named counter",
+         "insert into tbl_sequencias (acodempresa, nome, valor) values ('', 'REQUISICOES', 0)",
+         "select valor from tbl_sequencias where nome = 'REQUISICOES'",
+         "update tbl_sequencias set valor = valor where nome = 'REQUISICOES'", Requisicao},
+    };
     FSessao->Commit();
-    const auto contador = [&] {
-        return Valor(QStringLiteral("select num_nota from ultimos_numeros_nfe where ambiente = 1 and num_serie = 1"));
-    };
-    const auto depoisDeEsperar = [&] {
-        QdTeste::TEstacaoOcupando outra(Parametros(),
-                                        QStringLiteral("update ultimos_numeros_nfe set num_nota = num_nota where "
-                                                       "ambiente = 1 and num_serie = 1"));
-        outra.LiberarEm(100);
-        return NotasConfirmadas(1);
-    };
-    EXPECT_EQ(depoisDeEsperar(), QList<int>{1});  // alone
-    EXPECT_EQ(depoisDeEsperar(), QList<int>{2});  // with 3 kept
-    EXPECT_EQ(contador(), QVariant(3));
-    EXPECT_EQ(NotasConfirmadas(1), QList<int>{3});
-    EXPECT_EQ(contador(), QVariant(3)) << "a kept number moved the counter";
-    EXPECT_EQ(NotasConfirmadas(1), QList<int>{4});  // with 5, 6 and 7 kept
-    EXPECT_EQ(contador(), QVariant(7));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        Executar(QLatin1String(c.Criar));
+        const auto contador = [&] { return Valor(QLatin1String(c.Contador)); };
+        const auto confirmado = [&] {
+            FSessao->StartTransaction();
+            const int n = c.Tomar(*FSeq);
+            FSessao->Commit();
+            return n;
+        };
+        const auto depoisDeEsperar = [&] {
+            QdTeste::TEstacaoOcupando outra(Parametros(), QLatin1String(c.Segurar));
+            outra.LiberarEm(100);
+            return confirmado();
+        };
+        EXPECT_EQ(depoisDeEsperar(), 1);  // alone
+        EXPECT_EQ(depoisDeEsperar(), 2);  // with 3 kept
+        EXPECT_EQ(contador(), QVariant(3));
+        EXPECT_EQ(confirmado(), 3);
+        EXPECT_EQ(contador(), QVariant(3)) << "a kept number moved the counter";
+        EXPECT_EQ(confirmado(), 4);  // with 5, 6 and 7 kept
+        EXPECT_EQ(contador(), QVariant(7));
 
-    auto outra = NovaConexao();
-    auto segunda = outra->NovaSessao();
-    segunda->StartTransaction();
-    TSequencias seq(segunda->GetDatabase(), segunda->GetTransaction());
-    EXPECT_EQ(seq.ProximoNumeroNFe(1, 1, 1), 8) << "another station's young numbers were taken";
-    segunda->Commit();
+        auto outra = NovaConexao();
+        auto segunda = outra->NovaSessao();
+        segunda->StartTransaction();
+        TSequencias seq(segunda->GetDatabase(), segunda->GetTransaction());
+        EXPECT_EQ(c.Tomar(seq), 8) << "another station's young numbers were taken";
+        segunda->Commit();
 
-    QThread::msleep(2100);
-    EXPECT_EQ(NotasConfirmadas(3), (QList<int>{5, 6, 7}));
-    EXPECT_EQ(Valor(QStringLiteral("select count(*) from numeros_reservados")), QVariant(0));
+        QThread::msleep(2100);
+        QList<int> depois;
+        for (int i = 0; i < 3; ++i) depois << confirmado();
+        EXPECT_EQ(depois, (QList<int>{5, 6, 7}));
+        EXPECT_EQ(Valor(QStringLiteral("select count(*) from numeros_reservados")), QVariant(0));
+    }
     FSessao->StartTransaction();
 }
 
